@@ -1,0 +1,77 @@
+// Quenza Volleyball: options, window or headless, the run loop.
+//
+// The frame order lives in engine::World::Frame and is the same in every
+// mode: input; scene loads; Start; fixed steps (FixedUpdate, physics with
+// contacts, fixed-step coroutines); Update; coroutines; animation and IK;
+// LateUpdate; rendering; end-of-frame destruction.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "shell/GameBoot.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Quenza Volleyball: six against six women's indoor volleyball", "quenza"};
+  cli.set_version_flag("--version", std::string("Quenza Volleyball ") + QUENZA_VERSION);
+
+  game::BootOptions boot;
+  engine::ApplicationOptions run;
+  double seconds = 0.0;
+  long long frames = 0;
+  unsigned long long seed = 0;
+  std::string dataDir, logFile;
+
+  cli.add_flag("--headless", run.headless, "Run without a window: frames of exactly 1/60 s, as fast as possible");
+  auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of (frame) time")->check(CLI::NonNegativeNumber);
+  auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+  auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random numbers (default 0)");
+  cli.add_option("--data-dir", dataDir, "Folder for saves, settings and the log (default $XDG_DATA_HOME/quenza-volleyball)");
+  cli.add_option("--log", logFile, "Write the diagnostic log to FILE (default <data-dir>/quenza.log)");
+  cli.add_option("--speed", run.speed, "Game speed multiplier for headless runs (default 1)")->check(CLI::PositiveNumber);
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "quenza: " << e.what() << "\n\n" << cli.help();
+    return 2;
+  }
+
+  if (*secondsOpt) run.seconds = seconds;
+  if (*framesOpt) run.frames = frames;
+  if (*seedOpt) run.seed = seed;
+  if (!dataDir.empty()) engine::DataFolder::SetPersistentDataPath(dataDir);
+  if (!engine::DataFolder::EnsureExists(engine::DataFolder::persistentDataPath())) {
+    std::cerr << "quenza: cannot create the data folder " << engine::DataFolder::persistentDataPath() << "\n";
+    return 1;
+  }
+  engine::Log::Open(logFile.empty() ? engine::DataFolder::persistentDataPath() + "/quenza.log" : logFile);
+  engine::Log::Info("Quenza Volleyball {} starting ({})", QUENZA_VERSION, run.headless ? "headless" : "window");
+
+  if (!run.headless) {
+    std::cerr << "quenza: this build has no renderer yet; run with --headless\n";
+    return 1;
+  }
+
+  engine::Application app(run);
+  std::string error;
+  if (!game::Boot(app, boot, &error)) {
+    std::cerr << "quenza: " << error << "\n";
+    engine::Log::Error("start-up failed: {}", error);
+    return 1;
+  }
+  const int status = app.Run();
+  engine::Log::Info("stopped after {} frames, status {}", app.framesRun(), status);
+  engine::Log::Close();
+  return status;
+}

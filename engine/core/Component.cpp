@@ -1,0 +1,51 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return owner_ ? &owner_->transform() : nullptr; }
+
+const std::string& Component::name() const {
+  static const std::string empty;
+  return owner_ ? owner_->name() : empty;
+}
+
+const std::string& Component::tag() const {
+  static const std::string empty;
+  return owner_ ? owner_->tag() : empty;
+}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool value) {
+  if (enabled_ == value) return;
+  enabled_ = value;
+  if (!owner_ || destroyed_ || !owner_->activeInHierarchy()) return;
+  if (value && !enabledCalled_) {
+    enabledCalled_ = true;
+    OnEnable();
+  } else if (!value && enabledCalled_) {
+    enabledCalled_ = false;
+    OnDisable();
+  }
+}
+
+CoroutineScheduler::Id Component::StartCoroutine(Coroutine coroutine) {
+  if (!isActiveAndEnabled() && !(owner_ && owner_->activeInHierarchy() && !destroyed_)) {
+    Log::Warn("coroutine not started: '{}' is inactive", name());
+    return {};
+  }
+  return World::Current().coroutines().Start(this, std::move(coroutine));
+}
+
+void Component::StopCoroutine(CoroutineScheduler::Id id) { World::Current().coroutines().Stop(id); }
+
+void Component::StopAllCoroutines() { World::Current().coroutines().StopAll(this); }
+
+}  // namespace engine

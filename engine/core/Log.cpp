@@ -1,0 +1,50 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/null_sink.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+namespace {
+
+std::shared_ptr<spdlog::logger>& Logger() {
+  static std::shared_ptr<spdlog::logger> logger =
+      std::make_shared<spdlog::logger>("quenza", std::make_shared<spdlog::sinks::null_sink_mt>());
+  return logger;
+}
+std::string& OpenPath() {
+  static std::string path;
+  return path;
+}
+
+}  // namespace
+
+void Log::Open(const std::string& path) {
+  std::error_code ec;
+  const auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  try {
+    auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+    auto logger = std::make_shared<spdlog::logger>("quenza", sink);
+    logger->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+    logger->set_level(spdlog::level::info);
+    logger->flush_on(spdlog::level::info);
+    Logger() = logger;
+    OpenPath() = path;
+  } catch (const spdlog::spdlog_ex&) {
+    // A log that cannot be opened must not stop the game.
+  }
+}
+
+void Log::Close() {
+  Logger()->flush();
+  Logger() = std::make_shared<spdlog::logger>("quenza", std::make_shared<spdlog::sinks::null_sink_mt>());
+  OpenPath().clear();
+}
+
+spdlog::logger& Log::Get() { return *Logger(); }
+const std::string& Log::Path() { return OpenPath(); }
+
+}  // namespace engine

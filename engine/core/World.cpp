@@ -1,0 +1,234 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+World* gCurrent = nullptr;
+}
+
+World::World() {
+  assert(!gCurrent && "only one World may exist at a time");
+  gCurrent = this;
+  Time::Reset();
+  scenes_ = std::make_unique<SceneManager>();
+}
+
+World::~World() {
+  scenes_->DestroyAll();
+  FlushDestroyed();
+  coroutines_.Clear();
+  scenes_.reset();
+  gCurrent = nullptr;
+}
+
+World& World::Current() {
+  assert(gCurrent && "no engine World exists");
+  return *gCurrent;
+}
+
+World* World::TryCurrent() { return gCurrent; }
+
+void World::AddSystem(EngineSystem* system) {
+  if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+}
+
+void World::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+
+void World::Register(Component* c) {
+  all_.push_back(c);
+  pendingStart_.push_back(c);
+}
+
+void World::Unregister(Component* c) {
+  for (auto& slot : all_)
+    if (slot == c) slot = nullptr;
+  for (auto& slot : pendingStart_)
+    if (slot == c) slot = nullptr;
+  listsDirty_ = true;
+}
+
+int World::componentCount() const {
+  return static_cast<int>(std::count_if(all_.begin(), all_.end(), [](Component* c) { return c; }));
+}
+
+void World::RunPendingStarts() {
+  // Start may add components, which land at the back and start in this pass.
+  for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    pendingStart_[i] = nullptr;
+    c->Start();
+  }
+  std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_; });
+}
+
+template <typename Fn>
+void World::ForEachLive(std::vector<Component*>& list, bool (Component::*wants)() const, Fn&& call) {
+  ++iterating_;
+  const std::size_t count = list.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = list[i];
+    if (c && c->started_ && (c->*wants)() && c->isActiveAndEnabled()) call(c);
+  }
+  --iterating_;
+}
+
+void World::Frame(float realDeltaTime) {
+  ++Time::frameCount;
+  Time::unscaledDeltaTime = realDeltaTime;
+  Time::unscaledTime += realDeltaTime;
+  Time::deltaTime = std::min(realDeltaTime, Time::kMaximumDeltaTime) * Time::timeScale;
+  Time::time += Time::deltaTime;
+
+  for (auto* s : systems_) s->OnInput();
+  scenes_->Update();
+  RunPendingStarts();
+
+  fixedAccumulator_ += Time::deltaTime;
+  int steps = 0;
+  const float frameDelta = Time::deltaTime;
+  while (Time::fixedDeltaTime > 0.0f && fixedAccumulator_ + 1e-7 >= Time::fixedDeltaTime &&
+         steps < kMaxFixedStepsPerFrame) {
+    const float dt = Time::fixedDeltaTime;
+    fixedAccumulator_ -= dt;
+    Time::fixedTime += dt;
+    Time::inFixedTimeStep = true;
+    Time::deltaTime = dt;
+    ForEachLive(all_, &Component::wantsFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+    for (auto* s : systems_) s->OnFixedStep(dt);
+    coroutines_.OnFixedStep();
+    coroutines_.Tick(true);
+    Time::deltaTime = frameDelta;
+    Time::inFixedTimeStep = false;
+    ++steps;
+  }
+  if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min<double>(fixedAccumulator_, Time::fixedDeltaTime);
+  fixedStepsLastFrame_ = steps;
+
+  RunPendingStarts();
+  ForEachLive(all_, &Component::wantsUpdate, [](Component* c) { c->Update(); });
+  coroutines_.Tick(false);
+  for (auto* s : systems_) s->OnAnimate();
+  ForEachLive(all_, &Component::wantsAnimatorIK, [](Component* c) { c->OnAnimatorIK(0); });
+  ForEachLive(all_, &Component::wantsLateUpdate, [](Component* c) { c->LateUpdate(); });
+  for (auto* s : systems_) s->OnRender();
+  FlushDestroyed();
+  CompactLists();
+}
+
+void World::CompactLists() {
+  if (!listsDirty_ || iterating_ > 0) return;
+  std::erase(all_, nullptr);
+  listsDirty_ = false;
+}
+
+void World::QueueDestroy(GameObject* object) {
+  if (!object || object->destroyRequested_) return;
+  object->destroyRequested_ = true;
+  destroyObjects_.emplace_back(object);
+}
+
+void World::QueueDestroy(Component* component) {
+  if (!component || component->destroyed_) return;
+  destroyComponents_.emplace_back(component);
+}
+
+void World::FlushDestroyed() {
+  // Destroy hooks may queue more; keep going until nothing is left.
+  while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+    auto components = std::move(destroyComponents_);
+    destroyComponents_.clear();
+    for (auto& ref : components)
+      if (Component* c = ref.Get()) DestroyImmediate(c);
+    auto objects = std::move(destroyObjects_);
+    destroyObjects_.clear();
+    for (auto& ref : objects)
+      if (GameObject* o = ref.Get()) DestroyImmediate(o);
+  }
+}
+
+void World::DestroyImmediate(Component* c) {
+  if (!c || c->destroyed_) return;
+  if (c->enabledCalled_) {
+    c->enabledCalled_ = false;
+    c->OnDisable();
+  }
+  c->destroyed_ = true;
+  if (c->awoken_) c->OnDestroy();
+  coroutines_.StopAll(c);
+  Unregister(c);
+  GameObject* owner = c->owner_;
+  if (!owner) return;
+  auto& list = owner->components_;
+  auto it = std::find_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+  if (it != list.end()) list.erase(it);
+}
+
+namespace {
+void CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
+  out.push_back(o);
+  for (Transform* c : o->transform().children()) CollectSubtree(c->gameObject(), out);
+}
+}  // namespace
+
+void World::DestroyImmediate(GameObject* object) {
+  if (!object) return;
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
+  for (auto& ref : refs) {
+    GameObject* o = ref.Get();
+    if (!o) continue;
+    o->destroyRequested_ = true;
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
+    }
+  }
+  for (auto& ref : refs) {
+    GameObject* o = ref.Get();
+    if (!o) continue;
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->destroyed_) continue;
+      c->destroyed_ = true;
+      if (c->awoken_) c->OnDestroy();
+      coroutines_.StopAll(c);
+      Unregister(c);
+    }
+  }
+  for (auto& ref : refs)
+    if (GameObject* o = ref.Get())
+      for (auto* s : systems_) s->OnObjectDestroyed(o);
+  if (GameObject* root = refs.front().Get()) {
+    root->transform_.DetachFromParent();
+    ReleaseObject(root);
+  }
+}
+
+void World::ReleaseObject(GameObject* object) {
+  // Children first, so each object is freed with no live links.
+  const std::vector<Transform*> children = object->transform_.children();
+  for (Transform* c : children) {
+    c->parent_ = nullptr;
+    ReleaseObject(c->gameObject());
+  }
+  object->transform_.children_.clear();
+  if (Scene* scene = object->scene_) {
+    std::unique_ptr<GameObject> owned = scene->Release(object);
+    owned.reset();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// The running engine: scenes, the components that get per-frame calls, the
+// coroutine scheduler and the plugged-in systems. One exists at a time.
+#include <memory>
+#include <vector>
+
+#include "engine/core/CoroutineScheduler.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static World* TryCurrent();
+
+  SceneManager& scenes() { return *scenes_; }
+  CoroutineScheduler& coroutines() { return coroutines_; }
+
+  void AddSystem(EngineSystem* system);
+  void RemoveSystem(EngineSystem* system);
+  template <typename T>
+  T* GetSystem() const {
+    for (auto* s : systems_)
+      if (auto* t = dynamic_cast<T*>(s)) return t;
+    return nullptr;
+  }
+
+  // One whole frame of `realDeltaTime` real seconds. The order:
+  //   1. input
+  //   2. scene loads in progress advance
+  //   3. Start of components that have not started
+  //   4. zero or more fixed steps, each: FixedUpdate of every active
+  //      component, the physics step with its contact callbacks, then the
+  //      coroutines waiting for the fixed step
+  //   5. Start of components added meanwhile, then Update
+  //   6. coroutines
+  //   7. animation, then OnAnimatorIK
+  //   8. LateUpdate
+  //   9. rendering
+  //  10. end-of-frame destruction
+  void Frame(float realDeltaTime);
+  int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
+  static constexpr int kMaxFixedStepsPerFrame = 20;
+
+  // Lifecycle plumbing used by GameObject and Component.
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void QueueDestroy(GameObject* object);
+  void QueueDestroy(Component* component);
+  void DestroyImmediate(GameObject* object);
+  void DestroyImmediate(Component* component);
+  void RunPendingStarts();
+  void FlushDestroyed();
+  int componentCount() const;
+
+ private:
+  template <typename Fn>
+  void ForEachLive(std::vector<Component*>& list, bool (Component::*wants)() const, Fn&& call);
+  void CompactLists();
+  void ReleaseObject(GameObject* object);
+
+  std::unique_ptr<SceneManager> scenes_;
+  CoroutineScheduler coroutines_;
+  std::vector<EngineSystem*> systems_;
+  std::vector<Component*> all_;
+  std::vector<Component*> pendingStart_;
+  std::vector<Ref<GameObject>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
+  double fixedAccumulator_ = 0.0;
+  int fixedStepsLastFrame_ = 0;
+  int iterating_ = 0;
+  bool listsDirty_ = false;
+};
+
+}  // namespace engine

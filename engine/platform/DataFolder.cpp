@@ -1,0 +1,45 @@
+#include "engine/platform/DataFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace engine {
+namespace {
+std::string& DataOverride() {
+  static std::string path;
+  return path;
+}
+std::string& ContentOverride() {
+  static std::string path;
+  return path;
+}
+}  // namespace
+
+std::string DataFolder::persistentDataPath() {
+  if (!DataOverride().empty()) return DataOverride();
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/quenza-volleyball";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/quenza-volleyball";
+  return "./quenza-data";
+}
+
+void DataFolder::SetPersistentDataPath(const std::string& path) {
+  std::string p = path;
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  DataOverride() = p;
+}
+
+std::string DataFolder::contentPath() {
+  if (!ContentOverride().empty()) return ContentOverride();
+  if (const char* env = std::getenv("QUENZA_CONTENT_DIR"); env && *env) return env;
+  return QUENZA_CONTENT_DIR;
+}
+
+void DataFolder::SetContentPath(const std::string& path) { ContentOverride() = path; }
+
+bool DataFolder::EnsureExists(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  return std::filesystem::is_directory(path, ec);
+}
+
+}  // namespace engine
