@@ -1,0 +1,61 @@
+#pragma once
+// A camera: projection, viewport rectangle, which layers it shows and its
+// order. Gives rays from screen points for touches.
+#include <glm/glm.hpp>
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+struct Rect {
+  float x = 0.0f, y = 0.0f, width = 1.0f, height = 1.0f;
+};
+
+class Camera : public Component {
+ public:
+  static constexpr const char* kMainCameraTag = "MainCamera";
+
+  float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
+  void SetFieldOfView(float f) { fieldOfView_ = f; }
+  float nearClipPlane() const { return near_; }
+  float farClipPlane() const { return far_; }
+  void SetClipPlanes(float n, float f) {
+    near_ = n;
+    far_ = f;
+  }
+  // Normalised viewport (0..1 of the screen), origin bottom left.
+  const Rect& rect() const { return rect_; }
+  void SetRect(const Rect& r) { rect_ = r; }
+  std::uint32_t cullingMask() const { return cullingMask_; }
+  void SetCullingMask(std::uint32_t m) { cullingMask_ = m; }
+  float depth() const { return depth_; }
+  void SetDepth(float d) { depth_ = d; }
+  const glm::vec4& backgroundColor() const { return background_; }
+  void SetBackgroundColor(const glm::vec4& c) { background_ = c; }
+
+  glm::mat4 ViewMatrix() const;
+  glm::mat4 ProjectionMatrix(float screenWidth, float screenHeight) const;
+  // Screen point in pixels, origin bottom left, as touches are reported.
+  Ray ScreenPointToRay(const glm::vec2& screenPoint, float screenWidth, float screenHeight) const;
+  glm::vec3 WorldToScreenPoint(const glm::vec3& world, float screenWidth, float screenHeight) const;
+
+  // The enabled camera tagged "MainCamera", if any.
+  static Camera* main();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  float fieldOfView_ = 60.0f;
+  float near_ = 0.3f;
+  float far_ = 2000.0f;
+  Rect rect_;
+  std::uint32_t cullingMask_ = 0xFFFFFFFFu;
+  float depth_ = 0.0f;
+  glm::vec4 background_{0.1f, 0.1f, 0.12f, 1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Surface description: a shader kind, a base colour and named textures
+// ("_BaseMap" is the base texture).
+#include <glm/glm.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class ShaderKind { Lit, Unlit, UnlitTransparent };
+
+class Material {
+ public:
+  static constexpr const char* kBaseMap = "_BaseMap";
+
+  Material() = default;
+  explicit Material(ShaderKind kind) : shader_(kind) {}
+
+  ShaderKind shader() const { return shader_; }
+  void SetShader(ShaderKind k) { shader_ = k; }
+  const glm::vec4& color() const { return color_; }
+  void SetColor(const glm::vec4& c) { color_ = c; }
+  // A missing name reads as no texture.
+  TexturePtr GetTexture(const std::string& name) const;
+  void SetTexture(const std::string& name, TexturePtr texture);
+  bool HasTexture(const std::string& name) const { return textures_.count(name) != 0; }
+  TexturePtr mainTexture() const { return GetTexture(kBaseMap); }
+  void SetMainTexture(TexturePtr t) { SetTexture(kBaseMap, std::move(t)); }
+
+ private:
+  ShaderKind shader_ = ShaderKind::Lit;
+  glm::vec4 color_{1.0f};
+  std::map<std::string, TexturePtr> textures_;
+};
+
+using MaterialPtr = std::shared_ptr<Material>;
+
+}  // namespace engine

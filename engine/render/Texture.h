@@ -1,0 +1,41 @@
+#pragma once
+// A picture: its resource path, size and, when loaded or composed on the CPU,
+// its RGBA8 pixels. The renderer uploads it when it first draws it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Texture {
+ public:
+  Texture() = default;
+  explicit Texture(std::string resourcePath) : path_(std::move(resourcePath)) {}
+  Texture(int width, int height);
+
+  const std::string& path() const { return path_; }
+  const std::string& name() const { return name_; }
+  void SetName(std::string n) { name_ = std::move(n); }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool hasPixels() const { return !pixels_.empty(); }
+  std::vector<std::uint8_t>& pixels() { return pixels_; }
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  void Resize(int width, int height);
+  // Bumped whenever the pixels change, so the GPU copy can be refreshed.
+  unsigned version() const { return version_; }
+  void MarkChanged() { ++version_; }
+
+ private:
+  std::string path_;
+  std::string name_;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint8_t> pixels_;
+  unsigned version_ = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine
