@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace {
+
+int gDestroyed = 0;
+class Marker : public engine::Component {
+ public:
+  void OnDestroy() override { ++gDestroyed; }
+};
+
+class SceneManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gDestroyed = 0;
+    auto& sm = world.scenes();
+    sm.Register("A", [](engine::Scene&) { engine::GameObject::Create("inA")->AddComponent<Marker>(); });
+    sm.Register("B", [](engine::Scene&) { engine::GameObject::Create("inB")->AddComponent<Marker>(); });
+  }
+  engine::World world;
+};
+
+TEST_F(SceneManagerTest, SingleLoadReplacesAndKeepsPersistentObjects) {
+  auto& sm = world.scenes();
+  int loaded = 0;
+  auto sub = sm.sceneLoaded.Subscribe([&](engine::Scene& s, engine::LoadSceneMode) { loaded += s.name() == "A"; });
+  sm.LoadScene("A");
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(sm.GetActiveScene()->name(), "A");
+  auto* keeper = engine::GameObject::Create("keeper");
+  keeper->AddComponent<Marker>();
+  sm.DontDestroyOnLoad(keeper);
+  sm.LoadScene("B");
+  EXPECT_EQ(gDestroyed, 1) << "the objects of A go, the kept one stays";
+  EXPECT_NE(engine::GameObject::Find("keeper"), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("inA"), nullptr);
+  EXPECT_EQ(sm.sceneCount(), 1);
+}
+
+TEST_F(SceneManagerTest, AdditiveAsyncLoadWithHeldActivation) {
+  auto& sm = world.scenes();
+  sm.LoadScene("A");
+  auto op = sm.LoadSceneAsync("B", engine::LoadSceneMode::Additive);
+  op->allowSceneActivation = false;
+  for (int i = 0; i < 10; ++i) world.Frame(1.0f / 60.0f);
+  EXPECT_FALSE(op->isDone);
+  EXPECT_FLOAT_EQ(op->progress, 0.9f);
+  EXPECT_EQ(engine::GameObject::Find("inB"), nullptr);
+  op->allowSceneActivation = true;
+  world.Frame(1.0f / 60.0f);
+  EXPECT_TRUE(op->isDone);
+  EXPECT_FLOAT_EQ(op->progress, 1.0f);
+  EXPECT_NE(engine::GameObject::Find("inA"), nullptr);
+  EXPECT_NE(engine::GameObject::Find("inB"), nullptr);
+  EXPECT_EQ(sm.GetActiveScene()->name(), "A") << "an additive load leaves the active scene";
+  EXPECT_TRUE(sm.UnloadScene("B"));
+  EXPECT_EQ(engine::GameObject::Find("inB"), nullptr);
+}
+
+TEST_F(SceneManagerTest, UnknownSceneAndLevelLoadTime) {
+  auto& sm = world.scenes();
+  EXPECT_EQ(sm.LoadScene("Nope"), nullptr);
+  for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60.0f);
+  sm.LoadScene("A");
+  world.Frame(1.0f / 60.0f);
+  EXPECT_NEAR(engine::Time::timeSinceLevelLoad(), 1.0f / 60.0f, 1e-5f);
+}
+
+}  // namespace
