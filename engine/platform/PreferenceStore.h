@@ -1,0 +1,53 @@
+#pragma once
+// A small persistent key/value store for the player's preferences and
+// progress, kept as an SQLite database in the persistent data folder: one
+// table of keys and text values. Every write is committed before it returns,
+// so a crash right after a save loses nothing. Keys and values are passed to
+// the database as bound parameters, never spliced into SQL.
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class PreferenceStore {
+ public:
+  static constexpr const char* kFileName = "prefs.sqlite3";
+
+  // The store at DataFolder::persistentDataPath() + "/prefs.sqlite3", opened on
+  // first use and reopened when the data folder changes.
+  static PreferenceStore& Shared();
+
+  // Opens (creating if needed) the store in `file`. When the file cannot be
+  // opened the store stays usable but empty, every write fails and
+  // lastError() says why.
+  explicit PreferenceStore(const std::string& file);
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  bool isOpen() const;
+  const std::string& path() const { return path_; }
+  const std::string& lastError() const { return lastError_; }
+
+  bool HasKey(const std::string& key);
+  // The stored text, or nothing when the key is absent.
+  std::optional<std::string> Find(const std::string& key);
+  std::string GetString(const std::string& key, const std::string& defaultValue = {});
+  // The stored value read as a decimal int; `defaultValue` when absent or
+  // when the text is not a whole int.
+  int GetInt(const std::string& key, int defaultValue = 0);
+  // Writes return false (and set lastError) when the value was not stored.
+  bool SetString(const std::string& key, const std::string& value);
+  bool SetInt(const std::string& key, int value);
+  bool DeleteKey(const std::string& key);
+  bool DeleteAll();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::string path_;
+  std::string lastError_;
+};
+
+}  // namespace engine

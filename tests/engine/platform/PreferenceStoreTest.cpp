@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PreferenceStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferenceStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quenza-prefs-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    file_ = dir_ + "/prefs.sqlite3";
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::string dir_;
+  std::string file_;
+};
+
+TEST_F(PreferenceStoreTest, ValuesSurviveReopening) {
+  {
+    engine::PreferenceStore store(file_);
+    ASSERT_TRUE(store.isOpen()) << store.lastError();
+    EXPECT_FALSE(store.HasKey("save"));
+    EXPECT_TRUE(store.SetString("save", "first"));
+    EXPECT_TRUE(store.SetString("save", "second"));  // replaces
+    EXPECT_TRUE(store.SetInt("volume", -80));
+    EXPECT_TRUE(store.SetString("empty", ""));
+  }
+  engine::PreferenceStore reopened(file_);
+  EXPECT_TRUE(reopened.HasKey("save"));
+  EXPECT_EQ(reopened.GetString("save"), "second");
+  EXPECT_EQ(reopened.GetInt("volume"), -80);
+  EXPECT_TRUE(reopened.HasKey("empty"));
+  EXPECT_EQ(reopened.GetString("empty", "fallback"), "");
+  EXPECT_EQ(reopened.GetString("missing", "fallback"), "fallback");
+}
+
+TEST_F(PreferenceStoreTest, GetIntFallsBackOnTextThatIsNotAnInt) {
+  engine::PreferenceStore store(file_);
+  struct Case {
+    const char* text;
+    int expected;
+  };
+  const Case cases[] = {{"42", 42}, {"-7", -7}, {"", 5}, {"12abc", 5}, {"abc", 5}, {"99999999999", 5}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(store.SetString("n", c.text));
+    EXPECT_EQ(store.GetInt("n", 5), c.expected) << "text '" << c.text << "'";
+  }
+  EXPECT_EQ(store.GetInt("absent", 5), 5);
+}
+
+TEST_F(PreferenceStoreTest, SqlLookingKeysAndValuesAreStoredLiterally) {
+  const std::string nasty[] = {
+      "x'); DROP TABLE prefs; --",    "' OR '1'='1", "key\"with\"quotes", std::string("nul\0inside", 10),
+      "unicode \xC3\xA9\xE2\x82\xAC",
+  };
+  {
+    engine::PreferenceStore store(file_);
+    ASSERT_TRUE(store.SetString("keep", "me"));
+    for (const std::string& key : nasty)
+      ASSERT_TRUE(store.SetString(key, key + "=value")) << store.lastError();
+  }
+  engine::PreferenceStore store(file_);
+  EXPECT_EQ(store.GetString("keep"), "me");
+  for (const std::string& key : nasty) EXPECT_EQ(store.GetString(key), key + "=value");
+  EXPECT_FALSE(store.HasKey("x"));
+  ASSERT_TRUE(store.DeleteKey("' OR '1'='1"));
+  EXPECT_FALSE(store.HasKey("' OR '1'='1"));
+  EXPECT_TRUE(store.HasKey("keep"));  // the delete matched one key, not all
+}
+
+TEST_F(PreferenceStoreTest, DeleteKeyAndDeleteAllPersist) {
+  {
+    engine::PreferenceStore store(file_);
+    store.SetString("a", "1");
+    store.SetString("b", "2");
+    store.SetString("c", "3");
+    EXPECT_TRUE(store.DeleteKey("a"));
+    EXPECT_TRUE(store.DeleteKey("never-there"));
+  }
+  {
+    engine::PreferenceStore store(file_);
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_TRUE(store.HasKey("b"));
+    EXPECT_TRUE(store.DeleteAll());
+  }
+  engine::PreferenceStore store(file_);
+  EXPECT_FALSE(store.HasKey("b"));
+  EXPECT_FALSE(store.HasKey("c"));
+}
+
+TEST_F(PreferenceStoreTest, UnopenableFileFailsWritesWithoutCrashing) {
+  engine::PreferenceStore store(dir_ + "/no/such/folder/prefs.sqlite3");
+  EXPECT_FALSE(store.isOpen());
+  EXPECT_FALSE(store.lastError().empty());
+  EXPECT_FALSE(store.SetString("save", "x"));
+  EXPECT_FALSE(store.HasKey("save"));
+  EXPECT_EQ(store.GetInt("save", 3), 3);
+  EXPECT_FALSE(store.DeleteAll());
+}
+
+TEST_F(PreferenceStoreTest, SharedStoreLivesInTheDataFolderAndFollowsIt) {
+  const std::string saved = engine::DataFolder::persistentDataPath();
+  engine::DataFolder::SetPersistentDataPath(dir_ + "/one");
+  engine::PreferenceStore::Shared().SetString("where", "one");
+  EXPECT_EQ(engine::PreferenceStore::Shared().path(), dir_ + "/one/prefs.sqlite3");
+  EXPECT_TRUE(fs::is_regular_file(dir_ + "/one/prefs.sqlite3"));
+  engine::DataFolder::SetPersistentDataPath(dir_ + "/two");
+  EXPECT_FALSE(engine::PreferenceStore::Shared().HasKey("where"));
+  engine::DataFolder::SetPersistentDataPath(dir_ + "/one");
+  EXPECT_EQ(engine::PreferenceStore::Shared().GetString("where"), "one");
+  engine::DataFolder::SetPersistentDataPath(saved);
+}
+
+}  // namespace
