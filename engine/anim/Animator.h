@@ -1,0 +1,113 @@
+#pragma once
+// Animation controller: named int, float, bool and trigger parameters (names
+// hashed once), damped float setting, states chosen from the parameter values
+// by data rules, and the head and hand goals that inverse kinematics reads in
+// OnAnimatorIK. Poses are produced from the current state by the renderer's
+// skinning; here the controller is the state machine that game code drives.
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+enum class AnimatorParameterType { Float, Int, Bool, Trigger };
+enum class AvatarIKGoal { LeftHand, RightHand, LeftFoot, RightFoot };
+
+// A state is entered when every one of its conditions holds; states are tried
+// in order and the first match wins, the last state being the fallback.
+struct AnimatorCondition {
+  enum class Op { Equals, NotEquals, Greater, Less, IsTrue, IsFalse };
+  int parameter = 0;  // hash
+  Op op = Op::Equals;
+  float value = 0.0f;
+};
+
+struct AnimatorState {
+  std::string name;
+  std::vector<AnimatorCondition> conditions;
+  float length = 1.0f;  // seconds
+  bool loop = true;
+};
+
+class Animator : public Component {
+ public:
+  static int StringToHash(std::string_view name);
+
+  void AddParameter(std::string_view name, AnimatorParameterType type, float defaultValue = 0.0f);
+  bool HasParameter(int id) const { return Find(id) != nullptr; }
+
+  void SetFloat(int id, float value);
+  // Moves toward `value` with a critically damped spring of `dampTime` seconds.
+  void SetFloat(int id, float value, float dampTime, float deltaTime);
+  void SetInteger(int id, int value);
+  void SetBool(int id, bool value);
+  void SetTrigger(int id);
+  void ResetTrigger(int id);
+  float GetFloat(int id) const;
+  int GetInteger(int id) const;
+  bool GetBool(int id) const;
+  bool IsTriggerSet(int id) const;
+
+  void SetFloat(std::string_view n, float v) { SetFloat(StringToHash(n), v); }
+  void SetInteger(std::string_view n, int v) { SetInteger(StringToHash(n), v); }
+  void SetBool(std::string_view n, bool v) { SetBool(StringToHash(n), v); }
+  void SetTrigger(std::string_view n) { SetTrigger(StringToHash(n)); }
+  float GetFloat(std::string_view n) const { return GetFloat(StringToHash(n)); }
+  int GetInteger(std::string_view n) const { return GetInteger(StringToHash(n)); }
+  bool GetBool(std::string_view n) const { return GetBool(StringToHash(n)); }
+
+  void AddState(AnimatorState state);
+  const std::string& currentStateName() const;
+  float normalizedTime() const;
+  float speed() const { return speed_; }
+  void SetSpeed(float s) { speed_ = s; }
+
+  // Goals for inverse kinematics, valid during OnAnimatorIK.
+  void SetLookAtWeight(float weight) { lookAtWeight_ = weight; }
+  void SetLookAtPosition(const glm::vec3& p) { lookAtPosition_ = p; }
+  float lookAtWeight() const { return lookAtWeight_; }
+  const glm::vec3& lookAtPosition() const { return lookAtPosition_; }
+  void SetIKPositionWeight(AvatarIKGoal goal, float weight);
+  void SetIKPosition(AvatarIKGoal goal, const glm::vec3& p);
+  float GetIKPositionWeight(AvatarIKGoal goal) const;
+  glm::vec3 GetIKPosition(AvatarIKGoal goal) const;
+
+  // Picks the state from the parameters and advances its clock; called by
+  // the animation step of the frame. Triggers are consumed by a state change.
+  void Evaluate(float deltaTime);
+  // Every enabled animator, for the animation step.
+  static const std::vector<Animator*>& Active();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct Parameter {
+    int id;
+    std::string name;
+    AnimatorParameterType type;
+    float value;
+    float velocity;  // damping state for floats
+  };
+  Parameter* Find(int id);
+  const Parameter* Find(int id) const;
+  Parameter& Ensure(int id, AnimatorParameterType type);
+  bool Holds(const AnimatorCondition& c) const;
+
+  std::vector<Parameter> parameters_;
+  std::vector<AnimatorState> states_;
+  int current_ = -1;
+  float stateTime_ = 0.0f;
+  float speed_ = 1.0f;
+  float lookAtWeight_ = 0.0f;
+  glm::vec3 lookAtPosition_{0.0f};
+  float ikWeight_[4] = {0, 0, 0, 0};
+  glm::vec3 ikPosition_[4] = {};
+};
+
+}  // namespace engine
