@@ -1,0 +1,19 @@
+#include "data/DataList.h"
+
+namespace game {
+
+DataList::DataList() {
+  // Registered on creation, not in Awake, so the holder is reachable as soon
+  // as the scene that carries it has been built.
+  if (Instance == nullptr) Instance = this;
+}
+
+DataList::~DataList() { Unregister(); }
+
+void DataList::OnDestroy() { Unregister(); }
+
+void DataList::Unregister() {
+  if (Instance == this) Instance = nullptr;
+}
+
+}  // namespace game
