@@ -1,0 +1,58 @@
+#include "shell/InfoPanelController.h"
+
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+InfoPanelController::~InfoPanelController() {
+  if (Ins == this) Ins = nullptr;
+}
+
+void InfoPanelController::Awake() {
+  if (!Ins) Ins = this;
+  if (!panel && transform()->childCount() > 0) panel = transform()->GetChild(0)->gameObject();
+}
+
+void InfoPanelController::OnDestroy() {
+  if (Ins == this) Ins = nullptr;
+}
+
+void InfoPanelController::InfoPanelOn(const std::string& text, float waittime) {
+  if (infoText) infoText->SetText(text);
+  if (panel) panel->SetActive(true);
+  StartCoroutine(HideAfter(text, waittime));
+}
+
+engine::Coroutine InfoPanelController::HideAfter(std::string text, float waittime) {
+  engine::Log::Warn("{}", text);
+  co_await engine::Wait::Seconds(waittime);
+  if (panel) panel->SetActive(false);
+}
+
+void InfoPanelController::GameResetInfo(const std::string& text, float waittime) {
+  if (panel) panel->SetActive(true);
+  StartCoroutine(CountDownAndQuit(text, waittime));
+}
+
+// Counted in real seconds: the player reads them off the screen.
+engine::Coroutine InfoPanelController::CountDownAndQuit(std::string text, float waittime) {
+  const double start = engine::Time::unscaledTime;
+  for (;;) {
+    const double elapsed = engine::Time::unscaledTime - start;
+    if (elapsed >= waittime) break;
+    if (ButtonBack) ButtonBack->SetActive(false);
+    const long left = std::lround(waittime - elapsed);
+    if (infoText) infoText->SetText(text + " " + std::to_string(left));
+    co_await engine::Wait::NextFrame();
+  }
+  co_await engine::Wait::NextFrame();
+  engine::Application::Quit();
+}
+
+}  // namespace game

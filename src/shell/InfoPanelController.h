@@ -1,0 +1,41 @@
+#pragma once
+// The one place where the game shows short messages: rule refusals, "Not
+// Enough Points" and the like, and the count-down that ends the application
+// after a save reset.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class InfoPanelController : public engine::Component {
+ public:
+  // The first one made registers itself; later ones leave it alone.
+  static inline InfoPanelController* Ins = nullptr;
+
+  engine::Ref<engine::GameObject> panel;  // its first child
+  engine::Ref<engine::Text> infoText;
+  engine::Ref<engine::GameObject> ButtonBack;
+
+  // Shows the message for `waittime` seconds of game time. Each call hides
+  // the panel when its own time is up, even over a later message.
+  void InfoPanelOn(const std::string& text, float waittime);
+  // Shows `text` with the seconds left, then ends the application.
+  void GameResetInfo(const std::string& text, float waittime);
+
+  ~InfoPanelController() override;
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Coroutine HideAfter(std::string text, float waittime);
+  engine::Coroutine CountDownAndQuit(std::string text, float waittime);
+};
+
+}  // namespace game
