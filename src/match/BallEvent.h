@@ -4,6 +4,7 @@
 // progress, the touch counters, the court bounds and the pop-up displays. It
 // owns the match events; every other match component keeps a reference to it.
 #include <glm/glm.hpp>
+
 #include <string>
 
 #include "engine/core/Component.h"
@@ -14,9 +15,11 @@
 #include "match/popUpTextControl.h"
 
 namespace engine {
+class Collider;
 class GameObject;
 class ParticleSystem;
 class Rigidbody;
+struct Collision;
 }  // namespace engine
 
 namespace game {
@@ -89,9 +92,9 @@ class BallEvent : public engine::Component {
   engine::Event<bool, ActionState> LightRingOnEvent;
   engine::Event<bool, ActionState> LightRingChaseOnEvent;
   engine::Event<bool, ActionState> SetterRingOnEvent;
-  engine::Event<bool, ActionState, glm::vec3> SelectGoEvent;       // side, state, destination
+  engine::Event<bool, ActionState, glm::vec3> SelectGoEvent;  // side, state, destination
   engine::Event<bool, ActionState, bool, glm::vec3> MoveNowEvent;  // side, state, BlockMove, destination
-  engine::Event<engine::GameObject*> GetRewardEvent;               // the reward box, or null for the floor
+  engine::Event<engine::GameObject*> GetRewardEvent;  // the reward box, or null for the floor
   engine::Event<> PlayerSetup_BeforeStartEvent;
   // Class-wide, so managers can subscribe before or without a ball.
   static inline engine::Event<> GameStartEvent;
@@ -120,6 +123,32 @@ class BallEvent : public engine::Component {
   Motion::MotionData Launch(float flightTime);
   // Places the ball on its arc for the current progress.
   void PlaceOnFlight();
+
+  // Touch rules and contact routing (BallEvent_Touch.cpp). A is the side
+  // whose player touched, B the other; the rules overwrite both states.
+  void Controller(const engine::Collision& col, bool p1, bool A_Control, bool B_Control, ActionState& A_state,
+                  ActionState& B_state);
+  // One computer blocker of side p1: waits for the end of the attack's
+  // flight, then `waitime` more seconds, then raises AI_BlockEvent.
+  engine::Coroutine Block_AI(bool p1, float waitime);
+
+  // Referee and point award (BallEvent_Referee.cpp).
+  void Ball_Col_OnFloor(const engine::Collision& col);
+  void CheckInOut(const glm::vec3& location);
+  void ScoreCount();
+  void ScoreCount_UnderNet();
+  // After a block: the side whose half the ball lands in (side 2 when true)
+  // plays it next.
+  void BlockBack(bool Ball_Local_Side);
+  // The ball passed under the net while the rally was live.
+  void UnderNet();
+  // The referee's whistle, `seconds` of game time from now; cancelled with
+  // the ball's other timed sequences at the next handled contact.
+  void WhistleLater(float seconds);
+
+  void OnCollisionEnter(const engine::Collision& col) override;
+  void OnCollisionStay(const engine::Collision& col) override;
+  void OnTriggerEnter(engine::Collider& other) override;
 
   void Awake() override;
   void OnEnable() override;

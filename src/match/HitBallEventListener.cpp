@@ -1,0 +1,207 @@
+#include "match/HitBallEventListener.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/TrailRenderer.h"
+#include "match/BallEvent.h"
+#include "match/GameTags.h"
+#include "match/MatchSettings.h"
+#include "match/RallyCallsOut.h"
+#include "match/RallyPositions.h"
+#include "shell/SoundMger.h"
+
+namespace game {
+namespace {
+
+// lo below lo, hi above hi; unlike std::clamp it is defined when lo > hi.
+float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+}  // namespace
+
+HitBallEventListener::Flight HitBallEventListener::FlightFor(ActionState state, float P, float I,
+                                                             float startHeight, float distanceToNext) {
+  Flight f;
+  switch (state) {
+    case ActionState::startServe:  // the toss: the serve control chose its time
+      f.keepDuration = true;
+      f.spin = 80.0f;
+      break;
+    case ActionState::serve: {
+      // A serve struck high comes over faster; power beyond the player's
+      // own buys nothing.
+      const float A = startHeight > 28.0f ? 160.0f : 200.0f;
+      f.T = Clamp(A - P, A - I, A) / 100.0f;
+      f.spin = 30.0f * I;
+      break;
+    }
+    case ActionState::bump:
+    case ActionState::setterToss:
+      f.T = Clamp(0.0025f * distanceToNext, 2.5f, 3.0f);
+      f.spin = 50.0f;
+      break;
+    case ActionState::toss:
+      f.T = Clamp(0.002f * distanceToNext, 1.8f, 2.8f);
+      f.spin = 50.0f;
+      break;
+    case ActionState::attack:
+      f.T = 120.0f - P < 55.0f ? 0.55f : std::min(120.0f - P, 120.0f) / 100.0f;
+      f.spin = 50.0f * I;
+      break;
+    case ActionState::dump: {
+      const bool high = startHeight > 25.0f;
+      const float B = high ? 150.0f : 200.0f;
+      const float L = std::max(high ? 50.0f : 160.0f, B - I);
+      f.T = Clamp(B - P, L, B) / 100.0f;
+      f.spin = 30.0f * I;
+      break;
+    }
+    case ActionState::QuickSpike:
+      f.T = 0.7f;
+      f.spin = 50.0f;
+      break;
+    default:
+      f.T = Clamp(150.0f - P, 150.0f - I, 150.0f) / 100.0f;
+      f.spin = 50.0f;
+      break;
+  }
+  return f;
+}
+
+void HitBallEventListener::OnEnable() {
+  if (!ball) {
+    ball = gameObject();
+    ballEvent = GetComponent<BallEvent>();
+  }
+  if (!ballEvent && ball) ballEvent = ball->GetComponent<BallEvent>();
+  if (!rb && ball) rb = ball->GetComponent<engine::Rigidbody>();
+  if (!trail && ball) trail = ball->GetComponent<engine::TrailRenderer>();
+  if (BallEvent* ev = ballEvent.Get()) {
+    hitBallSub_ = ev->HitBallEvent.Subscribe(
+        [this](float indiPower, ActionState state) { Ball_Speed_setup(indiPower, state); });
+  }
+  gameStartSub_ = BallEvent::GameStartEvent.Subscribe([this] { StartServepos(); });
+}
+
+void HitBallEventListener::OnDisable() {
+  hitBallSub_.Reset();
+  gameStartSub_.Reset();
+}
+
+void HitBallEventListener::Ball_Speed_setup(float indiPower, ActionState state) {
+  BallEvent* ev = ballEvent.Get();
+  if (!ev || !ball) return;
+  const glm::vec3 start = ball->transform().position();
+  const Flight f = FlightFor(state, ev->hitPower, indiPower, start.y, ev->distanceToNext);
+  float T = f.keepDuration ? ev->duration : f.T;
+  if (T <= 0.0f) {
+    engine::Log::Warn("flight without a time for touch {}; flying 1 s", static_cast<int>(state));
+    T = 1.0f;
+  }
+  if (state == ActionState::toss) engine::Log::Info("{} {} to ATTACKING", T, ev->distanceToNext);
+  ev->Launch(T);
+  if (rb) {
+    rb->SetUseGravity(true);
+    rb->SetKinematic(false);
+  }
+  AddTorgue(f.spin);
+  ev->progress = 0.01f;
+  ev->inControl = true;
+}
+
+void HitBallEventListener::AddTorgue(float power) {
+  const float r = engine::Random::Range(-360.0f, 360.0f);
+  if (rb) rb->AddTorque(glm::vec3(r * power), engine::ForceMode::Impulse);
+}
+
+void HitBallEventListener::StartServepos() {
+  if (BallEvent* ev = ballEvent.Get()) ev->inControl = false;
+  if (rb) {
+    // The server carries the ball until the toss.
+    rb->SetKinematic(true);
+    rb->SetUseGravity(false);
+  }
+}
+
+void HitBallEventListener::FixedUpdate() {
+  if (trail) {
+    const BallEvent* ev = ballEvent.Get();
+    trail->SetEmitting(ev && ev->progress > 0.3f && !ev->ballgrounded);
+  }
+  if (dampTime > 0.0f) dampTime -= engine::Time::fixedDeltaTime;
+}
+
+void HitBallEventListener::OnCollisionEnter(const engine::Collision& col) {
+  BallEvent* ev = ballEvent.Get();
+  if (!ev || ev->ballgrounded || !col.gameObject || col.gameObject->tag() != Tags::kObstacle) return;
+  const glm::vec3 contact = col.contactCount() > 0 ? col.GetContact(0).point : ball->transform().position();
+  ev->PopUpTextStart(true, contact, "NET");
+  ev->PopUpTextStart(false, contact, "NET");
+  ev->Referee_Board_On("NET");
+  if (dampTime > 0.0f) return;
+  dampTime = kNetDampTime;
+  if (auto* shake = col.gameObject->GetComponentInChildren<engine::Animation>()) shake->Play();
+  if (ev->IsRewardGame) {
+    ev->ballgrounded = true;
+    return;
+  }
+  Ball_Net(ball->transform().position().z < 0.0f);
+}
+
+void HitBallEventListener::Ball_Net(bool P1) {
+  BallEvent* ev = ballEvent.Get();
+  if (!ev) return;
+  // As things stood when the ball met the net.
+  const bool human = match_settings::SideIsHuman(P1);
+  const bool turn = ev->P1Turn;
+  const bool lastTouched = ev->P1LastTouched;
+
+  Ball_Net_Rebound(P1);
+
+  if (ev->JustServed && lastTouched == P1 && turn != P1) {
+    // The serve never crossed: a fault, the receiver scores.
+    ev->Referee_Board_On("FAULT");
+    ev->ballgrounded = true;
+    (P1 ? ev->P2GetScoreEvent : ev->P1GetScoreEvent).Raise();
+    (P1 ? ev->P1State : ev->P2State) = ActionState::bump;
+    (P1 ? ev->P2State : ev->P1State) = ActionState::defend;
+    if (RallyPositions* places = ev->rotation_position.Get()) {
+      places->Nav_Pos(true, RallyPositions::kPointPlaces);
+      places->Nav_Pos(false, RallyPositions::kPointPlaces);
+    }
+    ev->WhistleLater(0.5f);
+    calls_out::AddCounter(calls_out::Counter::FAULTS, P1);
+    return;
+  }
+
+  ev->SelectGoEvent.Raise(P1, ActionState::bump, ev->EndPoint);
+  if (human) {
+    ev->LightRingOnEvent.Raise(P1, ActionState::bump);
+  } else {
+    ev->LightRingOffEvent.Raise();
+    ev->MoveNowEvent.Raise(P1, ActionState::bump, false, ev->EndPoint);
+  }
+}
+
+void HitBallEventListener::Ball_Net_Rebound(bool p1) {
+  BallEvent* ev = ballEvent.Get();
+  if (!ev || !ball) return;
+  (p1 ? ev->P1State : ev->P2State) = ActionState::bump;
+  (p1 ? ev->P2State : ev->P1State) = ActionState::defend;
+  ev->P1Turn = p1;
+  const glm::vec3 at = ball->transform().position();
+  const float x = at.x + engine::Random::Range(-20.0f, 20.0f);
+  const float depth = engine::Random::Range(8.0f, 12.0f);
+  ev->EndPoint = {x, 3.0f, p1 ? -depth : depth};
+  ev->Launch(kNetReboundTime);
+  ev->progress = 0.01f;
+  AddTorgue(10.0f);
+}
+
+}  // namespace game
