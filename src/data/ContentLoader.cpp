@@ -1,0 +1,83 @@
+#include "data/ContentLoader.h"
+
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "data/ContentPaths.h"
+#include "data/RecordJson.h"
+#include "engine/platform/Resources.h"
+
+namespace game {
+namespace {
+
+template <typename Record>
+std::map<std::string, std::shared_ptr<Record>>& SharedRecords() {
+  static std::map<std::string, std::shared_ptr<Record>> records;
+  return records;
+}
+
+template <typename Record>
+std::vector<std::shared_ptr<Record>> LoadFolder(const char* folder,
+                                                const std::function<std::string(int)>& pathOf) {
+  const int count = engine::Resources::CountInFolder(folder);
+  std::vector<std::shared_ptr<Record>> records;
+  records.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) records.push_back(LoadRecord<Record>(pathOf(i)));
+  return records;
+}
+
+}  // namespace
+
+template <typename Record>
+std::shared_ptr<Record> LoadRecord(const std::string& path, std::string* error) {
+  const auto text = engine::Resources::LoadText(path);
+  if (!text) {
+    if (error) *error = "missing or unreadable";
+    return nullptr;
+  }
+  auto record = std::make_shared<Record>();
+  std::string why;
+  if (!ApplyRecordJson(*record, *text, &why)) {
+    if (error) *error = why;
+    return nullptr;
+  }
+  return record;
+}
+
+template <typename Record>
+std::shared_ptr<Record> LoadSharedRecord(const std::string& path, std::string* error) {
+  auto& records = SharedRecords<Record>();
+  if (auto it = records.find(path); it != records.end()) return it->second;
+  auto record = LoadRecord<Record>(path, error);
+  if (record) records.emplace(path, record);
+  return record;
+}
+
+void ClearSharedRecords() {
+  SharedRecords<GameData>().clear();
+  SharedRecords<TeamData>().clear();
+  SharedRecords<PlayerData>().clear();
+  SharedRecords<ItemData>().clear();
+}
+
+std::vector<std::shared_ptr<TeamData>> LoadAllTeams() {
+  return LoadFolder<TeamData>(kTeamDataFolder, TeamResourcePath);
+}
+std::vector<std::shared_ptr<PlayerData>> LoadAllPlayers() {
+  return LoadFolder<PlayerData>(kPlayerDataFolder, PlayerResourcePath);
+}
+std::vector<std::shared_ptr<ItemData>> LoadAllItems() {
+  return LoadFolder<ItemData>(kItemDataFolder, ItemResourcePath);
+}
+
+template std::shared_ptr<GameData> LoadRecord<GameData>(const std::string&, std::string*);
+template std::shared_ptr<TeamData> LoadRecord<TeamData>(const std::string&, std::string*);
+template std::shared_ptr<PlayerData> LoadRecord<PlayerData>(const std::string&, std::string*);
+template std::shared_ptr<ItemData> LoadRecord<ItemData>(const std::string&, std::string*);
+template std::shared_ptr<GameData> LoadSharedRecord<GameData>(const std::string&, std::string*);
+template std::shared_ptr<TeamData> LoadSharedRecord<TeamData>(const std::string&, std::string*);
+template std::shared_ptr<PlayerData> LoadSharedRecord<PlayerData>(const std::string&, std::string*);
+template std::shared_ptr<ItemData> LoadSharedRecord<ItemData>(const std::string&, std::string*);
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// Loading records from content resources ("TeamData/Team_3" is the file
+// <content>/TeamData/Team_3.json).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/GameData.h"
+#include "data/ItemData.h"
+#include "data/PlayerData.h"
+#include "data/TeamData.h"
+
+namespace game {
+
+// A fresh record read from the resource, or empty when the resource is
+// missing, unreadable or not a record of this kind; `error` then says why.
+// Defined for GameData, TeamData, PlayerData and ItemData.
+template <typename Record>
+std::shared_ptr<Record> LoadRecord(const std::string& path, std::string* error = nullptr);
+
+// Like a content asset: the first call for a path loads the record, later
+// calls hand back the same object, so changes to it are seen by every holder.
+// Failed loads are not remembered.
+template <typename Record>
+std::shared_ptr<Record> LoadSharedRecord(const std::string& path, std::string* error = nullptr);
+// Forgets every shared record (tests, or a switch of content folder).
+void ClearSharedRecords();
+
+// Every record of a content folder, "TeamData/Team_0" up to the number of
+// files in the folder minus one; an entry that does not load stays empty.
+std::vector<std::shared_ptr<TeamData>> LoadAllTeams();
+std::vector<std::shared_ptr<PlayerData>> LoadAllPlayers();
+std::vector<std::shared_ptr<ItemData>> LoadAllItems();
+
+}  // namespace game
