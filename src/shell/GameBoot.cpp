@@ -1,12 +1,25 @@
 #include "shell/GameBoot.h"
 
+#include "data/ContentValidation.h"
 #include "engine/core/Log.h"
+#include "save/Helper.h"
 #include "scenes/SceneNames.h"
 #include "scenes/SceneRegistry.h"
 
 namespace game {
 
 bool Boot(engine::Application& app, const BootOptions&, std::string* error) {
+  // Broken content or an unusable save key stop the game here, with one
+  // clear message, rather than somewhere in the middle of play.
+  std::string why;
+  if (!Helper::PrivateKeyUsable(&why)) {
+    if (error) *error = why;
+    return false;
+  }
+  if (std::optional<std::string> broken = ValidateContentFolder()) {
+    if (error) *error = *broken;
+    return false;
+  }
   engine::SceneManager& scenes = app.world().scenes();
   RegisterScenes(scenes);
   if (!scenes.LoadScene(SceneNames::kStartup)) {

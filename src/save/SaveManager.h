@@ -1,0 +1,117 @@
+#pragma once
+// The save manager: loads the fixed content into the data holder at
+// start-up, keeps the user's progress (SaveState) and the settings record on
+// disk, and offers the progress operations the shop, the rewards, the roster
+// and the competitions call.
+//
+// Progress lives under the preference key "save" (XML, AES-128, Base64);
+// settings in <data>/SaveData/GameData/Gamedata_1.quenza (a one-string
+// record stream around the settings JSON). A value that cannot be decoded is
+// kept aside (a "save.unreadable.<time>" key, a sibling file), logged, and
+// the game goes on as on a first start.
+#include <memory>
+#include <string>
+
+#include "data/GameData.h"
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
+#include "save/Availble_ItemData.h"
+#include "save/MYT_PlayerData.h"
+#include "save/SaveState.h"
+
+namespace game {
+
+class DataList;
+
+class SaveManager : public engine::Component {
+ public:
+  static inline SaveManager* Ins = nullptr;
+
+  static constexpr const char* kSaveKey = "save";
+  static constexpr const char* kUnreadableKeyPrefix = "save.unreadable.";
+  static constexpr const char* kReplacedKeyPrefix = "save.before-reset.";
+  static constexpr const char* kNoSettingsMessage = "No save gamedata file found, creating a new save file";
+  static constexpr const char* kNoProgressMessage = "No save file found, creating a new save file";
+  // P + "/SaveData/", P + "/SaveData/GameData", P + "/SaveData/GameData/Gamedata_1.quenza".
+  static std::string SaveFolderPath();
+  static std::string SettingsFolderPath();
+  static std::string SettingsFilePath();
+
+  // The default settings record a reset writes; loaded from the shipped
+  // settings resource when the manager starts, unless set before.
+  std::shared_ptr<GameData> GameDataBase;
+  // The live progress; a fresh default record until loading replaces it.
+  std::shared_ptr<SaveState> state = std::make_shared<SaveState>();
+  // A progress record from another store, or none. Nothing here fills it.
+  std::shared_ptr<SaveState> stateFromCloud;
+  // Raised by team spawning once the user's team stands in the menu.
+  engine::Event<> OnLoaded;
+  // The outcome of the save-source decision.
+  engine::Event<std::string> OnMessage;
+  DataList* dataList = nullptr;
+
+  // Hook for team spawning: it subscribes SpawnPlayer.P1_Respawn_MYTeam here.
+  // Raised after the save-source decision and after a reset; with no
+  // spawner subscribed nothing happens.
+  engine::Event<> RespawnMyTeamRequested;
+
+  // The phone decides between a cloud and the local save; elsewhere the
+  // decision is skipped.
+  bool usePhoneSaveDecision = kPhonePlatform;
+
+  SaveState& State() { return *state; }
+
+  ~SaveManager() override;
+  void Awake() override;
+  // The start-up load: content lists, settings, progress, default roster.
+  void Start() override;
+  void OnDestroy() override;
+
+  // Content lists of the holder (each left alone when already filled).
+  void Initial_Team_Data();
+  void Initial_player_Data();
+  void Initial_Item_Data();
+  void Load_GameData();
+  void Load_LocalState();
+  // Started by the menu's loading screen.
+  engine::Coroutine Decide_Use_Cloud_Local_SAVE();
+
+  // False (and a log line) when the value could not be stored.
+  bool Save_State();
+  bool Save_GameData(bool reset);
+  bool IsSaveFile() const;
+
+  bool ResetSave();
+  void ResetSaveState();
+  void Default_MyTeamRoster();
+  void Unlock_AllPlayer();
+  void Unlock_Player(int ID);
+
+  bool IsPlayerAvailabled(int player_ID) const;
+  bool IsItemAvailabled(int Item_ID) const;
+  void Unlock_to_AVA_Item(int Item_ID);
+  // Pays `cost` points when the balance allows; does not save.
+  bool BuyItem(int Item_ID, int cost);
+  std::shared_ptr<Availble_ItemData> FetchItemByID(int id) const;
+  std::shared_ptr<MYT_PlayerData> FetchMYTByID(int id) const;
+  // Equips item `selectedItem` in its slot on own-team player `P_Index`; does not save.
+  void selectItem(int P_Index, int selectedItem);
+
+#if defined(__ANDROID__) || defined(QUENZA_PHONE)
+  static constexpr bool kPhonePlatform = true;
+#else
+  static constexpr bool kPhonePlatform = false;
+#endif
+
+ private:
+  DataList* Data();
+  std::shared_ptr<GameData> ResourceGameData();
+  void KeepProgressAside(const std::string& prefix, const std::string& text, const char* why);
+  void KeepSettingsFileAside(const std::string& why);
+  void ResetAfterUnreadableOrMissingSettings();
+
+  int holdSaves_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,424 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "data/DataList.h"
+#include "data/GameDataJson.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
+#include "save/Helper.h"
+#include "save/SaveDataError.h"
+#include "save/SaveManager.h"
+#include "save/SaveTestSupport.h"
+#include "save/SettingsFileFormat.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::SaveManager;
+using savetest::SaveEnvironment;
+using savetest::TestContent;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// One run of the game's long-lived managers, as the start-up scene makes them.
+struct Session {
+  engine::World world;
+  game::DataList* data = nullptr;
+  SaveManager* save = nullptr;
+
+  explicit Session(bool start = true) {
+    data = engine::GameObject::Create("DataList")->AddComponent<game::DataList>();
+    save = engine::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
+    if (start) world.Frame(kFrame);
+  }
+  std::vector<int> Squad() const {
+    std::vector<int> ids;
+    for (const auto& p : save->State().MyTeam) ids.push_back(p->ID);
+    return ids;
+  }
+};
+
+engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Shared(); }
+
+// The state decoded from the "save" key as the game would.
+std::shared_ptr<game::SaveState> StoredState() {
+  return game::Helper::XmlDeserializeFromBytes(game::Helper::Convert_XMLToByte(Prefs().GetString("save")));
+}
+
+TEST(SaveManager, FirstStartCreatesFoldersSettingsAndDefaultSquad) {
+  SaveEnvironment env;
+  Session s;
+  EXPECT_EQ(SaveManager::Ins, s.save);
+  EXPECT_TRUE(fs::is_directory(env.data() + "/SaveData/"));
+  EXPECT_TRUE(fs::is_directory(env.data() + "/SaveData/GameData"));
+  ASSERT_TRUE(fs::is_regular_file(env.data() + "/SaveData/GameData/Gamedata_1.quenza"));
+  EXPECT_TRUE(s.save->IsSaveFile());
+
+  // Content filled in; a player without a portrait gets hers by ID.
+  EXPECT_EQ(s.data->TeamData.size(), static_cast<std::size_t>(TestContent::kTeams));
+  EXPECT_EQ(s.data->PlayerData.size(), static_cast<std::size_t>(TestContent::kPlayers));
+  EXPECT_EQ(s.data->itemData.size(), static_cast<std::size_t>(TestContent::kItems));
+  EXPECT_EQ(s.data->PlayerData[9]->Image, "Snapshot/PhotoID_9");
+  EXPECT_EQ(s.data->PlayerData[2]->Image, "Portraits/Own_2");
+
+  // Team 0's roster in roster order, then the stars in player order.
+  EXPECT_EQ(s.Squad(), TestContent::ExpectedSquad());
+  for (const auto& p : s.save->State().MyTeam) {
+    EXPECT_TRUE(p->IsNewAvailable);
+    EXPECT_EQ(p->OwnerItems, std::vector<int>(6, -1));
+  }
+  // The stored progress is the live one.
+  ASSERT_TRUE(Prefs().HasKey("save"));
+  EXPECT_EQ(*StoredState(), s.save->State());
+
+  // The settings file holds the live record, which is the settings resource.
+  ASSERT_TRUE(s.data->gameData);
+  EXPECT_EQ(s.data->gameData->TotalGamePoints, 15);
+  const std::string json = game::SettingsFileFormat::Unwrap(
+      savetest::ReadText(env.data() + "/SaveData/GameData/Gamedata_1.quenza"));
+  EXPECT_EQ(json, game::GameDataToJson(*s.data->gameData));
+
+  const std::string log = env.LogText();
+  EXPECT_EQ(SaveEnvironment::Count(log, "No save gamedata file found, creating a new save file"), 1) << log;
+  EXPECT_EQ(SaveEnvironment::Count(log, "No save file found, creating a new save file"), 0) << log;
+}
+
+TEST(SaveManager, SecondStartLoadsProgressAndSettings) {
+  SaveEnvironment env;
+  game::SaveTime saved;
+  {
+    Session s;
+    ASSERT_TRUE(s.save->BuyItem(2, 250));
+    s.save->Unlock_to_AVA_Item(3);
+    s.save->State().edit_name = {"A", "B"};
+    ASSERT_TRUE(s.save->Save_State());
+    saved = *s.save->State().LastSavetime;
+    s.data->gameData->TotalGamePoints = 21;
+    s.data->gameData->MyTeam_Name = "Quenza Stars";
+    ASSERT_TRUE(s.save->Save_GameData(false));
+  }
+  game::ClearSharedRecords();  // a new process loads the resource afresh
+  Session s;
+  EXPECT_EQ(s.save->State().Point, 750);
+  EXPECT_EQ(s.save->State().LastSavetime, saved);
+  ASSERT_EQ(s.save->State().items.size(), 1u);
+  EXPECT_EQ(s.save->State().items[0]->QTY, 5);
+  EXPECT_EQ(s.save->State().edit_name, (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(s.Squad(), TestContent::ExpectedSquad());
+  EXPECT_EQ(s.data->gameData->TotalGamePoints, 21);
+  EXPECT_EQ(s.data->gameData->MyTeam_Name, "Quenza Stars");
+  EXPECT_EQ(s.data->gameData->Difficulty, 2);
+
+  const std::string log = env.LogText();
+  EXPECT_EQ(SaveEnvironment::Count(log, "No save gamedata file found"), 1) << log;  // only the first run
+  EXPECT_EQ(SaveEnvironment::Count(log, "loaded settings from"), 1);
+  // The first start stores a fresh progress record while resetting, then loads it.
+  EXPECT_EQ(SaveEnvironment::Count(log, "loaded progress"), 2);
+  EXPECT_EQ(log.find(game::Helper::kDefaultPrivateKey), std::string::npos);
+}
+
+TEST(SaveManager, SettingsFileAppliesOntoTheResourceRecord) {
+  SaveEnvironment env;
+  { Session first; }
+  game::ClearSharedRecords();
+  // A file naming some members only, plus one the record does not know.
+  savetest::WriteText(env.data() + "/SaveData/GameData/Gamedata_1.quenza",
+                      game::SettingsFileFormat::Wrap("{\"TotalGamePoints\":25,\"NoSuchSetting\":[1,2],"
+                                                     "\"Audio_MusicLevel\":-80}"));
+  Session s;
+  const game::GameData& g = *s.data->gameData;
+  EXPECT_EQ(g.TotalGamePoints, 25);
+  EXPECT_FLOAT_EQ(g.Audio_MusicLevel, -80.0f);
+  EXPECT_EQ(g.Difficulty, 2);  // from the resource, not named by the file
+  EXPECT_EQ(g.TotalGameSets, 5);
+  EXPECT_EQ(g.P1_LineUps, std::vector<int>(12, -1));
+  EXPECT_EQ(SaveEnvironment::Count(env.LogText(), "cannot be read"), 0);
+}
+
+TEST(SaveManager, BuyItemAtAndAboveTheBalanceAndWithoutSaving) {
+  SaveEnvironment env;
+  Session s;
+  struct Case {
+    int balance;
+    int cost;
+    bool bought;
+    int after;
+  };
+  const Case cases[] = {{1000, 1000, true, 0},
+                        {1000, 1001, false, 1000},
+                        {0, 0, true, 0},
+                        {50, 10, true, 40},
+                        {50, -10, false, 50}};
+  for (const Case& c : cases) {
+    s.save->State().Point = c.balance;
+    const std::string stored = Prefs().GetString("save");
+    EXPECT_EQ(s.save->BuyItem(1, c.cost), c.bought) << c.balance << " " << c.cost;
+    EXPECT_EQ(s.save->State().Point, c.after);
+    EXPECT_EQ(Prefs().GetString("save"), stored) << "BuyItem leaves saving to its caller";
+  }
+}
+
+TEST(SaveManager, UnlockPlayerSavesOnlyWhenSheIsNew) {
+  SaveEnvironment env;
+  Session s;
+  const std::string before = Prefs().GetString("save");
+  const std::size_t size = s.save->State().MyTeam.size();
+  s.save->Unlock_Player(3);  // already in the squad
+  EXPECT_EQ(s.save->State().MyTeam.size(), size);
+  EXPECT_EQ(Prefs().GetString("save"), before);
+
+  s.save->Unlock_Player(15);
+  ASSERT_EQ(s.save->State().MyTeam.size(), size + 1);
+  EXPECT_EQ(s.save->State().MyTeam.back()->ID, 15);
+  EXPECT_NE(Prefs().GetString("save"), before);
+  EXPECT_EQ(StoredState()->MyTeam.back()->ID, 15);
+  EXPECT_TRUE(s.save->IsPlayerAvailabled(15));
+  EXPECT_FALSE(s.save->IsPlayerAvailabled(16));
+}
+
+TEST(SaveManager, ItemsBecomeAvailableAndAreEquippedInTheirSlot) {
+  SaveEnvironment env;
+  Session s;
+  EXPECT_FALSE(s.save->IsItemAvailabled(2));
+  EXPECT_EQ(s.save->FetchItemByID(2), nullptr);
+  s.save->Unlock_to_AVA_Item(2);
+  ASSERT_TRUE(s.save->IsItemAvailabled(2));
+  EXPECT_EQ(*s.save->FetchItemByID(2), game::Availble_ItemData(2, 4, 0, false, true, true));
+  EXPECT_EQ(StoredState()->items.size(), 1u);  // saved
+
+  s.save->Unlock_to_AVA_Item(99);  // unknown: refused
+  EXPECT_EQ(s.save->State().items.size(), 1u);
+
+  const std::string stored = Prefs().GetString("save");
+  s.save->selectItem(5, 2);  // item 2 sits in slot 2
+  s.save->selectItem(5, 0);  // the super item in slot 0
+  EXPECT_EQ(s.save->FetchMYTByID(5)->OwnerItems, (std::vector<int>{0, -1, 2, -1, -1, -1}));
+  EXPECT_EQ(Prefs().GetString("save"), stored) << "equipping leaves saving to its caller";
+  s.save->selectItem(15, 2);  // not in the squad: nothing
+  EXPECT_EQ(s.save->FetchMYTByID(15), nullptr);
+  EXPECT_EQ(s.save->FetchMYTByID(12)->ID, 12);
+}
+
+TEST(SaveManager, ResetBringsBackDefaultsInTheSameLiveRecord) {
+  SaveEnvironment env;
+  Session s;
+  int respawns = 0;
+  engine::Subscription sub = s.save->RespawnMyTeamRequested.Subscribe([&] { ++respawns; });
+  const std::shared_ptr<game::GameData> live = s.data->gameData;
+  s.save->State().Point = 3;
+  s.save->Unlock_Player(15);
+  live->TotalGamePoints = 5;
+  s.save->Save_GameData(false);
+
+  EXPECT_TRUE(s.save->ResetSave());
+  EXPECT_EQ(respawns, 1);
+  EXPECT_EQ(s.save->State().Point, 1000);
+  EXPECT_EQ(s.Squad(), TestContent::ExpectedSquad());
+  EXPECT_EQ(s.data->gameData, live) << "holders of the live record keep seeing it";
+  EXPECT_EQ(live->TotalGamePoints, 15);  // the shipped default
+  // A later settings save writes what the player changes after the reset.
+  live->Difficulty = 0;
+  s.save->Save_GameData(false);
+  game::GameData onDisk;
+  ASSERT_TRUE(game::ApplyGameDataJson(
+      onDisk, game::SettingsFileFormat::Unwrap(savetest::ReadText(SaveManager::SettingsFilePath()))));
+  EXPECT_EQ(onDisk.Difficulty, 0);
+  EXPECT_EQ(StoredState()->Point, 1000);
+}
+
+TEST(SaveManager, UndecodableProgressIsKeptAsideAndTheGameStartsAfresh) {
+  struct Case {
+    const char* name;
+    bool changeKey;
+    const char* stored;
+  };
+  const Case cases[] = {{"changed key", true, nullptr},
+                        {"not base64", false, "@@not base64@@"},
+                        {"whole blocks of noise", false, "AAAAAAAAAAAAAAAAAAAAAA=="}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveEnvironment env;
+    std::string old;
+    {
+      Session s;
+      s.save->State().Point = 4321;
+      s.save->Save_State();
+      old = Prefs().GetString("save");
+    }
+    if (c.stored) {
+      old = c.stored;
+      Prefs().SetString("save", old);
+    }
+    if (c.changeKey) game::Helper::SetPrivateKey("a-different-key-string-0000");
+    game::ClearSharedRecords();
+    Session s;
+    EXPECT_EQ(s.save->State().Point, 1000);
+    EXPECT_EQ(s.Squad(), TestContent::ExpectedSquad());
+    EXPECT_EQ(StoredState()->Point, 1000) << "a fresh progress record is stored";
+
+    const std::string log = env.LogText();
+    const std::size_t at = log.find("kept under key save.unreadable.");
+    ASSERT_NE(at, std::string::npos) << log;
+    const std::size_t begin = at + std::string("kept under key ").size();
+    const std::string key = log.substr(begin, log.find(';', begin) - begin);
+    EXPECT_EQ(Prefs().GetString(key), old) << "the unreadable value is kept byte for byte";
+    EXPECT_EQ(log.find("a-different-key-string"), std::string::npos);
+    if (c.changeKey) {
+      // With the old key the kept value still opens.
+      game::Helper::SetPrivateKey(game::Helper::kDefaultPrivateKey);
+      EXPECT_EQ(game::Helper::XmlDeserializeFromBytes(game::Helper::Convert_XMLToByte(Prefs().GetString(key)))
+                    ->Point,
+                4321);
+    }
+  }
+}
+
+TEST(SaveManager, UndecodableSettingsFileIsKeptAsideAndReplaced) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"garbage", "this is not a record stream"},
+      {"stream around bad json", game::SettingsFileFormat::Wrap("{\"TotalGamePoints\":")},
+      {"wrong member kind", game::SettingsFileFormat::Wrap("{\"TotalGamePoints\":\"many\"}")},
+      {"empty file", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveEnvironment env;
+    std::string oldProgress;
+    {
+      Session s;
+      s.save->State().Point = 77;
+      s.save->Save_State();
+      oldProgress = Prefs().GetString("save");
+    }
+    const std::string file = SaveManager::SettingsFilePath();
+    savetest::WriteText(file, c.bytes);
+    game::ClearSharedRecords();
+    Session s;
+    // A fresh, readable settings file replaces it; the old bytes sit beside it.
+    EXPECT_EQ(s.data->gameData->TotalGamePoints, 15);
+    EXPECT_NO_THROW(game::SettingsFileFormat::Unwrap(savetest::ReadText(file)));
+    int asides = 0;
+    for (const auto& entry : fs::directory_iterator(SaveManager::SettingsFolderPath())) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("Gamedata_1.quenza.unreadable-", 0) == 0) {
+        ++asides;
+        EXPECT_EQ(savetest::ReadText(entry.path().string()), c.bytes);
+      }
+    }
+    EXPECT_EQ(asides, 1);
+    // The progress the reset replaced is kept too.
+    const std::string log = env.LogText();
+    const std::size_t at = log.find("kept under key save.before-reset.");
+    ASSERT_NE(at, std::string::npos) << log;
+    const std::size_t begin = at + std::string("kept under key ").size();
+    EXPECT_EQ(Prefs().GetString(log.substr(begin, log.find(';', begin) - begin)), oldProgress);
+    EXPECT_EQ(s.save->State().Point, 1000);
+  }
+}
+
+TEST(SaveManager, SaveSourceDecisionOffThePhoneWaitsThenAsksForTheTeam) {
+  SaveEnvironment env;
+  Session s;
+  int respawns = 0;
+  std::vector<std::string> messages;
+  engine::Subscription a = s.save->RespawnMyTeamRequested.Subscribe([&] { ++respawns; });
+  engine::Subscription b = s.save->OnMessage.Subscribe([&](std::string m) { messages.push_back(m); });
+  s.save->usePhoneSaveDecision = false;
+  s.save->StartCoroutine(s.save->Decide_Use_Cloud_Local_SAVE());
+  for (int i = 0; i < 55; ++i) s.world.Frame(kFrame);
+  EXPECT_EQ(respawns, 0) << "waits a second first";
+  for (int i = 0; i < 10; ++i) s.world.Frame(kFrame);
+  EXPECT_EQ(respawns, 1);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST(SaveManager, SaveSourceDecisionOnThePhone) {
+  SaveEnvironment env;
+  Session s;
+  s.save->usePhoneSaveDecision = true;
+  s.save->Save_State();
+  const game::SaveTime local = *s.save->State().LastSavetime;
+  struct Case {
+    const char* name;
+    bool cloud;
+    game::SaveTicks cloudAge;
+    const char* message;
+    bool cloudWins;
+  };
+  const Case cases[] = {
+      {"no cloud", false, {}, "Using LocalSave, Cloud Save can't be loaded ", false},
+      {"newer cloud", true, game::SaveTicks(1), "Using Cloud Save", true},
+      {"older cloud", true, game::SaveTicks(-10'000'000), "Using Local Save", false},
+      {"same moment", true, game::SaveTicks(0), "Using Local Save", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto localState = s.save->state;
+    s.save->stateFromCloud.reset();
+    if (c.cloud) {
+      s.save->stateFromCloud = std::make_shared<game::SaveState>();
+      s.save->stateFromCloud->LastSavetime = local + c.cloudAge;
+    }
+    std::vector<std::string> messages;
+    int respawns = 0;
+    engine::Subscription a = s.save->OnMessage.Subscribe([&](std::string m) { messages.push_back(m); });
+    engine::Subscription b = s.save->RespawnMyTeamRequested.Subscribe([&] { ++respawns; });
+    s.save->StartCoroutine(s.save->Decide_Use_Cloud_Local_SAVE());
+    EXPECT_EQ(messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(respawns, 1);
+    EXPECT_EQ(s.save->state == s.save->stateFromCloud, c.cloudWins);
+    s.world.Frame(kFrame);
+    s.save->state = localState;
+  }
+}
+
+TEST(SaveManager, ASecondManagerGoesAndTheFirstStays) {
+  SaveEnvironment env;
+  Session s;
+  engine::GameObject* other = engine::GameObject::Create("SaveManager (2)");
+  SaveManager* second = other->AddComponent<SaveManager>();
+  EXPECT_EQ(SaveManager::Ins, s.save);
+  engine::Ref<engine::GameObject> ref(other);
+  s.world.Frame(kFrame);
+  EXPECT_FALSE(ref) << "the duplicate's object is destroyed";
+  EXPECT_EQ(SaveManager::Ins, s.save);
+  (void)second;
+  // The first one lives in the persistent scene.
+  EXPECT_EQ(s.save->gameObject()->scene(), &s.world.scenes().persistentScene());
+}
+
+TEST(SaveManager, FilledListsAreLeftAlone) {
+  SaveEnvironment env;
+  Session s(false);
+  auto only = std::make_shared<game::TeamData>();
+  s.data->TeamData.push_back(only);
+  s.world.Frame(kFrame);
+  ASSERT_EQ(s.data->TeamData.size(), 1u);
+  EXPECT_EQ(s.data->TeamData[0], only);
+  EXPECT_EQ(s.data->PlayerData.size(), static_cast<std::size_t>(TestContent::kPlayers));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveManager, MissingProgressWithSettingsPresentResetsWithItsLogLine) {
+  SaveEnvironment env;
+  { Session first; }
+  ASSERT_TRUE(Prefs().DeleteKey("save"));
+  game::ClearSharedRecords();
+  Session s;
+  const std::string log = env.LogText();
+  EXPECT_EQ(SaveEnvironment::Count(log, "No save file found, creating a new save file"), 1) << log;
+  EXPECT_EQ(SaveEnvironment::Count(log, "loaded settings from"), 1);
+  EXPECT_TRUE(Prefs().HasKey("save"));
+  EXPECT_EQ(s.Squad(), TestContent::ExpectedSquad());
+}
+
+}  // namespace
