@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
@@ -10,8 +11,17 @@
 namespace game {
 namespace {
 
-TEST(DataList, FirstHolderRegistersAndLaterOnesLeaveItAlone) {
-  ASSERT_EQ(DataList::Instance, nullptr);
+// Each test starts with no holder registered, whatever ran before it.
+class DataListTest : public ::testing::Test {
+ protected:
+  void SetUp() override { saved_ = std::exchange(DataList::Instance, nullptr); }
+  void TearDown() override { DataList::Instance = saved_; }
+
+ private:
+  DataList* saved_ = nullptr;
+};
+
+TEST_F(DataListTest, FirstHolderRegistersAndLaterOnesLeaveItAlone) {
   auto first = std::make_unique<DataList>();
   EXPECT_EQ(DataList::Instance, first.get());
   auto second = std::make_unique<DataList>();
@@ -22,7 +32,7 @@ TEST(DataList, FirstHolderRegistersAndLaterOnesLeaveItAlone) {
   EXPECT_EQ(DataList::Instance, nullptr);
 }
 
-TEST(DataList, ListsStartEmptyAndShareTheirRecords) {
+TEST_F(DataListTest, ListsStartEmptyAndShareTheirRecords) {
   DataList data;
   EXPECT_TRUE(data.TeamData.empty());
   EXPECT_TRUE(data.PlayerData.empty());
@@ -34,7 +44,7 @@ TEST(DataList, ListsStartEmptyAndShareTheirRecords) {
   EXPECT_EQ(data.TeamData[0]->TeamName, "Serbia");
 }
 
-TEST(DataList, DestroyingItsObjectClearsTheRegistration) {
+TEST_F(DataListTest, DestroyingItsObjectClearsTheRegistration) {
   engine::World world;
   auto* holder = engine::GameObject::Create("DataList");
   auto* data = holder->AddComponent<DataList>();
