@@ -391,4 +391,18 @@ void SaveManager::selectItem(int P_Index, int selectedItem) {
   player->OwnerItems[static_cast<std::size_t>(item.Type)] = item.ID;
 }
 
+int SaveManager::FillShownNames() {
+  DataList* d = Data();
+  if (!d) return 0;
+  std::vector<std::string>& names = state->edit_name;
+  int added = 0;
+  for (std::size_t id = names.size(); id < d->PlayerData.size(); ++id) {
+    const auto& player = d->PlayerData[id];
+    names.push_back(player ? player->Surname : std::string());
+    ++added;
+  }
+  if (added > 0) Save_State();
+  return added;
+}
+
 }  // namespace game

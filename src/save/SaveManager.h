@@ -98,6 +98,11 @@ class SaveManager : public engine::Component {
   // Equips item `selectedItem` in its slot on own-team player `P_Index`; does not save.
   void selectItem(int P_Index, int selectedItem);
 
+  // The start-up name fill: every player without a shown name yet gets her
+  // surname, in player order; saves when any name was added. Returns the
+  // number added. Called by the start-up sequence once loading is done.
+  int FillShownNames();
+
 #if defined(__ANDROID__) || defined(QUENZA_PHONE)
   static constexpr bool kPhonePlatform = true;
 #else

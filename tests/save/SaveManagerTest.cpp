@@ -280,12 +280,14 @@ TEST(SaveManager, UndecodableSettingsFileIsKeptAsideAndReplaced) {
   struct Case {
     const char* name;
     std::string bytes;
+    bool present = true;
   };
   const Case cases[] = {
       {"garbage", "this is not a record stream"},
       {"stream around bad json", game::SettingsFileFormat::Wrap("{\"TotalGamePoints\":")},
       {"wrong member kind", game::SettingsFileFormat::Wrap("{\"TotalGamePoints\":\"many\"}")},
-      {"empty file", ""}};
+      {"empty file", ""},
+      {"file gone, progress still stored", "", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SaveEnvironment env;
@@ -297,7 +299,10 @@ TEST(SaveManager, UndecodableSettingsFileIsKeptAsideAndReplaced) {
       oldProgress = Prefs().GetString("save");
     }
     const std::string file = SaveManager::SettingsFilePath();
-    savetest::WriteText(file, c.bytes);
+    if (c.present)
+      savetest::WriteText(file, c.bytes);
+    else
+      fs::remove(file);
     game::ClearSharedRecords();
     Session s;
     // A fresh, readable settings file replaces it; the old bytes sit beside it.
@@ -311,7 +316,7 @@ TEST(SaveManager, UndecodableSettingsFileIsKeptAsideAndReplaced) {
         EXPECT_EQ(savetest::ReadText(entry.path().string()), c.bytes);
       }
     }
-    EXPECT_EQ(asides, 1);
+    EXPECT_EQ(asides, c.present ? 1 : 0);
     // The progress the reset replaced is kept too.
     const std::string log = env.LogText();
     const std::size_t at = log.find("kept under key save.before-reset.");
@@ -419,6 +424,27 @@ TEST(SaveManager, MissingProgressWithSettingsPresentResetsWithItsLogLine) {
   EXPECT_EQ(SaveEnvironment::Count(log, "loaded settings from"), 1);
   EXPECT_TRUE(Prefs().HasKey("save"));
   EXPECT_EQ(s.Squad(), TestContent::ExpectedSquad());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveManager, ShownNamesAreFilledFromSurnamesOnceAndKept) {
+  SaveEnvironment env;
+  Session s;
+  s.save->State().edit_name = {"Edited0", "Edited1"};
+  const std::string before = Prefs().GetString("save");
+  EXPECT_EQ(s.save->FillShownNames(), TestContent::kPlayers - 2);
+  ASSERT_EQ(s.save->State().edit_name.size(), static_cast<std::size_t>(TestContent::kPlayers));
+  EXPECT_EQ(s.save->State().edit_name[0], "Edited0");  // edited names stay
+  EXPECT_EQ(s.save->State().edit_name[2], "Surname2");
+  EXPECT_EQ(s.save->State().edit_name.back(), "Surname19");
+  EXPECT_NE(Prefs().GetString("save"), before);
+  EXPECT_EQ(StoredState()->edit_name, s.save->State().edit_name);
+  const std::string after = Prefs().GetString("save");
+  EXPECT_EQ(s.save->FillShownNames(), 0);
+  EXPECT_EQ(Prefs().GetString("save"), after) << "nothing added, nothing saved";
 }
 
 }  // namespace
