@@ -1,0 +1,345 @@
+// Keeping Bullet in step with the scene: before each step, poses, shapes,
+// layers and compound layouts follow the Transforms and components; after
+// it, dynamic bodies write their poses back.
+//
+// A Transform's version tells whether someone moved it since we last
+// looked. Write-backs record the new versions, so only outside moves count:
+// a kinematic body then moves (Bullet derives its velocity from the move),
+// a dynamic body teleports, a static collider is simply put there.
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+
+namespace engine {
+
+using physics_detail::BodyRec;
+using physics_detail::ColliderRec;
+using physics_detail::ToBt;
+using physics_detail::ToGlm;
+
+namespace {
+
+btTransform BodyPose(const Transform& t) { return btTransform(ToBt(t.rotation()), ToBt(t.position())); }
+
+btTransform ColliderPose(const Collider& c) {
+  const Transform& t = c.gameObject()->transform();
+  return btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(c.center())));
+}
+
+glm::vec3 ShapeDims(const Collider& c, bool sphere) {
+  const glm::vec3 scale = glm::abs(c.gameObject()->transform().lossyScale());
+  if (sphere) {
+    const float r = static_cast<const SphereCollider&>(c).radius() * std::max({scale.x, scale.y, scale.z});
+    return glm::vec3(std::max(r, physics_detail::kMinExtent));
+  }
+  const glm::vec3 half = 0.5f * static_cast<const BoxCollider&>(c).size() * scale;
+  return glm::max(half, glm::vec3(physics_detail::kMinExtent));
+}
+
+bool Near(const glm::vec3& a, const glm::vec3& b, float eps) {
+  const glm::vec3 d = glm::abs(a - b);
+  return d.x <= eps && d.y <= eps && d.z <= eps;
+}
+
+bool SamePose(const btTransform& a, const btTransform& b) {
+  if ((a.getOrigin() - b.getOrigin()).length2() > 1e-10f) return false;
+  return std::abs(a.getRotation().dot(b.getRotation())) > 1.0f - 1e-7f;
+}
+
+// Drag as a per-step slowdown of 1 / (1 + drag * dt), expressed as Bullet's
+// damping, which slows by (1 - damping) ^ dt.
+float DampingFor(float drag, float dt) {
+  if (drag <= 0.0f || dt <= 0.0f) return 0.0f;
+  const float perStep = 1.0f / (1.0f + drag * dt);
+  return std::clamp(1.0f - std::pow(perStep, 1.0f / dt), 0.0f, 1.0f);
+}
+
+// Inertia of the solid colliders about the body's origin, each one's share
+// of the mass following its volume.
+float VolumeOf(const ColliderRec& child) {
+  const glm::vec3 d = child.dims;
+  return child.sphere ? 4.18879f * d.x * d.x * d.x : 8.0f * d.x * d.y * d.z;
+}
+
+btVector3 InertiaOf(const btCompoundShape& compound, float mass) {
+  const int count = compound.getNumChildShapes();
+  if (count == 0) return btVector3(0.1f, 0.1f, 0.1f) * mass;
+  const auto childAt = [&](int i) {
+    return static_cast<const ColliderRec*>(compound.getChildShape(i)->getUserPointer());
+  };
+  float total = 0.0f;
+  for (int i = 0; i < count; ++i) total += VolumeOf(*childAt(i));
+  glm::vec3 inertia(0.0f);
+  for (int i = 0; i < count; ++i) {
+    const ColliderRec& child = *childAt(i);
+    const float m = total > 0.0f ? mass * VolumeOf(child) / total : mass / static_cast<float>(count);
+    const glm::vec3 d = child.dims;
+    const glm::vec3 local =
+        child.sphere
+            ? glm::vec3(0.4f * m * d.x * d.x)
+            : m / 3.0f * glm::vec3(d.y * d.y + d.z * d.z, d.x * d.x + d.z * d.z, d.x * d.x + d.y * d.y);
+    const btTransform& placed = compound.getChildTransform(i);
+    const btMatrix3x3& r = placed.getBasis();
+    const glm::vec3 offset = ToGlm(placed.getOrigin());
+    for (int axis = 0; axis < 3; ++axis) {
+      // Diagonal of R * I * R^T, then the parallel-axis shift.
+      float rotated = 0.0f;
+      for (int k = 0; k < 3; ++k) rotated += r[axis][k] * r[axis][k] * local[k];
+      inertia[axis] += rotated + m * (glm::dot(offset, offset) - offset[axis] * offset[axis]);
+    }
+  }
+  inertia = glm::max(inertia, glm::vec3(1e-6f * mass));
+  return ToBt(inertia);
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::Sync() {
+  if (attachDirty) {
+    attachDirty = false;
+    for (auto& rec : colliders) {
+      BodyRec* want = ResolveBody(*rec->component);
+      const bool placed = rec->standalone() ? rec->object != nullptr : true;
+      if (want != rec->body || !placed) {
+        Detach(*rec);
+        Attach(*rec, want);
+      }
+    }
+  }
+  for (auto& rec : colliders) SyncCollider(*rec);
+  for (auto& rec : bodies) SyncBody(*rec);
+  if (filtersDirty) RefilterAll();
+}
+
+bool PhysicsWorld::Impl::RefreshShape(ColliderRec& rec) {
+  const glm::vec3 dims = ShapeDims(*rec.component, rec.sphere);
+  if (rec.shape && Near(dims, rec.dims, 1e-6f)) return false;
+  rec.dims = dims;
+  std::unique_ptr<btCollisionShape> old = std::move(rec.shape);
+  if (rec.sphere) {
+    rec.shape = std::make_unique<btSphereShape>(dims.x);
+  } else {
+    rec.shape = std::make_unique<btBoxShape>(ToBt(dims));
+  }
+  rec.shape->setUserIndex(physics_detail::kKindCollider);
+  rec.shape->setUserPointer(&rec);
+  if (rec.object) {
+    rec.object->setCollisionShape(rec.shape.get());
+    // Cached pair algorithms know the old shape's type; drop them.
+    if (rec.inWorld) {
+      broadphase->getOverlappingPairCache()->cleanProxyFromPairs(rec.object->getBroadphaseHandle(),
+                                                                 dispatcher.get());
+      world->updateSingleAabb(rec.object.get());
+    }
+  }
+  if (BodyRec* body = rec.body; body && !rec.trigger) {
+    if (old) body->compound->removeChildShape(old.get());
+    body->rebuild = true;
+  }
+  return true;
+}
+
+void PhysicsWorld::Impl::SyncCollider(ColliderRec& rec) {
+  Collider& c = *rec.component;
+  const GameObject& object = *c.gameObject();
+  const Transform& t = object.transform();
+
+  const int layer = object.layer();
+  if (layer != rec.layer) {
+    rec.layer = layer;
+    if (rec.object && rec.inWorld) {
+      const std::uint32_t bits = 1u << layer;
+      Refilter(*rec.object, bits, MaskFor(bits));
+    }
+    if (rec.body && !rec.trigger) rec.body->rebuild = true;  // the body's filter changes too
+  }
+
+  const bool moved = !rec.versionValid || t.version() != rec.version;
+  if (c.isTrigger() != rec.trigger) {
+    Detach(rec);
+    rec.trigger = c.isTrigger();
+    Attach(rec, ResolveBody(c));
+  } else if (moved) {
+    // A move may be a new parent, and with it a new body.
+    if (BodyRec* want = ResolveBody(c); want != rec.body) {
+      Detach(rec);
+      Attach(rec, want);
+    }
+  }
+
+  const bool dirty = c.shapeDirty();
+  if (dirty) c.ClearShapeDirty();
+  if (dirty || moved) RefreshShape(rec);
+
+  if (rec.standalone()) {
+    if ((dirty || moved) && rec.object) {
+      const btTransform pose = ColliderPose(c);
+      rec.object->setWorldTransform(pose);
+      rec.object->setInterpolationWorldTransform(pose);
+      if (rec.inWorld) world->updateSingleAabb(rec.object.get());
+    }
+  } else if ((dirty || moved) && !rec.body->rebuild && rec.childIndex >= 0) {
+    BodyRec& body = *rec.body;
+    const btTransform local = BodyPose(body.component->gameObject()->transform()).inverse() * ColliderPose(c);
+    if (!SamePose(local, body.compound->getChildTransform(rec.childIndex))) {
+      body.compound->updateChildTransform(rec.childIndex, local, true);
+      if (body.inWorld) world->updateSingleAabb(body.body.get());
+    }
+  }
+  rec.version = t.version();
+  rec.versionValid = true;
+}
+
+void PhysicsWorld::Impl::RebuildBody(BodyRec& rec) {
+  btCompoundShape& compound = *rec.compound;
+  while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+  const btTransform inverse = BodyPose(rec.component->gameObject()->transform()).inverse();
+  for (std::size_t i = 0; i < rec.children.size(); ++i) {
+    ColliderRec& child = *rec.children[i];
+    child.childIndex = static_cast<int>(i);
+    compound.addChildShape(inverse * ColliderPose(*child.component), child.shape.get());
+  }
+  compound.recalculateLocalAabb();
+  rec.rebuild = false;
+  ApplyMassProperties(rec);
+  ApplyContinuous(rec);
+  if (rec.inWorld) {
+    const std::uint32_t group = LayerBitsOf(rec);
+    const std::uint32_t mask = MaskFor(group);
+    if (group != rec.group || mask != rec.mask) {
+      rec.group = group;
+      rec.mask = mask;
+      Refilter(*rec.body, group, mask);
+    }
+    broadphase->getOverlappingPairCache()->cleanProxyFromPairs(rec.body->getBroadphaseHandle(),
+                                                               dispatcher.get());
+    world->updateSingleAabb(rec.body.get());
+  }
+}
+
+void PhysicsWorld::Impl::ApplyMassProperties(BodyRec& rec) {
+  btRigidBody& b = *rec.body;
+  if (rec.kinematic) {
+    b.setMassProps(0.0f, btVector3(0.0f, 0.0f, 0.0f));
+  } else {
+    const float mass = rec.component->mass();
+    b.setMassProps(mass, InertiaOf(*rec.compound, mass));
+  }
+  b.updateInertiaTensor();
+  ApplyMotionSettings(rec);
+}
+
+void PhysicsWorld::Impl::ApplyMotionSettings(BodyRec& rec) {
+  const Rigidbody& c = *rec.component;
+  btRigidBody& b = *rec.body;
+  const bool falls = c.useGravity() && !rec.kinematic;
+  b.setGravity(falls ? ToBt(gravity) : btVector3(0.0f, 0.0f, 0.0f));
+  const float turn = c.freezeRotation() ? 0.0f : 1.0f;
+  b.setAngularFactor(btVector3(turn, turn, turn));
+  if (c.freezeRotation() && !rec.kinematic) b.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+  rec.dampingDt = -1.0f;  // recomputed on the next step
+}
+
+void PhysicsWorld::Impl::ApplyContinuous(BodyRec& rec) {
+  btRigidBody& b = *rec.body;
+  const bool wanted = !rec.kinematic && !rec.children.empty() &&
+                      rec.component->collisionDetectionMode() == CollisionDetectionMode::Continuous;
+  if (!wanted) {
+    b.setCcdMotionThreshold(0.0f);
+    b.setCcdSweptSphereRadius(0.0f);
+    return;
+  }
+  // Sweep a sphere a little smaller than the body whenever a step moves it
+  // more than half its size, so it stops at the surface it would skip.
+  float inner = 0.0f;
+  for (const ColliderRec* child : rec.children) {
+    const glm::vec3 d = child->dims;
+    inner = std::max(inner, child->sphere ? d.x : std::min({d.x, d.y, d.z}));
+  }
+  b.setCcdMotionThreshold(0.5f * inner);
+  b.setCcdSweptSphereRadius(0.9f * inner);
+}
+
+void PhysicsWorld::Impl::SyncBody(BodyRec& rec) {
+  Rigidbody& c = *rec.component;
+  const Transform& t = c.gameObject()->transform();
+  if (rec.rebuild) RebuildBody(rec);
+
+  const bool wantInWorld = c.detectCollisions();
+  if (wantInWorld && !rec.inWorld) AddBodyToWorld(rec);
+  if (!wantInWorld && rec.inWorld) RemoveBodyFromWorld(rec);
+
+  if (!rec.versionValid || t.version() != rec.version) {
+    const btTransform pose = BodyPose(t);
+    btRigidBody& b = *rec.body;
+    if (rec.kinematic && !rec.teleport) {
+      b.setWorldTransform(pose);
+    } else {
+      b.setCenterOfMassTransform(pose);
+      b.setInterpolationWorldTransform(pose);
+      if (rec.kinematic) b.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    }
+    if (rec.inWorld) world->updateSingleAabb(&b);
+    rec.lastPosition = t.position();
+    rec.lastRotation = t.rotation();
+    rec.version = t.version();
+    rec.versionValid = true;
+  }
+  rec.teleport = false;
+}
+
+void PhysicsWorld::Impl::PrepareStep(float dt) {
+  for (auto& owned : bodies) {
+    BodyRec& rec = *owned;
+    if (!rec.inWorld || rec.kinematic) continue;
+    btRigidBody& b = *rec.body;
+    const Rigidbody& c = *rec.component;
+    if (rec.dampingDt != dt || rec.dampingDrag != c.drag() || rec.dampingAngularDrag != c.angularDrag()) {
+      b.setDamping(DampingFor(c.drag(), dt), DampingFor(c.angularDrag(), dt));
+      rec.dampingDt = dt;
+      rec.dampingDrag = c.drag();
+      rec.dampingAngularDrag = c.angularDrag();
+    }
+    if (rec.pendingAngularAcceleration != glm::vec3(0.0f)) {
+      b.setAngularVelocity(b.getAngularVelocity() +
+                           ToBt(rec.pendingAngularAcceleration * dt) * b.getAngularFactor());
+      rec.pendingAngularAcceleration = glm::vec3(0.0f);
+    }
+    // A sleeping body that something hit is awake again; keep it awake
+    // until told otherwise.
+    const int state = b.getActivationState();
+    if (rec.sleeping && state != ISLAND_SLEEPING) rec.sleeping = false;
+    if (!rec.sleeping && state != DISABLE_DEACTIVATION) b.forceActivationState(DISABLE_DEACTIVATION);
+    rec.preStepVelocity = ToGlm(b.getLinearVelocity());
+  }
+}
+
+void PhysicsWorld::Impl::WriteBack() {
+  for (auto& owned : bodies) {
+    BodyRec& rec = *owned;
+    if (!rec.inWorld || rec.kinematic || rec.sleeping) continue;
+    btRigidBody& b = *rec.body;
+    const float maxSpin = rec.component->maxAngularVelocity();
+    const btVector3 spin = b.getAngularVelocity();
+    if (spin.length2() > maxSpin * maxSpin) b.setAngularVelocity(spin * (maxSpin / spin.length()));
+
+    const btTransform& pose = b.getWorldTransform();
+    const glm::vec3 position = ToGlm(pose.getOrigin());
+    const glm::quat rotation = ToGlm(pose.getRotation());
+    Transform& t = rec.component->gameObject()->transform();
+    if (position != rec.lastPosition || rotation != rec.lastRotation) {
+      t.SetPositionAndRotation(position, rotation);
+      rec.lastPosition = position;
+      rec.lastRotation = rotation;
+    }
+    rec.version = t.version();
+    // The solid colliders rode along; their relative poses are unchanged.
+    for (ColliderRec* child : rec.children)
+      child->version = child->component->gameObject()->transform().version();
+  }
+}
+
+}  // namespace engine

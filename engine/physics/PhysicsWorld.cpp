@@ -1,0 +1,474 @@
+// The physics world: Bullet set-up, registration of bodies and colliders,
+// gravity and the layer matrix, and the fixed step. Keeping Bullet in step
+// with the scene is in PhysicsSync.cpp, contacts in PhysicsContacts.cpp and
+// ray casts in PhysicsQueries.cpp.
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+
+namespace engine {
+
+using physics_detail::BodyRec;
+using physics_detail::ColliderRec;
+
+namespace {
+
+PhysicsWorld* gInstance = nullptr;
+PhysicsWorld::Impl* gImpl = nullptr;
+
+const ColliderRec* RecOfShape(const btCollisionShape* shape) {
+  return shape ? static_cast<const ColliderRec*>(shape->getUserPointer()) : nullptr;
+}
+
+// Compound children are filtered one by one, so a player's hand collider on
+// its own layer meets only what that layer meets.
+bool ChildShapesCollide(const btCollisionShape* a, const btCollisionShape* b) {
+  const ColliderRec* ra = RecOfShape(a);
+  const ColliderRec* rb = RecOfShape(b);
+  if (!ra || !rb || !gImpl) return true;
+  return gImpl->LayersCollide(ra->layer, rb->layer);
+}
+
+float FrictionOf(const btCollisionObjectWrapper* w) {
+  const ColliderRec* rec = RecOfShape(w->getCollisionShape());
+  return rec && rec->component ? rec->component->friction() : w->getCollisionObject()->getFriction();
+}
+
+float BouncinessOf(const btCollisionObjectWrapper* w) {
+  const ColliderRec* rec = RecOfShape(w->getCollisionShape());
+  return rec && rec->component ? rec->component->bounciness() : w->getCollisionObject()->getRestitution();
+}
+
+// Each collider keeps its own material even inside a compound; a contact
+// takes the average of the two.
+bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                      const btCollisionObjectWrapper* w1, int, int) {
+  cp.m_combinedFriction = 0.5f * (FrictionOf(w0) + FrictionOf(w1));
+  cp.m_combinedRestitution = 0.5f * (BouncinessOf(w0) + BouncinessOf(w1));
+  return true;
+}
+
+bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+
+}  // namespace
+
+namespace physics_detail {
+
+BodyRec* BodyOf(const btCollisionObject* o) {
+  return o && o->getUserIndex() == kKindBody ? static_cast<BodyRec*>(o->getUserPointer()) : nullptr;
+}
+
+ColliderRec* ColliderOf(const btCollisionObject* o) {
+  return o && o->getUserIndex() == kKindCollider ? static_cast<ColliderRec*>(o->getUserPointer()) : nullptr;
+}
+
+ColliderRec* ResolveCollider(const btCollisionObject* o, int childIndex) {
+  if (ColliderRec* rec = ColliderOf(o)) return rec;
+  BodyRec* body = BodyOf(o);
+  if (!body) return nullptr;
+  const btCompoundShape& compound = *body->compound;
+  const int count = compound.getNumChildShapes();
+  if (childIndex >= 0 && childIndex < count)
+    return static_cast<ColliderRec*>(compound.getChildShape(childIndex)->getUserPointer());
+  return count == 1 ? static_cast<ColliderRec*>(compound.getChildShape(0)->getUserPointer()) : nullptr;
+}
+
+BodyRec* OwnerOf(const btCollisionObject* o) {
+  if (BodyRec* body = BodyOf(o)) return body;
+  if (ColliderRec* rec = ColliderOf(o)) return rec->body;
+  return nullptr;
+}
+
+bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+  // Bullet skips pairs where neither side is awake; a static or kinematic
+  // collider counts as awake so that its contacts are still reported.
+  const auto awake = [](const btCollisionObject* o) {
+    return o->isActive() || o->isStaticOrKinematicObject();
+  };
+  if (!awake(a) && !awake(b)) return false;
+  return a->checkCollideWith(b) && b->checkCollideWith(a);
+}
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+  if ((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) == 0) return false;
+  if ((p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0) return false;
+  const BodyRec* b0 = OwnerOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+  const BodyRec* b1 = OwnerOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+  if (!b0 && !b1) return false;  // two static colliders never meet
+  return b0 != b1;               // nor do the parts of one body
+}
+
+}  // namespace physics_detail
+
+PhysicsWorld::Impl::Impl() {
+  layerMasks.fill(0xFFFFFFFFu);
+  configuration = std::make_unique<btDefaultCollisionConfiguration>();
+  dispatcher = std::make_unique<physics_detail::Dispatcher>(configuration.get());
+  broadphase = std::make_unique<btDbvtBroadphase>();
+  broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+  solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+  world = std::make_unique<physics_detail::DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                          configuration.get());
+  world->setGravity(physics_detail::ToBt(gravity));
+  gImpl = this;
+  gCompoundChildShapePairCallback = &ChildShapesCollide;
+  gCompoundCompoundChildShapePairCallback = &ChildShapesCollide;
+  gContactAddedCallback = &CombineMaterials;
+}
+
+PhysicsWorld::Impl::~Impl() {
+  for (auto& rec : colliders) {
+    RemoveObject(*rec);
+    rec->component->SetBackend(nullptr);
+  }
+  for (auto& rec : bodies) {
+    RemoveBodyFromWorld(*rec);
+    rec->component->SetBackend(nullptr);
+  }
+  world.reset();
+  colliders.clear();
+  bodies.clear();
+  gCompoundChildShapePairCallback = nullptr;
+  gCompoundCompoundChildShapePairCallback = nullptr;
+  gContactAddedCallback = nullptr;
+  gImpl = nullptr;
+}
+
+PhysicsWorld::PhysicsWorld() {
+  assert(!gInstance && "only one PhysicsWorld may exist at a time");
+  gInstance = this;
+  impl_ = std::make_unique<Impl>();
+  // Components enabled before the world existed join it now.
+  if (World* w = World::TryCurrent()) {
+    w->scenes().ForEachScene([&](Scene& scene) {
+      for (const auto& object : scene.objects())
+        for (const auto& c : object->components()) {
+          if (!c->isActiveAndEnabled()) continue;
+          if (auto* body = dynamic_cast<Rigidbody*>(c.get())) AddBody(body);
+          if (auto* collider = dynamic_cast<Collider*>(c.get())) AddCollider(collider);
+        }
+    });
+  }
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // The engine World may outlive us; make sure it never calls a dead system.
+  if (World* w = World::TryCurrent()) w->RemoveSystem(this);
+  impl_.reset();
+  gInstance = nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Instance() { return gInstance; }
+
+void PhysicsWorld::SetGravity(const glm::vec3& g) {
+  impl_->gravity = g;
+  impl_->world->setGravity(physics_detail::ToBt(g));
+  for (auto& rec : impl_->bodies) impl_->ApplyMotionSettings(*rec);
+}
+
+glm::vec3 PhysicsWorld::gravity() const { return impl_->gravity; }
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (!ValidLayer(a) || !ValidLayer(b)) {
+    Log::Error("IgnoreLayerCollision: layers must be 0 to 31, got {} and {}", a, b);
+    return;
+  }
+  auto& m = impl_->layerMasks;
+  const std::uint32_t bitA = 1u << a;
+  const std::uint32_t bitB = 1u << b;
+  const std::uint32_t oldA = m[a];
+  const std::uint32_t oldB = m[b];
+  if (ignore) {
+    m[a] &= ~bitB;
+    m[b] &= ~bitA;
+  } else {
+    m[a] |= bitB;
+    m[b] |= bitA;
+  }
+  if (m[a] != oldA || m[b] != oldB) impl_->filtersDirty = true;
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+  if (!ValidLayer(a) || !ValidLayer(b)) return false;
+  return !impl_->LayersCollide(a, b);
+}
+
+void PhysicsWorld::OnFixedStep(float dt) {
+  Impl& im = *impl_;
+  im.Sync();
+  im.PrepareStep(dt);
+  // Exactly one internal step of dt: physics follows the game's fixed step.
+  im.world->stepSimulation(dt, 0);
+  im.WriteBack();
+  im.GatherContacts();
+  im.DiffContacts();
+  im.DispatchContacts();
+}
+
+void PhysicsWorld::OnObjectDestroyed(GameObject* object) {
+  // Components leave in OnDisable and OnDestroy; this only catches records a
+  // hook could not reach, so none outlives its object.
+  Impl& im = *impl_;
+  for (std::size_t i = im.colliders.size(); i-- > 0;)
+    if (i < im.colliders.size() && im.colliders[i]->component->gameObject() == object)
+      im.RemoveCollider(im.colliders[i]->component);
+  for (std::size_t i = im.bodies.size(); i-- > 0;)
+    if (i < im.bodies.size() && im.bodies[i]->component->gameObject() == object)
+      im.RemoveBody(im.bodies[i]->component);
+}
+
+void PhysicsWorld::AddBody(Rigidbody* body) { impl_->AddBody(body); }
+void PhysicsWorld::RemoveBody(Rigidbody* body) { impl_->RemoveBody(body); }
+void PhysicsWorld::AddCollider(Collider* collider) { impl_->AddCollider(collider); }
+void PhysicsWorld::RemoveCollider(Collider* collider) { impl_->RemoveCollider(collider); }
+int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
+int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
+int PhysicsWorld::contactPairCount() const { return static_cast<int>(impl_->pairs.size()); }
+
+// ---- Registration ---------------------------------------------------------
+
+void PhysicsWorld::Impl::AddBody(Rigidbody* c) {
+  if (!c || c->backend()) return;
+  auto owned = std::make_unique<BodyRec>();
+  BodyRec& rec = *owned;
+  rec.component = c;
+  rec.ref = c;
+  rec.compound = std::make_unique<btCompoundShape>();
+  rec.kinematic = c->isKinematic();
+  btRigidBody::btRigidBodyConstructionInfo info(rec.kinematic ? 0.0f : c->mass(), nullptr,
+                                                rec.compound.get());
+  rec.body = std::make_unique<btRigidBody>(info);
+  btRigidBody& b = *rec.body;
+  b.setUserIndex(physics_detail::kKindBody);
+  b.setUserPointer(&rec);
+  b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  int flags = b.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  if (rec.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  b.setCollisionFlags(flags);
+  b.forceActivationState(DISABLE_DEACTIVATION);
+  const Transform& t = c->gameObject()->transform();
+  const btTransform pose(physics_detail::ToBt(t.rotation()), physics_detail::ToBt(t.position()));
+  b.setCenterOfMassTransform(pose);
+  b.setInterpolationWorldTransform(pose);
+  // The component's own copy carries what was set before it joined.
+  if (!rec.kinematic) {
+    b.setLinearVelocity(physics_detail::ToBt(c->velocity()));
+    b.setAngularVelocity(physics_detail::ToBt(c->angularVelocity()));
+  }
+  rec.version = t.version();
+  rec.versionValid = true;
+  rec.lastPosition = t.position();
+  rec.lastRotation = t.rotation();
+  c->SetBackend(&rec);
+  bodies.push_back(std::move(owned));
+  RebuildBody(rec);
+  ApplyMotionSettings(rec);
+  if (c->detectCollisions()) AddBodyToWorld(rec);
+  attachDirty = true;  // colliders below may now belong to this body
+}
+
+void PhysicsWorld::Impl::RemoveBody(Rigidbody* c) {
+  if (!c || !c->backend()) return;
+  auto* rec = static_cast<BodyRec*>(c->backend());
+  // Its colliders fall back to static, or to a body further up.
+  for (auto& col : colliders)
+    if (col->body == rec) {
+      Detach(*col);
+      attachDirty = true;
+    }
+  RemoveBodyFromWorld(*rec);
+  c->SetBackend(nullptr);
+  std::erase_if(bodies, [rec](const std::unique_ptr<BodyRec>& b) { return b.get() == rec; });
+}
+
+void PhysicsWorld::Impl::AddCollider(Collider* c) {
+  if (!c || c->backend()) return;
+  auto owned = std::make_unique<ColliderRec>();
+  ColliderRec& rec = *owned;
+  rec.id = nextColliderId++;
+  rec.component = c;
+  rec.ref = c;
+  rec.trigger = c->isTrigger();
+  rec.sphere = dynamic_cast<SphereCollider*>(c) != nullptr;
+  rec.layer = c->gameObject()->layer();
+  c->SetBackend(&rec);
+  colliders.push_back(std::move(owned));
+  RefreshShape(rec);
+  c->ClearShapeDirty();
+  Attach(rec, ResolveBody(*c));
+  rec.version = c->gameObject()->transform().version();
+  rec.versionValid = true;
+}
+
+void PhysicsWorld::Impl::RemoveCollider(Collider* c) {
+  if (!c || !c->backend()) return;
+  auto* rec = static_cast<ColliderRec*>(c->backend());
+  EndPairsOf(rec->id);
+  Detach(*rec);
+  c->SetBackend(nullptr);
+  std::erase_if(colliders, [rec](const std::unique_ptr<ColliderRec>& r) { return r.get() == rec; });
+}
+
+BodyRec* PhysicsWorld::Impl::ResolveBody(const Collider& c) const {
+  for (const Transform* t = &c.gameObject()->transform(); t; t = t->parent())
+    for (const auto& comp : t->gameObject()->components())
+      if (auto* body = dynamic_cast<Rigidbody*>(comp.get()); body && body->backend())
+        return static_cast<BodyRec*>(body->backend());
+  return nullptr;
+}
+
+void PhysicsWorld::Impl::Detach(ColliderRec& rec) {
+  if (rec.object) {
+    RemoveObject(rec);
+    rec.object.reset();
+  }
+  if (BodyRec* body = rec.body) {
+    if (!rec.trigger) {
+      // The compound must let go of the shape before the shape can go.
+      body->compound->removeChildShape(rec.shape.get());
+      std::erase(body->children, &rec);
+      body->rebuild = true;
+    }
+    rec.body = nullptr;
+  }
+  rec.childIndex = -1;
+}
+
+void PhysicsWorld::Impl::Attach(ColliderRec& rec, BodyRec* body) {
+  rec.body = body;
+  if (!rec.trigger && body) {
+    body->children.push_back(&rec);
+    body->rebuild = true;
+    return;
+  }
+  auto object = std::make_unique<btCollisionObject>();
+  object->setUserIndex(physics_detail::kKindCollider);
+  object->setUserPointer(&rec);
+  object->setCollisionShape(rec.shape.get());
+  int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  flags |= body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  if (rec.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  object->setCollisionFlags(flags);
+  object->forceActivationState(DISABLE_DEACTIVATION);
+  const Collider& c = *rec.component;
+  const Transform& t = c.gameObject()->transform();
+  const btTransform pose(physics_detail::ToBt(t.rotation()),
+                         physics_detail::ToBt(t.TransformPoint(c.center())));
+  object->setWorldTransform(pose);
+  object->setInterpolationWorldTransform(pose);
+  rec.object = std::move(object);
+  // A trigger of a body left out of the simulation stays out with it.
+  if (!body || body->inWorld) AddObject(rec);
+}
+
+void PhysicsWorld::Impl::AddObject(ColliderRec& rec) {
+  if (!rec.object || rec.inWorld) return;
+  const std::uint32_t bits = 1u << rec.layer;
+  world->addCollisionObject(rec.object.get(), static_cast<int>(bits), static_cast<int>(MaskFor(bits)));
+  rec.inWorld = true;
+}
+
+void PhysicsWorld::Impl::RemoveObject(ColliderRec& rec) {
+  if (!rec.object || !rec.inWorld) return;
+  world->removeCollisionObject(rec.object.get());
+  rec.inWorld = false;
+}
+
+void PhysicsWorld::Impl::AddBodyToWorld(BodyRec& rec) {
+  if (rec.inWorld) return;
+  rec.group = LayerBitsOf(rec);
+  rec.mask = MaskFor(rec.group);
+  world->addRigidBody(rec.body.get(), static_cast<int>(rec.group), static_cast<int>(rec.mask));
+  rec.inWorld = true;
+  for (auto& col : colliders)
+    if (col->body == &rec) AddObject(*col);
+}
+
+void PhysicsWorld::Impl::RemoveBodyFromWorld(BodyRec& rec) {
+  if (!rec.inWorld) return;
+  world->removeRigidBody(rec.body.get());
+  rec.inWorld = false;
+  for (auto& col : colliders)
+    if (col->body == &rec) RemoveObject(*col);
+}
+
+void PhysicsWorld::Impl::Refilter(btCollisionObject& object, std::uint32_t group, std::uint32_t mask) {
+  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  if (!proxy) return;
+  if (static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) == group &&
+      static_cast<std::uint32_t>(proxy->m_collisionFilterMask) == mask)
+    return;
+  // Bullet only pairs objects when they enter the broadphase, so a changed
+  // filter means leaving and entering again.
+  if (auto* body = btRigidBody::upcast(&object)) {
+    world->removeRigidBody(body);
+    world->addRigidBody(body, static_cast<int>(group), static_cast<int>(mask));
+  } else {
+    world->removeCollisionObject(&object);
+    world->addCollisionObject(&object, static_cast<int>(group), static_cast<int>(mask));
+  }
+}
+
+std::uint32_t PhysicsWorld::Impl::LayerBitsOf(const BodyRec& rec) const {
+  std::uint32_t bits = 1u << rec.component->gameObject()->layer();
+  for (const ColliderRec* child : rec.children) bits |= 1u << child->layer;
+  return bits;
+}
+
+std::uint32_t PhysicsWorld::Impl::MaskFor(std::uint32_t layerBits) const {
+  std::uint32_t mask = 0;
+  for (int layer = 0; layer < 32; ++layer)
+    if (layerBits & (1u << layer)) mask |= layerMasks[static_cast<std::size_t>(layer)];
+  return mask;
+}
+
+void PhysicsWorld::Impl::RefilterAll() {
+  for (auto& rec : colliders)
+    if (rec->object && rec->inWorld) {
+      const std::uint32_t bits = 1u << rec->layer;
+      Refilter(*rec->object, bits, MaskFor(bits));
+    }
+  for (auto& rec : bodies)
+    if (rec->inWorld) {
+      rec->group = LayerBitsOf(*rec);
+      rec->mask = MaskFor(rec->group);
+      Refilter(*rec->body, rec->group, rec->mask);
+    }
+  filtersDirty = false;
+}
+
+// ---- Physics: the static face of the one world -----------------------------
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask) {
+  PhysicsWorld* w = PhysicsWorld::Instance();
+  return w && w->Raycast(ray, hit, maxDistance, layerMask, false);
+}
+
+void Physics::SetGravity(const glm::vec3& g) {
+  if (PhysicsWorld* w = PhysicsWorld::Instance()) w->SetGravity(g);
+}
+
+glm::vec3 Physics::gravity() {
+  PhysicsWorld* w = PhysicsWorld::Instance();
+  return w ? w->gravity() : glm::vec3(0.0f, -98.0f, 0.0f);
+}
+
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (PhysicsWorld* w = PhysicsWorld::Instance()) w->IgnoreLayerCollision(a, b, ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+  PhysicsWorld* w = PhysicsWorld::Instance();
+  return w && w->GetIgnoreLayerCollision(a, b);
+}
+
+}  // namespace engine

@@ -1,0 +1,238 @@
+#pragma once
+// Private to the physics implementation: the Bullet world behind
+// PhysicsWorld and the records that tie components to Bullet objects. Only
+// engine/physics/*.cpp include this; Bullet types stay out of every other
+// header.
+//
+// How components map onto Bullet:
+// - A Rigidbody is one btRigidBody with a compound shape. Every solid
+//   collider attached to it (on its object, or on a child with no body of
+//   its own) is one child of that compound, so contacts on a player's hand
+//   or dive colliders move the body and are told apart by child index.
+// - A collider with no body is a static collision object that follows its
+//   Transform when it moves.
+// - A trigger is always an object of its own that never responds: static,
+//   or kinematic following its Transform when it belongs to a body.
+// - Layers: each child shape and each object knows its collider's layer;
+//   the broadphase filter, the compound child filter and the ray callbacks
+//   all read the one symmetric layer matrix.
+// - Contacts come from Bullet's own narrowphase manifolds. Pairs with at
+//   least one body (kinematic included) are always tested, so a kinematic
+//   collider driven into a kinematic ball still reports; only pairs of two
+//   static colliders and colliders of the same body are never paired.
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace physics_detail {
+
+inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+
+// What a Bullet collision object's user index says it is.
+enum ObjectKind : int { kKindNone = 0, kKindBody = 1, kKindCollider = 2 };
+
+// Points further apart than this are Bullet's look-ahead, not a touch.
+constexpr float kTouchSlop = 0.05f;
+// Shapes never get thinner than this, so a collider scaled flat still has a
+// well-formed box.
+constexpr float kMinExtent = 0.001f;
+
+struct BodyRec;
+
+struct ColliderRec {
+  std::uint64_t id = 0;
+  Collider* component = nullptr;
+  Ref<Collider> ref;
+  BodyRec* body = nullptr;  // the body it moves with, if any
+  bool trigger = false;     // as applied to Bullet
+  bool sphere = false;
+  int layer = 0;
+  std::unique_ptr<btCollisionShape> shape;
+  // A trigger or a static collider has an object of its own; a solid
+  // collider of a body is a child of the body's compound instead.
+  std::unique_ptr<btCollisionObject> object;
+  bool inWorld = false;
+  int childIndex = -1;
+  unsigned version = 0;
+  bool versionValid = false;
+  glm::vec3 dims{-1.0f};  // box half extents, or the sphere radius in x
+  bool standalone() const { return trigger || !body; }
+};
+
+struct BodyRec {
+  Rigidbody* component = nullptr;
+  Ref<Rigidbody> ref;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  std::vector<ColliderRec*> children;  // solid colliders, in compound order
+  bool inWorld = false;
+  bool rebuild = true;
+  bool kinematic = false;  // as applied to Bullet
+  bool sleeping = false;
+  bool teleport = false;  // next pose from outside is a jump, not a move
+  unsigned version = 0;
+  bool versionValid = false;
+  std::uint32_t group = 0;
+  std::uint32_t mask = 0;
+  glm::vec3 preStepVelocity{0.0f};
+  glm::vec3 pendingAngularAcceleration{0.0f};
+  glm::vec3 lastPosition{0.0f};
+  glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  float dampingDt = -1.0f;
+  float dampingDrag = -1.0f;
+  float dampingAngularDrag = -1.0f;
+};
+
+// One side-ordered contact point of this step; `lowId` names side A.
+struct ContactSample {
+  std::uint64_t lowId = 0;
+  std::uint64_t highId = 0;
+  std::uint32_t sequence = 0;
+  ColliderRec* low = nullptr;  // valid only until dispatch starts
+  ColliderRec* high = nullptr;
+  glm::vec3 point{0.0f};
+  glm::vec3 normalOnLow{0.0f};  // from the high collider towards the low one
+  float separation = 0.0f;
+};
+
+// A touching collider pair. Only Refs survive into the callbacks.
+struct PairRecord {
+  std::uint64_t idA = 0;
+  std::uint64_t idB = 0;
+  Ref<Collider> a;
+  Ref<Collider> b;
+  Ref<Rigidbody> bodyA;
+  Ref<Rigidbody> bodyB;
+  glm::vec3 velocityA{0.0f};
+  glm::vec3 velocityB{0.0f};
+  bool trigger = false;
+  bool fresh = false;    // first step of touching
+  bool entered = false;  // its enter has been delivered
+  bool dead = false;     // one side left during the dispatch
+  std::uint32_t firstSample = 0;
+  std::uint32_t sampleCount = 0;
+};
+
+// Bullet's dispatcher, told to test every pair that has a body in it.
+class Dispatcher : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+};
+
+// Exposes the look-ahead manifolds of continuous detection, which are not
+// touches and must not be reported.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  bool IsPredictive(const btPersistentManifold* m) const {
+    for (int i = 0; i < m_predictiveManifolds.size(); ++i)
+      if (m_predictiveManifolds[i] == m) return true;
+    return false;
+  }
+};
+
+class PairFilter : public btOverlapFilterCallback {
+ public:
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+// The records behind a Bullet object, from its user index and pointer.
+BodyRec* BodyOf(const btCollisionObject* o);
+ColliderRec* ColliderOf(const btCollisionObject* o);
+// The collider a contact or ray hit names: the compound child for a body.
+ColliderRec* ResolveCollider(const btCollisionObject* o, int childIndex);
+// The body an object moves with (its own, or the one a trigger follows).
+BodyRec* OwnerOf(const btCollisionObject* o);
+
+}  // namespace physics_detail
+
+struct PhysicsWorld::Impl {
+  using ColliderRec = physics_detail::ColliderRec;
+  using BodyRec = physics_detail::BodyRec;
+  using PairRecord = physics_detail::PairRecord;
+
+  Impl();
+  ~Impl();
+
+  bool LayersCollide(int a, int b) const { return ((layerMasks[a & 31] >> (b & 31)) & 1u) != 0; }
+
+  // Registration.
+  void AddBody(Rigidbody* body);
+  void RemoveBody(Rigidbody* body);
+  void AddCollider(Collider* collider);
+  void RemoveCollider(Collider* collider);
+  BodyRec* ResolveBody(const Collider& c) const;
+  void Detach(ColliderRec& rec);
+  void Attach(ColliderRec& rec, BodyRec* body);
+  void AddObject(ColliderRec& rec);
+  void RemoveObject(ColliderRec& rec);
+  void AddBodyToWorld(BodyRec& rec);
+  void RemoveBodyFromWorld(BodyRec& rec);
+  void Refilter(btCollisionObject& object, std::uint32_t group, std::uint32_t mask);
+  void EndPairsOf(std::uint64_t colliderId);
+
+  // Keeping Bullet in step with the scene (PhysicsSync.cpp).
+  void Sync();
+  void SyncCollider(ColliderRec& rec);
+  void SyncBody(BodyRec& rec);
+  void RebuildBody(BodyRec& rec);
+  bool RefreshShape(ColliderRec& rec);
+  void ApplyMassProperties(BodyRec& rec);
+  void ApplyMotionSettings(BodyRec& rec);
+  void ApplyContinuous(BodyRec& rec);
+  void PrepareStep(float dt);
+  void WriteBack();
+  void RefilterAll();
+  std::uint32_t LayerBitsOf(const BodyRec& rec) const;
+  std::uint32_t MaskFor(std::uint32_t layerBits) const;
+
+  // Contacts (PhysicsContacts.cpp).
+  void GatherContacts();
+  void DiffContacts();
+  void DispatchContacts();
+  void Deliver(PairRecord& pair, bool sideA, int kind);
+
+  // Bullet.
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+  std::unique_ptr<physics_detail::Dispatcher> dispatcher;
+  std::unique_ptr<btDbvtBroadphase> broadphase;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+  std::unique_ptr<physics_detail::DynamicsWorld> world;
+  physics_detail::PairFilter filter;
+
+  glm::vec3 gravity{0.0f, -98.0f, 0.0f};
+  std::array<std::uint32_t, 32> layerMasks{};
+  bool filtersDirty = false;
+  bool attachDirty = false;
+
+  std::vector<std::unique_ptr<ColliderRec>> colliders;
+  std::vector<std::unique_ptr<BodyRec>> bodies;
+  std::uint64_t nextColliderId = 1;
+
+  // Contact tracking; every vector is reused from step to step.
+  std::vector<physics_detail::ContactSample> samples;
+  std::vector<physics_detail::PairRecord> pairs;       // touching now
+  std::vector<physics_detail::PairRecord> nextPairs;   // being built
+  std::vector<physics_detail::PairRecord> exits;       // to report this step
+  std::vector<physics_detail::PairRecord> departures;  // a side left between steps
+  Collision scratch;
+  bool dispatching = false;
+};
+
+}  // namespace engine
