@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "shell/InfoPanelController.h"
+
+namespace {
+
+using game::InfoPanelController;
+
+class InfoPanelTest : public ::testing::Test {
+ protected:
+  static engine::ApplicationOptions Headless() {
+    engine::ApplicationOptions o;
+    o.headless = true;
+    return o;
+  }
+  InfoPanelTest() : app(Headless()) {
+    engine::GameObject* root = engine::GameObject::Create("InfoPanel");
+    root->SetActive(false);
+    panelObject = engine::GameObject::Create("panel", &root->transform());
+    back = engine::GameObject::Create("ButtonBack", &panelObject->transform());
+    panelObject->SetActive(false);
+    info = root->AddComponent<InfoPanelController>();
+    info->infoText = panelObject->AddComponent<engine::Text>();
+    info->ButtonBack = back;
+    root->SetActive(true);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) app.world().Frame(1.0f / 60.0f);
+  }
+  engine::Application app;
+  engine::GameObject* panelObject = nullptr;
+  engine::GameObject* back = nullptr;
+  InfoPanelController* info = nullptr;
+};
+
+TEST_F(InfoPanelTest, TakesItsFirstChildAsThePanelAndRegisters) {
+  EXPECT_EQ(info->panel.Get(), panelObject);
+  EXPECT_EQ(InfoPanelController::Ins, info);
+}
+
+TEST_F(InfoPanelTest, ShowsAMessageForItsTime) {
+  info->InfoPanelOn("Not Enough Points", 2.0f);
+  EXPECT_TRUE(panelObject->activeSelf());
+  EXPECT_EQ(info->infoText->text(), "Not Enough Points");
+  Frames(119);
+  EXPECT_TRUE(panelObject->activeSelf());
+  Frames(2);
+  EXPECT_FALSE(panelObject->activeSelf());
+}
+
+TEST_F(InfoPanelTest, EarlierCallHidesALaterMessageWhenItsTimeEnds) {
+  info->InfoPanelOn("first", 3.0f);
+  Frames(60);
+  info->InfoPanelOn("second", 3.0f);
+  EXPECT_EQ(info->infoText->text(), "second");
+  Frames(125);  // just past 3 s from the first call
+  EXPECT_FALSE(panelObject->activeSelf()) << "the first call's sequence hides the second message";
+}
+
+TEST_F(InfoPanelTest, ResetCountDownShowsSecondsLeftThenEndsTheApplication) {
+  const std::string text = "Reset Completed.\n Please Restart: ";
+  info->GameResetInfo(text, 5.0f);
+  EXPECT_TRUE(panelObject->activeSelf());
+  std::vector<std::string> shown{info->infoText->text()};
+  EXPECT_FALSE(back->activeSelf());
+  for (int i = 0; i < 400 && !engine::Application::QuitRequested(); ++i) {
+    Frames(1);
+    if (shown.back() != info->infoText->text()) shown.push_back(info->infoText->text());
+  }
+  ASSERT_TRUE(engine::Application::QuitRequested());
+  std::vector<std::string> expected;
+  for (int s = 5; s >= 0; --s) expected.push_back(text + " " + std::to_string(s));
+  EXPECT_EQ(shown, expected);
+}
+
+}  // namespace
