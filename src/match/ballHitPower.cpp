@@ -15,6 +15,11 @@ namespace game {
 
 void ballHitPower::OnEnable() {
   hitPowerOn = true;
+  if (slider) {
+    // The gauge reads in power points.
+    slider->minValue = 0.0f;
+    slider->maxValue = 100.0f;
+  }
   if (powerCol) powerCol->SetEnabled(true);
 }
 
