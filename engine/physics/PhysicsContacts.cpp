@@ -121,9 +121,18 @@ void PhysicsWorld::Impl::DiffContacts() {
     }
     PairRecord& now = nextPairs[j++];
     if (i < pairs.size() && pairs[i].idA == now.idA && pairs[i].idB == now.idB) {
-      now.fresh = !pairs[i].entered;
-      now.entered = pairs[i].entered;
-      ++i;
+      PairRecord& before = pairs[i++];
+      if (before.trigger == now.trigger) {
+        now.fresh = !before.entered;
+        now.entered = before.entered;
+      } else {
+        // A collider turned trigger or solid: the old kind of touch ends.
+        if (before.entered) {
+          before.sampleCount = 0;
+          exits.push_back(std::move(before));
+        }
+        now.fresh = true;
+      }
     } else {
       now.fresh = true;
     }

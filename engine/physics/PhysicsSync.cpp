@@ -64,11 +64,17 @@ float VolumeOf(const ColliderRec& child) {
   return child.sphere ? 4.18879f * d.x * d.x * d.x : 8.0f * d.x * d.y * d.z;
 }
 
-btVector3 InertiaOf(const btCompoundShape& compound, float mass) {
-  const int count = compound.getNumChildShapes();
+btVector3 InertiaOf(const BodyRec& rec, float mass) {
+  // The solid colliders and where each sits in the body.
+  const btCompoundShape& compound = *rec.compound;
+  const int count = rec.direct ? 1 : compound.getNumChildShapes();
   if (count == 0) return btVector3(0.1f, 0.1f, 0.1f) * mass;
   const auto childAt = [&](int i) {
-    return static_cast<const ColliderRec*>(compound.getChildShape(i)->getUserPointer());
+    return rec.direct ? rec.children.front()
+                      : static_cast<const ColliderRec*>(compound.getChildShape(i)->getUserPointer());
+  };
+  const auto placedAt = [&](int i) {
+    return rec.direct ? btTransform::getIdentity() : compound.getChildTransform(i);
   };
   float total = 0.0f;
   for (int i = 0; i < count; ++i) total += VolumeOf(*childAt(i));
@@ -81,7 +87,7 @@ btVector3 InertiaOf(const btCompoundShape& compound, float mass) {
         child.sphere
             ? glm::vec3(0.4f * m * d.x * d.x)
             : m / 3.0f * glm::vec3(d.y * d.y + d.z * d.z, d.x * d.x + d.z * d.z, d.x * d.x + d.y * d.y);
-    const btTransform& placed = compound.getChildTransform(i);
+    const btTransform placed = placedAt(i);
     const btMatrix3x3& r = placed.getBasis();
     const glm::vec3 offset = ToGlm(placed.getOrigin());
     for (int axis = 0; axis < 3; ++axis) {
@@ -136,7 +142,7 @@ bool PhysicsWorld::Impl::RefreshShape(ColliderRec& rec) {
     }
   }
   if (BodyRec* body = rec.body; body && !rec.trigger) {
-    if (old) body->compound->removeChildShape(old.get());
+    if (old) LetGoOfShape(*body, old.get());
     body->rebuild = true;
   }
   return true;
@@ -184,7 +190,10 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& rec) {
   } else if ((dirty || moved) && !rec.body->rebuild && rec.childIndex >= 0) {
     BodyRec& body = *rec.body;
     const btTransform local = BodyPose(body.component->gameObject()->transform()).inverse() * ColliderPose(c);
-    if (!SamePose(local, body.compound->getChildTransform(rec.childIndex))) {
+    if (body.direct) {
+      // Moved off the body's origin: it needs the compound now.
+      if (!SamePose(local, btTransform::getIdentity())) body.rebuild = true;
+    } else if (!SamePose(local, body.compound->getChildTransform(rec.childIndex))) {
       body.compound->updateChildTransform(rec.childIndex, local, true);
       if (body.inWorld) world->updateSingleAabb(body.body.get());
     }
@@ -197,13 +206,20 @@ void PhysicsWorld::Impl::RebuildBody(BodyRec& rec) {
   btCompoundShape& compound = *rec.compound;
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
   const btTransform inverse = BodyPose(rec.component->gameObject()->transform()).inverse();
-  for (std::size_t i = 0; i < rec.children.size(); ++i) {
-    ColliderRec& child = *rec.children[i];
-    child.childIndex = static_cast<int>(i);
-    compound.addChildShape(inverse * ColliderPose(*child.component), child.shape.get());
+  rec.direct = rec.children.size() == 1 &&
+               SamePose(inverse * ColliderPose(*rec.children.front()->component), btTransform::getIdentity());
+  if (rec.direct) {
+    rec.children.front()->childIndex = 0;
+  } else {
+    for (std::size_t i = 0; i < rec.children.size(); ++i) {
+      ColliderRec& child = *rec.children[i];
+      child.childIndex = static_cast<int>(i);
+      compound.addChildShape(inverse * ColliderPose(*child.component), child.shape.get());
+    }
+    compound.recalculateLocalAabb();
   }
-  compound.recalculateLocalAabb();
   rec.rebuild = false;
+  SetBodyShape(rec, rec.direct ? rec.children.front()->shape.get() : rec.compound.get());
   ApplyMassProperties(rec);
   ApplyContinuous(rec);
   if (rec.inWorld) {
@@ -220,13 +236,33 @@ void PhysicsWorld::Impl::RebuildBody(BodyRec& rec) {
   }
 }
 
+void PhysicsWorld::Impl::SetBodyShape(BodyRec& rec, btCollisionShape* shape) {
+  if (rec.body->getCollisionShape() == shape) return;
+  rec.body->setCollisionShape(shape);
+  // Cached pair algorithms know the old shape's type; drop them.
+  if (rec.inWorld) {
+    broadphase->getOverlappingPairCache()->cleanProxyFromPairs(rec.body->getBroadphaseHandle(),
+                                                               dispatcher.get());
+    world->updateSingleAabb(rec.body.get());
+  }
+}
+
+void PhysicsWorld::Impl::LetGoOfShape(BodyRec& rec, btCollisionShape* shape) {
+  rec.compound->removeChildShape(shape);
+  if (rec.body->getCollisionShape() == shape) {
+    rec.direct = false;
+    SetBodyShape(rec, rec.compound.get());
+  }
+  rec.rebuild = true;
+}
+
 void PhysicsWorld::Impl::ApplyMassProperties(BodyRec& rec) {
   btRigidBody& b = *rec.body;
   if (rec.kinematic) {
     b.setMassProps(0.0f, btVector3(0.0f, 0.0f, 0.0f));
   } else {
     const float mass = rec.component->mass();
-    b.setMassProps(mass, InertiaOf(*rec.compound, mass));
+    b.setMassProps(mass, InertiaOf(rec, mass));
   }
   b.updateInertiaTensor();
   ApplyMotionSettings(rec);

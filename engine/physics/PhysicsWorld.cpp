@@ -75,6 +75,8 @@ ColliderRec* ResolveCollider(const btCollisionObject* o, int childIndex) {
   if (ColliderRec* rec = ColliderOf(o)) return rec;
   BodyRec* body = BodyOf(o);
   if (!body) return nullptr;
+  if (const btCollisionShape* own = o->getCollisionShape(); own && !own->isCompound())
+    return static_cast<ColliderRec*>(own->getUserPointer());
   const btCompoundShape& compound = *body->compound;
   const int count = compound.getNumChildShapes();
   if (childIndex >= 0 && childIndex < count)
@@ -333,8 +335,7 @@ void PhysicsWorld::Impl::Detach(ColliderRec& rec) {
   }
   if (BodyRec* body = rec.body) {
     if (!rec.trigger) {
-      // The compound must let go of the shape before the shape can go.
-      body->compound->removeChildShape(rec.shape.get());
+      LetGoOfShape(*body, rec.shape.get());
       std::erase(body->children, &rec);
       body->rebuild = true;
     }
@@ -419,7 +420,8 @@ void PhysicsWorld::Impl::Refilter(btCollisionObject& object, std::uint32_t group
 }
 
 std::uint32_t PhysicsWorld::Impl::LayerBitsOf(const BodyRec& rec) const {
-  std::uint32_t bits = 1u << rec.component->gameObject()->layer();
+  if (rec.children.empty()) return 1u << rec.component->gameObject()->layer();
+  std::uint32_t bits = 0;
   for (const ColliderRec* child : rec.children) bits |= 1u << child->layer;
   return bits;
 }

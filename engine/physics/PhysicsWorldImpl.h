@@ -9,6 +9,9 @@
 //   collider attached to it (on its object, or on a child with no body of
 //   its own) is one child of that compound, so contacts on a player's hand
 //   or dive colliders move the body and are told apart by child index.
+//   A body whose only solid collider sits at its origin (a ball) uses that
+//   shape directly instead: Bullet's continuous detection works only on a
+//   convex shape, never on a compound.
 // - A collider with no body is a static collision object that follows its
 //   Transform when it moves.
 // - A trigger is always an object of its own that never responds: static,
@@ -80,6 +83,7 @@ struct BodyRec {
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderRec*> children;  // solid colliders, in compound order
+  bool direct = false;                 // the body's shape is children[0]'s own
   bool inWorld = false;
   bool rebuild = true;
   bool kinematic = false;  // as applied to Bullet
@@ -192,6 +196,9 @@ struct PhysicsWorld::Impl {
   void SyncCollider(ColliderRec& rec);
   void SyncBody(BodyRec& rec);
   void RebuildBody(BodyRec& rec);
+  void SetBodyShape(BodyRec& rec, btCollisionShape* shape);
+  // Before a child's shape goes away: the body must no longer point at it.
+  void LetGoOfShape(BodyRec& rec, btCollisionShape* shape);
   bool RefreshShape(ColliderRec& rec);
   void ApplyMassProperties(BodyRec& rec);
   void ApplyMotionSettings(BodyRec& rec);

@@ -59,7 +59,7 @@ void Rigidbody::SetMass(float m) {
   mass_ = std::max(m, 1e-7f);
   BodyRec* rec = RecOf(this);
   PhysicsWorld::Impl* im = ImplOrNull();
-  if (rec && im && !rec->rebuild) im->ApplyMassProperties(*rec);
+  if (rec && im) im->ApplyMassProperties(*rec);
 }
 
 void Rigidbody::SetUseGravity(bool value) {

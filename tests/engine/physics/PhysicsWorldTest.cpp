@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "PhysicsTestUtil.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::PhysicsWorld;
+using engine::Rigidbody;
+
+class PhysicsWorldTest : public physics_test::PhysicsScene {};
+
+TEST_F(PhysicsWorldTest, ComponentsJoinWhenEnabledAndLeaveWhenDisabledOrDestroyed) {
+  EXPECT_EQ(PhysicsWorld::Instance(), &physics);
+  EXPECT_EQ(physics.gravity(), glm::vec3(0.0f, -98.0f, 0.0f));
+  GameObject* ball = Ball(glm::vec3(0.0f, 10.0f, 0.0f));
+  GameObject* floor = Floor();
+  EXPECT_EQ(physics.bodyCount(), 1);
+  EXPECT_EQ(physics.colliderCount(), 2);
+
+  ball->SetActive(false);
+  EXPECT_EQ(physics.bodyCount(), 0);
+  EXPECT_EQ(physics.colliderCount(), 1);
+  ball->SetActive(true);
+  EXPECT_EQ(physics.bodyCount(), 1);
+  EXPECT_EQ(physics.colliderCount(), 2);
+
+  floor->GetComponent<engine::BoxCollider>()->SetEnabled(false);
+  EXPECT_EQ(physics.colliderCount(), 1);
+
+  GameObject::Destroy(ball);
+  EXPECT_EQ(physics.bodyCount(), 1);  // only at the end of the frame
+  Steps(1);
+  EXPECT_EQ(physics.bodyCount(), 0);
+  EXPECT_EQ(physics.colliderCount(), 0);
+}
+
+TEST_F(PhysicsWorldTest, DeactivatedBallKeepsItsMotionForWhenItComesBack) {
+  GameObject* ball = Ball(glm::vec3(0.0f, 100.0f, 0.0f));
+  auto* body = ball->GetComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  body->SetVelocity(glm::vec3(5.0f, 0.0f, 0.0f));
+  ball->SetActive(false);
+  EXPECT_EQ(body->velocity(), glm::vec3(5.0f, 0.0f, 0.0f));
+  Steps(3);
+  EXPECT_EQ(ball->transform().position(), glm::vec3(0.0f, 100.0f, 0.0f));
+  ball->SetActive(true);
+  Steps(1);
+  EXPECT_NEAR(ball->transform().position().x, 5.0f * engine::Time::fixedDeltaTime, 1e-5f);
+}
+
+TEST(PhysicsWorldOrder, AWorldMadeAfterTheSceneTakesInWhatIsThere) {
+  engine::World world;
+  GameObject* floor = GameObject::Create("Floor");
+  floor->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(100.0f, 1.0f, 100.0f));
+  floor->transform().SetPosition(glm::vec3(0.0f, -0.5f, 0.0f));
+  GameObject* ball = GameObject::Create("Ball");
+  ball->transform().SetPosition(glm::vec3(0.0f, 3.0f, 0.0f));
+  ball->AddComponent<Rigidbody>();
+  ball->AddComponent<engine::SphereCollider>()->SetRadius(1.0f);
+
+  auto physics = std::make_unique<PhysicsWorld>();
+  world.AddSystem(physics.get());
+  EXPECT_EQ(physics->bodyCount(), 1);
+  EXPECT_EQ(physics->colliderCount(), 2);
+  for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60.0f);
+  EXPECT_NEAR(ball->transform().position().y, 1.0f, 0.1f);  // landed on the floor
+
+  // The physics may go first; the World then carries on without it.
+  physics.reset();
+  EXPECT_EQ(PhysicsWorld::Instance(), nullptr);
+  world.Frame(1.0f / 60.0f);
+  ball->SetActive(false);
+  GameObject::Destroy(ball);
+  world.Frame(1.0f / 60.0f);
+  EXPECT_EQ(engine::Physics::gravity(), glm::vec3(0.0f, -98.0f, 0.0f));
+  engine::RaycastHit hit;
+  EXPECT_FALSE(engine::Physics::Raycast(engine::Ray{{0.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}}, hit));
+}
+
+TEST_F(PhysicsWorldTest, ScaledAndResizedCollidersChangeShape) {
+  // The players' body collider is flattened by scaling its object to zero
+  // height, and stood up again.
+  GameObject* player = Make("Player", glm::vec3(0.0f, 0.0f, 0.0f));
+  player->AddComponent<Rigidbody>()->SetKinematic(true);
+  GameObject* bodyCol = Make("BodyCol", glm::vec3(0.0f, 5.0f, 0.0f), &player->transform());
+  auto* box = Box(bodyCol, glm::vec3(4.0f, 10.0f, 4.0f));
+  GameObject* ball = Ball(glm::vec3(0.0f, 8.0f, 2.6f), 1.0f, true);
+  auto* log = ball->AddComponent<physics_test::ContactLog>();
+  Steps(1);
+  EXPECT_EQ(log->Kinds(), "E");
+
+  bodyCol->transform().SetLocalScale(glm::vec3(1.0f, 0.0f, 1.0f));
+  Steps(1);
+  EXPECT_EQ(log->Kinds(), "EX");
+  bodyCol->transform().SetLocalScale(glm::vec3(1.0f));
+  Steps(1);
+  EXPECT_EQ(log->Kinds(), "EXE");
+  box->SetSize(glm::vec3(1.0f, 10.0f, 1.0f));
+  Steps(1);
+  EXPECT_EQ(log->Kinds(), "EXEX");
+  box->SetCenter(glm::vec3(0.0f, 0.0f, 2.0f));
+  Steps(1);
+  EXPECT_EQ(log->Kinds(), "EXEXE");
+
+  glm::vec3 lo;
+  glm::vec3 hi;
+  box->GetBounds(lo, hi);
+  EXPECT_NEAR(lo.z, 1.5f, 1e-5f);
+  EXPECT_NEAR(hi.y, 10.0f, 1e-5f);
+}
+
+}  // namespace
