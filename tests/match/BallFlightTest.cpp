@@ -4,6 +4,9 @@
 
 #include "BallTestKit.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/DebugDraw.h"
 #include "match/Motion.h"
 
@@ -142,6 +145,37 @@ TEST_F(BallFlight, DeadRallyEndsTheComputedFlight) {
   EXPECT_FALSE(b->inControl);
   // At most the frame before the first fixed step still moved it.
   EXPECT_LE(b->progress, progressAtEnd + 2.0f * kFrame);
+}
+
+}  // namespace
+
+namespace {
+
+// With the real physics world: the body launched by CAL_Motion, the arc
+// still placing the ball each frame over the engine's own integration.
+TEST(BallFlightWithBody, ArcOverridesTheSimulationWhileInControl) {
+  balltest::BallWorld w;
+  engine::PhysicsWorld physics;
+  w.world.AddSystem(&physics);
+  engine::GameObject* go = engine::GameObject::Create("Ball");
+  go->SetActive(false);
+  go->AddComponent<engine::SphereCollider>()->SetRadius(1.2f);
+  auto* body = go->AddComponent<engine::Rigidbody>();
+  auto* b = go->AddComponent<game::BallEvent>();
+  go->SetActive(true);
+  ASSERT_EQ(b->rb.Get(), body);
+  w.Frames(1);
+  go->transform().SetPosition({0, 30, -70});
+  b->EndPoint = {10, 3, 60};
+  b->Launch(1.1f);
+  EXPECT_EQ(body->velocity(), b->initialVelocity);
+  b->progress = 0.01f;
+  b->inControl = true;
+  for (int i = 0; i < 40; ++i) {
+    w.world.Frame(1.0f / 60.0f);
+    const glm::vec3 expected = Motion::GetPoint(b->StartPoint, b->initialVelocity, b->progress * b->duration);
+    ASSERT_NEAR(glm::length(go->transform().position() - expected), 0.0f, 1e-4f) << "frame " << i;
+  }
 }
 
 }  // namespace

@@ -7,17 +7,22 @@
 #include "BallTestKit.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "match/Ball_curve.h"
 #include "match/Ball_texture_generator.h"
+#include "match/Motion.h"
 #include "match/ballHitPower.h"
 #include "match/quadraticBezierCurve.h"
 
 namespace {
 
 using balltest::BallWorld;
+using game::Motion;
 
 // --- the power meter ---
 
@@ -153,6 +158,52 @@ TEST(QuadraticBezierCurve, RaisesTheControlPointOverANewDestination) {
   arc->points[2] = glm::vec3(-20, 3, 40);
   w.Frames(3);
   EXPECT_EQ(arc->points[1], glm::vec3(-10, 15, 20));
+}
+
+}  // namespace
+
+namespace {
+
+// --- the flight test bench ---
+
+TEST(BallCurve, LaunchesOnTheKeyAndFollowsTheArc) {
+  balltest::BallWorld w;
+  engine::PhysicsWorld physics;
+  w.world.AddSystem(&physics);
+  engine::GameObject* from = engine::GameObject::Create("StartPoint");
+  from->transform().SetPosition({0, 25, -60});
+  engine::GameObject* to = engine::GameObject::Create("Endpoint");
+  to->transform().SetPosition({15, 3, 55});
+  engine::GameObject* ballObject = engine::GameObject::Create("TestBall");
+  ballObject->transform().SetPosition({40, 40, 40});
+  auto* body = ballObject->AddComponent<engine::Rigidbody>();
+  auto* bench = engine::GameObject::Create("Bench")->AddComponent<game::Ball_curve>();
+  bench->ball = body;
+  bench->StartPoint = from;
+  bench->Endpoint = to;
+  bench->T = 1.5f;
+  bool keyDown = false;
+  bench->launchKeyDown = [&] { return keyDown; };
+
+  w.Frames(10);
+  EXPECT_FALSE(body->useGravity());
+  // Before any launch the bench still runs its clock: the ball drops from the
+  // start point along the arc of no velocity.
+  const glm::vec3 dropped = Motion::GetPoint({0, 25, -60}, glm::vec3(0.0f), bench->process);
+  EXPECT_NEAR(glm::length(body->position() - dropped), 0.0f, 1e-4f);
+  EXPECT_LT(dropped.y, 25.0f);
+  EXPECT_EQ(bench->initialVelocity, glm::vec3(0.0f));
+
+  keyDown = true;
+  w.Frames(1);
+  keyDown = false;
+  EXPECT_TRUE(body->useGravity());
+  const glm::vec3 v = Motion::LaunchVelocity({0, 25, -60}, {15, 3, 55}, 1.5f);
+  EXPECT_NEAR(glm::length(bench->initialVelocity - v), 0.0f, 1e-4f);
+  EXPECT_NEAR(bench->process, 1.0f / 60.0f, 1e-6f);
+  w.Frames(89);  // 1.5 s after the launch
+  EXPECT_NEAR(bench->process, 1.5f, 1e-4f);
+  EXPECT_NEAR(glm::length(body->position() - glm::vec3(15, 3, 55)), 0.0f, 1e-2f);
 }
 
 }  // namespace
