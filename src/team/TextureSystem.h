@@ -2,8 +2,15 @@
 // Composes the players' pictures on the CPU: the skin texture (skin tone,
 // face, worn equipment) and the jersey texture (the side's kit with the shirt
 // number in the other kit's colour), and puts them on the body's materials.
+//
+// Pictures are RGBA8 with row 0 at the bottom, as a GL texture is uploaded.
+// Face, item, kit and digit pictures come from the content resources by path
+// when they exist; otherwise they are composed here from the records' colours
+// (kits from the team's kit colours, items from their icon colours, digits
+// from DejaVu Sans Bold or, without the font, a built-in block font).
 #include <glm/glm.hpp>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +31,8 @@ class TextureSystem : public engine::Component {
   static constexpr int kSkinSize = 256;
   static constexpr int kSmallDigitWidth = 18;
   static constexpr int kSmallDigitHeight = 25;
+  static constexpr int kDigitWidth = 36;
+  static constexpr int kDigitHeight = 50;
   // Texture name under which both body materials take their picture.
   static constexpr const char* kMainTex = "_MainTex";
 
@@ -74,6 +83,11 @@ class TextureSystem : public engine::Component {
   engine::TexturePtr ItemPicture(int itemId, const char* emptyPath, int slot) const;
   engine::TexturePtr FacePicture(int face) const;
   engine::TexturePtr KitPicture(int teamId, bool homeKit) const;
+  // Pictures already loaded or composed, by resource path (or a composed key).
+  engine::TexturePtr Cached(const std::string& key) const;
+  void Keep(const std::string& key, const engine::TexturePtr& picture) const;
+
+  mutable std::map<std::string, engine::TexturePtr> pictures_;
 };
 
 }  // namespace game
