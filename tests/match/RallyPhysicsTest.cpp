@@ -1,0 +1,233 @@
+// The rally engine on the real physics step: the ball's sphere meets
+// stand-in colliders tagged as players, floor and net, and the contacts the
+// physics world reports drive the touch rules and the referee.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
+#include "match/RallyFixture.h"
+#include "match/popUpTextControl.h"
+
+namespace rally_test {
+namespace {
+
+// What a player's own contact handler does when it blocks: records the
+// block, sends the ball back and hands it over.
+class StandInBlocker : public engine::Component {
+ public:
+  BallEvent* ev = nullptr;
+  int blocks = 0;
+  void OnCollisionEnter(const engine::Collision& col) override {
+    if (!col.gameObject || !col.gameObject->CompareTag(game::Tags::kBall) || ev->ballgrounded) return;
+    ++blocks;
+    ev->JustAttacked = false;
+    ev->JustBlocked = true;
+    ev->P1_touchTime = 0;
+    ev->P2_touchTime = 0;
+    ev->P1LastTouched = false;
+    ev->EndPoint = {0, 3, -40};
+    ev->Launch(1.2f);
+    ev->progress = 0.01f;
+    ev->BlockBack(false);
+  }
+};
+
+class PhysicsRally : public RallyFixture {
+ protected:
+  PhysicsRally() { world.AddSystem(&physics); }
+
+  void SetUp() override {
+    RallyFixture::SetUp();
+    auto* board = engine::GameObject::Create("RefereeBoard");
+    board->AddComponent<engine::Text>();
+    board->AddComponent<engine::Animation>();
+    referee = board->AddComponent<game::popUpTextControl>();
+    ev->referee_Board = referee;
+
+    ballBody = ballObject->AddComponent<engine::Rigidbody>();
+    ballBody->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
+    ballObject->AddComponent<engine::SphereCollider>()->SetRadius(1.2f);
+    ev->rb = ballBody;
+    listener->rb = ballBody;
+
+    floor->transform().SetPosition({0, -0.5f, 0});
+    floor->AddComponent<engine::BoxCollider>()->SetSize({300, 1, 300});
+    // The net's mesh from 12 to 20 high; below it the volume that marks the
+    // space under the net.
+    net->transform().SetPosition({0, 16, 0});
+    net->AddComponent<engine::BoxCollider>()->SetSize({100, 8, 1});
+    underNet = engine::GameObject::Create("UnderNet");
+    underNet->SetTag(game::Tags::kObstacle);
+    underNet->transform().SetPosition({0, 6, 0});
+    auto* volume = underNet->AddComponent<engine::BoxCollider>();
+    volume->SetSize({100, 12, 1});
+    volume->SetTrigger(true);
+
+    for (engine::GameObject* player : {p1Player, p2Player}) {
+      player->transform().SetPosition({0, 200, 0});  // out of play
+      player->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+      player->AddComponent<engine::BoxCollider>()->SetSize({4, 4, 4});
+    }
+  }
+
+  // A player's hands come to where the ball is.
+  void MeetBall(engine::GameObject* player) { player->transform().SetPosition(BallPos()); }
+  void Away(engine::GameObject* player) { player->transform().SetPosition({0, 200, 0}); }
+
+  // A flight in progress from `start`, once the body has taken the place.
+  void FlyFrom(const glm::vec3& start, const glm::vec3& aim, float T) {
+    PlaceBall(start);
+    Step();
+    ev->EndPoint = aim;
+    ev->Launch(T);
+    ev->progress = 0.01f;
+    ev->inControl = true;
+  }
+
+  // Steps until the rally is over or `maxFrames` have run.
+  void PlayOn(int maxFrames) {
+    for (int i = 0; i < maxFrames && !ev->ballgrounded; ++i) Step();
+  }
+
+  void HoldForServe(const glm::vec3& at) {
+    ev->P1State = ActionState::serve;
+    ev->P2State = ActionState::bump;
+    ev->P1Turn = true;
+    ev->P1LastTouched = true;
+    BallEvent::GameStartEvent.Raise();  // held still, no gravity
+    PlaceBall(at);
+    Step();
+    // The toss: a short rise that the serve control timed.
+    ev->EndPoint = at + glm::vec3(0, 4, 0);
+    ev->duration = 0.4f;
+    ev->HitBallEvent.Raise(1.5f, ActionState::startServe);
+    Step();
+  }
+
+  engine::PhysicsWorld physics;
+  engine::Rigidbody* ballBody = nullptr;
+  engine::GameObject* underNet = nullptr;
+  game::popUpTextControl* referee = nullptr;
+};
+
+TEST_F(PhysicsRally, ServeIsHeldStillUntilTheToss) {
+  ev->inControl = true;
+  BallEvent::GameStartEvent.Raise();
+  EXPECT_FALSE(ev->inControl);
+  EXPECT_TRUE(ballBody->isKinematic());
+  EXPECT_FALSE(ballBody->useGravity());
+  PlaceBall({0, 12, -85});
+  Frames(10);
+  EXPECT_EQ(BallPos(), glm::vec3(0, 12, -85));
+  ev->EndPoint = {0, 30, -85};
+  ev->duration = 0.6f;
+  ev->HitBallEvent.Raise(1.5f, ActionState::startServe);
+  EXPECT_FALSE(ballBody->isKinematic());
+  EXPECT_TRUE(ballBody->useGravity());
+  Frames(30);
+  EXPECT_NEAR(BallPos().y, 30.0f, 0.5f);
+}
+
+TEST_F(PhysicsRally, UnreturnedServeLandsForAnAce) {
+  ev->indiPower = 50;
+  HoldForServe({0, 30, -85});
+  ev->dampTime = 0.0f;
+  MeetBall(p1Player);
+  Step();
+  Away(p1Player);
+  EXPECT_EQ(ev->P1_touchTime, 1);
+  EXPECT_TRUE(ev->inControl);
+  EXPECT_FLOAT_EQ(ev->duration, 1.1f) << "struck above 28 at power 50";
+  EXPECT_GE(ev->EndPoint.z, 35.0f);
+  PlayOn(200);
+  ASSERT_TRUE(ev->ballgrounded);
+  EXPECT_EQ(referee->shownText(), "ACE");
+  EXPECT_GT(ev->groundPoint.z, 30.0f);
+  EXPECT_NEAR(ev->groundPoint.y, 0.0f, 1.0f);
+  const std::vector<std::string> events = Take();
+  EXPECT_NE(std::find(events.begin(), events.end(), "P1Score"), events.end());
+  EXPECT_EQ(std::find(events.begin(), events.end(), "P2Score"), events.end());
+}
+
+TEST_F(PhysicsRally, ReceptionSetAndAttackFollowTheBall) {
+  ev->indiPower = 50;
+  HoldForServe({0, 30, -85});
+  ev->dampTime = 0.0f;
+  MeetBall(p1Player);
+  Step();
+  Away(p1Player);
+  // Side 2 meets the serve halfway down its flight.
+  for (int i = 0; i < 200 && ev->progress < 0.85f; ++i) Step();
+  ev->goodSave = true;
+  MeetBall(p2Player);
+  Step();
+  Away(p2Player);
+  EXPECT_EQ(Name(ev->P2State), std::string("toss"));
+  EXPECT_EQ(ev->P2_touchTime, 1);
+  EXPECT_EQ(ev->P1_touchTime, 0);
+  // The pass goes up to the setter near the net on side 2's half.
+  EXPECT_GE(ev->EndPoint.z, 8.0f);
+  EXPECT_LE(ev->EndPoint.z, 10.0f);
+  for (int i = 0; i < 300 && ev->progress < 0.95f; ++i) Step();
+  MeetBall(p2Player);
+  Step();
+  Away(p2Player);
+  EXPECT_EQ(Name(ev->P2State), std::string("attack"));
+  EXPECT_EQ(world.coroutines().CountFor(ev), 2) << "side 1's computer blockers wait for the attack";
+}
+
+TEST_F(PhysicsRally, LowBallThroughTheSpaceUnderTheNet) {
+  ev->P1State = ActionState::defend;
+  ev->P2State = ActionState::bump;
+  ev->P1LastTouched = true;
+  FlyFrom({0, 5, -10}, {0, 3, 20}, 0.5f);
+  PlayOn(60);
+  ASSERT_TRUE(ev->ballgrounded);
+  EXPECT_FALSE(ev->inControl);
+  EXPECT_EQ(Take(), std::vector<std::string>{"P2Score"});
+}
+
+TEST_F(PhysicsRally, BallIntoTheNetReboundsIntoItsHalf) {
+  ev->P1State = ActionState::defend;
+  ev->P2State = ActionState::bump;
+  ev->P1LastTouched = true;
+  ev->P1Turn = false;
+  ev->P1_touchTime = 3;
+  FlyFrom({5, 14, -20}, {5, 14, 20}, 0.6f);
+  for (int i = 0; i < 40 && ev->EndPoint.z > 0.0f; ++i) Step();
+  EXPECT_EQ(referee->shownText(), "NET");
+  EXPECT_LE(ev->EndPoint.z, -8.0f);
+  EXPECT_GE(ev->EndPoint.z, -12.0f);
+  EXPECT_TRUE(ev->P1Turn);
+  EXPECT_EQ(Name(ev->P1State), std::string("bump"));
+  EXPECT_FALSE(ev->ballgrounded);
+}
+
+TEST_F(PhysicsRally, BlockHeardInTheSameStepIsTheOnlyTouch) {
+  auto* blocker = p2Player->AddComponent<StandInBlocker>();
+  blocker->ev = ev;
+  ev->P1State = ActionState::attack;
+  ev->P2State = ActionState::defend;
+  ev->P1_touchTime = 2;
+  PlaceBall({0, 28, 2});
+  ev->dampTime = 0.0f;
+  Take();
+  MeetBall(p2Player);
+  Step();
+  Away(p2Player);
+  EXPECT_EQ(blocker->blocks, 1);
+  EXPECT_TRUE(ev->JustBlocked);
+  EXPECT_EQ(ev->P2_touchTime, 0);
+  EXPECT_EQ(Name(ev->P1State), std::string("bump"));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"LightRingOff", "SelectGo(P1,bump)", "MoveNow(P1,bump)"}));
+}
+
+}  // namespace
+}  // namespace rally_test
