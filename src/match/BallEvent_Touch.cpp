@@ -19,6 +19,7 @@
 #include "match/MatchSettings.h"
 #include "match/RallyCallsOut.h"
 #include "match/RallyPositions.h"
+#include "team/rotation_position.h"
 
 namespace game {
 namespace {
@@ -84,7 +85,10 @@ void SendOver(BallEvent& ev, const engine::Collision& col, bool p1, bool A_Contr
     case ActionState::serve:
       ball_sounds::PlayHit(ev, ball_sounds::kHitServeAttack);
       ev.JustServed = true;
-      if (!B_Control) calls_out::AI_RecServe_Adjustive(b, ev.EndPoint);
+      if (!B_Control) {
+        if (rotation_position* places = rotation_position::Instance)
+          places->AI_RecServe_Adjustive(b, ev.EndPoint);
+      }
       if (!A_Control) ev.hitPower = static_cast<float>(Random::Range(ev.indiPower, 101));
       Hit(ev, ActionState::serve);
       break;
@@ -94,7 +98,8 @@ void SendOver(BallEvent& ev, const engine::Collision& col, bool p1, bool A_Contr
       if (B_Control) {
         calls_out::DoSlowMotion(0.9f);
       } else {
-        calls_out::AI_Defend_Adjustive(b, ev.EndPoint);
+        if (rotation_position* places = rotation_position::Instance)
+          places->AI_Defend_Adjustive(b, ev.EndPoint);
       }
       const int attempts = calls_out::AddCounter(calls_out::Counter::ATTEMPTS, p1);
       const int num = p1 ? ev.P1_lastTouch_Num : ev.P2_lastTouch_Num;

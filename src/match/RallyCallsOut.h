@@ -1,17 +1,12 @@
 #pragma once
-// ADAPTER, temporary: the rally engine's calls into rotation_position's
-// learning, Game_Statistics and TimeScaleManager, whose headers are in but
-// whose bodies are still being written. Each function will become a direct
-// call at its call site as soon as its owner's implementation is in, and then
-// this file goes. Until then a call lands nowhere; nothing here decides
-// anything.
+// ADAPTER, temporary: the rally engine's calls into Game_Statistics and
+// TimeScaleManager, whose headers are in but whose bodies are still being
+// written. Each function will become a direct call at its call site as soon
+// as its owner's implementation is in, and then this file goes. Until then a
+// call lands nowhere; nothing here decides anything.
 #include <glm/glm.hpp>
 
 namespace game::calls_out {
-
-// rotation_position::Instance->AI_RecServe_Adjustive / AI_Defend_Adjustive.
-void AI_RecServe_Adjustive(bool p1, const glm::vec3& endpos);
-void AI_Defend_Adjustive(bool p1, const glm::vec3& endpos);
 
 // TimeScaleManager::Instance->DoSlowMotion.
 void DoSlowMotion(float slowdownFactor);

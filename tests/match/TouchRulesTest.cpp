@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match/RallyFixture.h"
+#include "team/rotation_position.h"
 
 namespace rally_test {
 namespace {
@@ -682,6 +683,34 @@ TEST_F(RallyFixture, ChaseRingCatchesTheComputersNextBallOver) {
   PlaceBall({0, 30, -4});
   Touch(true);
   EXPECT_GT(ev->EndPoint.z, 0.0f);
+}
+
+TEST_F(RallyFixture, ComputerDefendersLearnFromWhereServesAndAttacksAreAimed) {
+  auto* placesObject = engine::GameObject::Create("rotation_position");
+  auto* places = placesObject->AddComponent<game::rotation_position>();
+  auto* ring = engine::GameObject::Create("ChaseRing");
+  ev->ChaseRing = ring;
+  auto serveAt = [&](float z) {
+    ring->SetActive(true);
+    ring->transform().SetPosition({0, 0, z});
+    ev->P1State = ActionState::serve;
+    ev->P1_touchTime = 0;
+    Touch(true);
+  };
+  serveAt(40.0f);
+  EXPECT_FLOAT_EQ(places->P2_AI_RecServe_posZ, 10.0f);
+  ring->SetActive(true);
+  ring->transform().SetPosition({0, 0, 60});
+  ev->P1State = ActionState::attack;
+  ev->P1_touchTime = 2;
+  Touch(true);
+  EXPECT_FLOAT_EQ(places->P2_AI_Defend_posZ[1], 70.0f);
+
+  // A human receiver learns nothing from the computer.
+  settings->P2Control = true;
+  places->P2_AI_RecServe_posZ = 0.0f;
+  serveAt(40.0f);
+  EXPECT_EQ(places->P2_AI_RecServe_posZ, 0.0f);
 }
 
 TEST_F(RallyFixture, HumanSideWithoutInputIgnoresTheContact) {
