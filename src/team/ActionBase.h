@@ -145,6 +145,13 @@ class ActionBase : public engine::Component {
   void SetLife(float value);
   bool IsFrontRow() const { return posNo >= 3 && posNo <= 5; }
 
+  // The stamina arithmetic on its own: the effective power of a touch
+  // (integer part of weakness x min(power, 100)), the weakness a life gives,
+  // and whether a block stops an attack of the given power.
+  static float EffectivePower(int power, float weaknessFactor);
+  static float WeaknessForLife(float life);
+  static bool BlockHolds(RolePos blockerRole, int blockerPower, int attackPower);
+
   // --- Powers and stamina --------------------------------------------------
   void InitPower();
   void LifeBar_loss(int power);
@@ -219,6 +226,11 @@ class ActionBase : public engine::Component {
   bool BallInPlay() const;
   bool BallGrounded() const;
   bool IsComputerSide() const;
+  bool IsServer() const;
+  float BallProgress() const;
+  glm::vec3 EndPoint() const;  // the match state's aim
+  glm::vec3 BallPosition() const;
+  glm::vec3 NetDirection() const;
   glm::vec3 Position() const;
   void SetPosition(const glm::vec3& p);
   // Moves toward `target` by at most `maxStep`.
@@ -230,6 +242,9 @@ class ActionBase : public engine::Component {
   int GetParam(int hash) const;
   void ShowPower(bool on);
   void FallStep(float dt);
+  // Body collider on beside a raised hand collider.
+  void BodyOnlyOn();
+  void BlockContact();
   float ReactionDelay(float tiredFactor, float restedDelay) const;
   const std::string& PlayerName() const;
 
@@ -238,6 +253,7 @@ class ActionBase : public engine::Component {
 
   float life_ = 0.0f;  // used only when the template has no life bar
   float verticalSpeed_ = 0.0f;
+  bool gravityOn_ = true;
   engine::Subscription startServeSub_;
   engine::Subscription attackSub_;
   engine::Subscription scoreSub_;

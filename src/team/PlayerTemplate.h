@@ -53,7 +53,7 @@ inline constexpr int kDiveColliderCount = 5;
 }  // namespace PlayerParts
 
 // Where the animator's states come from.
-inline constexpr std::string_view kPlayerAnimationsPath = "animations/player.json";
+inline constexpr std::string_view kPlayerAnimationsPath = "animations/player";  // content/animations/player.json
 
 // Builds one player at `position` with `rotation` under `parent` (the scene
 // root when null). The object comes back active with its ActionBase wired;
