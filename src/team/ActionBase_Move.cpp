@@ -1,0 +1,290 @@
+// Player component: standing place, net following, facing, head and hands,
+// contact colliders and the reset of every action.
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "match/BallEvent.h"
+#include "match/Motion.h"
+#include "team/ActionBase.h"
+
+namespace game {
+
+namespace {
+
+float YawOf(const glm::vec3& dir) { return std::atan2(dir.x, dir.z); }
+
+float WrapAngle(float a) {
+  const float twoPi = glm::two_pi<float>();
+  a = std::fmod(a + glm::pi<float>(), twoPi);
+  if (a < 0.0f) a += twoPi;
+  return a - glm::pi<float>();
+}
+
+glm::quat YawRotation(float yaw) { return glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f)); }
+
+}  // namespace
+
+void ActionBase::MoveToPos(const glm::vec3& endpos, float speed) {
+  endPos = endpos;
+  Speed = speed;
+  MoveNow = true;
+}
+
+void ActionBase::StepToward(const glm::vec3& target, float maxStep) {
+  const glm::vec3 p = Position();
+  const glm::vec3 d = target - p;
+  const float len = glm::length(d);
+  if (len <= maxStep || len < 1e-6f) {
+    SetPosition(target);
+  } else if (maxStep > 0.0f) {
+    SetPosition(p + d * (maxStep / len));
+  }
+}
+
+float ActionBase::ShiftMove_Defend_Pos(const glm::vec3& defendPos) const {
+  const glm::vec3 aim = EndPoint();
+  if (glm::distance(aim, defendPos) < 10.0f) return defendPos.x > aim.x ? 7.0f : -7.0f;
+  return 0.0f;
+}
+
+void ActionBase::BackToPos(glm::vec3 initPos) {
+  // While the side receives, a player standing on the ball's line steps aside.
+  if (OwnState() == ActionState::bump) {
+    initPos.x += ShiftMove_Defend_Pos(initPos);
+    ShowPower(false);
+  } else {
+    ShowPower(true);
+  }
+  StepToward(initPos, NormalSpeed * engine::Time::deltaTime * weakness);
+}
+
+void ActionBase::Move_DefendPos(ActionState state, float netFront) {
+  SetGravity(true);
+  lookAtBall = true;
+  if (!(IsFrontRow() && state == ActionState::defend && BallInPlay())) {
+    if (BallInPlay()) BackToPos(CurrentPos);
+    return;
+  }
+  const float ballX = BallPosition().x;
+  const float bx = std::clamp(ballX, -kNetFollowClampX, kNetFollowClampX);
+  const bool threeBlockers = ballEvent && (P1_Side ? ballEvent->P1_Is3_Blockers : ballEvent->P2_Is3_Blockers);
+  float x = bx;
+  if (threeBlockers) {
+    if (posNo == 5)
+      x = bx + 10.0f;
+    else if (posNo == 3)
+      x = bx - 10.0f;
+  } else {
+    // A wing player stays home while the ball is on the other wing.
+    if ((CurrentPos.x > 2.0f && ballX < 0.0f) || (CurrentPos.x < -2.0f && ballX >= 0.0f)) {
+      BackToPos(CurrentPos);
+      return;
+    }
+    if (CurrentPos.x < -2.0f)
+      x = bx - 7.0f;
+    else if (CurrentPos.x > 2.0f)
+      x = bx + 7.0f;
+  }
+  StepToward(glm::vec3(x, CurrentPos.y, netFront), NormalSpeed * engine::Time::deltaTime * weakness);
+}
+
+void ActionBase::FaceDirection(const glm::vec3& dir) {
+  if (dir.x * dir.x + dir.z * dir.z < 1e-10f) return;
+  transform()->SetRotation(YawRotation(YawOf(dir)));
+}
+
+void ActionBase::TurnToward(const glm::vec3& dir, float maxRadians) {
+  if (dir.x * dir.x + dir.z * dir.z < 1e-10f) return;
+  const float current = YawOf(transform()->forward());
+  const float delta = WrapAngle(YawOf(dir) - current);
+  const float step = std::clamp(delta, -maxRadians, maxRadians);
+  transform()->SetRotation(YawRotation(current + step));
+}
+
+void ActionBase::BodyFacingtoBall() { FaceDirection(BallPosition() - Position()); }
+
+void ActionBase::Lookforward(const glm::vec3& dir) { TurnToward(dir, kLookTurnRate * engine::Time::deltaTime); }
+
+// ---------------------------------------------------------------------------
+// Contact colliders
+
+void ActionBase::BlockhandOn(int currentHash) {
+  if (blockhandCol) {
+    glm::vec3 center(0.0f, 14.0f, -2.0f);
+    glm::vec3 size(5.0f, 10.0f, 4.0f);
+    if (currentHash == hashBlockingPara) {
+      center = glm::vec3(0.0f, 14.0f, -1.3f);
+      size = glm::vec3(4.5f, 12.0f, 1.0f);
+    } else if (currentHash == hashTossingPara) {
+      center = glm::vec3(0.0f, 13.0f, -1.0f);
+      size = glm::vec3(5.0f, EndPoint().y > 28.0f ? 9.0f : 6.0f, 4.0f);
+    }
+    if (blockhandCol->center() != center) blockhandCol->SetCenter(center);
+    if (blockhandCol->size() != size) blockhandCol->SetSize(size);
+    blockhandCol->SetEnabled(true);
+  }
+  ShowPower(false);
+  for (auto& target : CloseTargets)
+    if (target) target->SetActive(false);
+}
+
+void ActionBase::BodyColOn(bool tall) {
+  for (auto& target : CloseTargets)
+    if (target) target->SetActive(false);
+  if (blockhandCol) blockhandCol->SetEnabled(false);
+  if (!CloseTargets.empty() && CloseTargets[0]) {
+    // Flat, the body only meets a ball coming down at waist height.
+    const glm::vec3 scale(1.0f, tall ? 1.0f : 0.0f, 1.0f);
+    auto& body = CloseTargets[0]->transform();
+    if (body.localScale() != scale) body.SetLocalScale(scale);
+    CloseTargets[0]->SetActive(true);
+  }
+  if (shadow) shadow->SetActive(true);
+}
+
+void ActionBase::BodyOnlyOn() {
+  if (!CloseTargets.empty() && CloseTargets[0]) CloseTargets[0]->SetActive(true);
+}
+
+engine::Coroutine ActionBase::DiveColOn(int currenthash) {
+  co_await engine::Wait::Seconds(0.2f);
+  const int k = currenthash == 4 ? 1 : currenthash;
+  for (std::size_t i = 0; i < CloseTargets.size(); ++i) {
+    if (!CloseTargets[i]) continue;
+    const bool on = static_cast<int>(i) == k || (k == 5 && i == 0);
+    CloseTargets[i]->SetActive(on);
+  }
+  if (blockhandCol) blockhandCol->SetEnabled(false);
+  ShowPower(false);
+  if (shadow) shadow->SetActive(false);
+}
+
+void ActionBase::ActionDisable() {
+  for (int hash : {hashCelebratePara, hashServingPara, hashSlidingDigPara, hashAutoBumpPara, hashJumpAttackPara,
+                   hashTossingPara, hashDiggingPara, hashBlockingPara, hashSetterAttackPara, hashFakeAttackPara,
+                   hashJumpLandingPara, hashNationalAnthemPara, hashIdlefrontPara, hashIdletiredPara})
+    SetParam(hash, 0);
+  ShowPower(true);
+  IsQuickSpike = false;
+  lookAtBall = false;
+  IsDiving = false;
+  Isblocking = false;
+  ballTouching = false;
+  Selected = false;
+  MoveNow = false;
+  BodyColOn(false);
+  SetGravity(true);
+}
+
+// ---------------------------------------------------------------------------
+// Walking animation, falling and the safety net
+
+void ActionBase::CalSpeedVelocity() {
+  const glm::vec3 now = bodyPos ? bodyPos->transform().position() : Position();
+  speedvelocity = now - lastPos;
+  float side = 0.0f;
+  float forward = 0.0f;
+  if (glm::dot(speedvelocity, speedvelocity) >= 1e-10f) {
+    MovingDistance = 2.0f * glm::length(speedvelocity);
+    const glm::vec3 local = transform()->InverseTransformDirection(speedvelocity);
+    side = local.x * MovingDistance;
+    forward = local.z * MovingDistance;
+  }
+  if (animator) {
+    const float dt = engine::Time::fixedDeltaTime;
+    animator->SetFloat(hashHonizontalPara, side, speedDampTime, dt);
+    animator->SetFloat(hashVerticalPara, forward, speedDampTime, dt);
+  }
+  lastPos = now;
+}
+
+void ActionBase::FallStep(float dt) {
+  if (!gravityOn_) return;
+  glm::vec3 p = Position();
+  if (p.y <= kStandY && verticalSpeed_ <= 0.0f) {
+    verticalSpeed_ = 0.0f;
+    return;
+  }
+  verticalSpeed_ -= Motion::kGravity * dt;
+  p.y += verticalSpeed_ * dt;
+  // The floor under a standing body.
+  if (p.y <= kStandY) {
+    p.y = kStandY;
+    verticalSpeed_ = 0.0f;
+  }
+  SetPosition(p);
+}
+
+void ActionBase::Debug_Jump() {
+  const glm::vec3 p = Position();
+  if (p.y < 25.0f && p.y > -0.5f) return;
+  engine::Log::Warn("DEBUGING: {}: OVER THE HEIGHT, Pos: ({}, {}, {})", PlayerName(), p.x, p.y, p.z);
+  // The body is kinematic throughout; only the fall it carries is dropped.
+  verticalSpeed_ = 0.0f;
+  ActionDisable();
+  const glm::vec3 back(std::clamp(p.x, -100.0f, 100.0f), std::clamp(p.y, 0.0f, 20.0f), std::clamp(p.z, -160.0f, 160.0f));
+  SetPosition(back);
+  engine::Log::Warn("DEBUGING: {}: Back to new Pos: ({}, {}, {})", PlayerName(), back.x, back.y, back.z);
+}
+
+// ---------------------------------------------------------------------------
+// Head and hands
+
+void ActionBase::OnAnimatorIK(int /*layer*/) {
+  if (!animator) return;
+  engine::Animator& a = *animator;
+  a.SetIKPositionWeight(engine::AvatarIKGoal::LeftHand, 0.0f);
+  a.SetIKPositionWeight(engine::AvatarIKGoal::RightHand, 0.0f);
+  const glm::vec3 ballAt = BallPosition();
+  if (lookAtBall && ballpos) {
+    a.SetLookAtWeight(0.7f);
+    a.SetLookAtPosition(ballAt);
+  } else {
+    a.SetLookAtWeight(0.0f);
+  }
+  if (BallGrounded()) return;
+
+  if (IsFrontRow() && !Selected && Life() > Lifetired && std::abs(Position().z) <= 12.0f) {
+    if (L_handUpPos) {
+      a.SetIKPositionWeight(engine::AvatarIKGoal::LeftHand, 1.0f);
+      a.SetIKPosition(engine::AvatarIKGoal::LeftHand, L_handUpPos->transform().position());
+    }
+    if (R_handUpPos) {
+      a.SetIKPositionWeight(engine::AvatarIKGoal::RightHand, 1.0f);
+      a.SetIKPosition(engine::AvatarIKGoal::RightHand, R_handUpPos->transform().position());
+    }
+  }
+
+  if (IK_control <= 0.0f) return;
+  const float dt = engine::Time::deltaTime;
+  const auto tossHand = IsLeftHand ? engine::AvatarIKGoal::RightHand : engine::AvatarIKGoal::LeftHand;
+  const auto hitHand = IsLeftHand ? engine::AvatarIKGoal::LeftHand : engine::AvatarIKGoal::RightHand;
+  auto reach = [&](engine::AvatarIKGoal hand) {
+    a.SetIKPositionWeight(hand, IK_control);
+    a.SetIKPosition(hand, ballAt);
+  };
+  if (CurrentHash == hashServingPara) {
+    reach(tossHand);
+    IK_control -= 5.0f * dt;
+  } else if (CurrentHash == hashJumpAttackPara || CurrentHash == hashSetterAttackPara) {
+    reach(hitHand);
+    IK_control -= 5.0f * dt;
+  } else if (CurrentHash == hashTossingPara || CurrentHash == hashBlockingPara) {
+    reach(tossHand);
+    reach(hitHand);
+    IK_control -= 2.0f * dt;
+  } else {
+    IK_control -= 10.0f * dt;
+  }
+}
+
+}  // namespace game

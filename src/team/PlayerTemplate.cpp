@@ -1,0 +1,241 @@
+// The player template: one function that builds the whole player object.
+#include "team/PlayerTemplate.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "team/ActionBase.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+
+GameObject* Child(GameObject* parent, const char* name, const glm::vec3& local) {
+  GameObject* g = GameObject::Create(name, &parent->transform());
+  g->transform().SetLocalPosition(local);
+  return g;
+}
+
+engine::BoxCollider* Box(GameObject* g, const glm::vec3& center, const glm::vec3& size) {
+  auto* box = g->AddComponent<engine::BoxCollider>();
+  box->SetCenter(center);
+  box->SetSize(size);
+  return box;
+}
+
+// The dive colliders reach out low around the body, each the way the body
+// throws itself: front, left, right, far front (a mark only: that dive uses
+// the front collider), and the short lost dive.
+struct DiveCollider {
+  const char* name;
+  glm::vec3 local;
+  glm::vec3 size;
+};
+constexpr std::array<DiveCollider, PlayerParts::kDiveColliderCount> kDiveColliders{{
+    {"DiveCol_Front", {0.0f, 1.0f, 9.0f}, {8.0f, 4.0f, 14.0f}},
+    {"DiveCol_Left", {-9.0f, 1.0f, 2.0f}, {14.0f, 4.0f, 8.0f}},
+    {"DiveCol_Right", {9.0f, 1.0f, 2.0f}, {14.0f, 4.0f, 8.0f}},
+    {"DiveCol_FarFront", {0.0f, 1.0f, 18.0f}, {8.0f, 4.0f, 8.0f}},
+    {"DiveCol_Lost", {0.0f, 0.5f, 5.0f}, {6.0f, 3.0f, 6.0f}},
+}};
+
+struct ParameterSpec {
+  const char* name;
+  engine::AnimatorParameterType type;
+};
+constexpr std::array<ParameterSpec, 17> kParameters{{
+    {"honizontal", engine::AnimatorParameterType::Float},
+    {"vertical", engine::AnimatorParameterType::Float},
+    {"serving", engine::AnimatorParameterType::Int},
+    {"digging", engine::AnimatorParameterType::Int},
+    {"AutoBump", engine::AnimatorParameterType::Int},
+    {"SlidingDig", engine::AnimatorParameterType::Int},
+    {"JumpAttack", engine::AnimatorParameterType::Int},
+    {"FakeAttack", engine::AnimatorParameterType::Int},
+    {"tossing", engine::AnimatorParameterType::Int},
+    {"JumpLanding", engine::AnimatorParameterType::Int},
+    {"blocking", engine::AnimatorParameterType::Int},
+    {"celebrate", engine::AnimatorParameterType::Int},
+    {"leftHand", engine::AnimatorParameterType::Bool},
+    {"idlefront", engine::AnimatorParameterType::Int},
+    {"idletired", engine::AnimatorParameterType::Int},
+    {"SetterAttack", engine::AnimatorParameterType::Int},
+    {"NationalAnthem", engine::AnimatorParameterType::Int},
+}};
+
+bool ParseOp(const std::string& text, engine::AnimatorCondition::Op& op) {
+  using Op = engine::AnimatorCondition::Op;
+  static const std::array<std::pair<const char*, Op>, 6> kOps{{{"Equals", Op::Equals},
+                                                              {"NotEquals", Op::NotEquals},
+                                                              {"Greater", Op::Greater},
+                                                              {"Less", Op::Less},
+                                                              {"IsTrue", Op::IsTrue},
+                                                              {"IsFalse", Op::IsFalse}}};
+  for (const auto& [name, value] : kOps) {
+    if (text == name) {
+      op = value;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool LoadPlayerAnimatorStates(engine::Animator& animator, const std::string& jsonText) {
+  const nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("states") || !doc["states"].is_array()) {
+    engine::Log::Error("player animations: not a states document");
+    return false;
+  }
+  std::vector<engine::AnimatorState> states;
+  for (const auto& s : doc["states"]) {
+    if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
+      engine::Log::Error("player animations: a state without a name");
+      return false;
+    }
+    engine::AnimatorState state;
+    state.name = s["name"].get<std::string>();
+    state.length = s.value("length", 1.0f);
+    state.loop = s.value("loop", true);
+    if (s.contains("conditions")) {
+      if (!s["conditions"].is_array()) {
+        engine::Log::Error("player animations: state {} has bad conditions", state.name);
+        return false;
+      }
+      for (const auto& c : s["conditions"]) {
+        engine::AnimatorCondition condition;
+        const std::string parameter = c.is_object() ? c.value("parameter", std::string()) : std::string();
+        const std::string op = c.is_object() ? c.value("op", std::string()) : std::string();
+        const int hash = engine::Animator::StringToHash(parameter);
+        if (parameter.empty() || !animator.HasParameter(hash) || !ParseOp(op, condition.op)) {
+          engine::Log::Error("player animations: state {} names an unknown parameter or test", state.name);
+          return false;
+        }
+        condition.parameter = hash;
+        condition.value = c.value("value", 0.0f);
+        state.conditions.push_back(condition);
+      }
+    }
+    states.push_back(std::move(state));
+  }
+  if (states.empty()) {
+    engine::Log::Error("player animations: no states");
+    return false;
+  }
+  for (auto& state : states) animator.AddState(std::move(state));
+  return true;
+}
+
+bool SetupPlayerAnimator(engine::Animator& animator) {
+  for (const auto& p : kParameters) animator.AddParameter(p.name, p.type);
+  // The content file is read once and kept: every player uses the same states.
+  static const std::optional<std::string> text = engine::Resources::LoadText(std::string(kPlayerAnimationsPath));
+  if (!text) {
+    engine::Log::Error("player animations: {} is missing", kPlayerAnimationsPath);
+    return false;
+  }
+  return LoadPlayerAnimatorStates(animator, *text);
+}
+
+GameObject* PlayerTemplate(const glm::vec3& position, const glm::quat& rotation, engine::Transform* parent) {
+  GameObject* root = GameObject::Create("Player", parent);
+  // Built switched off, so the player component wakes up fully wired.
+  root->SetActive(false);
+  root->transform().SetPositionAndRotation(position, rotation);
+
+  auto* body = root->AddComponent<engine::Rigidbody>();
+  body->SetMass(5.0f);
+  body->SetKinematic(true);
+  auto* animator = root->AddComponent<engine::Animator>();
+  SetupPlayerAnimator(*animator);
+
+  GameObject* character = Child(root, PlayerParts::kCharacter, glm::vec3(0.0f));
+  Child(character, "Hair", glm::vec3(0.0f, 16.0f, 0.0f));
+
+  auto* action = root->AddComponent<ActionBase>();
+  action->rb = body;
+  action->animator = animator;
+
+  // Entry 0: the body. Tall it covers the player from the floor to the head;
+  // flat (scaled to nothing in height) it is a plate at waist height that
+  // meets a ball coming down in front of the player.
+  GameObject* bodyCol = Child(root, PlayerParts::kBodyCol, glm::vec3(0.0f, 6.0f, 0.0f));
+  Box(bodyCol, glm::vec3(0.0f, 0.0f, 2.0f), glm::vec3(8.0f, 17.5f, 9.0f));
+  action->CloseTargets.emplace_back(bodyCol);
+  for (const auto& dive : kDiveColliders) {
+    GameObject* g = Child(root, dive.name, dive.local);
+    Box(g, glm::vec3(0.0f), dive.size);
+    g->SetActive(false);
+    action->CloseTargets.emplace_back(g);
+  }
+
+  GameObject* hands = Child(root, PlayerParts::kBlockHand, glm::vec3(0.0f));
+  auto* handCol = Box(hands, glm::vec3(0.0f, 14.0f, -2.0f), glm::vec3(5.0f, 10.0f, 4.0f));
+  handCol->SetEnabled(false);
+  action->blockhandCol = handCol;
+
+  action->bodyPos = Child(root, PlayerParts::kBodyPos, glm::vec3(0.0f, 8.0f, 0.0f));
+  action->L_Hand = Child(root, PlayerParts::kLeftHand, glm::vec3(-2.5f, 10.0f, 1.5f));
+  action->R_Hand = Child(root, PlayerParts::kRightHand, glm::vec3(2.5f, 10.0f, 1.5f));
+  action->L_handUpPos = Child(root, PlayerParts::kLeftHandUp, glm::vec3(-2.0f, 19.0f, 1.0f));
+  action->R_handUpPos = Child(root, PlayerParts::kRightHandUp, glm::vec3(2.0f, 19.0f, 1.0f));
+  action->PhotoID_pos = Child(root, PlayerParts::kPhotoAnchor, glm::vec3(0.0f, 15.0f, 8.0f));
+  action->shadow = Child(root, PlayerParts::kShadow, glm::vec3(0.0f, -3.0f, 0.0f));
+  GameObject* star = Child(root, PlayerParts::kStarIcon, glm::vec3(0.0f, 24.0f, 0.0f));
+  star->SetActive(false);
+  action->starPlayerIcon = star;
+
+  // The labels, life bar and power display float above the head.
+  GameObject* canvas = Child(root, PlayerParts::kCanvas, glm::vec3(0.0f, 22.0f, 0.0f));
+  canvas->AddComponent<engine::Canvas>()->renderMode = engine::CanvasRenderMode::WorldSpace;
+  GameObject* nameText = Child(canvas, "NameText", glm::vec3(0.0f, 2.0f, 0.0f));
+  nameText->AddComponent<engine::RectTransform>();
+  nameText->AddComponent<engine::Text>()->SetFontSize(24);
+  GameObject* typeText = Child(canvas, "TypeText", glm::vec3(0.0f, 4.0f, 0.0f));
+  typeText->AddComponent<engine::RectTransform>();
+  typeText->AddComponent<engine::Text>()->SetFontSize(20);
+
+  GameObject* lifeBar = Child(canvas, "LifeBar", glm::vec3(0.0f));
+  lifeBar->AddComponent<engine::RectTransform>()->sizeDelta = glm::vec2(100.0f, 10.0f);
+  auto* slider = lifeBar->AddComponent<engine::Slider>();
+  slider->minValue = 0.0f;
+  slider->maxValue = 100.0f;
+  slider->SetValueWithoutNotify(0.0f);
+  action->LifeBar = slider;
+  GameObject* fill = Child(lifeBar, "Fill", glm::vec3(0.0f));
+  fill->AddComponent<engine::RectTransform>();
+  auto* fillImage = fill->AddComponent<engine::Image>();
+  fillImage->raycastTarget = false;
+  action->FillImage = fillImage;
+  action->FullLifeColor = glm::vec4(0.2f, 0.85f, 0.2f, 1.0f);
+  action->WeakLifeColor = glm::vec4(1.0f, 0.75f, 0.1f, 1.0f);
+  action->EmptyLifeColor = glm::vec4(0.9f, 0.15f, 0.1f, 1.0f);
+  fillImage->SetColor(action->FullLifeColor);
+
+  GameObject* powerCanvas = Child(canvas, "PowerCanvas", glm::vec3(0.0f, 6.0f, 0.0f));
+  GameObject* powerText = Child(powerCanvas, "PowerText", glm::vec3(0.0f));
+  powerText->AddComponent<engine::RectTransform>();
+  powerText->AddComponent<engine::Text>()->SetFontSize(20);
+  action->powerCanvas = powerCanvas;
+
+  root->SetActive(true);
+  return root;
+}
+
+}  // namespace game
