@@ -47,11 +47,13 @@ void ActionBase::Blocked_ball_Location(bool Locate_P2, float duration) {
   BallEvent& be = *ballEvent;
   be.duration = duration;
   const glm::vec3 from = BallPosition();
-  be.StartPoint = from;
   const float x = from.x + engine::Random::Range(-35.0f, 35.0f);
   const float z = engine::Random::Range(9.0f, 75.0f);
   be.EndPoint = glm::vec3(x, 3.0f, Locate_P2 ? z : -z);
-  be.initialVelocity = Motion::CAL_Motion(*ball, be.EndPoint, duration).initialVelocity;
+  // The flight starts where the body is, so the arc and its start agree.
+  const Motion::MotionData motion = Motion::CAL_Motion(*ball, be.EndPoint, duration);
+  be.StartPoint = motion.startPoint;
+  be.initialVelocity = motion.initialVelocity;
   be.progress = 0.01f;
   be.BlockBack(Locate_P2);
 }

@@ -83,6 +83,8 @@ engine::Coroutine ActionBase::MoveToBump(glm::vec3 destination) {
   while (waited < 0.75f && BallInPlay()) {
     if (ballTouching) {
       SetParam(hashDiggingPara, pose);
+      // Held for a frame, so the animator sees the reaction before it ends.
+      co_await engine::Wait::NextFrame();
       break;
     }
     co_await engine::Wait::NextFrame();

@@ -24,7 +24,8 @@ void ActionBase::SetLife(float value) {
 }
 
 float ActionBase::EffectivePower(int power, float weaknessFactor) {
-  return std::trunc(weaknessFactor * static_cast<float>(std::min(power, 100)));
+  // Weakness is a two-decimal quantity in floats; the margin keeps 0.6 x 80 at 48.
+  return std::trunc(weaknessFactor * static_cast<float>(std::min(power, 100)) + 1e-3f);
 }
 
 float ActionBase::WeaknessForLife(float life) { return std::clamp((life + 50.0f) * 0.01f, 0.5f, 1.0f); }

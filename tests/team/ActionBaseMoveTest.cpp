@@ -1,0 +1,210 @@
+// The player body's continuous behaviour: walking back, following the ball
+// along the net, directed moves, the safety net, colliders and the reset.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "team/BodyTestKit.h"
+
+namespace {
+
+using bodytest::Court;
+using game::ActionState;
+
+// Runs frames and counts the physics steps they held.
+int StepFrames(Court& court, int frames) {
+  int steps = 0;
+  for (int i = 0; i < frames; ++i) {
+    court.world.Frame(bodytest::kFrame);
+    steps += court.world.fixedStepsLastFrame();
+  }
+  return steps;
+}
+
+class ActionBaseMoveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    court.MakeBall(glm::vec3(0.0f, 30.0f, 20.0f));
+    court.AddPlayer(60);
+  }
+  Court court;
+};
+
+TEST_F(ActionBaseMoveTest, WalksBackToItsPlaceAtNormalSpeedTimesWeakness) {
+  struct Row {
+    float weakness;
+  };
+  for (const Row r : {Row{1.0f}, Row{0.6f}}) {
+    game::ActionBase* a = court.MakePlayer(0, true, 1, glm::vec3(0.0f, 3.0f, -40.0f));
+    court.ballEvent->P1State = ActionState::defend;
+    a->CurrentPos = glm::vec3(60.0f, 3.0f, -40.0f);
+    a->weakness = r.weakness;
+    const int steps = StepFrames(court, 30);
+    ASSERT_GT(steps, 20);
+    const float expected = static_cast<float>(steps) * a->NormalSpeed * engine::Time::fixedDeltaTime * r.weakness;
+    EXPECT_NEAR(a->transform()->position().x, expected, 1e-3f) << "weakness " << r.weakness;
+    EXPECT_NEAR(a->transform()->position().z, -40.0f, 1e-4f);
+    // It stops on its place.
+    court.Seconds(3.0f);
+    EXPECT_NEAR(glm::distance(a->transform()->position(), a->CurrentPos), 0.0f, 1e-4f);
+    engine::GameObject::Destroy(a->gameObject());
+    court.Frames(1);
+  }
+}
+
+TEST_F(ActionBaseMoveTest, ReceivingSideStepsAsideFromTheBallsAim) {
+  game::ActionBase* a = court.MakePlayer(0, true, 1, glm::vec3(0.0f, 3.0f, -40.0f));
+  court.ballEvent->P1State = ActionState::bump;
+  a->CurrentPos = glm::vec3(0.0f, 3.0f, -40.0f);
+  court.ballEvent->EndPoint = glm::vec3(3.0f, 3.0f, -44.0f);  // 5 away: step aside, away from it
+  EXPECT_EQ(a->ShiftMove_Defend_Pos(a->CurrentPos), -7.0f);
+  court.Seconds(1.0f);
+  EXPECT_NEAR(a->transform()->position().x, -7.0f, 1e-4f);
+  EXPECT_FALSE(a->powerCanvas->activeSelf()) << "no power display while receiving";
+  court.ballEvent->EndPoint = glm::vec3(-30.0f, 3.0f, -44.0f);  // far: no shift
+  EXPECT_EQ(a->ShiftMove_Defend_Pos(a->CurrentPos), 0.0f);
+}
+
+TEST_F(ActionBaseMoveTest, ThreeBlockersFollowTheBallAlongTheNet) {
+  court.ballEvent->P1State = ActionState::defend;
+  court.ballEvent->P1_Is3_Blockers = true;
+  court.ballpos()->SetPosition(glm::vec3(50.0f, 30.0f, 20.0f));  // clamped to 38
+  game::ActionBase* left = court.MakePlayer(0, true, 3, glm::vec3(-30.0f, 3.0f, -10.0f));
+  game::ActionBase* middle = court.MakePlayer(0, true, 4, glm::vec3(0.0f, 3.0f, -10.0f));
+  game::ActionBase* right = court.MakePlayer(0, true, 5, glm::vec3(30.0f, 3.0f, -10.0f));
+  court.Seconds(4.0f);
+  EXPECT_NEAR(left->transform()->position().x, 28.0f, 1e-3f);
+  EXPECT_NEAR(middle->transform()->position().x, 38.0f, 1e-3f);
+  EXPECT_NEAR(right->transform()->position().x, 48.0f, 1e-3f);
+  for (auto* a : {left, middle, right}) EXPECT_NEAR(a->transform()->position().z, -4.5f, 1e-3f);
+}
+
+TEST_F(ActionBaseMoveTest, TwoBlockersKeepTheirWingOrGoHome) {
+  court.ballEvent->P1State = ActionState::defend;
+  court.ballpos()->SetPosition(glm::vec3(20.0f, 30.0f, 20.0f));
+  game::ActionBase* left = court.MakePlayer(0, true, 3, glm::vec3(-30.0f, 3.0f, -12.0f));
+  game::ActionBase* middle = court.MakePlayer(0, true, 4, glm::vec3(0.0f, 3.0f, -12.0f));
+  game::ActionBase* right = court.MakePlayer(0, true, 5, glm::vec3(30.0f, 3.0f, -12.0f));
+  court.Seconds(4.0f);
+  // The ball is on the right: the left wing stays home.
+  EXPECT_NEAR(glm::distance(left->transform()->position(), left->CurrentPos), 0.0f, 1e-3f);
+  EXPECT_NEAR(middle->transform()->position().x, 20.0f, 1e-3f);
+  EXPECT_NEAR(right->transform()->position().x, 27.0f, 1e-3f);
+  EXPECT_NEAR(right->transform()->position().z, -4.5f, 1e-3f);
+  // Side 2 plays at +4.5.
+  court.ballEvent->P2State = ActionState::defend;
+  game::ActionBase* p2 = court.MakePlayer(0, false, 4, glm::vec3(0.0f, 3.0f, 12.0f));
+  court.Seconds(4.0f);
+  EXPECT_NEAR(p2->transform()->position().z, 4.5f, 1e-3f);
+}
+
+TEST_F(ActionBaseMoveTest, DirectedMoveAtItsOwnSpeedOnlyWhileSelected) {
+  game::ActionBase* a = court.MakePlayer(0, true, 1, glm::vec3(0.0f, 3.0f, -40.0f));
+  a->CurrentPos = a->transform()->position();
+  a->weakness = 0.5f;  // not applied to a directed move
+  a->Selected = true;
+  a->MoveToPos(glm::vec3(0.0f, 3.0f, -80.0f), 30.0f);
+  court.Frames(30);
+  EXPECT_NEAR(a->transform()->position().z, -40.0f - 30.0f * 30.0f * bodytest::kFrame, 1e-3f);
+  a->Selected = false;
+  const float z = a->transform()->position().z;
+  court.ballEvent->ballgrounded = true;  // and nothing else moves it
+  court.Frames(10);
+  EXPECT_EQ(a->transform()->position().z, z);
+}
+
+TEST_F(ActionBaseMoveTest, SafetyNetPutsAStrayBodyBackInTheBox) {
+  game::ActionBase* a = court.MakePlayer(0, true, 1, glm::vec3(0.0f, 3.0f, -40.0f));
+  a->Selected = true;
+  a->transform()->SetPosition(glm::vec3(150.0f, 30.0f, -200.0f));
+  court.world.Frame(bodytest::kFrame);
+  const glm::vec3 p = a->transform()->position();
+  EXPECT_EQ(p.x, 100.0f);
+  EXPECT_LE(p.y, 20.0f);
+  EXPECT_EQ(p.z, -160.0f);
+  EXPECT_FALSE(a->Selected) << "every action is dropped";
+  court.Seconds(2.0f);
+  EXPECT_NEAR(a->transform()->position().y, game::ActionBase::kStandY, 1e-4f) << "and it falls back to the floor";
+  EXPECT_NEAR(a->shadow->transform().position().y, 0.0f, 1e-4f) << "the shadow stays on the floor";
+}
+
+TEST_F(ActionBaseMoveTest, HandColliderShapesByAction) {
+  game::ActionBase* a = court.MakePlayer(0, true, 3, glm::vec3(0.0f, 3.0f, -10.0f));
+  struct Row {
+    int hash;
+    float aimY;
+    glm::vec3 center;
+    glm::vec3 size;
+  };
+  for (const Row& r : {Row{a->hashServingPara, 30.0f, {0, 14, -2}, {5, 10, 4}},
+                       Row{a->hashJumpAttackPara, 30.0f, {0, 14, -2}, {5, 10, 4}},
+                       Row{a->hashBlockingPara, 30.0f, {0, 14, -1.3f}, {4.5f, 12, 1}},
+                       Row{a->hashTossingPara, 30.0f, {0, 13, -1}, {5, 9, 4}},
+                       Row{a->hashTossingPara, 26.0f, {0, 13, -1}, {5, 6, 4}}}) {
+    court.ballEvent->EndPoint = glm::vec3(0.0f, r.aimY, -5.0f);
+    a->BlockhandOn(r.hash);
+    EXPECT_EQ(a->blockhandCol->center(), r.center);
+    EXPECT_EQ(a->blockhandCol->size(), r.size);
+    EXPECT_TRUE(a->blockhandCol->enabled());
+    for (auto& t : a->CloseTargets) EXPECT_FALSE(t->activeSelf());
+    EXPECT_FALSE(a->powerCanvas->activeSelf());
+  }
+  a->BodyColOn(true);
+  EXPECT_FALSE(a->blockhandCol->enabled());
+  EXPECT_TRUE(a->CloseTargets[0]->activeSelf());
+  EXPECT_EQ(a->CloseTargets[0]->transform().localScale(), glm::vec3(1.0f));
+}
+
+TEST_F(ActionBaseMoveTest, DiveCollidersComeOnAfterAFifthOfASecond) {
+  game::ActionBase* a = court.MakePlayer(0, true, 1, glm::vec3(0.0f, 3.0f, -40.0f));
+  struct Row {
+    int mode;
+    std::vector<std::size_t> on;
+  };
+  for (const Row& r : {Row{1, {1}}, Row{2, {2}}, Row{3, {3}}, Row{4, {1}}, Row{5, {0, 5}}}) {
+    a->ActionDisable();
+    a->StartCoroutine(a->DiveColOn(r.mode));
+    court.Seconds(0.15f);
+    EXPECT_TRUE(a->CloseTargets[0]->activeSelf()) << "not yet, mode " << r.mode;
+    court.Seconds(0.1f);
+    for (std::size_t i = 0; i < a->CloseTargets.size(); ++i) {
+      const bool expected = std::find(r.on.begin(), r.on.end(), i) != r.on.end();
+      EXPECT_EQ(a->CloseTargets[i]->activeSelf(), expected) << "mode " << r.mode << " entry " << i;
+    }
+    EXPECT_FALSE(a->shadow->activeSelf());
+  }
+}
+
+TEST_F(ActionBaseMoveTest, ActionDisableResetsEveryActionState) {
+  game::ActionBase* a = court.MakePlayer(0, true, 3, glm::vec3(0.0f, 3.0f, -10.0f));
+  const char* params[] = {"celebrate", "serving",      "SlidingDig", "AutoBump",       "JumpAttack",
+                          "tossing",   "digging",      "blocking",   "SetterAttack",   "FakeAttack",
+                          "JumpLanding", "NationalAnthem", "idlefront", "idletired"};
+  for (const char* p : params) a->animator->SetInteger(p, 3);
+  a->IsQuickSpike = a->lookAtBall = a->IsDiving = a->Isblocking = a->ballTouching = a->Selected = a->MoveNow = true;
+  a->BlockhandOn(a->hashBlockingPara);
+  a->rb->SetUseGravity(false);
+  a->ActionDisable();
+  for (const char* p : params) EXPECT_EQ(a->animator->GetInteger(p), 0) << p;
+  EXPECT_FALSE(a->IsQuickSpike || a->lookAtBall || a->IsDiving || a->Isblocking || a->ballTouching || a->Selected ||
+               a->MoveNow);
+  EXPECT_TRUE(a->powerCanvas->activeSelf());
+  EXPECT_FALSE(a->blockhandCol->enabled());
+  EXPECT_TRUE(a->CloseTargets[0]->activeSelf());
+  EXPECT_EQ(a->CloseTargets[0]->transform().localScale().y, 0.0f) << "the body collider lies flat";
+  for (std::size_t i = 1; i < a->CloseTargets.size(); ++i) EXPECT_FALSE(a->CloseTargets[i]->activeSelf());
+  EXPECT_TRUE(a->rb->useGravity());
+}
+
+TEST_F(ActionBaseMoveTest, CollidersCarryTheSideTag) {
+  game::ActionBase* p1 = court.MakePlayer(0, true, 1, glm::vec3(0.0f, 3.0f, -40.0f));
+  game::ActionBase* p2 = court.MakePlayer(0, false, 1, glm::vec3(0.0f, 3.0f, 40.0f));
+  for (auto& t : p1->CloseTargets) EXPECT_EQ(t->tag(), "P1");
+  for (auto& t : p2->CloseTargets) EXPECT_EQ(t->tag(), "P2");
+  EXPECT_EQ(p1->blockhandCol->gameObject()->tag(), "P1");
+  EXPECT_EQ(p2->blockhandCol->gameObject()->tag(), "P2");
+}
+
+}  // namespace
