@@ -222,9 +222,7 @@ float ActionBase::BallProgress() const { return ballEvent ? ballEvent->progress 
 
 glm::vec3 ActionBase::EndPoint() const { return ballEvent ? ballEvent->EndPoint : Position(); }
 
-glm::vec3 ActionBase::BallPosition() const {
-  return ballpos ? ballpos->transform().position() : Position();
-}
+glm::vec3 ActionBase::BallPosition() const { return ballpos ? ballpos->transform().position() : Position(); }
 
 bool ActionBase::IsComputerSide() const {
   static const GameData defaults;

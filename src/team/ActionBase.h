@@ -9,9 +9,8 @@
 // (powers and stamina), _Move.cpp (standing place, facing, head and hands,
 // colliders), _Serve.cpp, _Pass.cpp (pass and dive), _Jump.cpp (set, attack,
 // block, decoy), _Celebrate.cpp.
-#include <glm/glm.hpp>
-
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <limits>
 #include <string>
 #include <vector>

@@ -1,13 +1,13 @@
 // Player component: what a blocker's contact does to the ball.
 #include <algorithm>
 
-#include "control/TimeScaleManager.h"
 #include "data/DataEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/BallEvent.h"
 #include "match/Motion.h"
+#include "match/RallyCallsOut.h"
 #include "shell/SoundMger.h"
 #include "team/ActionBase.h"
 
@@ -27,14 +27,15 @@ void ActionBase::BlockContact() {
   be.P1_touchTime = 0;
   be.P2_touchTime = 0;
   be.P1LastTouched = P1_Side;
-  if (soundManager && !soundManager->HitBallSound.empty()) soundManager->PlaySingle(soundManager->HitBallSound[0]);
+  if (soundManager && !soundManager->HitBallSound.empty())
+    soundManager->PlaySingle(soundManager->HitBallSound[0]);
 
   const float attackFlight = be.duration;
   const float weakBlock = (100.0f - static_cast<float>(blockPower)) * 0.01f;
   if (!BlockHolds(role, blockPower, be.indiPower)) {
     // Beaten: the ball drops off the hands into the blocker's own court.
     be.JustBlocked = false;
-    if (TimeScaleManager::Instance) TimeScaleManager::Instance->DoSlowMotion(0.9f);
+    calls_out::DoSlowMotion(0.9f);
     Blocked_ball_Location(!P1_Side, std::min(weakBlock + attackFlight * 1.5f, 2.3f));
   } else {
     be.BlockSuccessEvent.Raise(P1_Side);

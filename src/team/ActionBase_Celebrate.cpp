@@ -1,8 +1,7 @@
 // Player component: the point celebration and the time-out huddle.
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -34,7 +33,8 @@ engine::Coroutine ActionBase::Gathering(bool celebration) {
   }
   ActionDisable();
   lookAtBall = false;
-  if (celebration && GetParam(hashCelebratePara) == 0) SetParam(hashCelebratePara, engine::Random::Range(4, 11));
+  if (celebration && GetParam(hashCelebratePara) == 0)
+    SetParam(hashCelebratePara, engine::Random::Range(4, 11));
 
   float turned = 0.0f;
   while (turned < turnTime) {
@@ -57,7 +57,8 @@ engine::Coroutine ActionBase::Gathering(bool celebration) {
     transform()->SetRotation(glm::slerp(transform()->rotation(), upright, std::min(dt, 1.0f)));
     co_await engine::Wait::NextFrame();
   }
-  if (celebration && GetParam(hashCelebratePara) == 0) SetParam(hashCelebratePara, engine::Random::Range(1, 3));
+  if (celebration && GetParam(hashCelebratePara) == 0)
+    SetParam(hashCelebratePara, engine::Random::Range(1, 3));
 
   while (IsCelebrating) {
     Selected = false;

@@ -20,7 +20,8 @@ int OtherFacing(int f) { return f == 2 ? 3 : 2; }
 
 void ActionBase::MoveToToss(glm::vec3 destination) {
   if (!Selected) return;
-  engine::Log::Info("{}: Toss, go to ({}, {}, {})", PlayerName(), destination.x, destination.y, destination.z);
+  engine::Log::Info("{}: Toss, go to ({}, {}, {})", PlayerName(), destination.x, destination.y,
+                    destination.z);
   LifeBar_loss(tossPower);
   StartCoroutine(Run_jump(hashTossingPara, destination));
 }
@@ -42,7 +43,8 @@ void ActionBase::MoveToQuickSpike(glm::vec3 destination) {
 void ActionBase::MoveToSetterAttack(glm::vec3 destination) {
   if (!Selected) return;
   StopAllCoroutines();
-  engine::Log::Info("{}: Dump, go to ({}, {}, {})", PlayerName(), destination.x, destination.y, destination.z);
+  engine::Log::Info("{}: Dump, go to ({}, {}, {})", PlayerName(), destination.x, destination.y,
+                    destination.z);
   LifeBar_loss(attackPower);
   StartCoroutine(Run_jump(hashSetterAttackPara, destination));
 }
@@ -60,7 +62,8 @@ void ActionBase::FakeAttack(bool p1) {
   const glm::vec3 p = Position();
   if (std::abs(p.x - EndPoint().x) <= 8.0f) return;
   Selected = true;
-  StartCoroutine(Run_jump(hashFakeAttackPara, glm::vec3(std::clamp(p.x, -45.0f, 45.0f), 35.0f, P1_Side ? -10.0f : 10.0f)));
+  StartCoroutine(Run_jump(hashFakeAttackPara,
+                          glm::vec3(std::clamp(p.x, -45.0f, 45.0f), 35.0f, P1_Side ? -10.0f : 10.0f)));
 }
 
 int ActionBase::SetterAttackFacingDir() const { return BallPosition().x > Position().x ? 3 : 2; }
@@ -123,7 +126,8 @@ engine::Coroutine ActionBase::Run_jump(int parameter, glm::vec3 J) {
           done = true;
         } else {
           // Too far to set in time: throw the body at the ball instead.
-          engine::Log::Info("{}Jump Cancel and diving, timeRemain ={}distanceTojump ={}", PlayerName(), tRemain, d);
+          engine::Log::Info("{}Jump Cancel and diving, timeRemain ={}distanceTojump ={}", PlayerName(),
+                            tRemain, d);
           const glm::vec3 aim = EndPoint();
           StartCoroutine(MoveToDive(glm::vec3(aim.x, kStandY, aim.z), true));
           co_return;

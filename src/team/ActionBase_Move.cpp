@@ -1,10 +1,9 @@
 // Player component: standing place, net following, facing, head and hands,
 // contact colliders and the reset of every action.
-#include <glm/gtc/constants.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -112,7 +111,9 @@ void ActionBase::TurnToward(const glm::vec3& dir, float maxRadians) {
 
 void ActionBase::BodyFacingtoBall() { FaceDirection(BallPosition() - Position()); }
 
-void ActionBase::Lookforward(const glm::vec3& dir) { TurnToward(dir, kLookTurnRate * engine::Time::deltaTime); }
+void ActionBase::Lookforward(const glm::vec3& dir) {
+  TurnToward(dir, kLookTurnRate * engine::Time::deltaTime);
+}
 
 // ---------------------------------------------------------------------------
 // Contact colliders
@@ -169,9 +170,10 @@ engine::Coroutine ActionBase::DiveColOn(int currenthash) {
 }
 
 void ActionBase::ActionDisable() {
-  for (int hash : {hashCelebratePara, hashServingPara, hashSlidingDigPara, hashAutoBumpPara, hashJumpAttackPara,
-                   hashTossingPara, hashDiggingPara, hashBlockingPara, hashSetterAttackPara, hashFakeAttackPara,
-                   hashJumpLandingPara, hashNationalAnthemPara, hashIdlefrontPara, hashIdletiredPara})
+  for (int hash :
+       {hashCelebratePara, hashServingPara, hashSlidingDigPara, hashAutoBumpPara, hashJumpAttackPara,
+        hashTossingPara, hashDiggingPara, hashBlockingPara, hashSetterAttackPara, hashFakeAttackPara,
+        hashJumpLandingPara, hashNationalAnthemPara, hashIdlefrontPara, hashIdletiredPara})
     SetParam(hash, 0);
   ShowPower(true);
   IsQuickSpike = false;
@@ -231,7 +233,8 @@ void ActionBase::Debug_Jump() {
   // The body is kinematic throughout; only the fall it carries is dropped.
   verticalSpeed_ = 0.0f;
   ActionDisable();
-  const glm::vec3 back(std::clamp(p.x, -100.0f, 100.0f), std::clamp(p.y, 0.0f, 20.0f), std::clamp(p.z, -160.0f, 160.0f));
+  const glm::vec3 back(std::clamp(p.x, -100.0f, 100.0f), std::clamp(p.y, 0.0f, 20.0f),
+                       std::clamp(p.z, -160.0f, 160.0f));
   SetPosition(back);
   engine::Log::Warn("DEBUGING: {}: Back to new Pos: ({}, {}, {})", PlayerName(), back.x, back.y, back.z);
 }

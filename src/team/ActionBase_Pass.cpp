@@ -110,7 +110,8 @@ int ActionBase::FindDiveMode(const glm::vec3& destination) const {
     }
   }
   if (best > 0)
-    engine::Log::Info("{}, Close Target:{}", PlayerName(), CloseTargets[static_cast<std::size_t>(best)]->name());
+    engine::Log::Info("{}, Close Target:{}", PlayerName(),
+                      CloseTargets[static_cast<std::size_t>(best)]->name());
   return best > 0 ? best : 1;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "match/BallEvent.h"
 #include "match/Game_Statistics.h"
+#include "match/RallyCallsOut.h"
 #include "team/ActionBase.h"
 #include "team/rotation_position.h"
 
@@ -36,7 +37,8 @@ void ActionBase::MoveTo_ServeStartPos() {
     if (places) SetPosition(places->P1_pos[0]);
     ShowPower(false);
   } else if (posNo >= 0 && posNo < 6) {
-    SetPosition(places ? (P1_Side ? places->P1_pos : places->P2_pos)[static_cast<std::size_t>(posNo)] : CurrentPos);
+    SetPosition(places ? (P1_Side ? places->P1_pos : places->P2_pos)[static_cast<std::size_t>(posNo)]
+                       : CurrentPos);
   }
   lastPos = Position();
 
@@ -63,8 +65,7 @@ void ActionBase::StartServe(bool p1, int serveType) {
       hitTime = 1.5f;
     }
     StartCoroutine(PickUpball(serveType, holdTime, hitTime));
-    if (!rewardGame && Game_Statistics::Instance)
-      Game_Statistics::Instance->AddIndividual(P1_Side, LineUp_No, Game_Statistics::kServes);
+    if (!rewardGame) calls_out::AddIndividual(P1_Side, LineUp_No, Game_Statistics::kServes);
   }
   SetParam(hashIdlefrontPara, 0);
 }

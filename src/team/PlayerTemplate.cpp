@@ -1,9 +1,8 @@
 // The player template: one function that builds the whole player object.
 #include "team/PlayerTemplate.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -81,11 +80,11 @@ constexpr std::array<ParameterSpec, 17> kParameters{{
 bool ParseOp(const std::string& text, engine::AnimatorCondition::Op& op) {
   using Op = engine::AnimatorCondition::Op;
   static const std::array<std::pair<const char*, Op>, 6> kOps{{{"Equals", Op::Equals},
-                                                              {"NotEquals", Op::NotEquals},
-                                                              {"Greater", Op::Greater},
-                                                              {"Less", Op::Less},
-                                                              {"IsTrue", Op::IsTrue},
-                                                              {"IsFalse", Op::IsFalse}}};
+                                                               {"NotEquals", Op::NotEquals},
+                                                               {"Greater", Op::Greater},
+                                                               {"Less", Op::Less},
+                                                               {"IsTrue", Op::IsTrue},
+                                                               {"IsFalse", Op::IsFalse}}};
   for (const auto& [name, value] : kOps) {
     if (text == name) {
       op = value;
@@ -145,7 +144,8 @@ bool LoadPlayerAnimatorStates(engine::Animator& animator, const std::string& jso
 bool SetupPlayerAnimator(engine::Animator& animator) {
   for (const auto& p : kParameters) animator.AddParameter(p.name, p.type);
   // The content file is read once and kept: every player uses the same states.
-  static const std::optional<std::string> text = engine::Resources::LoadText(std::string(kPlayerAnimationsPath));
+  static const std::optional<std::string> text =
+      engine::Resources::LoadText(std::string(kPlayerAnimationsPath));
   if (!text) {
     engine::Log::Error("player animations: {} is missing", kPlayerAnimationsPath);
     return false;

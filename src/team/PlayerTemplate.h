@@ -16,7 +16,6 @@
 //     Canvas          NameText, TypeText, LifeBar (Fill), PowerCanvas (PowerText)
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
 #include <string>
 #include <string_view>
 
@@ -53,7 +52,8 @@ inline constexpr int kDiveColliderCount = 5;
 }  // namespace PlayerParts
 
 // Where the animator's states come from.
-inline constexpr std::string_view kPlayerAnimationsPath = "animations/player";  // content/animations/player.json
+inline constexpr std::string_view kPlayerAnimationsPath =
+    "animations/player";  // content/animations/player.json
 
 // Builds one player at `position` with `rotation` under `parent` (the scene
 // root when null). The object comes back active with its ActionBase wired;

@@ -39,7 +39,8 @@ TEST_F(ActionBaseActionsTest, ServerTakesTheBallAtRallyStart) {
   EXPECT_FALSE(server->IsLiningUp);
   EXPECT_TRUE(server->Selected && server->HoldingBall);
   EXPECT_EQ(court.Param(server, "serving"), 5);
-  EXPECT_FALSE(receiver->Selected || receiver->HoldingBall) << "court index 0 of the other side does not serve";
+  EXPECT_FALSE(receiver->Selected || receiver->HoldingBall)
+      << "court index 0 of the other side does not serve";
   const int idle = court.Param(front, "idlefront");
   EXPECT_TRUE(idle == 1 || idle == 2);
   EXPECT_GT(server->transform()->forward().z, 0.99f) << "facing the opponent";
@@ -298,7 +299,8 @@ TEST_P(ActionBaseBlockTest, BlockOutcomeIsReported) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, ActionBaseBlockTest,
-                         ::testing::Values(BlockCase{game::RolePos::M, 40, 95, true},   // a middle always holds
+                         ::testing::Values(BlockCase{game::RolePos::M, 40, 95,
+                                                     true},  // a middle always holds
                                            BlockCase{game::RolePos::H, 60, 50, true},
                                            BlockCase{game::RolePos::H, 60, 60, true},   // equal holds
                                            BlockCase{game::RolePos::H, 60, 61, false},  // stronger beats it

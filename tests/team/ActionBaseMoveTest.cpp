@@ -43,7 +43,8 @@ TEST_F(ActionBaseMoveTest, WalksBackToItsPlaceAtNormalSpeedTimesWeakness) {
     a->weakness = r.weakness;
     const int steps = StepFrames(court, 30);
     ASSERT_GT(steps, 20);
-    const float expected = static_cast<float>(steps) * a->NormalSpeed * engine::Time::fixedDeltaTime * r.weakness;
+    const float expected =
+        static_cast<float>(steps) * a->NormalSpeed * engine::Time::fixedDeltaTime * r.weakness;
     EXPECT_NEAR(a->transform()->position().x, expected, 1e-3f) << "weakness " << r.weakness;
     EXPECT_NEAR(a->transform()->position().z, -40.0f, 1e-4f);
     // It stops on its place.
@@ -126,7 +127,8 @@ TEST_F(ActionBaseMoveTest, SafetyNetPutsAStrayBodyBackInTheBox) {
   EXPECT_EQ(p.z, -160.0f);
   EXPECT_FALSE(a->Selected) << "every action is dropped";
   court.Seconds(2.0f);
-  EXPECT_NEAR(a->transform()->position().y, game::ActionBase::kStandY, 1e-4f) << "and it falls back to the floor";
+  EXPECT_NEAR(a->transform()->position().y, game::ActionBase::kStandY, 1e-4f)
+      << "and it falls back to the floor";
   EXPECT_NEAR(a->shadow->transform().position().y, 0.0f, 1e-4f) << "the shadow stays on the floor";
 }
 
@@ -179,17 +181,18 @@ TEST_F(ActionBaseMoveTest, DiveCollidersComeOnAfterAFifthOfASecond) {
 
 TEST_F(ActionBaseMoveTest, ActionDisableResetsEveryActionState) {
   game::ActionBase* a = court.MakePlayer(0, true, 3, glm::vec3(0.0f, 3.0f, -10.0f));
-  const char* params[] = {"celebrate", "serving",      "SlidingDig", "AutoBump",       "JumpAttack",
-                          "tossing",   "digging",      "blocking",   "SetterAttack",   "FakeAttack",
-                          "JumpLanding", "NationalAnthem", "idlefront", "idletired"};
+  const char* params[] = {"celebrate",   "serving",        "SlidingDig", "AutoBump",     "JumpAttack",
+                          "tossing",     "digging",        "blocking",   "SetterAttack", "FakeAttack",
+                          "JumpLanding", "NationalAnthem", "idlefront",  "idletired"};
   for (const char* p : params) a->animator->SetInteger(p, 3);
-  a->IsQuickSpike = a->lookAtBall = a->IsDiving = a->Isblocking = a->ballTouching = a->Selected = a->MoveNow = true;
+  a->IsQuickSpike = a->lookAtBall = a->IsDiving = a->Isblocking = a->ballTouching = a->Selected = a->MoveNow =
+      true;
   a->BlockhandOn(a->hashBlockingPara);
   a->rb->SetUseGravity(false);
   a->ActionDisable();
   for (const char* p : params) EXPECT_EQ(a->animator->GetInteger(p), 0) << p;
-  EXPECT_FALSE(a->IsQuickSpike || a->lookAtBall || a->IsDiving || a->Isblocking || a->ballTouching || a->Selected ||
-               a->MoveNow);
+  EXPECT_FALSE(a->IsQuickSpike || a->lookAtBall || a->IsDiving || a->Isblocking || a->ballTouching ||
+               a->Selected || a->MoveNow);
   EXPECT_TRUE(a->powerCanvas->activeSelf());
   EXPECT_FALSE(a->blockhandCol->enabled());
   EXPECT_TRUE(a->CloseTargets[0]->activeSelf());

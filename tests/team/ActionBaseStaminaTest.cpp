@@ -13,7 +13,7 @@ using bodytest::Court;
 struct TouchCase {
   float lifeBefore;
   int power;
-  int effective;     // published as the touch's indiPower
+  int effective;  // published as the touch's indiPower
   float lifeAfter;
   float weaknessAfter;
 };
@@ -40,9 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
     Touches, ActionBaseStaminaTest,
     ::testing::Values(TouchCase{100.0f, 80, 80, 95.0f, 1.0f},     // fresh: loses 5
                       TouchCase{100.0f, 120, 100, 100.0f, 1.0f},  // power counts as 100: free
-                      TouchCase{10.0f, 80, 48, 0.0f, 0.5f},      // weakness 0.6: 48, costs 13 of 10
+                      TouchCase{10.0f, 80, 48, 0.0f, 0.5f},       // weakness 0.6: 48, costs 13 of 10
                       TouchCase{60.0f, 45, 45, 46.25f, 0.9625f},
-                      TouchCase{0.0f, 100, 50, 0.0f, 0.5f},       // empty bar stays at 0
+                      TouchCase{0.0f, 100, 50, 0.0f, 0.5f},  // empty bar stays at 0
                       TouchCase{30.0f, 0, 0, 5.0f, 0.55f}));
 
 TEST(ActionBaseStamina, EffectivePowerAndWeaknessTable) {
@@ -51,15 +51,16 @@ TEST(ActionBaseStamina, EffectivePowerAndWeaknessTable) {
     float weakness;
     float effective;
   };
-  for (const Row& r : {Row{80, 1.0f, 80.0f}, Row{120, 1.0f, 100.0f}, Row{80, 0.6f, 48.0f}, Row{45, 0.75f, 33.0f},
-                       Row{99, 0.5f, 49.0f}, Row{0, 1.0f, 0.0f}})
-    EXPECT_EQ(game::ActionBase::EffectivePower(r.power, r.weakness), r.effective) << r.power << " x " << r.weakness;
+  for (const Row& r : {Row{80, 1.0f, 80.0f}, Row{120, 1.0f, 100.0f}, Row{80, 0.6f, 48.0f},
+                       Row{45, 0.75f, 33.0f}, Row{99, 0.5f, 49.0f}, Row{0, 1.0f, 0.0f}})
+    EXPECT_EQ(game::ActionBase::EffectivePower(r.power, r.weakness), r.effective)
+        << r.power << " x " << r.weakness;
   struct LifeRow {
     float life;
     float weakness;
   };
-  for (const LifeRow& r : {LifeRow{100.0f, 1.0f}, LifeRow{50.0f, 1.0f}, LifeRow{49.0f, 0.99f}, LifeRow{10.0f, 0.6f},
-                           LifeRow{0.0f, 0.5f}, LifeRow{-20.0f, 0.5f}})
+  for (const LifeRow& r : {LifeRow{100.0f, 1.0f}, LifeRow{50.0f, 1.0f}, LifeRow{49.0f, 0.99f},
+                           LifeRow{10.0f, 0.6f}, LifeRow{0.0f, 0.5f}, LifeRow{-20.0f, 0.5f}})
     EXPECT_NEAR(game::ActionBase::WeaknessForLife(r.life), r.weakness, 1e-5f) << r.life;
 }
 
@@ -101,8 +102,9 @@ TEST(ActionBaseStamina, LifeBarColours) {
     float life;
     glm::vec4 colour;
   };
-  for (const Row& r : {Row{51.0f, a->FullLifeColor}, Row{50.0f, a->WeakLifeColor}, Row{49.0f, a->WeakLifeColor},
-                       Row{25.0f, a->WeakLifeColor}, Row{24.0f, a->EmptyLifeColor}, Row{100.0f, a->FullLifeColor}}) {
+  for (const Row& r :
+       {Row{51.0f, a->FullLifeColor}, Row{50.0f, a->WeakLifeColor}, Row{49.0f, a->WeakLifeColor},
+        Row{25.0f, a->WeakLifeColor}, Row{24.0f, a->EmptyLifeColor}, Row{100.0f, a->FullLifeColor}}) {
     a->SetLife(r.life);
     a->LifeBar_Color_Update();
     EXPECT_EQ(a->FillImage->color(), r.colour) << "life " << r.life;
@@ -113,9 +115,9 @@ TEST(ActionBaseStamina, PowersFromRecordPlusWornItems) {
   Court court;
   court.MakeBall();
   game::PlayerData& p = court.AddPlayer(40);
-  court.AddItem(0, 0, 0, 0, 0);        // 0: a super-power item, slot 0 only
-  court.AddItem(5, 0, 0, 10, 0);       // 1
-  court.AddItem(0, 7, 3, 0, 2);        // 2
+  court.AddItem(0, 0, 0, 0, 0);   // 0: a super-power item, slot 0 only
+  court.AddItem(5, 0, 0, 10, 0);  // 1
+  court.AddItem(0, 7, 3, 0, 2);   // 2
   p.DefaultItems = std::vector<int>{0, 1, -1, 2, -1, 1};
   game::ActionBase* a = court.MakePlayer(0, false, 2, glm::vec3(0.0f, 3.0f, 50.0f));
   EXPECT_EQ(a->superAttackLV, 0);

@@ -3,7 +3,6 @@
 // the data holder with a few players and items, the sound manager, a ball
 // with its rally record, and players made from the real template.
 #include <glm/glm.hpp>
-
 #include <memory>
 #include <vector>
 
