@@ -40,9 +40,10 @@ glm::vec3 ContactVelocity(const BodyRec* body) {
 }  // namespace
 
 void PhysicsWorld::Impl::GatherContacts() {
+  gathered.clear();
+  runs.clear();
   samples.clear();
   nextPairs.clear();
-  std::uint32_t sequence = 0;
   const int manifolds = dispatcher->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
@@ -50,54 +51,57 @@ void PhysicsWorld::Impl::GatherContacts() {
     if (points == 0 || world->IsPredictive(m)) continue;
     const btCollisionObject* o0 = m->getBody0();
     const btCollisionObject* o1 = m->getBody1();
+    // Only a compound needs the point's child index to name its collider.
+    const bool split0 = o0->getCollisionShape()->isCompound();
+    const bool split1 = o1->getCollisionShape()->isCompound();
+    ColliderRec* whole0 = split0 ? nullptr : physics_detail::ResolveCollider(o0, -1);
+    ColliderRec* whole1 = split1 ? nullptr : physics_detail::ResolveCollider(o1, -1);
     for (int j = 0; j < points; ++j) {
       const btManifoldPoint& pt = m->getContactPoint(j);
       if (pt.getDistance() > physics_detail::kTouchSlop) continue;
-      ColliderRec* r0 = physics_detail::ResolveCollider(o0, pt.m_index0);
-      ColliderRec* r1 = physics_detail::ResolveCollider(o1, pt.m_index1);
+      ColliderRec* r0 = split0 ? physics_detail::ResolveCollider(o0, pt.m_index0) : whole0;
+      ColliderRec* r1 = split1 ? physics_detail::ResolveCollider(o1, pt.m_index1) : whole1;
       if (!r0 || !r1 || r0 == r1) continue;
       if (!r0->body && !r1->body) continue;
       if (r0->body && r0->body == r1->body) continue;
-      ContactSample s;
-      s.sequence = sequence++;
-      s.point = 0.5f * (ToGlm(pt.getPositionWorldOnA()) + ToGlm(pt.getPositionWorldOnB()));
-      s.separation = pt.getDistance();
+      const bool firstIsLow = r0->id < r1->id;
+      ColliderRec* low = firstIsLow ? r0 : r1;
+      ColliderRec* high = firstIsLow ? r1 : r0;
+      const auto at = static_cast<std::uint32_t>(gathered.size());
+      if (runs.empty() || runs.back().low != low || runs.back().high != high ||
+          runs.back().first + runs.back().count != at)
+        runs.push_back({low->id, high->id, static_cast<std::uint32_t>(runs.size()), low, high, at, 0});
+      ++runs.back().count;
       // Bullet's normal points from the second object towards the first.
       const glm::vec3 towards0 = ToGlm(pt.m_normalWorldOnB);
-      const bool firstIsLow = r0->id < r1->id;
-      s.low = firstIsLow ? r0 : r1;
-      s.high = firstIsLow ? r1 : r0;
-      s.lowId = s.low->id;
-      s.highId = s.high->id;
-      s.normalOnLow = firstIsLow ? towards0 : -towards0;
-      samples.push_back(s);
+      gathered.push_back({0.5f * (ToGlm(pt.getPositionWorldOnA()) + ToGlm(pt.getPositionWorldOnB())),
+                          firstIsLow ? towards0 : -towards0, pt.getDistance()});
     }
   }
-  std::sort(samples.begin(), samples.end(), [](const ContactSample& a, const ContactSample& b) {
-    if (a.lowId != b.lowId) return a.lowId < b.lowId;
-    if (a.highId != b.highId) return a.highId < b.highId;
-    return a.sequence < b.sequence;
-  });
-  for (std::size_t i = 0; i < samples.size();) {
-    std::size_t end = i + 1;
-    while (end < samples.size() && samples[end].lowId == samples[i].lowId &&
-           samples[end].highId == samples[i].highId)
-      ++end;
-    const ContactSample& s = samples[i];
+  std::sort(runs.begin(), runs.end(),
+            [](const physics_detail::ContactRun& a, const physics_detail::ContactRun& b) {
+              if (a.lowId != b.lowId) return a.lowId < b.lowId;
+              if (a.highId != b.highId) return a.highId < b.highId;
+              return a.sequence < b.sequence;
+            });
+  for (std::size_t i = 0; i < runs.size();) {
+    const physics_detail::ContactRun& r = runs[i];
     PairRecord p;
-    p.idA = s.lowId;
-    p.idB = s.highId;
-    p.a = s.low->ref;
-    p.b = s.high->ref;
-    p.bodyA = s.low->body ? s.low->body->ref : Ref<Rigidbody>();
-    p.bodyB = s.high->body ? s.high->body->ref : Ref<Rigidbody>();
-    p.velocityA = ContactVelocity(s.low->body);
-    p.velocityB = ContactVelocity(s.high->body);
-    p.trigger = s.low->trigger || s.high->trigger;
-    p.firstSample = static_cast<std::uint32_t>(i);
-    p.sampleCount = static_cast<std::uint32_t>(end - i);
+    p.idA = r.lowId;
+    p.idB = r.highId;
+    p.a = r.low->ref;
+    p.b = r.high->ref;
+    p.bodyA = r.low->body ? r.low->body->ref : Ref<Rigidbody>();
+    p.bodyB = r.high->body ? r.high->body->ref : Ref<Rigidbody>();
+    p.velocityA = ContactVelocity(r.low->body);
+    p.velocityB = ContactVelocity(r.high->body);
+    p.trigger = r.low->trigger || r.high->trigger;
+    p.firstSample = static_cast<std::uint32_t>(samples.size());
+    for (; i < runs.size() && runs[i].lowId == r.lowId && runs[i].highId == r.highId; ++i)
+      samples.insert(samples.end(), gathered.begin() + runs[i].first,
+                     gathered.begin() + runs[i].first + runs[i].count);
+    p.sampleCount = static_cast<std::uint32_t>(samples.size()) - p.firstSample;
     nextPairs.push_back(std::move(p));
-    i = end;
   }
 }
 

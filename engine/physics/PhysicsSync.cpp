@@ -148,10 +148,58 @@ bool PhysicsWorld::Impl::RefreshShape(ColliderRec& rec) {
   return true;
 }
 
+namespace {
+
+// True when the collider sits under its body exactly as it did at the last
+// full look: on the body's own object, or on a direct child with the same
+// local pose, and at the same scale. Then a move was only the body's.
+bool RidesAlong(const ColliderRec& rec, const Transform& t) {
+  if (!rec.relationKnown || !rec.body) return false;
+  const Transform& bodyT = rec.body->component->gameObject()->transform();
+  if (&t == &bodyT) return t.lossyScale() == rec.parentScale;
+  return t.parent() == &bodyT && t.parent() == rec.parent && t.localPosition() == rec.localPosition &&
+         t.localRotation() == rec.localRotation && t.localScale() == rec.localScale &&
+         bodyT.lossyScale() == rec.parentScale;
+}
+
+void RememberRelation(ColliderRec& rec, const Transform& t) {
+  rec.relationKnown = false;
+  if (!rec.body) return;
+  const Transform& bodyT = rec.body->component->gameObject()->transform();
+  if (&t == &bodyT) {
+    rec.parentScale = t.lossyScale();
+  } else if (t.parent() == &bodyT) {
+    rec.parent = t.parent();
+    rec.localPosition = t.localPosition();
+    rec.localRotation = t.localRotation();
+    rec.localScale = t.localScale();
+    rec.parentScale = bodyT.lossyScale();
+  } else {
+    return;
+  }
+  rec.relationKnown = true;
+}
+
+}  // namespace
+
 void PhysicsWorld::Impl::SyncCollider(ColliderRec& rec) {
   Collider& c = *rec.component;
   const GameObject& object = *c.gameObject();
   const Transform& t = object.transform();
+
+  const bool changed = !rec.versionValid || t.version() != rec.version;
+  if (changed && !c.shapeDirty() && object.layer() == rec.layer && c.isTrigger() == rec.trigger &&
+      RidesAlong(rec, t)) {
+    // Carried by its body: a solid child needs nothing, a trigger its pose.
+    if (rec.object) {
+      const btTransform pose = ColliderPose(c);
+      rec.object->setWorldTransform(pose);
+      rec.object->setInterpolationWorldTransform(pose);
+      if (rec.inWorld) world->updateSingleAabb(rec.object.get());
+    }
+    rec.version = t.version();
+    return;
+  }
 
   const int layer = object.layer();
   if (layer != rec.layer) {
@@ -200,6 +248,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& rec) {
   }
   rec.version = t.version();
   rec.versionValid = true;
+  RememberRelation(rec, t);
 }
 
 void PhysicsWorld::Impl::RebuildBody(BodyRec& rec) {
@@ -317,6 +366,10 @@ void PhysicsWorld::Impl::SyncBody(BodyRec& rec) {
       b.setCenterOfMassTransform(pose);
       b.setInterpolationWorldTransform(pose);
       if (rec.kinematic) b.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    }
+    if (rec.sleeping) {  // put somewhere new, it wakes
+      rec.sleeping = false;
+      b.forceActivationState(DISABLE_DEACTIVATION);
     }
     if (rec.inWorld) world->updateSingleAabb(&b);
     rec.lastPosition = t.position();

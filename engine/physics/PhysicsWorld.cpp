@@ -121,6 +121,9 @@ PhysicsWorld::Impl::Impl() {
   world = std::make_unique<physics_detail::DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                           configuration.get());
   world->setGravity(physics_detail::ToBt(gravity));
+  // Bullet's ten solver passes buy stacking stability this game never needs;
+  // six, as many engines use by default, keep resting contacts steady.
+  world->getSolverInfo().m_numIterations = 6;
   gImpl = this;
   gCompoundChildShapePairCallback = &ChildShapesCollide;
   gCompoundCompoundChildShapePairCallback = &ChildShapesCollide;
@@ -342,6 +345,7 @@ void PhysicsWorld::Impl::Detach(ColliderRec& rec) {
     rec.body = nullptr;
   }
   rec.childIndex = -1;
+  rec.relationKnown = false;
 }
 
 void PhysicsWorld::Impl::Attach(ColliderRec& rec, BodyRec* body) {

@@ -74,6 +74,14 @@ struct ColliderRec {
   unsigned version = 0;
   bool versionValid = false;
   glm::vec3 dims{-1.0f};  // box half extents, or the sphere radius in x
+  // Where it sat under its body at the last full look: if none of this has
+  // changed, a move was only the body carrying it along.
+  bool relationKnown = false;
+  const Transform* parent = nullptr;
+  glm::vec3 localPosition{0.0f};
+  glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale{1.0f};
+  glm::vec3 parentScale{1.0f};
   bool standalone() const { return trigger || !body; }
 };
 
@@ -102,16 +110,24 @@ struct BodyRec {
   float dampingAngularDrag = -1.0f;
 };
 
-// One side-ordered contact point of this step; `lowId` names side A.
+// One contact point of this step, oriented for the pair's side A.
 struct ContactSample {
+  glm::vec3 point{0.0f};
+  glm::vec3 normalOnLow{0.0f};  // from side B's collider towards side A's
+  float separation = 0.0f;
+};
+
+// Consecutive points of one manifold between the same two colliders; side A
+// is the collider with the lower id. The records are valid only until
+// dispatch starts.
+struct ContactRun {
   std::uint64_t lowId = 0;
   std::uint64_t highId = 0;
   std::uint32_t sequence = 0;
-  ColliderRec* low = nullptr;  // valid only until dispatch starts
+  ColliderRec* low = nullptr;
   ColliderRec* high = nullptr;
-  glm::vec3 point{0.0f};
-  glm::vec3 normalOnLow{0.0f};  // from the high collider towards the low one
-  float separation = 0.0f;
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
 };
 
 // A touching collider pair. Only Refs survive into the callbacks.
@@ -233,7 +249,9 @@ struct PhysicsWorld::Impl {
   std::uint64_t nextColliderId = 1;
 
   // Contact tracking; every vector is reused from step to step.
-  std::vector<physics_detail::ContactSample> samples;
+  std::vector<physics_detail::ContactSample> gathered;  // in manifold order
+  std::vector<physics_detail::ContactRun> runs;
+  std::vector<physics_detail::ContactSample> samples;  // grouped by pair
   std::vector<physics_detail::PairRecord> pairs;       // touching now
   std::vector<physics_detail::PairRecord> nextPairs;   // being built
   std::vector<physics_detail::PairRecord> exits;       // to report this step

@@ -198,6 +198,7 @@ void Teleport(Rigidbody& body, const glm::vec3& p, const glm::quat& q) {
   rec->lastPosition = t->position();
   rec->lastRotation = t->rotation();
   rec->teleport = true;
+  Wake(*rec);
   if (rec->inWorld)
     if (PhysicsWorld::Impl* im = ImplOrNull()) im->world->updateSingleAabb(&b);
 }

@@ -257,6 +257,19 @@ TEST_F(RigidbodyTest, SleepingBodyStaysUntilWoken) {
   EXPECT_FALSE(body->IsSleeping());
   Steps(5);
   EXPECT_LT(body->position().y, 50.0f);
+
+  // Put somewhere else, a sleeping body wakes and carries on.
+  body->Sleep();
+  Steps(2);
+  body->SetPosition(glm::vec3(0.0f, 80.0f, 0.0f));
+  EXPECT_FALSE(body->IsSleeping());
+  Steps(2);
+  EXPECT_LT(body->position().y, 80.0f);
+  body->Sleep();
+  body->transform()->SetPosition(glm::vec3(0.0f, 90.0f, 0.0f));
+  Steps(2);
+  EXPECT_FALSE(body->IsSleeping());
+  EXPECT_LT(body->position().y, 90.0f);
 }
 
 TEST_F(RigidbodyTest, BodyOutOfTheSimulationNeitherMovesNorTouches) {
