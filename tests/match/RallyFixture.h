@@ -164,8 +164,14 @@ class RallyFixture : public ::testing::Test {
     Step();
   }
 
-  // One frame holding exactly one fixed step.
-  void Step() { world.Frame(engine::Time::fixedDeltaTime); }
+  // Frames of 1/50 s of real time until one held a fixed step (at normal
+  // speed, and in slow motion that shrinks the step with the time scale,
+  // that is the first frame).
+  void Step() {
+    do {
+      world.Frame(0.02f);
+    } while (world.fixedStepsLastFrame() == 0);
+  }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Step();
