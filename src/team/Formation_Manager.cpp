@@ -104,31 +104,47 @@ void Formation_Manager::PosUpdate() {
   if (rotation_position* positions = rotation_position::Instance)
     NewPos = positions->Pos(Curr_FM_State, Curr_pos_state, true, rotationTime);
   GeneRole();
-  engine::Log::Info("Rotation: {}, Curr_FM_State: {}, Curr_pos_state: {}", rotationTime, EnumName(Curr_FM_State),
-                    EnumName(Curr_pos_state));
+  engine::Log::Info("Rotation: {}, Curr_FM_State: {}, Curr_pos_state: {}", rotationTime,
+                    EnumName(Curr_FM_State), EnumName(Curr_pos_state));
 }
 
 void Formation_Manager::GeneRole() {
   switch (Curr_FM_State) {
-    case Formation_State::ForM_4_2: Role_4_2(); break;
-    case Formation_State::ForM_6_2: Role_6_2(); break;
-    case Formation_State::ForM_5_1: Role_5_1(); break;
+    case Formation_State::ForM_4_2:
+      Role_4_2();
+      break;
+    case Formation_State::ForM_6_2:
+      Role_6_2();
+      break;
+    case Formation_State::ForM_5_1:
+      Role_5_1();
+      break;
   }
 }
 
 void Formation_Manager::Role_4_2() {
   switch ((rotationTime - 1) % 3) {
-    case 0: Role_Input({R::S, R::M, R::H, R::S, R::M, R::H}); break;
-    case 1: Role_Input({R::H, R::S, R::M, R::H, R::S, R::M}); break;
-    default: Role_Input({R::M, R::H, R::S, R::M, R::H, R::S}); break;
+    case 0:
+      Role_Input({R::S, R::M, R::H, R::S, R::M, R::H});
+      break;
+    case 1:
+      Role_Input({R::H, R::S, R::M, R::H, R::S, R::M});
+      break;
+    default:
+      Role_Input({R::M, R::H, R::S, R::M, R::H, R::S});
+      break;
   }
 }
 
 void Formation_Manager::Role_6_2() {
   const bool serve = Curr_pos_state == Pos_State::Serve;
   switch ((rotationTime - 1) % 3) {
-    case 0: Role_Input({R::S, R::L, R::H, R::S, R::M, R::H}); break;
-    case 1: Role_Input({R::H, R::S, R::L, R::H, R::S, R::M}); break;
+    case 0:
+      Role_Input({R::S, R::L, R::H, R::S, R::M, R::H});
+      break;
+    case 1:
+      Role_Input({R::H, R::S, R::L, R::H, R::S, R::M});
+      break;
     default:
       // The libero leaves the court while her side serves.
       Role_Input({serve ? R::M : R::L, R::H, R::S, R::M, R::H, R::S});
@@ -139,12 +155,24 @@ void Formation_Manager::Role_6_2() {
 void Formation_Manager::Role_5_1() {
   const bool serve = Curr_pos_state == Pos_State::Serve;
   switch (rotationTime) {
-    case 1: Role_Input({R::S, R::L, R::H, R::R, R::M, R::H}); break;
-    case 2: Role_Input({R::H, R::S, R::L, R::H, R::R, R::M}); break;
-    case 3: Role_Input({serve ? R::M : R::L, R::H, R::S, R::M, R::H, R::R}); break;
-    case 4: Role_Input({R::R, R::L, R::H, R::S, R::M, R::H}); break;
-    case 5: Role_Input({R::H, R::R, R::L, R::H, R::S, R::M}); break;
-    default: Role_Input({serve ? R::M : R::L, R::H, R::R, R::M, R::H, R::S}); break;
+    case 1:
+      Role_Input({R::S, R::L, R::H, R::R, R::M, R::H});
+      break;
+    case 2:
+      Role_Input({R::H, R::S, R::L, R::H, R::R, R::M});
+      break;
+    case 3:
+      Role_Input({serve ? R::M : R::L, R::H, R::S, R::M, R::H, R::R});
+      break;
+    case 4:
+      Role_Input({R::R, R::L, R::H, R::S, R::M, R::H});
+      break;
+    case 5:
+      Role_Input({R::H, R::R, R::L, R::H, R::S, R::M});
+      break;
+    default:
+      Role_Input({serve ? R::M : R::L, R::H, R::R, R::M, R::H, R::S});
+      break;
   }
 }
 

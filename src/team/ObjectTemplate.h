@@ -1,10 +1,9 @@
 #pragma once
 // A template object ("prefab"): a function that builds an object tree at a
 // world pose under a parent (none for the scene root).
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
-#include <functional>
 
 namespace engine {
 class GameObject;
@@ -13,7 +12,7 @@ class Transform;
 
 namespace game {
 
-using ObjectTemplate =
-    std::function<engine::GameObject*(const glm::vec3& position, const glm::quat& rotation, engine::Transform* parent)>;
+using ObjectTemplate = std::function<engine::GameObject*(const glm::vec3& position, const glm::quat& rotation,
+                                                         engine::Transform* parent)>;
 
 }  // namespace game

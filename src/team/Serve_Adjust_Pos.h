@@ -1,6 +1,8 @@
 #pragma once
 // Lets a person slide their server sideways along the end line before the
 // serve, by dragging a finger across the screen.
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
@@ -9,7 +11,6 @@ namespace game {
 
 class ActionBase;
 class BallEvent;
-class cameraMoveEventListener;
 
 class Serve_Adjust_Pos : public engine::Component {
  public:
@@ -17,16 +18,21 @@ class Serve_Adjust_Pos : public engine::Component {
   static constexpr float kSideDelay = 2.0f;
 
   engine::Ref<BallEvent> ballEvent;
-  engine::Ref<cameraMoveEventListener> cam;
+  // The match camera's `P1Cam` flag; empty when no camera is set. Wired by
+  // the scene builder, as the camera belongs to the control layer.
+  std::function<bool()> cam;
   engine::Ref<ActionBase> Server;
   bool p1 = true;
   float speed = 0.05f;
+  // The horizontal delta (screen pixels) of the first touch that moved this
+  // frame; false when none did. Wired to the touch input by the scene builder.
+  std::function<bool(float& deltaX)> movedTouch;
 
   void OnEnable() override;
   void Start() override;
   void Update() override;
 
-  // Moves the server by one touch's horizontal delta (screen pixels).
+  // Moves the server by one touch's horizontal delta.
   void Drag(float touchDeltaX);
   // The first acting player of the serving side, remembered until the next activation.
   ActionBase* FindServer();

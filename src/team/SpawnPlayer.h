@@ -9,10 +9,12 @@
 #include "data/DataEnums.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "team/ObjectTemplate.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
 class MeshRenderer;
 class Text;
@@ -53,10 +55,15 @@ class SpawnPlayer : public engine::Component {
   engine::Ref<engine::Text> playerType;
   engine::Ref<engine::GameObject> hair;
   engine::Ref<engine::MeshRenderer> skinMesh;
+  // The scene flow's fade cover, made opaque while side 2 is being built.
+  engine::Ref<engine::CanvasGroup> fadeCover;
 
   SpawnPlayer();
   ~SpawnPlayer() override;
   void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   // Staged spawning of one team, one player per frame.
@@ -93,6 +100,10 @@ class SpawnPlayer : public engine::Component {
 
  private:
   void Unregister();
+  void ListenToSaveManager();
+  DataList* Data() const;
+
+  engine::Subscription respawnSub_;
 };
 
 }  // namespace game

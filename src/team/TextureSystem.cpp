@@ -28,7 +28,9 @@ constexpr glm::vec2 kShoesOffset{0, 156};
 constexpr float kNumberY = 85.0f;
 constexpr float kBigNumberCentreX = 200.0f;
 
-std::uint8_t ToByte(float c) { return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t ToByte(float c) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+}
 
 // The body's renderer for material `index`: the meshes of the "character"
 // model other than the hair, in order (the skin first, then the jersey).
@@ -38,7 +40,8 @@ engine::MeshRenderer* BodyRenderer(engine::GameObject* player, std::size_t index
   if (!character) return nullptr;
   engine::Transform* hairNode = player->transform().Find(PlayerParts::kHair);
   std::size_t seen = 0;
-  for (engine::MeshRenderer* r : character->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+  for (engine::MeshRenderer* r :
+       character->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
     if (hairNode && r->transform()->IsChildOf(hairNode)) continue;
     if (r->transform() == hairNode) continue;
     if (seen++ == index) return r;
@@ -74,25 +77,27 @@ void TextureSystem::Unregister() {
 }
 
 void TextureSystem::TextureSkinUpdater(engine::GameObject* _player, int P_Index) {
-  if (!_player) return;
-  engine::TexturePtr skin = TextureSkinGene(P_Index, _player->CompareTag(Tags::kP1));
-  if (!skin) return;
-  if (engine::MeshRenderer* r = BodyRenderer(_player, 0)) r->material()->SetTexture(kMainTex, skin);
+  // A body without a renderer (headless bodies) has nothing to dress.
+  engine::MeshRenderer* r = BodyRenderer(_player, 0);
+  if (!r) return;
+  if (engine::TexturePtr skin = TextureSkinGene(P_Index, _player->CompareTag(Tags::kP1)))
+    r->material()->SetTexture(kMainTex, skin);
 }
 
 void TextureSystem::TextureJerseyUpdater(engine::GameObject* _player, int id, int stageNo, bool P1) {
-  if (!_player) return;
+  engine::MeshRenderer* r = BodyRenderer(_player, 1);
+  if (!r) return;
   const DataList* data = dataList ? dataList.Get() : DataList::Instance;
   bool home = P1;
   if (data && data->gameData) home = P1 ? data->gameData->P1JerseyHome : data->gameData->P2JerseyHome;
-  engine::TexturePtr jersey = TextureJerseyGene(id, stageNo, home);
-  if (!jersey) return;
-  if (engine::MeshRenderer* r = BodyRenderer(_player, 1)) r->material()->SetTexture(kMainTex, jersey);
+  if (engine::TexturePtr jersey = TextureJerseyGene(id, stageNo, home))
+    r->material()->SetTexture(kMainTex, jersey);
 }
 
 engine::TexturePtr TextureSystem::TextureSkinGene(int P_Index, bool P1) {
   const DataList* data = dataList ? dataList.Get() : DataList::Instance;
-  if (!data || P_Index < 0 || P_Index >= static_cast<int>(data->PlayerData.size()) || !data->PlayerData[P_Index]) {
+  if (!data || P_Index < 0 || P_Index >= static_cast<int>(data->PlayerData.size()) ||
+      !data->PlayerData[P_Index]) {
     engine::Log::Warn("No player record {} for the skin texture", P_Index);
     return nullptr;
   }
@@ -101,11 +106,13 @@ engine::TexturePtr TextureSystem::TextureSkinGene(int P_Index, bool P1) {
   auto base = std::make_shared<engine::Texture>(kSkinSize, kSkinSize);
   base->SetName("skin_" + std::to_string(P_Index));
   const int tone = player.SkinColorType;
-  const glm::vec4 skin =
-      (tone >= 0 && tone < static_cast<int>(skinColor.size())) ? skinColor[tone] : glm::vec4(0.9f, 0.75f, 0.6f, 1.0f);
+  const glm::vec4 skin = (tone >= 0 && tone < static_cast<int>(skinColor.size()))
+                             ? skinColor[tone]
+                             : glm::vec4(0.9f, 0.75f, 0.6f, 1.0f);
   const std::uint8_t px[4] = {ToByte(skin.r), ToByte(skin.g), ToByte(skin.b), ToByte(skin.a)};
   std::vector<std::uint8_t>& pixels = base->pixels();
-  for (std::size_t i = 0; i < pixels.size(); i += 4) std::copy(px, px + 4, pixels.begin() + static_cast<long>(i));
+  for (std::size_t i = 0; i < pixels.size(); i += 4)
+    std::copy(px, px + 4, pixels.begin() + static_cast<long>(i));
 
   const std::vector<int> items = WornItems(P_Index, P1);
   const auto slot = [&items](int s) { return s < static_cast<int>(items.size()) ? items[s] : -1; };
@@ -116,15 +123,15 @@ engine::TexturePtr TextureSystem::TextureSkinGene(int P_Index, bool P1) {
                   ItemPicture(slot(4), "items/socks_-1", 4),
                   ItemPicture(slot(3), "items/kneePads_-1", 3),
                   ItemPicture(slot(5), "items/shoes_-1", 5)};
-  layersVect = {glm::vec2(0.0f), kFaceOffset,  kSleeveOffset1, kSleeveOffset2,
+  layersVect = {glm::vec2(0.0f), kFaceOffset,     kSleeveOffset1, kSleeveOffset2,
                 kSocksOffset,    kKneePadsOffset, kShoesOffset};
   return CombineTextures(JerseyLayers, layersVect);
 }
 
 engine::TexturePtr TextureSystem::TextureJerseyGene(int id, int stageNo, bool Home) {
   const DataList* data = dataList ? dataList.Get() : DataList::Instance;
-  if (!data || id < 0 || id >= static_cast<int>(data->PlayerData.size()) || !data->PlayerData[id] || stageNo < 0 ||
-      stageNo >= static_cast<int>(data->TeamData.size()) || !data->TeamData[stageNo]) {
+  if (!data || id < 0 || id >= static_cast<int>(data->PlayerData.size()) || !data->PlayerData[id] ||
+      stageNo < 0 || stageNo >= static_cast<int>(data->TeamData.size()) || !data->TeamData[stageNo]) {
     engine::Log::Warn("No player {} or team {} record for the jersey texture", id, stageNo);
     return nullptr;
   }
@@ -175,12 +182,13 @@ engine::TexturePtr TextureSystem::TextureJerseyGene(int id, int stageNo, bool Ho
 std::vector<int> TextureSystem::WornItems(int P_Index, bool P1) const {
   const DataList* data = dataList ? dataList.Get() : DataList::Instance;
   // The user's own players wear what she equipped; everybody else their defaults.
-  if (P1 && data && data->gameData && data->gameData->P1_Team == 0 && SaveManager::Ins && SaveManager::Ins->state) {
+  if (P1 && data && data->gameData && data->gameData->P1_Team == 0 && SaveManager::Ins &&
+      SaveManager::Ins->state) {
     for (const auto& mine : SaveManager::Ins->state->MyTeam)
       if (mine && mine->ID == P_Index) return mine->OwnerItems;
   }
-  if (data && P_Index >= 0 && P_Index < static_cast<int>(data->PlayerData.size()) && data->PlayerData[P_Index] &&
-      data->PlayerData[P_Index]->DefaultItems)
+  if (data && P_Index >= 0 && P_Index < static_cast<int>(data->PlayerData.size()) &&
+      data->PlayerData[P_Index] && data->PlayerData[P_Index]->DefaultItems)
     return *data->PlayerData[P_Index]->DefaultItems;
   return std::vector<int>(6, -1);
 }
@@ -189,14 +197,16 @@ std::vector<int> TextureSystem::WornItems(int P_Index, bool P1) const {
 
 glm::vec4 TextureSystem::GetPixel(const engine::Texture& texture, int x, int y) {
   const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width()) +
-                         static_cast<std::size_t>(x)) * 4u;
+                         static_cast<std::size_t>(x)) *
+                        4u;
   const auto& p = texture.pixels();
   return {p[i] / 255.0f, p[i + 1] / 255.0f, p[i + 2] / 255.0f, p[i + 3] / 255.0f};
 }
 
 void TextureSystem::SetPixel(engine::Texture& texture, int x, int y, const glm::vec4& color) {
   const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width()) +
-                         static_cast<std::size_t>(x)) * 4u;
+                         static_cast<std::size_t>(x)) *
+                        4u;
   auto& p = texture.pixels();
   p[i] = ToByte(color.r);
   p[i + 1] = ToByte(color.g);
@@ -222,7 +232,8 @@ void TextureSystem::ApplyColorToTexture(engine::Texture& texture, const glm::vec
   texture.MarkChanged();
 }
 
-engine::TexturePtr TextureSystem::ScaleTexture(const engine::TexturePtr& source, int targetWidth, int targetHeight) {
+engine::TexturePtr TextureSystem::ScaleTexture(const engine::TexturePtr& source, int targetWidth,
+                                               int targetHeight) {
   auto result = std::make_shared<engine::Texture>(targetWidth, targetHeight);
   if (!source || !source->hasPixels() || targetWidth <= 0 || targetHeight <= 0) return result;
   result->SetName(source->name());
@@ -232,12 +243,14 @@ engine::TexturePtr TextureSystem::ScaleTexture(const engine::TexturePtr& source,
   auto& dp = result->pixels();
   for (int y = 0; y < targetHeight; ++y) {
     // Sample at (x / w, y / h) of the source, between texel centres.
-    const float fy = std::clamp(static_cast<float>(y) / targetHeight * sh - 0.5f, 0.0f, static_cast<float>(sh - 1));
+    const float fy =
+        std::clamp(static_cast<float>(y) / targetHeight * sh - 0.5f, 0.0f, static_cast<float>(sh - 1));
     const int y0 = static_cast<int>(fy);
     const int y1 = std::min(y0 + 1, sh - 1);
     const float ty = fy - y0;
     for (int x = 0; x < targetWidth; ++x) {
-      const float fx = std::clamp(static_cast<float>(x) / targetWidth * sw - 0.5f, 0.0f, static_cast<float>(sw - 1));
+      const float fx =
+          std::clamp(static_cast<float>(x) / targetWidth * sw - 0.5f, 0.0f, static_cast<float>(sw - 1));
       const int x0 = static_cast<int>(fx);
       const int x1 = std::min(x0 + 1, sw - 1);
       const float tx = fx - x0;
@@ -308,7 +321,8 @@ engine::TexturePtr TextureSystem::CombineTextures(const std::vector<engine::Text
           continue;
         }
         const glm::vec4 src(in[si] / 255.0f, in[si + 1] / 255.0f, in[si + 2] / 255.0f, alpha / 255.0f);
-        const glm::vec4 dst(out[di] / 255.0f, out[di + 1] / 255.0f, out[di + 2] / 255.0f, out[di + 3] / 255.0f);
+        const glm::vec4 dst(out[di] / 255.0f, out[di + 1] / 255.0f, out[di + 2] / 255.0f,
+                            out[di + 3] / 255.0f);
         const glm::vec4 mixed = NormalBlend(dst, src);
         for (int ch = 0; ch < 4; ++ch) out[di + static_cast<std::size_t>(ch)] = ToByte(mixed[ch]);
       }

@@ -9,7 +9,6 @@
 // (kits from the team's kit colours, items from their icon colours, digits
 // from DejaVu Sans Bold or, without the font, a built-in block font).
 #include <glm/glm.hpp>
-
 #include <map>
 #include <string>
 #include <vector>

@@ -28,7 +28,9 @@ namespace {
 
 constexpr const char* kDigitFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-std::uint8_t Byte(float c) { return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t Byte(float c) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+}
 
 engine::TexturePtr Filled(int w, int h, const glm::vec4& color, std::string name) {
   auto t = std::make_shared<engine::Texture>(w, h);
@@ -41,14 +43,21 @@ engine::TexturePtr Filled(int w, int h, const glm::vec4& color, std::string name
 
 void FillRect(engine::Texture& t, int x0, int y0, int w, int h, const glm::vec4& color) {
   for (int y = std::max(y0, 0); y < std::min(y0 + h, t.height()); ++y)
-    for (int x = std::max(x0, 0); x < std::min(x0 + w, t.width()); ++x) TextureSystem::SetPixel(t, x, y, color);
+    for (int x = std::max(x0, 0); x < std::min(x0 + w, t.width()); ++x)
+      TextureSystem::SetPixel(t, x, y, color);
 }
 
 // Block digits, 3 x 5 cells, top row first.
 constexpr std::array<std::array<const char*, 5>, 10> kBlockDigits{{
-    {"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"}, {"###", "..#", "###", "#..", "###"},
-    {"###", "..#", "###", "..#", "###"}, {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
-    {"###", "#..", "###", "#.#", "###"}, {"###", "..#", "..#", "..#", "..#"}, {"###", "#.#", "###", "#.#", "###"},
+    {"###", "#.#", "#.#", "#.#", "###"},
+    {".#.", "##.", ".#.", ".#.", "###"},
+    {"###", "..#", "###", "#..", "###"},
+    {"###", "..#", "###", "..#", "###"},
+    {"#.#", "#.#", "###", "..#", "..#"},
+    {"###", "#..", "###", "..#", "###"},
+    {"###", "#..", "###", "#.#", "###"},
+    {"###", "..#", "..#", "..#", "..#"},
+    {"###", "#.#", "###", "#.#", "###"},
     {"###", "#.#", "###", "..#", "###"},
 }};
 
@@ -74,7 +83,8 @@ std::vector<unsigned char> ReadFile(const char* path) {
 bool FontDigits(std::vector<engine::TexturePtr>& out) {
   static const std::vector<unsigned char> font = ReadFile(kDigitFont);
   stbtt_fontinfo info;
-  if (font.empty() || !stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0))) return false;
+  if (font.empty() || !stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0)))
+    return false;
   const int W = TextureSystem::kDigitWidth;
   const int H = TextureSystem::kDigitHeight;
   const float scale = stbtt_ScaleForPixelHeight(&info, H * 1.25f);
@@ -149,9 +159,8 @@ engine::TexturePtr TextureSystem::LoadPicture(const std::string& resourcePath) {
 
 void TextureSystem::EnsureDigits() {
   const bool complete =
-      numTex.size() >= 10 && std::all_of(numTex.begin(), numTex.begin() + 10, [](const engine::TexturePtr& t) {
-        return t && t->hasPixels();
-      });
+      numTex.size() >= 10 && std::all_of(numTex.begin(), numTex.begin() + 10,
+                                         [](const engine::TexturePtr& t) { return t && t->hasPixels(); });
   if (complete) return;
   std::vector<engine::TexturePtr> digits;
   bool fromContent = true;
@@ -215,10 +224,12 @@ engine::TexturePtr TextureSystem::KitPicture(int teamId, bool homeKit) const {
     return ClearTexture(kSkinSize, kSkinSize);
   const TeamData& team = *data->TeamData[teamId];
   const std::string& path = homeKit ? team.Jersey_Home : team.Jersey_Away;
-  const std::string key = path.empty() ? "kit_" + std::to_string(teamId) + (homeKit ? "_home" : "_away") : path;
+  const std::string key =
+      path.empty() ? "kit_" + std::to_string(teamId) + (homeKit ? "_home" : "_away") : path;
   if (engine::TexturePtr t = Cached(key)) return t;
   engine::TexturePtr t = LoadPicture(path);
-  if (!t) t = Filled(kSkinSize, kSkinSize, ToVec(homeKit ? team.Jersey_Home_Color : team.Jersey_Away_Color), key);
+  if (!t)
+    t = Filled(kSkinSize, kSkinSize, ToVec(homeKit ? team.Jersey_Home_Color : team.Jersey_Away_Color), key);
   Keep(key, t);
   return t;
 }

@@ -48,7 +48,12 @@ class checkplayerGO : public engine::Component {
 
  private:
   engine::Coroutine TakeLists();
+  const ActionBase* GoPlayer(bool p1) const;
   engine::Subscription gameStartSub_;
+  // What the texts show now, so they are rebuilt only when it changes.
+  const ActionBase* shownGo_[2] = {nullptr, nullptr};
+  int shownState_[2] = {-1, -1};
+  bool shownOnce_ = false;
 };
 
 }  // namespace game

@@ -92,22 +92,32 @@ bool InLearningWindow(bool p1, float z) {
 
 std::string_view EnumName(Pos_State value) {
   switch (value) {
-    case Pos_State::Receive: return "Receive";
-    case Pos_State::Serve: return "Serve";
-    case Pos_State::Opposite_RecPos: return "Opposite_RecPos";
-    case Pos_State::Outside_RecPos: return "Outside_RecPos";
-    case Pos_State::Set: return "Set";
-    case Pos_State::Block: return "Block";
-    case Pos_State::start: return "start";
+    case Pos_State::Receive:
+      return "Receive";
+    case Pos_State::Serve:
+      return "Serve";
+    case Pos_State::Opposite_RecPos:
+      return "Opposite_RecPos";
+    case Pos_State::Outside_RecPos:
+      return "Outside_RecPos";
+    case Pos_State::Set:
+      return "Set";
+    case Pos_State::Block:
+      return "Block";
+    case Pos_State::start:
+      return "start";
   }
   return "";
 }
 
 std::string_view EnumName(Formation_State value) {
   switch (value) {
-    case Formation_State::ForM_4_2: return "ForM_4_2";
-    case Formation_State::ForM_6_2: return "ForM_6_2";
-    case Formation_State::ForM_5_1: return "ForM_5_1";
+    case Formation_State::ForM_4_2:
+      return "ForM_4_2";
+    case Formation_State::ForM_6_2:
+      return "ForM_6_2";
+    case Formation_State::ForM_5_1:
+      return "ForM_5_1";
   }
   return "";
 }
@@ -143,18 +153,30 @@ void rotation_position::Nav_Pos(bool P1, int posIndex) {
       MovePos(Pos_State::Serve, P1);
       return;
     }
-    case 2: MovePos(Pos_State::Receive, P1); return;
-    case 3: MovePos(Pos_State::Set, P1); return;
-    case 4: MovePos(Pos_State::Block, P1); return;
-    case 5: MovePos(Pos_State::Opposite_RecPos, P1); return;
-    case 6: MovePos(Pos_State::Outside_RecPos, P1); return;
-    default: MovePos(Pos_State::start, P1); return;
+    case 2:
+      MovePos(Pos_State::Receive, P1);
+      return;
+    case 3:
+      MovePos(Pos_State::Set, P1);
+      return;
+    case 4:
+      MovePos(Pos_State::Block, P1);
+      return;
+    case 5:
+      MovePos(Pos_State::Opposite_RecPos, P1);
+      return;
+    case 6:
+      MovePos(Pos_State::Outside_RecPos, P1);
+      return;
+    default:
+      MovePos(Pos_State::start, P1);
+      return;
   }
 }
 
 void rotation_position::MovePos(Pos_State posState, bool P1_Rotate) {
-  const CourtPlaces& places =
-      Pos(P1_Rotate ? P1_Formation : P2_Formation, posState, P1_Rotate, P1_Rotate ? P1_rotationTime : P2_rotationTime);
+  const CourtPlaces& places = Pos(P1_Rotate ? P1_Formation : P2_Formation, posState, P1_Rotate,
+                                  P1_Rotate ? P1_rotationTime : P2_rotationTime);
   CourtPlaces& target = P1_Rotate ? P1_pos : P2_pos;
   auto& markers = P1_Rotate ? P1_posIndicator : P2_posIndicator;
   for (std::size_t i = 0; i < places.size(); ++i) {
@@ -171,9 +193,15 @@ const CourtPlaces& rotation_position::Pos(Formation_State FM_State, Pos_State po
   };
   const int r = ClampRotation(rotation) - 1;
   switch (posState) {
-    case Pos_State::start: write(kStart); break;
-    case Pos_State::Serve: write(kServe); break;
-    case Pos_State::Set: write(kSet[r]); break;
+    case Pos_State::start:
+      write(kStart);
+      break;
+    case Pos_State::Serve:
+      write(kServe);
+      break;
+    case Pos_State::Set:
+      write(kSet[r]);
+      break;
     case Pos_State::Block:
     case Pos_State::Opposite_RecPos:
     case Pos_State::Outside_RecPos: {
@@ -195,7 +223,8 @@ const CourtPlaces& rotation_position::Pos(Formation_State FM_State, Pos_State po
       for (int i = 0; i < 3; ++i) pos[i].z += offset;
       break;
     }
-    default: break;  // not a phase of the table: the list stays as it was
+    default:
+      break;  // not a phase of the table: the list stays as it was
   }
   return pos;
 }

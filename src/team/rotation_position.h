@@ -2,9 +2,8 @@
 // The position manager: per side the six court places for the phase of the
 // rally, the side's formation and its rotation. Places are worked out in side
 // 1's frame and mirrored through the court centre for side 2.
-#include <glm/glm.hpp>
-
 #include <array>
+#include <glm/glm.hpp>
 #include <string_view>
 
 #include "engine/core/Ref.h"

@@ -29,14 +29,16 @@ class FormationManagerTest : public ::testing::Test {
     screen = screenObject->AddComponent<Formation_Manager>();
     canvas = screenObject->AddComponent<engine::Canvas>();
     screen->canvasScaler = canvas;
-    rotationText = engine::GameObject::Create("RotationText", &screenObject->transform())->AddComponent<engine::Text>();
+    rotationText =
+        engine::GameObject::Create("RotationText", &screenObject->transform())->AddComponent<engine::Text>();
     screen->RotationText = rotationText;
     for (int i = 0; i < 6; ++i) {
       auto* card = engine::GameObject::Create("Card_" + std::to_string(i), &screenObject->transform());
       screen->Cards[i] = card->AddComponent<engine::RectTransform>();
       card->AddComponent<engine::Image>();
       auto* frame = engine::GameObject::Create("Frame", &card->transform());
-      labels.push_back(engine::GameObject::Create("Label", &frame->transform())->AddComponent<engine::Text>());
+      labels.push_back(
+          engine::GameObject::Create("Label", &frame->transform())->AddComponent<engine::Text>());
     }
   }
 

@@ -28,7 +28,9 @@ engine::TexturePtr SolidDigit(int w, int h) {
   return t;
 }
 
-bool Near(const glm::vec4& a, const glm::vec4& b) { return glm::all(glm::lessThan(glm::abs(a - b), glm::vec4(0.01f))); }
+bool Near(const glm::vec4& a, const glm::vec4& b) {
+  return glm::all(glm::lessThan(glm::abs(a - b), glm::vec4(0.01f)));
+}
 
 class TextureSystemTest : public ::testing::Test {
  protected:
@@ -151,8 +153,8 @@ TEST_F(TextureSystemTest, SkinStartsFromTheSkinToneAndShowsEmptySlotsWithoutItem
   EXPECT_EQ(skin->height(), 256);
   EXPECT_TRUE(Near(TextureSystem::GetPixel(*skin, 220, 240), glm::vec4(0.5f, 0.25f, 0.0f, 1.0f)));
   ASSERT_EQ(system->JerseyLayers.size(), 7u);
-  const std::vector<std::string> names{"face/face0",       "items/sleeve_-1",  "items/sleeve_-1",
-                                       "items/socks_-1",   "items/kneePads_-1", "items/shoes_-1"};
+  const std::vector<std::string> names{"face/face0",     "items/sleeve_-1",   "items/sleeve_-1",
+                                       "items/socks_-1", "items/kneePads_-1", "items/shoes_-1"};
   for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(system->JerseyLayers[i + 1]->name(), names[i]);
   const std::vector<glm::vec2> offsets{{0, 0}, {104, 128}, {75, 3}, {75, 66}, {3, 0}, {3, 66}, {0, 156}};
   EXPECT_EQ(system->layersVect, offsets);
@@ -182,8 +184,10 @@ TEST_F(TextureSystemTest, UpdatersPutTheTexturesOnTheBodyMaterials) {
   auto* character = engine::GameObject::Create("character", &player->transform());
   auto* hair = engine::GameObject::Create("Hair", &character->transform());
   auto* hairRenderer = hair->AddComponent<engine::MeshRenderer>();
-  auto* skinRenderer = engine::GameObject::Create("Body", &character->transform())->AddComponent<engine::MeshRenderer>();
-  auto* kitRenderer = engine::GameObject::Create("Kit", &character->transform())->AddComponent<engine::MeshRenderer>();
+  auto* skinRenderer =
+      engine::GameObject::Create("Body", &character->transform())->AddComponent<engine::MeshRenderer>();
+  auto* kitRenderer =
+      engine::GameObject::Create("Kit", &character->transform())->AddComponent<engine::MeshRenderer>();
   data->gameData->P2JerseyHome = false;
   Player(0).Number = 5;
   system->TextureSkinUpdater(player, 0);
@@ -218,8 +222,8 @@ TEST(TextureCompositionTest, LayersAreCutPlacedAndBlended) {
   auto glass = TextureSystem::ClearTexture(8, 8);
   TextureSystem::SetPixel(*glass, 7, 7, glm::vec4(1, 1, 1, 0.5f));
 
-  auto out = TextureSystem::CombineTextures({base, small, wide, glass},
-                                            {glm::vec2(0), glm::vec2(2.7f, 3.9f), glm::vec2(5, 6), glm::vec2(3, 3)});
+  auto out = TextureSystem::CombineTextures(
+      {base, small, wide, glass}, {glm::vec2(0), glm::vec2(2.7f, 3.9f), glm::vec2(5, 6), glm::vec2(3, 3)});
   ASSERT_TRUE(out);
   EXPECT_NE(out, base);
   EXPECT_TRUE(Near(TextureSystem::GetPixel(*out, 2, 3), glm::vec4(1, 0, 0, 1)));
@@ -233,7 +237,8 @@ TEST(TextureCompositionTest, LayersAreCutPlacedAndBlended) {
 }
 
 TEST(TextureCompositionTest, NormalBlendWeighsSourceAndDestination) {
-  const glm::vec4 out = TextureSystem::NormalBlend(glm::vec4(0.2f, 0.4f, 0.6f, 1.0f), glm::vec4(1, 0, 0, 0.25f));
+  const glm::vec4 out =
+      TextureSystem::NormalBlend(glm::vec4(0.2f, 0.4f, 0.6f, 1.0f), glm::vec4(1, 0, 0, 0.25f));
   // f = 1 * 0.75
   EXPECT_FLOAT_EQ(out.r, 0.25f + 0.15f);
   EXPECT_FLOAT_EQ(out.g, 0.3f);
@@ -259,7 +264,8 @@ TEST(TextureCompositionTest, ScaleResamplesBilinearly) {
   EXPECT_TRUE(Near(TextureSystem::GetPixel(*out, 0, 1), glm::vec4(0, 0, 0, 1)));
   EXPECT_TRUE(Near(TextureSystem::GetPixel(*out, 2, 2), glm::vec4(0.5f, 0.5f, 0.5f, 1)));
   EXPECT_TRUE(Near(TextureSystem::GetPixel(*out, 3, 0), glm::vec4(1, 1, 1, 1)));
-  EXPECT_TRUE(Near(TextureSystem::GetPixel(*out, 1, 0), glm::vec4(0, 0, 0, 1))) << "on the first texel's centre";
+  EXPECT_TRUE(Near(TextureSystem::GetPixel(*out, 1, 0), glm::vec4(0, 0, 0, 1)))
+      << "on the first texel's centre";
 }
 
 TEST(TextureCompositionTest, BuiltInDigitsAreTenDistinctWhitePictures) {

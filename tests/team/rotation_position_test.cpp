@@ -57,9 +57,12 @@ const std::array<Row, 3> kReceive51Late{{
 
 Row DefendRow(int rotation, const std::array<float, 3>& d) {
   switch ((rotation - 1) % 3) {
-    case 0: return {{{30, d[0]}, {0, d[1]}, {-30, d[2]}, {30, -28}, {0, -28}, {-30, -28}}};
-    case 1: return {{{-30, d[2]}, {30, d[0]}, {0, d[1]}, {-30, -28}, {30, -28}, {0, -28}}};
-    default: return {{{0, d[1]}, {-30, d[2]}, {30, d[0]}, {0, -28}, {-30, -28}, {30, -28}}};
+    case 0:
+      return {{{30, d[0]}, {0, d[1]}, {-30, d[2]}, {30, -28}, {0, -28}, {-30, -28}}};
+    case 1:
+      return {{{-30, d[2]}, {30, d[0]}, {0, d[1]}, {-30, -28}, {30, -28}, {0, -28}}};
+    default:
+      return {{{0, d[1]}, {-30, d[2]}, {30, d[0]}, {0, -28}, {-30, -28}, {30, -28}}};
   }
 }
 
@@ -71,17 +74,23 @@ Row ReceiveRow(Formation_State f, int rotation) {
 
 constexpr std::array<Formation_State, 3> kFormations{Formation_State::ForM_4_2, Formation_State::ForM_6_2,
                                                      Formation_State::ForM_5_1};
-constexpr std::array<Pos_State, 7> kPhases{Pos_State::Receive, Pos_State::Serve,          Pos_State::Opposite_RecPos,
-                                           Pos_State::Outside_RecPos, Pos_State::Set, Pos_State::Block,
-                                           Pos_State::start};
+constexpr std::array<Pos_State, 7> kPhases{
+    Pos_State::Receive,        Pos_State::Serve, Pos_State::Opposite_RecPos,
+    Pos_State::Outside_RecPos, Pos_State::Set,   Pos_State::Block,
+    Pos_State::start};
 
 Row Expected(Formation_State f, Pos_State phase, int rotation) {
   switch (phase) {
-    case Pos_State::start: return kStartRow;
-    case Pos_State::Serve: return kServeRow;
-    case Pos_State::Set: return kSetRows[rotation - 1];
-    case Pos_State::Receive: return ReceiveRow(f, rotation);
-    default: return DefendRow(rotation, {-65, -80, -65});
+    case Pos_State::start:
+      return kStartRow;
+    case Pos_State::Serve:
+      return kServeRow;
+    case Pos_State::Set:
+      return kSetRows[rotation - 1];
+    case Pos_State::Receive:
+      return ReceiveRow(f, rotation);
+    default:
+      return DefendRow(rotation, {-65, -80, -65});
   }
 }
 
@@ -182,10 +191,10 @@ struct NavCase {
 };
 
 TEST_F(RotationPositionTest, NavPosMapsNumbersToPhasesAndMirrorsSideTwo) {
-  const std::vector<NavCase> cases{{2, Pos_State::Receive}, {3, Pos_State::Set},
-                                   {4, Pos_State::Block},   {5, Pos_State::Opposite_RecPos},
+  const std::vector<NavCase> cases{{2, Pos_State::Receive},        {3, Pos_State::Set},
+                                   {4, Pos_State::Block},          {5, Pos_State::Opposite_RecPos},
                                    {6, Pos_State::Outside_RecPos}, {0, Pos_State::start},
-                                   {7, Pos_State::start},   {-3, Pos_State::start}};
+                                   {7, Pos_State::start},          {-3, Pos_State::start}};
   manager->P1_Formation = Formation_State::ForM_5_1;
   manager->P2_Formation = Formation_State::ForM_6_2;
   manager->P1_rotationTime = 4;
@@ -271,15 +280,15 @@ TEST_F(RotationPositionTest, RotationCounterCyclesThroughSix) {
 struct RecServeCase {
   bool p1;
   float z;
-  float expected;  // NaN-free: `changed` false means the old value stays
-  bool changed;
+  float expected;
+  bool changed;  // false: the stored value stays
 };
 
 TEST_F(RotationPositionTest, ReceiveDepthFollowsTheServeAimWithinTheWindow) {
   const std::vector<RecServeCase> cases{
-      {true, -90, -15, true}, {true, -60, 0, true},  {true, -30, 15, true},  {true, -75, -7.5f, true},
-      {true, -20, 0, false},  {true, -91, 0, false}, {true, 60, 0, false},   {false, 90, -15, true},
-      {false, 30, 15, true},  {false, 40, 10, true}, {false, 29, 0, false},  {false, -60, 0, false},
+      {true, -90, -15, true}, {true, -60, 0, true},  {true, -30, 15, true}, {true, -75, -7.5f, true},
+      {true, -20, 0, false},  {true, -91, 0, false}, {true, 60, 0, false},  {false, 90, -15, true},
+      {false, 30, 15, true},  {false, 40, 10, true}, {false, 29, 0, false}, {false, -60, 0, false},
   };
   for (const RecServeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.p1) + " z " + std::to_string(c.z));
@@ -299,9 +308,9 @@ struct DefendCase {
 
 TEST_F(RotationPositionTest, DefenceDepthAveragesTheAttackAimPerLane) {
   const std::vector<DefendCase> cases{
-      {true, 20, -80, 0},   {true, 0, -40, 1},    {true, -30, -90, 2},  {true, 15, -80, -1},
-      {true, -15, -80, -1}, {true, 45, -80, -1},  {true, -44, -30, 2},  {true, 20, -25, -1},
-      {false, 20, 80, 2},   {false, -20, 60, 0},  {false, 0, 30, 1},    {false, 50, 60, -1},
+      {true, 20, -80, 0},   {true, 0, -40, 1},   {true, -30, -90, 2}, {true, 15, -80, -1},
+      {true, -15, -80, -1}, {true, 45, -80, -1}, {true, -44, -30, 2}, {true, 20, -25, -1},
+      {false, 20, 80, 2},   {false, -20, 60, 0}, {false, 0, 30, 1},   {false, 50, 60, -1},
       {false, 10, -60, -1},
   };
   for (const DefendCase& c : cases) {
