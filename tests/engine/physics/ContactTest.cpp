@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -247,5 +248,58 @@ INSTANTIATE_TEST_SUITE_P(
         MischiefCase{
             "DisableOtherCollider", Mischief::DisableOtherCollider, "EX", {"EX", "", ""}, true, true}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ContactTest, FallingBodyWithTwoFeetReportsEachFoot) {
+  GameObject* floor = Floor();
+  auto* floorLog = floor->AddComponent<ContactLog>();
+  GameObject* stool = Make("Stool", glm::vec3(0.0f, 3.0f, 0.0f));
+  stool->AddComponent<Rigidbody>();
+  auto* stoolLog = stool->AddComponent<ContactLog>();
+  GameObject* left = Make("Left", glm::vec3(-3.0f, 2.0f, 0.0f), &stool->transform());
+  auto* leftFoot = Box(left, glm::vec3(1.0f, 2.0f, 1.0f));
+  auto* leftLog = left->AddComponent<ContactLog>();
+  GameObject* right = Make("Right", glm::vec3(3.0f, 2.0f, 0.0f), &stool->transform());
+  auto* rightFoot = Box(right, glm::vec3(1.0f, 2.0f, 1.0f));
+  auto* rightLog = right->AddComponent<ContactLog>();
+
+  Steps(40);
+  EXPECT_EQ(leftLog->Count('E'), 1);
+  EXPECT_EQ(rightLog->Count('E'), 1);
+  EXPECT_EQ(stoolLog->Count('E'), 2);  // the body's object hears both feet
+  ASSERT_EQ(floorLog->Count('E'), 2);
+  std::vector<engine::Collider*> feet;
+  for (const auto& e : floorLog->entries)
+    if (e.kind == 'E') feet.push_back(e.other);
+  EXPECT_NE(std::find(feet.begin(), feet.end(), leftFoot), feet.end());
+  EXPECT_NE(std::find(feet.begin(), feet.end(), rightFoot), feet.end());
+  // It stands on its feet: the feet's bottoms on the floor, level.
+  EXPECT_NEAR(left->transform().position().y, 1.0f, 0.1f);
+  EXPECT_NEAR(right->transform().position().y, 1.0f, 0.1f);
+  for (const auto& e : leftLog->entries) {
+    if (e.kind == 'E') {
+      EXPECT_NEAR(e.contacts.front().point.x, -3.0f, 0.6f);
+    }
+  }
+}
+
+TEST_F(ContactTest, TriggerHearsAnOccupantThatIsSwitchedOff) {
+  GameObject* zone = Make("Zone", glm::vec3(0.0f));
+  Box(zone, glm::vec3(10.0f))->SetTrigger(true);
+  auto* zoneLog = zone->AddComponent<ContactLog>();
+  GameObject* ball = Ball(glm::vec3(0.0f), 1.0f, true);
+  Steps(2);
+  ASSERT_EQ(zoneLog->Kinds(), "T");
+  ball->SetActive(false);
+  Steps(1);
+  EXPECT_EQ(zoneLog->Kinds(), "TU");
+  ball->SetActive(true);
+  Steps(1);
+  EXPECT_EQ(zoneLog->Kinds(), "TUT");
+  // Off and on within one frame is a new entry, as the collider left in between.
+  ball->SetActive(false);
+  ball->SetActive(true);
+  Steps(1);
+  EXPECT_EQ(zoneLog->Kinds(), "TUTUT");
+}
 
 }  // namespace

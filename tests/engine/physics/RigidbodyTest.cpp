@@ -308,4 +308,40 @@ TEST_F(RigidbodyTest, BodyAddedUnderExistingCollidersTakesThemOver) {
   EXPECT_EQ(physics.colliderCount(), 2);
 }
 
+struct BounceCase {
+  const char* name;
+  float ballBounciness;
+  float floorBounciness;
+  float minRise;
+  float maxRise;
+};
+
+class BounceTest : public physics_test::PhysicsScene, public ::testing::WithParamInterface<BounceCase> {};
+
+TEST_P(BounceTest, ReboundFollowsTheAverageBounciness) {
+  const BounceCase& tc = GetParam();
+  Floor()->GetComponent<engine::BoxCollider>()->SetBounciness(tc.floorBounciness);
+  GameObject* ball = Ball(glm::vec3(0.0f, 21.0f, 0.0f));
+  ball->GetComponent<engine::SphereCollider>()->SetBounciness(tc.ballBounciness);
+  float lowest = 100.0f;
+  float highestAfter = 0.0f;
+  for (int i = 0; i < 150; ++i) {
+    Steps(1);
+    const float y = ball->transform().position().y;
+    lowest = std::min(lowest, y);
+    if (lowest < 1.5f) highestAfter = std::max(highestAfter, y);
+  }
+  const float rise = highestAfter - 1.0f;  // above resting height, out of a 20 unit drop
+  EXPECT_GE(rise, tc.minRise) << tc.name;
+  EXPECT_LE(rise, tc.maxRise) << tc.name;
+}
+
+// A rebound at speed e * v climbs e squared of the drop.
+INSTANTIATE_TEST_SUITE_P(Materials, BounceTest,
+                         ::testing::Values(BounceCase{"Dead", 0.0f, 0.0f, -0.1f, 0.5f},
+                                           BounceCase{"Half", 1.0f, 0.0f, 20.0f * 0.25f * 0.7f,
+                                                      20.0f * 0.25f * 1.3f},
+                                           BounceCase{"Lively", 1.0f, 1.0f, 20.0f * 0.8f, 20.0f * 1.1f}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 }  // namespace
