@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "save/SaveManager.h"
 
 namespace game {
 namespace {
@@ -176,6 +177,33 @@ TEST_F(TextureSystemTest, WornItemsAreDrawnAtTheirSlots) {
   EXPECT_TRUE(Near(TextureSystem::GetPixel(*skin, 2, 160), green)) << "slot 5 shoes at (0, 156)";
   EXPECT_EQ(system->JerseyLayers[4]->name(), "items/socks_-1") << "slot 4 empty";
   EXPECT_NE(system->JerseyLayers[2]->name(), "items/sleeve_-1") << "slot 1 worn";
+}
+
+TEST_F(TextureSystemTest, UsersOwnPlayersOnSideOneWearTheirEquippedItems) {
+  system->skinColor = {glm::vec4(1, 1, 1, 1)};
+  Player(0).DefaultItems = std::vector<int>{0, 1, -1, -1, -1, -1};
+  // The save manager stays switched off: no start-up load in a unit test.
+  auto* saveObject = engine::GameObject::Create("save");
+  saveObject->SetActive(false);
+  SaveManager* save = saveObject->AddComponent<SaveManager>();
+  SaveManager::Ins = save;
+  auto mine = std::make_shared<MYT_PlayerData>(0);
+  mine->OwnerItems = {-1, -1, 2, -1, -1, -1};
+  save->state->MyTeam = {mine};
+  data->gameData->P1_Team = 0;
+  const glm::vec4 green(0, 1, 0, 1);
+
+  engine::TexturePtr own = system->TextureSkinGene(0, true);
+  ASSERT_TRUE(own);
+  EXPECT_TRUE(Near(TextureSystem::GetPixel(*own, 80, 70), green)) << "equipped sleeve in slot 2";
+  EXPECT_TRUE(Near(TextureSystem::GetPixel(*own, 80, 10), glm::vec4(1))) << "the default sleeve is not worn";
+
+  engine::TexturePtr opponent = system->TextureSkinGene(0, false);
+  EXPECT_TRUE(Near(TextureSystem::GetPixel(*opponent, 80, 10), green)) << "side 2 wears the defaults";
+  data->gameData->P1_Team = 4;
+  engine::TexturePtr otherTeam = system->TextureSkinGene(0, true);
+  EXPECT_TRUE(Near(TextureSystem::GetPixel(*otherTeam, 80, 10), green)) << "side 1 not the user's team";
+  SaveManager::Ins = nullptr;
 }
 
 TEST_F(TextureSystemTest, UpdatersPutTheTexturesOnTheBodyMaterials) {
