@@ -9,6 +9,7 @@
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "match/BallEvent.h"
 
 namespace game {
 namespace {
@@ -257,6 +258,21 @@ TEST_F(RotationPositionTest, ServeRotatesOnlyTheSideThatWinsTheServeBack) {
   EXPECT_EQ(manager->P1_rotationTime, 2);
   EXPECT_TRUE(manager->P1_Can_rotation);
   EXPECT_TRUE(manager->P1_isServed);
+}
+
+TEST_F(RotationPositionTest, RallyStartSendsServerAndReceiverToTheirPlaces) {
+  auto* ball = engine::GameObject::Create("Ball")->AddComponent<BallEvent>();
+  ball->rotation_position = manager;
+  manager->P2_Formation = Formation_State::ForM_5_1;
+  ball->P1Turn = false;  // side 2 has won the serve back
+  ball->GameStartEventCaller();
+  EXPECT_EQ(manager->P2_rotationTime, 2);
+  EXPECT_TRUE(manager->P2_Can_rotation);
+  EXPECT_EQ(manager->P2_pos[0], glm::vec3(-31, 3, 120)) << "side 2's server behind its end line";
+  const Row receive = Expected(Formation_State::ForM_4_2, Pos_State::Receive, 1);
+  EXPECT_EQ(manager->P1_pos[3], glm::vec3(receive[3].x, 3, receive[3].z));
+  ball->GameStartEventCaller();
+  EXPECT_EQ(manager->P2_rotationTime, 2) << "the same server again";
 }
 
 TEST_F(RotationPositionTest, NoRotationWhileLineUpsAreRebuilt) {
