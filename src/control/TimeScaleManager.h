@@ -12,6 +12,8 @@ class TimeScaleManager : public engine::Component {
  public:
   // The physics step at normal speed, in seconds.
   static constexpr float kNormalFixedStep = 0.02f;
+  // The slowest speed a request can set.
+  static constexpr float kSlowest = 0.01f;
 
   // The first one made registers itself; later ones leave it alone.
   static inline TimeScaleManager* Instance = nullptr;

@@ -40,6 +40,9 @@ class TimeOut_Manager : public engine::Component {
 
   // The panel side's time-outs left in this set.
   int TimeOutsLeft() const;
+  // A time-out can be called: the rally is set up and waits for its serve,
+  // and no time-out is running.
+  bool CanCallNow() const;
   // The time-out screen is up and its ring still filling.
   bool timeOutRunning() const { return running_; }
 
