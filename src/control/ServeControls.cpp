@@ -1,0 +1,62 @@
+#include "control/ServeControls.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+
+#include "control/InputTouchManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "match/ClickBinding.h"
+
+namespace game {
+namespace {
+
+engine::Button* MakeButton(const std::string& name, engine::Transform* parent, glm::vec2 position,
+                           const std::string& caption) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  auto* rect = go->AddComponent<engine::RectTransform>();
+  rect->anchoredPosition = position;
+  rect->sizeDelta = {240.0f, 90.0f};
+  go->AddComponent<engine::Image>();
+  engine::GameObject* label = engine::GameObject::Create("Text", &go->transform());
+  label->AddComponent<engine::RectTransform>();
+  label->AddComponent<engine::Text>()->SetText(caption);
+  return go->AddComponent<engine::Button>();
+}
+
+}  // namespace
+
+ServeControlsUI MakeServeControls(InputTouchManager& input, engine::GameObject* scoreboard, engine::Transform* parent) {
+  ServeControlsUI ui;
+  ui.clickTServe = engine::GameObject::Create("clickTServe", parent);
+  ui.clickTServe->AddComponent<engine::RectTransform>();
+  engine::Transform* prompt = &ui.clickTServe->transform();
+
+  // The serve button holds the two serve types a human server chooses from.
+  engine::GameObject* serve = engine::GameObject::Create("Serve_button", prompt);
+  serve->AddComponent<engine::RectTransform>();
+  ui.floatServeButton = MakeButton("FloatServe", &serve->transform(), {-150.0f, -350.0f}, "SERVE");
+  ui.jumpServeButton = MakeButton("JumpServe", &serve->transform(), {150.0f, -350.0f}, "JUMP SERVE");
+  BindClick(ui.floatServeButton, &input, &InputTouchManager::ServeNow, InputTouchManager::kServeFloat);
+  BindClick(ui.jumpServeButton, &input, &InputTouchManager::ServeNow, InputTouchManager::kServeJump);
+
+  // While the computer serves, the person starts its serve with a tap.
+  ui.tapButton = MakeButton("Tap_button", prompt, {0.0f, -350.0f}, "TAP");
+  BindClick(ui.tapButton, &input, &InputTouchManager::ServeNow, 0);
+
+  ui.subsButton = MakeButton("Subs_button", prompt, {280.0f, 500.0f}, "SUBS");
+
+  input.clickTServe = ui.clickTServe;
+  input.Serve_button = serve;
+  input.Tap_button = ui.tapButton->gameObject();
+  input.Subs_button = ui.subsButton->gameObject();
+  input.scoreboard = scoreboard;
+  ui.clickTServe->SetActive(false);
+  return ui;
+}
+
+}  // namespace game

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+#include "ScoreTestKit.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+using scoretest::ScoreWorld;
+
+TEST(GameScoreManagerStart, TakesTheMatchFromTheSettings) {
+  ScoreWorld w(true, false, 21, 5);
+  EXPECT_EQ(w.score->TotalSet, 5);
+  EXPECT_EQ(w.score->PointToWin_Set, 21);
+  EXPECT_EQ(w.score->Set_To_Win, 3);
+  EXPECT_EQ(w.score->P1_scores, std::vector<int>(5, 0));
+  EXPECT_EQ(w.score->P2_scores, std::vector<int>(5, 0));
+  EXPECT_EQ(w.data->gameData->GameSet, 1);
+  EXPECT_EQ(w.data->gameData->P1_TimeOut, 2);
+  EXPECT_EQ(w.data->gameData->P2_TimeOut, 2);
+  EXPECT_TRUE(w.score->WhoWinText) << "taken from the result panel's first child";
+  EXPECT_EQ(w.fades, 1);
+}
+
+struct TargetCase {
+  int points, sets, setsPlayed, target;
+};
+
+class GameScoreManagerTarget : public ::testing::TestWithParam<TargetCase> {};
+
+TEST_P(GameScoreManagerTarget, DecidingSetOfALongMatchIsPlayedTo15) {
+  const TargetCase& c = GetParam();
+  ScoreWorld w(true, false, c.points, c.sets);
+  w.score->P1Set = c.setsPlayed / 2 + c.setsPlayed % 2;
+  w.score->P2Set = c.setsPlayed / 2;
+  EXPECT_EQ(w.score->SetTarget(), c.target);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, GameScoreManagerTarget,
+                         ::testing::Values(TargetCase{25, 5, 0, 25}, TargetCase{25, 5, 3, 25}, TargetCase{25, 5, 4, 15},
+                                           TargetCase{21, 5, 3, 21}, TargetCase{21, 5, 4, 15},
+                                           TargetCase{15, 5, 4, 15}, TargetCase{11, 5, 4, 11}, TargetCase{5, 5, 4, 5},
+                                           TargetCase{25, 3, 2, 15}, TargetCase{25, 3, 1, 25}));
+
+TEST(GameScoreManagerPoints, CountsShowsAndHandsTheServeToTheScorer) {
+  ScoreWorld w;
+  w.Point(false);
+  EXPECT_FALSE(w.ball->P1Turn);
+  EXPECT_EQ(w.score->P2Score, 1);
+  EXPECT_EQ(w.Shown(w.score->P2ScoreText), "1");
+  EXPECT_EQ(w.Shown(w.score->P2ScoreText2), "1");
+  EXPECT_EQ(w.score->P2_scores[0], 1);
+  w.Point(true, 2);
+  EXPECT_TRUE(w.ball->P1Turn);
+  EXPECT_EQ(w.Shown(w.score->P1ScoreText), "2");
+  EXPECT_EQ(w.Shown(w.score->P1ScoreText2), "2");
+  EXPECT_EQ(w.score->P1_scores[0], 2);
+  EXPECT_EQ(w.Shown(w.score->P1SetText2), "0");
+}
+
+TEST(GameScoreManagerPoints, NextRallyStartsAfterFiveSecondsOfGameTime) {
+  ScoreWorld w;
+  engine::Time::timeScale = 0.5f;  // slow motion stretches the pause in real time
+  w.Point(true);
+  w.Seconds(9.8f);
+  EXPECT_EQ(w.rallies, 0);
+  w.Seconds(0.4f);
+  EXPECT_EQ(w.rallies, 1);
+  EXPECT_EQ(w.ball->P1State, game::ActionState::startServe);
+  engine::Time::timeScale = 1.0f;
+}
+
+TEST(GameScoreManagerPoints, AtTheTargetTheSetNeedsATwoPointLead) {
+  ScoreWorld w(true, false, 21, 5);
+  w.Point(false, 20);
+  w.Point(true, 21);
+  EXPECT_EQ(w.score->P1Set, 0) << "21-20 goes on";
+  EXPECT_EQ(w.Shown(w.score->P1MatchPointText), "Set Point");
+  w.Point(false);
+  EXPECT_EQ(w.score->P1Set, 0);
+  EXPECT_EQ(w.Shown(w.score->P1MatchPointText), "");
+  EXPECT_EQ(w.Shown(w.score->P2MatchPointText), "") << "level: no label";
+  w.Point(true, 2);
+  EXPECT_EQ(w.score->P1Set, 1) << "23-21 ends it";
+  EXPECT_EQ(w.score->P1_scores[0], 23);
+  EXPECT_EQ(w.score->P2_scores[0], 21);
+  EXPECT_EQ(w.Shown(w.score->P1SetText), "1");
+  EXPECT_EQ(w.Shown(w.score->P1SetText2), "1");
+}
+
+struct LabelCase {
+  int p1Set, p2Set, s1, s2;
+  const char* p1Label;
+  const char* p2Label;
+};
+
+class GameScoreManagerLabels : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(GameScoreManagerLabels, SetPointAndMatchPoint) {
+  const LabelCase& c = GetParam();
+  ScoreWorld w(true, false, 25, 5);
+  w.score->P1Set = c.p1Set;
+  w.score->P2Set = c.p2Set;
+  w.score->P1Score = c.s1;
+  w.score->P2Score = c.s2;
+  const bool p1Scored = c.s1 >= c.s2;
+  w.score->SetCount(p1Scored, p1Scored ? c.s1 : c.s2, p1Scored ? c.s2 : c.s1, nullptr);
+  EXPECT_EQ(w.Shown(w.score->P1MatchPointText), c.p1Label);
+  EXPECT_EQ(w.Shown(w.score->P2MatchPointText), c.p2Label);
+  // The label's parent is shown only while it has a text.
+  EXPECT_EQ(w.score->P1MatchPointText->transform()->parent()->gameObject()->activeSelf(), *c.p1Label != '\0');
+  EXPECT_EQ(w.score->P2MatchPointText->transform()->parent()->gameObject()->activeSelf(), *c.p2Label != '\0');
+  const std::string shown = *c.p1Label ? c.p1Label : c.p2Label;
+  EXPECT_EQ(w.progress.back(), shown) << "the label also goes into the progress line";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GameScoreManagerLabels,
+    ::testing::Values(LabelCase{0, 0, 24, 20, "Set Point", ""}, LabelCase{0, 0, 20, 24, "", "Set Point"},
+                      LabelCase{0, 0, 23, 22, "", ""}, LabelCase{0, 0, 24, 24, "", ""},
+                      LabelCase{1, 0, 25, 24, "Set Point", ""}, LabelCase{2, 0, 24, 20, "Match Point", ""},
+                      LabelCase{2, 1, 20, 24, "", "Set Point"}, LabelCase{0, 2, 24, 23, "Set Point", ""},
+                      LabelCase{0, 2, 23, 24, "", "Match Point"},
+                      // Deciding set, played to 15: either side can reach match point.
+                      LabelCase{2, 2, 14, 13, "Match Point", ""}, LabelCase{2, 2, 13, 14, "", "Match Point"},
+                      LabelCase{2, 2, 13, 12, "", ""}));
+
+TEST(GameScoreManagerSets, SetEndResetsTheSetAndWaitsForTheStatistics) {
+  ScoreWorld w(true, false, 5, 5);
+  w.data->gameData->P1_TimeOut = 0;
+  w.data->gameData->P1_subsTime = 1;
+  w.data->gameData->GameSet_Started = true;
+  w.data->gameData->LineUps_Reset = false;
+  w.PlayPoint(true, 4);
+  EXPECT_EQ(w.rallies, 4);
+  w.Point(true);
+  const int ralliesBefore = w.rallies;
+  EXPECT_EQ(w.score->P1Set, 1);
+  EXPECT_EQ(w.score->P1Score, 0);
+  for (const auto* t : {&w.score->P1ScoreText, &w.score->P2ScoreText, &w.score->P1ScoreText2, &w.score->P2ScoreText2}) {
+    EXPECT_EQ(w.Shown(*t), "0");
+  }
+  EXPECT_FALSE(w.ball->P1Turn) << "side 2 serves the second set";
+  EXPECT_EQ(w.data->gameData->GameSet, 2);
+  EXPECT_EQ(w.data->gameData->P1_TimeOut, 2);
+  EXPECT_EQ(w.data->gameData->P1_subsTime, 6);
+  EXPECT_FALSE(w.data->gameData->GameSet_Started);
+  EXPECT_TRUE(w.data->gameData->LineUps_Reset);
+  EXPECT_EQ(w.progress.back(), "SET 2");
+
+  w.Seconds(2.4f);
+  EXPECT_FALSE(w.statsPanel.panel->activeSelf());
+  w.Seconds(0.2f);
+  EXPECT_TRUE(w.statsPanel.panel->activeSelf()) << "the stadium turn opens the statistics";
+  EXPECT_NEAR(w.score->stadium->transform().eulerAngles().y, 180.0f, 0.01f);
+  w.Seconds(10.0f);
+  EXPECT_EQ(w.rallies, ralliesBefore) << "no rally until the panel is closed";
+  EXPECT_EQ(w.setEndEvents, 0);
+
+  EXPECT_TRUE(w.statsPanel.nextButton->Click());
+  EXPECT_EQ(w.setEndEvents, 1);
+  EXPECT_FALSE(w.statsPanel.panel->activeSelf());
+}
+
+TEST(GameScoreManagerSets, SidesTakeTurnsToServeTheFirstRallyOfEachSet) {
+  ScoreWorld w(true, false, 5, 5);
+  const bool winners[] = {true, false, true, false};
+  for (int n = 0; n < 4; ++n) {
+    w.WinSet(winners[n], 3);
+    EXPECT_EQ(w.ball->P1Turn, (n + 2) % 2 == 1) << "set " << n + 2;
+    w.Seconds(3.0f);
+    EXPECT_NEAR(w.score->stadium->transform().eulerAngles().y, (n + 2) % 2 == 0 ? 180.0f : 0.0f, 0.01f);
+    w.statsPanel.nextButton->Click();
+  }
+  EXPECT_EQ(w.score->SetTarget(), 5);
+  EXPECT_EQ(w.score->P1_scores, (std::vector<int>{5, 3, 5, 3, 0}));
+  EXPECT_EQ(w.score->P2_scores, (std::vector<int>{3, 5, 3, 5, 0}));
+}
+
+TEST(GameScoreManagerSets, ScoreTableShowsEverySetAndTheSetsWon) {
+  ScoreWorld w(true, false, 5, 5);
+  w.WinSet(true, 2);
+  w.WinSet(false, 4);
+  w.Point(true, 2);
+  w.table->ScoreTable_Setup();
+  const char* p1[] = {"5", "4", "2", "0", "0", "1"};
+  const char* p2[] = {"2", "6", "0", "0", "0", "1"};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(w.Shown(w.table->P1_Points[i]), p1[i]) << i;
+    EXPECT_EQ(w.Shown(w.table->P2_Points[i]), p2[i]) << i;
+  }
+}
+
+struct EndCase {
+  bool p1Human, p2Human, twoPlayer, p1Wins;
+  const char* text;
+  bool winEvent;
+};
+
+class GameScoreManagerMatchEnd : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(GameScoreManagerMatchEnd, ShowsTheResultAfterTwoSeconds) {
+  const EndCase& c = GetParam();
+  ScoreWorld w(c.p1Human, c.p2Human, 5, 3);
+  w.data->gameData->Is2playGame = c.twoPlayer;
+  w.WinSet(c.p1Wins);
+  w.WinSet(c.p1Wins);
+  EXPECT_TRUE(w.score->Endgame);
+  EXPECT_EQ(w.score->P1Won(), c.p1Wins);
+  w.Seconds(1.9f);
+  EXPECT_FALSE(w.result.panel->activeSelf());
+  w.Seconds(0.2f);
+  EXPECT_TRUE(w.result.panel->activeSelf());
+  EXPECT_EQ(w.Shown(w.score->WhoWinText), c.text);
+  EXPECT_EQ(w.winners, c.winEvent ? std::vector<bool>{c.p1Wins} : std::vector<bool>{});
+  EXPECT_EQ(w.progress.back(), "");
+  EXPECT_FALSE(w.statsPanel.panel->activeSelf()) << "no stadium turn after the last set";
+
+  w.Seconds(10.0f);
+  EXPECT_EQ(w.rallies, 8) << "each of the 4 + 4 other points starts a rally; the two set points none";
+  EXPECT_TRUE(w.result.button->Click());
+  EXPECT_EQ(w.backToMenu, 1);
+  EXPECT_EQ(w.setEndEvents, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, GameScoreManagerMatchEnd,
+                         ::testing::Values(EndCase{true, false, false, true, "YOU WIN", true},
+                                           EndCase{true, false, false, false, "YOU LOSE", false},
+                                           EndCase{false, true, false, true, "YOU LOSE", false},
+                                           EndCase{false, false, false, true, "GAME OVER", false},
+                                           EndCase{true, true, true, false, "WINNER\nAway", true}));
+
+TEST(GameScoreManagerMatchEnd, PointsAfterTheMatchAreNotCounted) {
+  ScoreWorld w(true, false, 5, 1);
+  w.WinSet(false);
+  w.Point(true, 3);
+  EXPECT_EQ(w.score->P1Score, 0);
+  EXPECT_EQ(w.score->P2Set, 1);
+}
+
+TEST(GameScoreManagerMatchEnd, ChallengeWinGoesToTheRewardCentre) {
+  ScoreWorld w(true, false, 5, 1);
+  w.data->gameData->gameMode = game::GameMode::Challenge;
+  w.data->gameData->current_Stage = 7;
+  w.WinSet(true);
+  w.Seconds(2.1f);
+  EXPECT_EQ(w.challengeWon, std::vector<int>{7});
+}
+
+struct CupCase {
+  bool humanWins;
+  std::vector<int> champion, f2, f4, f8;
+  std::vector<int> championAfter, f2After, f4After, f8After;
+  std::vector<int> rewards;
+};
+
+class GameScoreManagerCup : public ::testing::TestWithParam<CupCase> {};
+
+TEST_P(GameScoreManagerCup, RecordsTheWinnerInTheFirstFreePlaceOfEachList) {
+  const CupCase& c = GetParam();
+  ScoreWorld w(true, false, 5, 1);
+  game::GameData& g = *w.data->gameData;
+  g.gameMode = game::GameMode::Cup;
+  g.P1_Team = 4;
+  g.P2_Team = 9;
+  auto list = [](const std::vector<int>& v) { return v.empty() ? game::IntList{} : game::IntList{v}; };
+  g.Champion = list(c.champion);
+  g.Tour_F2_teams = list(c.f2);
+  g.Tour_F4_teams = list(c.f4);
+  g.Tour_F8_teams = list(c.f8);
+  w.WinSet(c.humanWins);
+  w.Seconds(2.1f);
+  EXPECT_EQ(g.Champion.value_or(std::vector<int>{}), c.championAfter);
+  EXPECT_EQ(g.Tour_F2_teams.value_or(std::vector<int>{}), c.f2After);
+  EXPECT_EQ(g.Tour_F4_teams.value_or(std::vector<int>{}), c.f4After);
+  EXPECT_EQ(g.Tour_F8_teams.value_or(std::vector<int>{}), c.f8After);
+  EXPECT_EQ(w.rewards, c.rewards);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, GameScoreManagerCup,
+    ::testing::Values(
+        // Only the round of eight so far: 2000 / 8.
+        CupCase{true, {}, {}, {}, {3, -1, -1, -1, -1, -1, -1, -1}, {}, {}, {}, {3, 4, -1, -1, -1, -1, -1, -1}, {250}},
+        // The final: the champion list pays 2000, the final list 1000.
+        CupCase{true, {-1}, {4, 7}, {4, 7, 1, 2}, {}, {4}, {4, 7}, {4, 7, 1, 2}, {}, {2000}},
+        CupCase{true, {-1}, {-1, -1}, {}, {}, {4}, {4, -1}, {}, {}, {2000, 1000}},
+        // The computer's win is recorded and pays nothing.
+        CupCase{false, {}, {}, {-1, -1, -1, -1}, {}, {}, {}, {9, -1, -1, -1}, {}, {}}));
+
+}  // namespace

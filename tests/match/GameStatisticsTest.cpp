@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScoreTestKit.h"
+#include "engine/ui/Text.h"
+#include "match/Game_Statistics.h"
+#include "match/ScorePanels.h"
+
+namespace {
+
+using game::Game_Statistics;
+using scoretest::ScoreWorld;
+
+std::vector<std::string> RowTexts(engine::GameObject* row) {
+  std::vector<std::string> out;
+  for (engine::Text* t : row->GetComponentsInChildren<engine::Text>(true)) out.push_back(t->text());
+  return out;
+}
+
+TEST(GameStatistics, FirstOneRegistersAndStartsAtZeroWithPanelsHidden) {
+  ScoreWorld w;
+  EXPECT_EQ(Game_Statistics::Instance, w.stats);
+  engine::GameObject* second = engine::GameObject::Create("Second");
+  auto* other = second->AddComponent<Game_Statistics>();
+  EXPECT_EQ(Game_Statistics::Instance, w.stats);
+  EXPECT_NE(other, w.stats);
+  EXPECT_FALSE(w.statsPanel.panel->activeSelf());
+  EXPECT_EQ(w.stats->ACES_P1 + w.stats->ATTEMPTS_P2, 0);
+  EXPECT_EQ(w.stats->set, Game_Statistics::kWholeMatch);
+}
+
+TEST(GameStatistics, ResetClearsEveryCounterAndBothGrids) {
+  ScoreWorld w;
+  Game_Statistics& s = *w.stats;
+  int* counters[] = {&s.ACES_P1,    &s.ACES_P2,    &s.BLOCKS_P1,  &s.BLOCKS_P2, &s.FAULTS_P1,    &s.FAULTS_P2,
+                     &s.PERFECT_RECEPTIONS_P1, &s.PERFECT_RECEPTIONS_P2, &s.ATTACKS_P1, &s.ATTACKS_P2,
+                     &s.ATTEMPTS_P1, &s.ATTEMPTS_P2};
+  for (int i = 0; i < 12; ++i) *counters[i] = i + 1;
+  s.AddIndividual(true, 3, Game_Statistics::kAces);
+  s.AddIndividual(false, 11, Game_Statistics::kServes);
+  s.ResetCounters();
+  for (int* c : counters) EXPECT_EQ(*c, 0);
+  EXPECT_EQ(s.Individual(true, 3, Game_Statistics::kAces, Game_Statistics::kWholeMatch), 0);
+  EXPECT_EQ(s.Individual(false, 11, Game_Statistics::kServes, Game_Statistics::kWholeMatch), 0);
+}
+
+TEST(GameStatistics, GridCountsInTheSetBeingPlayedAndSumsTheMatch) {
+  ScoreWorld w;
+  Game_Statistics& s = *w.stats;
+  w.data->gameData->GameSet = 1;
+  s.AddIndividual(true, 2, Game_Statistics::kAttackPoints);
+  w.data->gameData->GameSet = 3;
+  s.AddIndividual(true, 2, Game_Statistics::kAttackPoints);
+  s.AddIndividual(true, 2, Game_Statistics::kAttackPoints);
+  EXPECT_EQ(s.P1_Ind_data[2][0][1], 1);
+  EXPECT_EQ(s.P1_Ind_data[2][2][1], 2);
+  EXPECT_EQ(s.Individual(true, 2, 1, 0), 1);
+  EXPECT_EQ(s.Individual(true, 2, 1, 1), 0) << "a set not played counts 0";
+  EXPECT_EQ(s.Individual(true, 2, 1, Game_Statistics::kWholeMatch), 3);
+  EXPECT_EQ(s.Individual(false, 2, 1, Game_Statistics::kWholeMatch), 0) << "the other side is apart";
+}
+
+TEST(GameStatistics, OutOfRangeCellsAddNothing) {
+  ScoreWorld w;
+  Game_Statistics& s = *w.stats;
+  const Game_Statistics::IndividualGrid before = s.P1_Ind_data;
+  s.AddIndividual(true, -1, 0);  // no toucher recorded
+  s.AddIndividual(true, 12, 0);
+  s.AddIndividual(true, 0, 6);
+  w.data->gameData->GameSet = 6;  // after the last set
+  s.AddIndividual(true, 0, 0);
+  EXPECT_EQ(s.P1_Ind_data, before);
+}
+
+TEST(GameStatistics, MatchPanelShowsTheCountersAndTheTable) {
+  ScoreWorld w(true, false, 5, 5);
+  Game_Statistics& s = *w.stats;
+  s.ACES_P1 = 4;
+  s.ATTEMPTS_P2 = 17;
+  s.PERFECT_RECEPTIONS_P1 = 9;
+  w.Point(true, 3);
+  s.MatchStats_Update(true);
+  EXPECT_EQ(w.Shown(s.ACES_P1_txt), "4");
+  EXPECT_EQ(w.Shown(s.ATTEMPTS_P2_txt), "17");
+  EXPECT_EQ(w.Shown(s.PERFECT_RECEPTIONS_P1_txt), "9");
+  EXPECT_EQ(w.Shown(s.BLOCKS_P2_txt), "0");
+  EXPECT_EQ(w.Shown(w.table->P1_Points[0]), "3");
+  EXPECT_EQ(w.Shown(s.Match_stats_Button_Txt), "BACK");
+  EXPECT_TRUE(w.statsPanel.panel->activeSelf());
+}
+
+TEST(GameStatistics, ButtonFromThePauseMenuOnlyGoesBack) {
+  ScoreWorld w;
+  w.sound->background_music = {"menu", "match"};
+  w.stats->MatchStats_Update(true);
+  w.Seconds(3.0f);
+  EXPECT_EQ(w.sound->musicSource.clip, "menu");
+  EXPECT_TRUE(w.statsPanel.nextButton->Click());
+  EXPECT_FALSE(w.statsPanel.panel->activeSelf());
+  EXPECT_EQ(w.setEndEvents, 0);
+  w.Seconds(3.0f);
+  EXPECT_EQ(w.sound->musicSource.clip, "match");
+}
+
+TEST(GameStatistics, ButtonAtASetBreakStartsTheNextSet) {
+  ScoreWorld w;
+  w.stats->MatchStats_Update(false);
+  EXPECT_EQ(w.Shown(w.stats->Match_stats_Button_Txt), "NEXT");
+  EXPECT_TRUE(w.statsPanel.nextButton->Click());
+  EXPECT_FALSE(w.statsPanel.panel->activeSelf());
+  EXPECT_EQ(w.setEndEvents, 1);
+  EXPECT_FALSE(w.statsPanel.nextButton->Click()) << "a hidden button cannot be pressed";
+}
+
+TEST(GameStatistics, IndividualPanelWithoutPlayersShowsDashesAndZeros) {
+  ScoreWorld w;
+  engine::GameObject* canvas = engine::GameObject::Create("Canvas2");
+  game::IndividualStatsPanelUI ui = game::MakeIndividualStatsPanel(*w.stats, &canvas->transform());
+  w.stats->AddIndividual(false, 0, Game_Statistics::kPointsWon);
+  EXPECT_FALSE(ui.P2Button->Click()) << "its side buttons sit on the hidden panel";
+  w.stats->IndividualStats_Update(true);
+  EXPECT_TRUE(w.stats->P1_Individual_flag->activeSelf());
+  EXPECT_TRUE(ui.P2Button->Click());
+  EXPECT_FALSE(w.stats->P1_Ind_Selected);
+  EXPECT_TRUE(ui.panel->activeSelf());
+  EXPECT_FALSE(w.stats->P1_Individual_flag->activeSelf());
+  EXPECT_TRUE(w.stats->P2_Individual_flag->activeSelf());
+  ASSERT_EQ(w.stats->Individual_Stats.size(), 12u);
+  EXPECT_EQ(RowTexts(w.stats->Individual_Stats[0].Get()),
+            (std::vector<std::string>{"--", "--", "0", "0/0", "0", "0/0"}));
+  EXPECT_TRUE(ui.setButtons[2]->Click());
+  EXPECT_EQ(w.stats->set, 2);
+  EXPECT_FALSE(w.stats->P1_Ind_Selected) << "the side stays selected";
+}
+
+}  // namespace
