@@ -2,11 +2,15 @@
 
 #include <glm/glm.hpp>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ScoreTestKit.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DataFolder.h"
+#include "save/SaveManager.h"
 
 namespace {
 
@@ -291,5 +295,82 @@ INSTANTIATE_TEST_SUITE_P(
         CupCase{true, {-1}, {-1, -1}, {}, {}, {4}, {4, -1}, {}, {}, {2000, 1000}},
         // The computer's win is recorded and pays nothing.
         CupCase{false, {}, {}, {-1, -1, -1, -1}, {}, {}, {}, {9, -1, -1, -1}, {}, {}}));
+
+}  // namespace
+
+namespace {
+
+struct LeagueCase {
+  const char* name;
+  bool humanWins;
+  int gameIndex;
+  bool withPool, withSemi, withFinal;
+  const char* list;  // "pool", "semi", "final" or "" for no entry touched
+  int entry;
+  const char* text;
+  std::vector<int> rewards;
+};
+
+class GameScoreManagerLeague : public ::testing::TestWithParam<LeagueCase> {};
+
+TEST_P(GameScoreManagerLeague, RecordsTheSetsAndPaysByRound) {
+  const LeagueCase& c = GetParam();
+  const std::string dataDir = ::testing::TempDir() + "quenza-score-league";
+  const std::string savedData = engine::DataFolder::persistentDataPath();
+  const std::string savedContent = engine::DataFolder::contentPath();
+  engine::DataFolder::SetPersistentDataPath(dataDir);
+  engine::DataFolder::SetContentPath(dataDir + "/content");
+  {
+    ScoreWorld w(true, false, 5, 1);
+    auto settings = w.data->gameData;  // the save may swap the holder's record
+    settings->gameMode = game::GameMode::League;
+    auto* save = engine::GameObject::Create("SaveManager")->AddComponent<game::SaveManager>();
+    save->SetEnabled(false);
+    game::SaveState& state = save->State();
+    state.League_currentGameIndex = c.gameIndex;
+    if (c.withPool) state.League_PR_score = std::vector<game::Score>(3);
+    if (c.withSemi) state.League_SemiFinal = std::vector<game::Score>{{3, 0, 0, 0, 0}, {4, 0, 0, 0, 0}};
+    if (c.withFinal) state.League_Final = std::vector<game::Score>{{5, 0, 0, 0, 0}, {6, 0, 0, 0, 0}};
+    const game::SaveState before = state;
+
+    w.WinSet(c.humanWins);
+    w.Seconds(2.1f);
+
+    EXPECT_EQ(w.Shown(w.score->WhoWinText), c.text);
+    EXPECT_EQ(w.rewards, c.rewards);
+    std::optional<std::vector<game::Score>>* lists[] = {&state.League_PR_score, &state.League_SemiFinal,
+                                                        &state.League_Final};
+    const char* names[] = {"pool", "semi", "final"};
+    for (int l = 0; l < 3; ++l) {
+      if (!*lists[l]) continue;
+      for (std::size_t k = 0; k < (*lists[l])->size(); ++k) {
+        const game::Score& s = (**lists[l])[k];
+        const bool touched = std::string(names[l]) == c.list && static_cast<int>(k) == c.entry;
+        EXPECT_EQ(s.Score_A, touched && c.humanWins ? 1 : 0) << names[l] << " " << k;
+        EXPECT_EQ(s.Score_B, touched && !c.humanWins ? 1 : 0) << names[l] << " " << k;
+      }
+    }
+    EXPECT_TRUE(state.LastSavetime.has_value()) << "the state is saved";
+    EXPECT_FALSE(before.LastSavetime.has_value());
+    engine::GameObject::Destroy(save->gameObject());
+    w.Frames(1);
+  }
+  engine::DataFolder::SetPersistentDataPath(savedData);
+  engine::DataFolder::SetContentPath(savedContent);
+  std::filesystem::remove_all(dataDir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, GameScoreManagerLeague,
+    ::testing::Values(LeagueCase{"PoolWon", true, 1, true, false, false, "pool", 1, "YOU WIN", {200}},
+                      LeagueCase{"PoolLost", false, 2, true, false, false, "pool", 2, "YOU LOSE", {}},
+                      LeagueCase{"ThirdPlace", true, 5, true, true, true, "final", 0, "Third Place", {500}},
+                      LeagueCase{"FourthPlace", false, 5, true, true, true, "final", 0, "Fourth Place", {250}},
+                      LeagueCase{"Champions", true, 6, true, true, true, "final", 1, "Champions", {2000}},
+                      LeagueCase{"RunnersUp", false, 6, true, true, true, "final", 1, "Runners-up", {1000}},
+                      LeagueCase{"NotAFinal", true, 9, true, true, true, "", -1, "YOU WIN", {}},
+                      LeagueCase{"SemiWon", true, 4, true, true, false, "semi", 1, "YOU WIN", {500}},
+                      LeagueCase{"SemiLost", false, 3, false, true, false, "semi", 0, "YOU LOSE", {}}),
+    [](const ::testing::TestParamInfo<LeagueCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
