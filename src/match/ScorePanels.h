@@ -49,8 +49,10 @@ struct TimeOutPanelUI {
   engine::Button* blockersButton = nullptr;  // on the serve panel
   engine::Button* skipButton = nullptr;
 };
-// The time-out and blocker controls on `servePanel` and the time-out screen
-// under `parent`.
+// The time-out and blocker controls on `servePanel` (the serve prompt) and
+// the time-out screen under `parent`. The time-out sequence hides the serve
+// panel, so the TimeOut_Manager must sit on an object that stays active
+// meanwhile, never on the serve panel itself.
 TimeOutPanelUI MakeTimeOutPanel(TimeOut_Manager& timeOut, engine::GameObject* servePanel, engine::Transform* parent);
 
 }  // namespace game
