@@ -136,3 +136,42 @@ TEST(GameStatistics, IndividualPanelWithoutPlayersShowsDashesAndZeros) {
 }
 
 }  // namespace
+
+#include "team/ActionBase.h"
+#include "team/SpawnPlayer.h"
+
+namespace {
+
+TEST(GameStatisticsPlayers, RowsListTheSidesPlayersWithTheirNumbers) {
+  ScoreWorld w;
+  auto* spawner = engine::GameObject::Create("SpawnPlayer")->AddComponent<game::SpawnPlayer>();
+  const game::RolePos roles[] = {game::RolePos::S, game::RolePos::L};
+  for (int i = 0; i < 2; ++i) {
+    auto* player = engine::GameObject::Create(i == 0 ? "Anna" : "Bea")->AddComponent<game::ActionBase>();
+    player->role = roles[i];
+    spawner->P1Move.emplace_back(player);
+  }
+  engine::GameObject* canvas = engine::GameObject::Create("Canvas2");
+  game::MakeIndividualStatsPanel(*w.stats, &canvas->transform());
+  Game_Statistics& s = *w.stats;
+  w.data->gameData->GameSet = 1;
+  for (int column : {Game_Statistics::kPointsWon, Game_Statistics::kPointsWon, Game_Statistics::kAttackPoints,
+                     Game_Statistics::kAttackAttempts, Game_Statistics::kAttackAttempts, Game_Statistics::kAces,
+                     Game_Statistics::kServes, Game_Statistics::kServes, Game_Statistics::kServes}) {
+    s.AddIndividual(true, 1, column);
+  }
+  w.data->gameData->GameSet = 2;
+  s.AddIndividual(true, 1, Game_Statistics::kBlockPoints);
+  s.AddIndividual(true, 1, Game_Statistics::kPointsWon);
+
+  s.IndividualStats_Update(true);
+  EXPECT_EQ(RowTexts(s.Individual_Stats[0].Get()), (std::vector<std::string>{"S", "Anna", "0", "0/0", "0", "0/0"}));
+  EXPECT_EQ(RowTexts(s.Individual_Stats[1].Get()), (std::vector<std::string>{"L", "Bea", "3", "1/2", "1", "1/3"}));
+  EXPECT_EQ(RowTexts(s.Individual_Stats[2].Get()), (std::vector<std::string>{"--", "--", "0", "0/0", "0", "0/0"}));
+  s.IndividualStats_SelectSet(1);
+  EXPECT_EQ(RowTexts(s.Individual_Stats[1].Get()), (std::vector<std::string>{"L", "Bea", "1", "0/0", "1", "0/0"}));
+  s.IndividualStats_SelectSet(3);
+  EXPECT_EQ(RowTexts(s.Individual_Stats[1].Get()), (std::vector<std::string>{"L", "Bea", "0", "0/0", "0", "0/0"}));
+}
+
+}  // namespace

@@ -182,3 +182,33 @@ TEST(TimeOutManager, BlockersButtonSwitchesTheFlagAndItsMarks) {
 }
 
 }  // namespace
+
+#include "team/ActionBase.h"
+#include "team/SpawnPlayer.h"
+
+namespace {
+
+TEST(TimeOutManagerPlayers, OnlyThePanelsSideRecoversItsStamina) {
+  TimeOutWorld w;
+  auto* spawner = engine::GameObject::Create("SpawnPlayer")->AddComponent<game::SpawnPlayer>();
+  std::vector<game::ActionBase*> home, away;
+  for (int i = 0; i < 3; ++i) {
+    for (bool p1 : {true, false}) {
+      auto* player = engine::GameObject::Create(p1 ? "Home" : "Away")->AddComponent<game::ActionBase>();
+      player->P1_Side = p1;
+      (p1 ? spawner->P1Move : spawner->P2Move).emplace_back(player);
+      (p1 ? home : away).push_back(player);
+    }
+  }
+  home[2]->gameObject()->SetActive(false);  // on the bench
+  w.Frames(1);  // the players start fresh
+  for (auto* team : {&home, &away})
+    for (game::ActionBase* p : *team) p->SetLife(30.0f);
+  w.Open();
+  w.timeOut->Click_TimeOut();
+  EXPECT_EQ(w.data->gameData->P1_TimeOut, 1);
+  for (game::ActionBase* p : home) EXPECT_FLOAT_EQ(p->Life(), 100.0f) << "benched players recover too";
+  for (game::ActionBase* p : away) EXPECT_FLOAT_EQ(p->Life(), 30.0f);
+}
+
+}  // namespace
