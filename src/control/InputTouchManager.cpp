@@ -108,7 +108,8 @@ engine::Coroutine InputTouchManager::ServeHit(bool P1) {
   if (!ball) co_return;
   const glm::vec3 b = ball->ball ? ball->ball->transform().position() : ball->transform()->position();
   if (serveType == kServeJump) {
-    ball->EndPoint = P1 ? glm::vec3(b.x + 1.0f, 30.0f, b.z + 15.0f) : glm::vec3(b.x - 1.0f, 30.0f, b.z - 15.0f);
+    ball->EndPoint =
+        P1 ? glm::vec3(b.x + 1.0f, 30.0f, b.z + 15.0f) : glm::vec3(b.x - 1.0f, 30.0f, b.z - 15.0f);
     ball->duration = 2.3f;
   } else if (serveType == kServeFloat) {
     ball->duration = 1.8f;

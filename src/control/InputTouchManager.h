@@ -60,7 +60,6 @@ class InputTouchManager : public engine::Component {
   void OnDisable() override;
 
  private:
-
   engine::Subscription gameStartSub_;
 };
 

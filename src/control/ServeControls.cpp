@@ -1,7 +1,6 @@
 #include "control/ServeControls.h"
 
 #include <glm/glm.hpp>
-
 #include <string>
 
 #include "control/InputTouchManager.h"
@@ -30,7 +29,8 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, g
 
 }  // namespace
 
-ServeControlsUI MakeServeControls(InputTouchManager& input, engine::GameObject* scoreboard, engine::Transform* parent) {
+ServeControlsUI MakeServeControls(InputTouchManager& input, engine::GameObject* scoreboard,
+                                  engine::Transform* parent) {
   ServeControlsUI ui;
   ui.clickTServe = engine::GameObject::Create("clickTServe", parent);
   ui.clickTServe->AddComponent<engine::RectTransform>();

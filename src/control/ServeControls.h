@@ -20,6 +20,7 @@ struct ServeControlsUI {
   engine::Button* subsButton = nullptr;        // wired by the builder to the substitution board
 };
 // `scoreboard` is the screen's in-match scoreboard (may be null).
-ServeControlsUI MakeServeControls(InputTouchManager& input, engine::GameObject* scoreboard, engine::Transform* parent);
+ServeControlsUI MakeServeControls(InputTouchManager& input, engine::GameObject* scoreboard,
+                                  engine::Transform* parent);
 
 }  // namespace game

@@ -6,7 +6,8 @@
 namespace game {
 
 void CelebrationManager::OnEnable() {
-  if (BallEvent* ball = ballEvent.Get()) winSub_ = ball->WinEvent.Subscribe([this](bool p1) { Celebration_Effect(p1); });
+  if (BallEvent* ball = ballEvent.Get())
+    winSub_ = ball->WinEvent.Subscribe([this](bool p1) { Celebration_Effect(p1); });
 }
 
 void CelebrationManager::OnDisable() { winSub_.Reset(); }

@@ -244,7 +244,8 @@ void GameScoreManager::ClickOn_EndSet() {
     return;
   }
   if (SoundMger* sound = soundManager.Get()) {
-    if (sound->background_music.size() > kMatchMusic) sound->PlayBackgroundMusic(sound->background_music[kMatchMusic]);
+    if (sound->background_music.size() > kMatchMusic)
+      sound->PlayBackgroundMusic(sound->background_music[kMatchMusic]);
   }
   if (BallEvent* ball = ballEvent.Get()) ball->GameSet_End_Event.Raise();
 }

@@ -38,7 +38,8 @@ engine::Coroutine GameScoreManager::MatchEnd(bool p1, float d) {
   const bool winnerHuman = p1 ? game.P1Control : game.P2Control;
 
   if (game.Is2playGame) {
-    if (WhoWinText) WhoWinText->SetText("WINNER\n" + TeamName(dataList.Get(), p1 ? game.P1_Team : game.P2_Team));
+    if (WhoWinText)
+      WhoWinText->SetText("WINNER\n" + TeamName(dataList.Get(), p1 ? game.P1_Team : game.P2_Team));
     PlayWinClip(soundManager.Get());
     if (BallEvent* ball = ballEvent.Get()) ball->WinEvent.Raise(p1);
   } else if (winnerHuman) {
@@ -71,12 +72,14 @@ engine::Coroutine GameScoreManager::MatchEnd(bool p1, float d) {
 void GameScoreManager::RecordCupResult(bool p1Won, bool humanWon) {
   GameData& settings = *dataList->gameData;
   const int winner = p1Won ? settings.P1_Team : settings.P2_Team;
-  for (IntList* list : {&settings.Champion, &settings.Tour_F2_teams, &settings.Tour_F4_teams, &settings.Tour_F8_teams}) {
+  for (IntList* list :
+       {&settings.Champion, &settings.Tour_F2_teams, &settings.Tour_F4_teams, &settings.Tour_F8_teams}) {
     if (!*list || (*list)->empty()) continue;
     for (int& entry : **list) {
       if (entry != -1) continue;
       entry = winner;
-      if (humanWon && links.RewardGamePoints) links.RewardGamePoints(kCupPurse / static_cast<int>((*list)->size()));
+      if (humanWon && links.RewardGamePoints)
+        links.RewardGamePoints(kCupPurse / static_cast<int>((*list)->size()));
       break;
     }
   }

@@ -28,7 +28,8 @@ void Write(const engine::Ref<engine::Text>& text, int value) {
 
 void PlayMusic(std::size_t index) {
   SoundMger* sound = SoundMger::Ins;
-  if (sound && index < sound->background_music.size()) sound->PlayBackgroundMusic(sound->background_music[index]);
+  if (sound && index < sound->background_music.size())
+    sound->PlayBackgroundMusic(sound->background_music[index]);
 }
 
 }  // namespace
@@ -49,8 +50,9 @@ void Game_Statistics::OnDestroy() {
 }
 
 void Game_Statistics::ResetCounters() {
-  for (int* counter : {&ACES_P1, &ACES_P2, &BLOCKS_P1, &BLOCKS_P2, &FAULTS_P1, &FAULTS_P2, &PERFECT_RECEPTIONS_P1,
-                       &PERFECT_RECEPTIONS_P2, &ATTACKS_P1, &ATTACKS_P2, &ATTEMPTS_P1, &ATTEMPTS_P2}) {
+  for (int* counter :
+       {&ACES_P1, &ACES_P2, &BLOCKS_P1, &BLOCKS_P2, &FAULTS_P1, &FAULTS_P2, &PERFECT_RECEPTIONS_P1,
+        &PERFECT_RECEPTIONS_P2, &ATTACKS_P1, &ATTACKS_P2, &ATTEMPTS_P1, &ATTEMPTS_P2}) {
     *counter = 0;
   }
   P1_Ind_data = {};
@@ -60,11 +62,13 @@ void Game_Statistics::ResetCounters() {
 void Game_Statistics::AddIndividual(bool p1, int lineUpNo, int column) {
   const DataList* data = DataList::Instance;
   const int setIndex = (data && data->gameData ? data->gameData->GameSet : 1) - 1;
-  if (lineUpNo < 0 || lineUpNo >= kLineUps || setIndex < 0 || setIndex >= kSets || column < 0 || column >= kColumns) {
+  if (lineUpNo < 0 || lineUpNo >= kLineUps || setIndex < 0 || setIndex >= kSets || column < 0 ||
+      column >= kColumns) {
     return;
   }
   IndividualGrid& grid = p1 ? P1_Ind_data : P2_Ind_data;
-  grid[static_cast<std::size_t>(lineUpNo)][static_cast<std::size_t>(setIndex)][static_cast<std::size_t>(column)] += 1;
+  grid[static_cast<std::size_t>(lineUpNo)][static_cast<std::size_t>(setIndex)]
+      [static_cast<std::size_t>(column)] += 1;
 }
 
 int Game_Statistics::Individual(bool p1, int lineUpNo, int column, int whichSet) const {
@@ -116,7 +120,8 @@ void Game_Statistics::IndividualStats_Update(bool p1) {
   P1_Ind_Selected = p1;
   const SpawnPlayer* spawner = SpawnPlayer::Instance;
   static const std::vector<engine::Ref<ActionBase>> kNoPlayers;
-  const std::vector<engine::Ref<ActionBase>>& players = spawner ? (p1 ? spawner->P1Move : spawner->P2Move) : kNoPlayers;
+  const std::vector<engine::Ref<ActionBase>>& players =
+      spawner ? (p1 ? spawner->P1Move : spawner->P2Move) : kNoPlayers;
 
   for (std::size_t b = 0; b < Individual_Stats.size(); ++b) {
     engine::GameObject* row = Individual_Stats[b].Get();

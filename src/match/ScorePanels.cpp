@@ -1,7 +1,6 @@
 #include "match/ScorePanels.h"
 
 #include <glm/glm.hpp>
-
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -19,7 +18,8 @@
 namespace game {
 namespace {
 
-engine::GameObject* Box(const std::string& name, engine::Transform* parent, glm::vec2 position, glm::vec2 size) {
+engine::GameObject* Box(const std::string& name, engine::Transform* parent, glm::vec2 position,
+                        glm::vec2 size) {
   engine::GameObject* go = engine::GameObject::Create(name, parent);
   auto* rect = go->AddComponent<engine::RectTransform>();
   rect->anchoredPosition = position;
@@ -27,8 +27,8 @@ engine::GameObject* Box(const std::string& name, engine::Transform* parent, glm:
   return go;
 }
 
-engine::Text* Label(const std::string& name, engine::Transform* parent, glm::vec2 position, const std::string& text,
-                    int fontSize = 32) {
+engine::Text* Label(const std::string& name, engine::Transform* parent, glm::vec2 position,
+                    const std::string& text, int fontSize = 32) {
   engine::GameObject* go = Box(name, parent, position, {200.0f, 60.0f});
   auto* label = go->AddComponent<engine::Text>();
   label->SetText(text);
@@ -47,8 +47,8 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, g
 }
 
 // The second scoreboard faces the player across the device.
-void Board(const std::string& name, engine::Transform* parent, float y, engine::Text*& p1Score, engine::Text*& p2Score,
-           engine::Text*& p1Set, engine::Text*& p2Set) {
+void Board(const std::string& name, engine::Transform* parent, float y, engine::Text*& p1Score,
+           engine::Text*& p2Score, engine::Text*& p1Set, engine::Text*& p2Set) {
   engine::GameObject* board = Box(name, parent, {0.0f, y}, {400.0f, 120.0f});
   board->AddComponent<engine::Image>();
   p1Set = Label("P1SetText", &board->transform(), {-150.0f, 0.0f}, "0", 28);
@@ -78,7 +78,8 @@ engine::GameObject* MakeScoreBoard(GameScoreManager& score, engine::Transform* p
     engine::GameObject* holder = Box(p1 ? "P1MatchPoint" : "P2MatchPoint", &root->transform(),
                                      {p1 ? -250.0f : 250.0f, -80.0f}, {200.0f, 50.0f});
     holder->AddComponent<engine::Image>();
-    engine::Text* label = Label(p1 ? "P1MatchPointText" : "P2MatchPointText", &holder->transform(), {0.0f, 0.0f}, "", 24);
+    engine::Text* label =
+        Label(p1 ? "P1MatchPointText" : "P2MatchPointText", &holder->transform(), {0.0f, 0.0f}, "", 24);
     (p1 ? score.P1MatchPointText : score.P2MatchPointText) = label;
     holder->SetActive(false);
   }
@@ -101,7 +102,8 @@ ResultPanelUI MakeResultPanel(GameScoreManager& score, engine::Transform* parent
   return ui;
 }
 
-MatchStatsPanelUI MakeMatchStatsPanel(Game_Statistics& stats, ScoreTable_Manager& table, engine::Transform* parent) {
+MatchStatsPanelUI MakeMatchStatsPanel(Game_Statistics& stats, ScoreTable_Manager& table,
+                                      engine::Transform* parent) {
   MatchStatsPanelUI ui;
   ui.panel = Box("MatchStats_Panel", parent, {0.0f, 0.0f}, {680.0f, 1100.0f});
   ui.panel->AddComponent<engine::Image>();
@@ -119,8 +121,10 @@ MatchStatsPanelUI MakeMatchStatsPanel(Game_Statistics& stats, ScoreTable_Manager
   table.P2_Points.clear();
   for (int i = 0; i < 6; ++i) {
     const glm::vec2 at{-200.0f + 80.0f * i, 0.0f};
-    table.P1_Points.emplace_back(Label("P1_Point" + std::to_string(i), &table.P1_scoreboard->transform(), at, "0", 28));
-    table.P2_Points.emplace_back(Label("P2_Point" + std::to_string(i), &table.P2_scoreboard->transform(), at, "0", 28));
+    table.P1_Points.emplace_back(
+        Label("P1_Point" + std::to_string(i), &table.P1_scoreboard->transform(), at, "0", 28));
+    table.P2_Points.emplace_back(
+        Label("P2_Point" + std::to_string(i), &table.P2_scoreboard->transform(), at, "0", 28));
   }
   stats.scoreTable_Manager = &table;
 
@@ -158,7 +162,8 @@ IndividualStatsPanelUI MakeIndividualStatsPanel(Game_Statistics& stats, engine::
 
   stats.Individual_Stats.clear();
   for (int b = 0; b < Game_Statistics::kLineUps; ++b) {
-    engine::GameObject* row = Box("Row" + std::to_string(b), panel, {0.0f, 380.0f - 60.0f * b}, {640.0f, 50.0f});
+    engine::GameObject* row =
+        Box("Row" + std::to_string(b), panel, {0.0f, 380.0f - 60.0f * b}, {640.0f, 50.0f});
     const char* cells[] = {"Role", "Name", "Points", "Attacks", "Blocks", "Aces"};
     for (int t = 0; t < 6; ++t) Label(cells[t], &row->transform(), {-250.0f + 100.0f * t, 0.0f}, "--", 22);
     stats.Individual_Stats.emplace_back(row);
@@ -168,8 +173,10 @@ IndividualStatsPanelUI MakeIndividualStatsPanel(Game_Statistics& stats, engine::
   ui.P2Button = MakeButton("P2_Button", panel, {200.0f, 480.0f}, "AWAY");
   BindClick(ui.P1Button, &stats, &Game_Statistics::IndividualStats_Update, true);
   BindClick(ui.P2Button, &stats, &Game_Statistics::IndividualStats_Update, false);
-  stats.P1_Individual_flag = Box("P1_Individual_flag", &ui.P1Button->gameObject()->transform(), {0.0f, -50.0f}, {40.0f, 10.0f});
-  stats.P2_Individual_flag = Box("P2_Individual_flag", &ui.P2Button->gameObject()->transform(), {0.0f, -50.0f}, {40.0f, 10.0f});
+  stats.P1_Individual_flag =
+      Box("P1_Individual_flag", &ui.P1Button->gameObject()->transform(), {0.0f, -50.0f}, {40.0f, 10.0f});
+  stats.P2_Individual_flag =
+      Box("P2_Individual_flag", &ui.P2Button->gameObject()->transform(), {0.0f, -50.0f}, {40.0f, 10.0f});
   for (int s = 0; s <= Game_Statistics::kWholeMatch; ++s) {
     ui.setButtons[s] = MakeButton("Set_Button" + std::to_string(s), panel, {-250.0f + 100.0f * s, -420.0f},
                                   s < Game_Statistics::kWholeMatch ? "SET " + std::to_string(s + 1) : "ALL");
@@ -180,7 +187,8 @@ IndividualStatsPanelUI MakeIndividualStatsPanel(Game_Statistics& stats, engine::
   return ui;
 }
 
-TimeOutPanelUI MakeTimeOutPanel(TimeOut_Manager& timeOut, engine::GameObject* servePanel, engine::Transform* parent) {
+TimeOutPanelUI MakeTimeOutPanel(TimeOut_Manager& timeOut, engine::GameObject* servePanel,
+                                engine::Transform* parent) {
   TimeOutPanelUI ui;
   timeOut.ServePanel = servePanel;
   if (servePanel) {
@@ -191,8 +199,10 @@ TimeOutPanelUI MakeTimeOutPanel(TimeOut_Manager& timeOut, engine::GameObject* se
     BindClick(ui.timeOutButton, &timeOut, &TimeOut_Manager::Click_TimeOut);
     ui.blockersButton = MakeButton("Blockers_Button", serve, {220.0f, -500.0f}, "BLOCKERS");
     engine::Transform* marks = &ui.blockersButton->gameObject()->transform();
-    timeOut.Blockers_2_Image = Box("Blockers_2_Image", marks, {0.0f, 60.0f}, {80.0f, 40.0f})->AddComponent<engine::Image>();
-    timeOut.Blockers_3_Image = Box("Blockers_3_Image", marks, {0.0f, 60.0f}, {120.0f, 40.0f})->AddComponent<engine::Image>();
+    timeOut.Blockers_2_Image =
+        Box("Blockers_2_Image", marks, {0.0f, 60.0f}, {80.0f, 40.0f})->AddComponent<engine::Image>();
+    timeOut.Blockers_3_Image =
+        Box("Blockers_3_Image", marks, {0.0f, 60.0f}, {120.0f, 40.0f})->AddComponent<engine::Image>();
     BindClick(ui.blockersButton, &timeOut, &TimeOut_Manager::Click_Blockers);
     timeOut.Points = Label("Points", serve, {0.0f, -580.0f}, "", 26);
   }

@@ -32,7 +32,8 @@ struct MatchStatsPanelUI {
   engine::Button* nextButton = nullptr;  // "NEXT" between sets, "BACK" from the pause menu
 };
 // The match statistics panel with its score table, hidden.
-MatchStatsPanelUI MakeMatchStatsPanel(Game_Statistics& stats, ScoreTable_Manager& table, engine::Transform* parent);
+MatchStatsPanelUI MakeMatchStatsPanel(Game_Statistics& stats, ScoreTable_Manager& table,
+                                      engine::Transform* parent);
 
 struct IndividualStatsPanelUI {
   engine::GameObject* panel = nullptr;
@@ -45,7 +46,7 @@ IndividualStatsPanelUI MakeIndividualStatsPanel(Game_Statistics& stats, engine::
 
 struct TimeOutPanelUI {
   engine::GameObject* timeOutPanel = nullptr;
-  engine::Button* timeOutButton = nullptr;  // on the serve panel
+  engine::Button* timeOutButton = nullptr;   // on the serve panel
   engine::Button* blockersButton = nullptr;  // on the serve panel
   engine::Button* skipButton = nullptr;
 };
@@ -53,6 +54,7 @@ struct TimeOutPanelUI {
 // the time-out screen under `parent`. The time-out sequence hides the serve
 // panel, so the TimeOut_Manager must sit on an object that stays active
 // meanwhile, never on the serve panel itself.
-TimeOutPanelUI MakeTimeOutPanel(TimeOut_Manager& timeOut, engine::GameObject* servePanel, engine::Transform* parent);
+TimeOutPanelUI MakeTimeOutPanel(TimeOut_Manager& timeOut, engine::GameObject* servePanel,
+                                engine::Transform* parent);
 
 }  // namespace game

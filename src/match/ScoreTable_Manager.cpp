@@ -8,13 +8,16 @@
 namespace game {
 namespace {
 
-void Fill(std::vector<engine::Ref<engine::Text>>& texts, const std::vector<int>& scores, int totalSet, int setsWon) {
+void Fill(std::vector<engine::Ref<engine::Text>>& texts, const std::vector<int>& scores, int totalSet,
+          int setsWon) {
   for (int i = 0; i < totalSet && i < static_cast<int>(texts.size()); ++i) {
     const std::size_t at = static_cast<std::size_t>(i);
-    if (engine::Text* text = texts[at].Get()) text->SetText(std::to_string(at < scores.size() ? scores[at] : 0));
+    if (engine::Text* text = texts[at].Get())
+      text->SetText(std::to_string(at < scores.size() ? scores[at] : 0));
   }
   if (totalSet >= 0 && totalSet < static_cast<int>(texts.size())) {
-    if (engine::Text* text = texts[static_cast<std::size_t>(totalSet)].Get()) text->SetText(std::to_string(setsWon));
+    if (engine::Text* text = texts[static_cast<std::size_t>(totalSet)].Get())
+      text->SetText(std::to_string(setsWon));
   }
 }
 

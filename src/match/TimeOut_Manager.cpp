@@ -36,7 +36,8 @@ GameData* Settings() {
 SaveState* Progress() { return SaveManager::Ins ? &SaveManager::Ins->State() : nullptr; }
 
 void Inform(const std::string& text) {
-  if (InfoPanelController* info = InfoPanelController::Ins) info->InfoPanelOn(text, TimeOut_Manager::kMessageTime);
+  if (InfoPanelController* info = InfoPanelController::Ins)
+    info->InfoPanelOn(text, TimeOut_Manager::kMessageTime);
 }
 
 }  // namespace

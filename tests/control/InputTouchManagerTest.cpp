@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
-
 #include <utility>
 #include <vector>
 
@@ -82,16 +81,15 @@ TEST_P(ServePrompt, ByScreenServerAndTheServersControl) {
   EXPECT_TRUE(w.served.empty()) << "a person starts this serve";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ServePrompt,
-    ::testing::Values(PromptCase{true, true, true, false, true, true, false, 0},
-                      PromptCase{true, true, false, true, false, false, false, 2},
-                      PromptCase{true, false, true, true, false, false, false, 0},
-                      PromptCase{true, false, true, false, true, false, true, 2},
-                      PromptCase{false, true, true, true, false, false, false, 0},
-                      PromptCase{false, true, false, true, true, false, true, 1},
-                      PromptCase{false, false, false, true, true, true, false, 1},
-                      PromptCase{false, false, true, false, false, false, false, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, ServePrompt,
+                         ::testing::Values(PromptCase{true, true, true, false, true, true, false, 0},
+                                           PromptCase{true, true, false, true, false, false, false, 2},
+                                           PromptCase{true, false, true, true, false, false, false, 0},
+                                           PromptCase{true, false, true, false, true, false, true, 2},
+                                           PromptCase{false, true, true, true, false, false, false, 0},
+                                           PromptCase{false, true, false, true, true, false, true, 1},
+                                           PromptCase{false, false, false, true, true, true, false, 1},
+                                           PromptCase{false, false, true, false, false, false, false, 0}));
 
 TEST(ServeControl, TwoComputersServeByThemselvesAfterTwoSecondsOfGameTime) {
   ServeWorld w(false, false);

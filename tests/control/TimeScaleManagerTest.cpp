@@ -12,7 +12,9 @@ using game::TimeScaleManager;
 
 class SlowMotionWorld {
  public:
-  SlowMotionWorld() { slow = engine::GameObject::Create("TimeScaleManager")->AddComponent<TimeScaleManager>(); }
+  SlowMotionWorld() {
+    slow = engine::GameObject::Create("TimeScaleManager")->AddComponent<TimeScaleManager>();
+  }
   // Real seconds of headless frames.
   void Seconds(float s) {
     for (int i = 0, n = static_cast<int>(s * 60.0f + 0.5f); i < n; ++i) world.Frame(1.0f / 60.0f);
@@ -40,8 +42,9 @@ TEST_P(TimeScaleManagerRates, ScaleIsRateTimesFactorAndThePhysicsStepFollows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TimeScaleManagerRates,
-                         ::testing::Values(RateCase{1, 0.3f, 0.3f}, RateCase{0, 0.3f, 0.15f}, RateCase{2, 0.3f, 0.45f},
-                                           RateCase{2, 0.9f, 1.0f}, RateCase{2, 0.7f, 1.0f}, RateCase{1, 0.9f, 0.9f},
+                         ::testing::Values(RateCase{1, 0.3f, 0.3f}, RateCase{0, 0.3f, 0.15f},
+                                           RateCase{2, 0.3f, 0.45f}, RateCase{2, 0.9f, 1.0f},
+                                           RateCase{2, 0.7f, 1.0f}, RateCase{1, 0.9f, 0.9f},
                                            RateCase{0, 0.8f, 0.4f}));
 
 TEST(TimeScaleManager, DifficultyTableLeavesOtherLevelsAlone) {

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <glm/glm.hpp>
-
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,9 +44,10 @@ TEST_P(GameScoreManagerTarget, DecidingSetOfALongMatchIsPlayedTo15) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, GameScoreManagerTarget,
-                         ::testing::Values(TargetCase{25, 5, 0, 25}, TargetCase{25, 5, 3, 25}, TargetCase{25, 5, 4, 15},
-                                           TargetCase{21, 5, 3, 21}, TargetCase{21, 5, 4, 15},
-                                           TargetCase{15, 5, 4, 15}, TargetCase{11, 5, 4, 11}, TargetCase{5, 5, 4, 5},
+                         ::testing::Values(TargetCase{25, 5, 0, 25}, TargetCase{25, 5, 3, 25},
+                                           TargetCase{25, 5, 4, 15}, TargetCase{21, 5, 3, 21},
+                                           TargetCase{21, 5, 4, 15}, TargetCase{15, 5, 4, 15},
+                                           TargetCase{11, 5, 4, 11}, TargetCase{5, 5, 4, 5},
                                            TargetCase{25, 3, 2, 15}, TargetCase{25, 3, 1, 25}));
 
 TEST(GameScoreManagerPoints, CountsShowsAndHandsTheServeToTheScorer) {
@@ -145,7 +145,8 @@ TEST(GameScoreManagerSets, SetEndResetsTheSetAndWaitsForTheStatistics) {
   const int ralliesBefore = w.rallies;
   EXPECT_EQ(w.score->P1Set, 1);
   EXPECT_EQ(w.score->P1Score, 0);
-  for (const auto* t : {&w.score->P1ScoreText, &w.score->P2ScoreText, &w.score->P1ScoreText2, &w.score->P2ScoreText2}) {
+  for (const auto* t :
+       {&w.score->P1ScoreText, &w.score->P2ScoreText, &w.score->P1ScoreText2, &w.score->P2ScoreText2}) {
     EXPECT_EQ(w.Shown(*t), "0");
   }
   EXPECT_FALSE(w.ball->P1Turn) << "side 2 serves the second set";
@@ -285,16 +286,25 @@ TEST_P(GameScoreManagerCup, RecordsTheWinnerInTheFirstFreePlaceOfEachList) {
   EXPECT_EQ(w.rewards, c.rewards);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, GameScoreManagerCup,
-    ::testing::Values(
-        // Only the round of eight so far: 2000 / 8.
-        CupCase{true, {}, {}, {}, {3, -1, -1, -1, -1, -1, -1, -1}, {}, {}, {}, {3, 4, -1, -1, -1, -1, -1, -1}, {250}},
-        // The final: the champion list pays 2000, the final list 1000.
-        CupCase{true, {-1}, {4, 7}, {4, 7, 1, 2}, {}, {4}, {4, 7}, {4, 7, 1, 2}, {}, {2000}},
-        CupCase{true, {-1}, {-1, -1}, {}, {}, {4}, {4, -1}, {}, {}, {2000, 1000}},
-        // The computer's win is recorded and pays nothing.
-        CupCase{false, {}, {}, {-1, -1, -1, -1}, {}, {}, {}, {9, -1, -1, -1}, {}, {}}));
+INSTANTIATE_TEST_SUITE_P(Lists, GameScoreManagerCup,
+                         ::testing::Values(
+                             // Only the round of eight so far: 2000 / 8.
+                             CupCase{true,
+                                     {},
+                                     {},
+                                     {},
+                                     {3, -1, -1, -1, -1, -1, -1, -1},
+                                     {},
+                                     {},
+                                     {},
+                                     {3, 4, -1, -1, -1, -1, -1, -1},
+                                     {250}},
+                             // The final: the champion list pays 2000, the final list 1000.
+                             CupCase{
+                                 true, {-1}, {4, 7}, {4, 7, 1, 2}, {}, {4}, {4, 7}, {4, 7, 1, 2}, {}, {2000}},
+                             CupCase{true, {-1}, {-1, -1}, {}, {}, {4}, {4, -1}, {}, {}, {2000, 1000}},
+                             // The computer's win is recorded and pays nothing.
+                             CupCase{false, {}, {}, {-1, -1, -1, -1}, {}, {}, {}, {9, -1, -1, -1}, {}, {}}));
 
 }  // namespace
 
@@ -365,7 +375,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LeagueCase{"PoolWon", true, 1, true, false, false, "pool", 1, "YOU WIN", {200}},
                       LeagueCase{"PoolLost", false, 2, true, false, false, "pool", 2, "YOU LOSE", {}},
                       LeagueCase{"ThirdPlace", true, 5, true, true, true, "final", 0, "Third Place", {500}},
-                      LeagueCase{"FourthPlace", false, 5, true, true, true, "final", 0, "Fourth Place", {250}},
+                      LeagueCase{
+                          "FourthPlace", false, 5, true, true, true, "final", 0, "Fourth Place", {250}},
                       LeagueCase{"Champions", true, 6, true, true, true, "final", 1, "Champions", {2000}},
                       LeagueCase{"RunnersUp", false, 6, true, true, true, "final", 1, "Runners-up", {1000}},
                       LeagueCase{"NotAFinal", true, 9, true, true, true, "", -1, "YOU WIN", {}},

@@ -34,9 +34,18 @@ TEST(GameStatistics, FirstOneRegistersAndStartsAtZeroWithPanelsHidden) {
 TEST(GameStatistics, ResetClearsEveryCounterAndBothGrids) {
   ScoreWorld w;
   Game_Statistics& s = *w.stats;
-  int* counters[] = {&s.ACES_P1,    &s.ACES_P2,    &s.BLOCKS_P1,  &s.BLOCKS_P2, &s.FAULTS_P1,    &s.FAULTS_P2,
-                     &s.PERFECT_RECEPTIONS_P1, &s.PERFECT_RECEPTIONS_P2, &s.ATTACKS_P1, &s.ATTACKS_P2,
-                     &s.ATTEMPTS_P1, &s.ATTEMPTS_P2};
+  int* counters[] = {&s.ACES_P1,
+                     &s.ACES_P2,
+                     &s.BLOCKS_P1,
+                     &s.BLOCKS_P2,
+                     &s.FAULTS_P1,
+                     &s.FAULTS_P2,
+                     &s.PERFECT_RECEPTIONS_P1,
+                     &s.PERFECT_RECEPTIONS_P2,
+                     &s.ATTACKS_P1,
+                     &s.ATTACKS_P2,
+                     &s.ATTEMPTS_P1,
+                     &s.ATTEMPTS_P2};
   for (int i = 0; i < 12; ++i) *counters[i] = i + 1;
   s.AddIndividual(true, 3, Game_Statistics::kAces);
   s.AddIndividual(false, 11, Game_Statistics::kServes);
@@ -155,9 +164,10 @@ TEST(GameStatisticsPlayers, RowsListTheSidesPlayersWithTheirNumbers) {
   game::MakeIndividualStatsPanel(*w.stats, &canvas->transform());
   Game_Statistics& s = *w.stats;
   w.data->gameData->GameSet = 1;
-  for (int column : {Game_Statistics::kPointsWon, Game_Statistics::kPointsWon, Game_Statistics::kAttackPoints,
-                     Game_Statistics::kAttackAttempts, Game_Statistics::kAttackAttempts, Game_Statistics::kAces,
-                     Game_Statistics::kServes, Game_Statistics::kServes, Game_Statistics::kServes}) {
+  for (int column :
+       {Game_Statistics::kPointsWon, Game_Statistics::kPointsWon, Game_Statistics::kAttackPoints,
+        Game_Statistics::kAttackAttempts, Game_Statistics::kAttackAttempts, Game_Statistics::kAces,
+        Game_Statistics::kServes, Game_Statistics::kServes, Game_Statistics::kServes}) {
     s.AddIndividual(true, 1, column);
   }
   w.data->gameData->GameSet = 2;
@@ -165,13 +175,18 @@ TEST(GameStatisticsPlayers, RowsListTheSidesPlayersWithTheirNumbers) {
   s.AddIndividual(true, 1, Game_Statistics::kPointsWon);
 
   s.IndividualStats_Update(true);
-  EXPECT_EQ(RowTexts(s.Individual_Stats[0].Get()), (std::vector<std::string>{"S", "Anna", "0", "0/0", "0", "0/0"}));
-  EXPECT_EQ(RowTexts(s.Individual_Stats[1].Get()), (std::vector<std::string>{"L", "Bea", "3", "1/2", "1", "1/3"}));
-  EXPECT_EQ(RowTexts(s.Individual_Stats[2].Get()), (std::vector<std::string>{"--", "--", "0", "0/0", "0", "0/0"}));
+  EXPECT_EQ(RowTexts(s.Individual_Stats[0].Get()),
+            (std::vector<std::string>{"S", "Anna", "0", "0/0", "0", "0/0"}));
+  EXPECT_EQ(RowTexts(s.Individual_Stats[1].Get()),
+            (std::vector<std::string>{"L", "Bea", "3", "1/2", "1", "1/3"}));
+  EXPECT_EQ(RowTexts(s.Individual_Stats[2].Get()),
+            (std::vector<std::string>{"--", "--", "0", "0/0", "0", "0/0"}));
   s.IndividualStats_SelectSet(1);
-  EXPECT_EQ(RowTexts(s.Individual_Stats[1].Get()), (std::vector<std::string>{"L", "Bea", "1", "0/0", "1", "0/0"}));
+  EXPECT_EQ(RowTexts(s.Individual_Stats[1].Get()),
+            (std::vector<std::string>{"L", "Bea", "1", "0/0", "1", "0/0"}));
   s.IndividualStats_SelectSet(3);
-  EXPECT_EQ(RowTexts(s.Individual_Stats[1].Get()), (std::vector<std::string>{"L", "Bea", "0", "0/0", "0", "0/0"}));
+  EXPECT_EQ(RowTexts(s.Individual_Stats[1].Get()),
+            (std::vector<std::string>{"L", "Bea", "0", "0/0", "0", "0/0"}));
 }
 
 }  // namespace

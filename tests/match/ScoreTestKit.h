@@ -14,10 +14,10 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "match/BallEvent.h"
 #include "match/GameScoreManager.h"
 #include "match/Game_Statistics.h"
 #include "match/ScorePanels.h"
-#include "match/BallEvent.h"
 #include "match/ScoreTable_Manager.h"
 #include "shell/SoundMger.h"
 

@@ -25,7 +25,8 @@ class TimeOutWorld : public scoretest::MatchWorld {
     save->SetEnabled(false);
     engine::GameObject* info = engine::GameObject::Create("InfoPanel");
     auto* panel = info->AddComponent<game::InfoPanelController>();
-    panel->infoText = engine::GameObject::Create("InfoText", &info->transform())->AddComponent<engine::Text>();
+    panel->infoText =
+        engine::GameObject::Create("InfoText", &info->transform())->AddComponent<engine::Text>();
     infoText = panel->infoText.Get();
 
     // The rally is set up and waits for side 1's serve.
@@ -103,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TimeOutCall,
                          ::testing::Values(CallCase{0, 1000, "Timeout ran out", 0, 1000},
                                            CallCase{-1, 1000, "Timeout ran out", -1, 1000},
                                            CallCase{2, 49, "Not Enough Points", 2, 49},
-                                           CallCase{0, 10, "Timeout ran out", 0, 10}, CallCase{2, 50, "", 1, 0},
-                                           CallCase{1, 1000, "", 0, 950}));
+                                           CallCase{0, 10, "Timeout ran out", 0, 10},
+                                           CallCase{2, 50, "", 1, 0}, CallCase{1, 1000, "", 0, 950}));
 
 TEST(TimeOutManager, RefusedWhileTheRallyIsLiveOrATimeOutRuns) {
   TimeOutWorld w;
@@ -134,7 +135,8 @@ TEST(TimeOutManager, RingFillsAFramePerStepThenTheSkipButtonRestartsTheRally) {
   EXPECT_TRUE(w.ui.timeOutPanel->activeSelf());
   w.Frames(50);
   EXPECT_NEAR(w.timeOut->RecoverRing->value(), 50.0f, 1.0f);
-  EXPECT_EQ(w.Shown(w.timeOut->Recover_Txt), std::to_string(static_cast<int>(w.timeOut->RecoverRing->value())));
+  EXPECT_EQ(w.Shown(w.timeOut->Recover_Txt),
+            std::to_string(static_cast<int>(w.timeOut->RecoverRing->value())));
   EXPECT_FALSE(w.timeOut->Skip_Button->activeSelf());
   w.Frames(52);
   EXPECT_FLOAT_EQ(w.timeOut->RecoverRing->value(), 100.0f);
@@ -201,7 +203,7 @@ TEST(TimeOutManagerPlayers, OnlyThePanelsSideRecoversItsStamina) {
     }
   }
   home[2]->gameObject()->SetActive(false);  // on the bench
-  w.Frames(1);  // the players start fresh
+  w.Frames(1);                              // the players start fresh
   for (auto* team : {&home, &away})
     for (game::ActionBase* p : *team) p->SetLife(30.0f);
   w.Open();
