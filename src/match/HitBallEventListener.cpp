@@ -139,7 +139,7 @@ void HitBallEventListener::FixedUpdate() {
 
 void HitBallEventListener::OnCollisionEnter(const engine::Collision& col) {
   BallEvent* ev = ballEvent.Get();
-  if (!ev || ev->ballgrounded || !col.gameObject || col.gameObject->tag() != Tags::kObstacle) return;
+  if (!ev || !ball || ev->ballgrounded || !col.gameObject || col.gameObject->tag() != Tags::kObstacle) return;
   const glm::vec3 contact = col.contactCount() > 0 ? col.GetContact(0).point : ball->transform().position();
   ev->PopUpTextStart(true, contact, "NET");
   ev->PopUpTextStart(false, contact, "NET");
