@@ -9,14 +9,12 @@
 #include "engine/physics/Collider.h"
 #include "match/BallEvent.h"
 #include "match/BallEventSounds.h"
+#include "match/Game_Statistics.h"
 #include "match/MatchSettings.h"
-#include "match/RallyCallsOut.h"
 #include "match/RallyPositions.h"
 
 namespace game {
 namespace {
-
-using calls_out::Counter;
 
 void CallOnAllViews(BallEvent& ev, const glm::vec3& location, const std::string& text) {
   ev.PopUpTextStart(true, location, text);
@@ -79,26 +77,29 @@ void BallEvent::CheckInOut(const glm::vec3& location) {
     CallOnAllViews(*this, location, "ACE");
     // Credited by the half it fell in.
     const bool p1 = location.z > 0.0f;
-    calls_out::AddCounter(Counter::ACES, p1);
-    const int num = p1 ? P1_lastTouch_Num : P2_lastTouch_Num;
-    if (num != -1) {
-      calls_out::AddIndividual(p1, num, 4);
-      calls_out::AddIndividual(p1, num, 0);
+    if (Game_Statistics* stats = Game_Statistics::Instance) {
+      ++(p1 ? stats->ACES_P1 : stats->ACES_P2);
+      const int num = p1 ? P1_lastTouch_Num : P2_lastTouch_Num;
+      if (num != -1) {
+        stats->AddIndividual(p1, num, Game_Statistics::kAces);
+        stats->AddIndividual(p1, num, Game_Statistics::kPointsWon);
+      }
     }
     return;
   }
 
   const bool p1 = P1LastTouched;
   const int num = p1 ? P1_lastTouch_Num : P2_lastTouch_Num;
-  if (num != -1) {
+  Game_Statistics* stats = Game_Statistics::Instance;
+  if (stats && num != -1) {
     if (JustAttacked) {
-      calls_out::AddIndividual(p1, num, 1);
-      calls_out::AddCounter(Counter::ATTACKS, p1);
+      stats->AddIndividual(p1, num, Game_Statistics::kAttackPoints);
+      ++(p1 ? stats->ATTACKS_P1 : stats->ATTACKS_P2);
     } else if (JustBlocked) {
-      calls_out::AddIndividual(p1, num, 3);
-      calls_out::AddCounter(Counter::BLOCKS, p1);
+      stats->AddIndividual(p1, num, Game_Statistics::kBlockPoints);
+      ++(p1 ? stats->BLOCKS_P1 : stats->BLOCKS_P2);
     }
-    calls_out::AddIndividual(p1, num, 0);
+    stats->AddIndividual(p1, num, Game_Statistics::kPointsWon);
   }
   CallOnAllViews(*this, location, "IN");
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "control/TimeScaleManager.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,8 +17,8 @@
 #include "match/BallEvent.h"
 #include "match/BallEventSounds.h"
 #include "match/GameTags.h"
+#include "match/Game_Statistics.h"
 #include "match/MatchSettings.h"
-#include "match/RallyCallsOut.h"
 #include "match/RallyPositions.h"
 #include "team/rotation_position.h"
 
@@ -25,6 +26,10 @@ namespace game {
 namespace {
 
 using engine::Random;
+
+void SlowMotion() {
+  if (TimeScaleManager* slow = TimeScaleManager::Instance) slow->DoSlowMotion(0.9f);
+}
 
 // Uniform over [a, b] whichever way round they come.
 float U(float a, float b) { return Random::Range(a, b); }
@@ -96,14 +101,17 @@ void SendOver(BallEvent& ev, const engine::Collision& col, bool p1, bool A_Contr
       ball_sounds::PlayHit(ev, ball_sounds::kHitServeAttack);
       ev.JustAttacked = true;
       if (B_Control) {
-        calls_out::DoSlowMotion(0.9f);
+        SlowMotion();
       } else {
         if (rotation_position* places = rotation_position::Instance)
           places->AI_Defend_Adjustive(b, ev.EndPoint);
       }
-      const int attempts = calls_out::AddCounter(calls_out::Counter::ATTEMPTS, p1);
-      const int num = p1 ? ev.P1_lastTouch_Num : ev.P2_lastTouch_Num;
-      if (num != -1) calls_out::AddIndividual(p1, num, 2);
+      int attempts = 0;
+      if (Game_Statistics* stats = Game_Statistics::Instance) {
+        attempts = ++(p1 ? stats->ATTEMPTS_P1 : stats->ATTEMPTS_P2);
+        const int num = p1 ? ev.P1_lastTouch_Num : ev.P2_lastTouch_Num;
+        if (num != -1) stats->AddIndividual(p1, num, Game_Statistics::kAttackAttempts);
+      }
       engine::Log::Info("ATTEMPTS: {}", attempts);
       if (!A_Control) ev.hitPower = static_cast<float>(Random::Range(ev.indiPower, 101));
       Hit(ev, ActionState::attack);
@@ -156,7 +164,7 @@ void ReceptionTail(BallEvent& ev, bool p1, bool A_Control, int n, ActionState& A
     ev.MoveNowEvent.Raise(p1, ActionState::dump, false, ev.EndPoint);
   } else {
     ev.LightRingOnEvent.Raise(p1, A_state);
-    calls_out::DoSlowMotion(0.9f);
+    SlowMotion();
   }
   B_state = ActionState::defend;
 }
@@ -180,7 +188,9 @@ void Reception(BallEvent& ev, const glm::vec3& contact, bool p1, bool A_Control,
     Hit(ev, ActionState::bump);
     A_state = ActionState::toss;
     NavPosBoth(ev, p1, 3, 4);
-    calls_out::AddCounter(calls_out::Counter::PERFECT_RECEPTIONS, p1);
+    if (Game_Statistics* stats = Game_Statistics::Instance) {
+      ++(p1 ? stats->PERFECT_RECEPTIONS_P1 : stats->PERFECT_RECEPTIONS_P2);
+    }
     ReceptionTail(ev, p1, A_Control, n, A_state, B_state);
     return;
   }

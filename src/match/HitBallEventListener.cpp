@@ -12,8 +12,8 @@
 #include "engine/render/TrailRenderer.h"
 #include "match/BallEvent.h"
 #include "match/GameTags.h"
+#include "match/Game_Statistics.h"
 #include "match/MatchSettings.h"
-#include "match/RallyCallsOut.h"
 #include "match/RallyPositions.h"
 #include "shell/SoundMger.h"
 
@@ -176,7 +176,7 @@ void HitBallEventListener::Ball_Net(bool P1) {
       places->Nav_Pos(false, RallyPositions::kPointPlaces);
     }
     ev->WhistleLater(0.5f);
-    calls_out::AddCounter(calls_out::Counter::FAULTS, P1);
+    if (Game_Statistics* stats = Game_Statistics::Instance) ++(P1 ? stats->FAULTS_P1 : stats->FAULTS_P2);
     return;
   }
 

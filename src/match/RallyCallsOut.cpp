@@ -1,11 +1,16 @@
 #include "match/RallyCallsOut.h"
 
-// ADAPTER, temporary: see the header.
+#include "control/TimeScaleManager.h"
+#include "match/Game_Statistics.h"
 
 namespace game::calls_out {
 
-void DoSlowMotion(float) {}
-int AddCounter(Counter, bool) { return 0; }
-void AddIndividual(bool, int, int) {}
+void DoSlowMotion(float slowdownFactor) {
+  if (TimeScaleManager* slow = TimeScaleManager::Instance) slow->DoSlowMotion(slowdownFactor);
+}
+
+void AddIndividual(bool p1, int lineUpNo, int column) {
+  if (Game_Statistics* stats = Game_Statistics::Instance) stats->AddIndividual(p1, lineUpNo, column);
+}
 
 }  // namespace game::calls_out

@@ -1,20 +1,14 @@
 #pragma once
-// ADAPTER, temporary: the rally engine's calls into Game_Statistics and
-// TimeScaleManager, whose headers are in but whose bodies are still being
-// written. Each function will become a direct call at its call site as soon
-// as its owner's implementation is in, and then this file goes. Until then a
-// call lands nowhere; nothing here decides anything.
-#include <glm/glm.hpp>
+// Forwarding calls into slow motion and the statistics, kept for the player
+// body's two call sites; the rally engine itself calls TimeScaleManager and
+// Game_Statistics directly. Remove once no caller is left.
 
 namespace game::calls_out {
 
-// TimeScaleManager::Instance->DoSlowMotion.
+// TimeScaleManager::Instance->DoSlowMotion, when there is one.
 void DoSlowMotion(float slowdownFactor);
 
-// Game_Statistics::Instance: ++ a side's match counter (returns its value
-// after the add), and AddIndividual for the set being played.
-enum class Counter { ACES, BLOCKS, FAULTS, PERFECT_RECEPTIONS, ATTACKS, ATTEMPTS };
-int AddCounter(Counter counter, bool p1);
+// Game_Statistics::Instance->AddIndividual, when there is one.
 void AddIndividual(bool p1, int lineUpNo, int column);
 
 }  // namespace game::calls_out
