@@ -27,7 +27,8 @@ class DataList;
 
 class SpawnPlayer : public engine::Component {
  public:
-  // Local scale of a libero's "character" model: she is drawn a little smaller.
+  // Local scale of a libero's "character" model; the model is built at scale 10,
+  // so she is drawn a little smaller.
   static constexpr float kLiberoScale = 9.35f;
   // Opening line-up: two files along the court's long axis at x = 0.
   static constexpr float kLineUpFirstZ = 10.0f;
