@@ -270,6 +270,10 @@ void QuickAttack(BallEvent& ev, bool p1, bool A_Control, bool B_Control, ActionS
   DefenceStart(ev, p1, A_Control, B_Control, B_state);
 }
 
+// Held for the serve (carried, not simulated): a ball that has not been
+// tossed cannot land, even where the last rally left it on the floor.
+bool HeldForServe(const BallEvent& ev) { return ev.rb && ev.rb->isKinematic(); }
+
 void RewardBox(BallEvent& ev, engine::GameObject& box) {
   if (SoundMger* sound = ev.soundManager.Get()) ball_sounds::Play(*sound, sound->SFX_Reward, 4);
   box.transform().SetPosition(box.transform().position() + glm::vec3(0.0f, 9.0f, 0.0f));
@@ -310,7 +314,7 @@ void BallEvent::OnCollisionEnter(const engine::Collision& col) {
   if (!other) return;
   const std::string& tag = other->tag();
   if (tag == Tags::kFloor) {
-    Ball_Col_OnFloor(col);
+    if (!HeldForServe(*this)) Ball_Col_OnFloor(col);
   } else if (tag == Tags::kP1 || tag == Tags::kP2) {
     StartCoroutine(BallEvent_TouchAfterStep(this, col, tag == Tags::kP1));
   } else if (IsRewardGame && tag == Tags::kReward) {
@@ -320,7 +324,7 @@ void BallEvent::OnCollisionEnter(const engine::Collision& col) {
 
 void BallEvent::OnCollisionStay(const engine::Collision& col) {
   // A ball that lands while contacts are ignored still ends the rally.
-  if (ballgrounded || !col.gameObject || col.gameObject->tag() != Tags::kFloor) return;
+  if (ballgrounded || HeldForServe(*this) || !col.gameObject || col.gameObject->tag() != Tags::kFloor) return;
   Ball_Col_OnFloor(col);
 }
 

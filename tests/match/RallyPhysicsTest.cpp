@@ -229,5 +229,27 @@ TEST_F(PhysicsRally, BlockHeardInTheSameStepIsTheOnlyTouch) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"LightRingOff", "SelectGo(P1,bump)", "MoveNow(P1,bump)"}));
 }
 
+TEST_F(PhysicsRally, BallLeftOnTheFloorDoesNotEndTheNextRally) {
+  // The last rally's ball comes to rest on the floor.
+  ev->ballgrounded = true;
+  PlaceBall({10, 1.3f, 40});
+  Frames(60);
+  ASSERT_NEAR(BallPos().y, 1.2f, 0.1f);
+  // The next rally starts: the ball is held for the serve where it lies.
+  ev->ballgrounded = false;
+  ev->P1State = ActionState::startServe;
+  ev->P2State = ActionState::none;
+  BallEvent::GameStartEvent.Raise();
+  Take();
+  Frames(10);
+  EXPECT_FALSE(ev->ballgrounded);
+  EXPECT_TRUE(Take().empty());
+  // Still held once the serve has started, until the toss.
+  ev->P1State = ActionState::serve;
+  ev->P2State = ActionState::bump;
+  Frames(10);
+  EXPECT_FALSE(ev->ballgrounded);
+}
+
 }  // namespace
 }  // namespace rally_test
