@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "match/BallEvent.h"
+#include "match/MatchBall.h"
 #include "shell/SoundMger.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void Coin(bool& flag) { flag = engine::Random::Range(0, 2) == 0; }
 }  // namespace
 
 void InputTouchManager::OnEnable() {
+  if (!ballEvent) ballEvent = FindMatchBall();
   if (!data) data = DataList::Instance;
   if (!soundManager) soundManager = SoundMger::Ins;
   gameStartSub_ = BallEvent::GameStartEvent.Subscribe([this] { ServePanel_On(); });

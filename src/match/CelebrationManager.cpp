@@ -2,10 +2,12 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "match/BallEvent.h"
+#include "match/MatchBall.h"
 
 namespace game {
 
 void CelebrationManager::OnEnable() {
+  if (!ballEvent) ballEvent = FindMatchBall();
   if (BallEvent* ball = ballEvent.Get())
     winSub_ = ball->WinEvent.Subscribe([this](bool p1) { Celebration_Effect(p1); });
 }

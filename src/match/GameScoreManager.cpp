@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "match/BallEvent.h"
 #include "match/Game_Statistics.h"
+#include "match/MatchBall.h"
 #include "save/SaveManager.h"
 #include "shell/SoundMger.h"
 #include "team/rotation_position.h"
@@ -47,6 +48,7 @@ void GameScoreManager::Awake() {
 }
 
 void GameScoreManager::OnEnable() {
+  if (!ballEvent) ballEvent = FindMatchBall();
   gameStartSub_ = BallEvent::GameStartEvent.Subscribe([this] { TurnIndicator(); });
   if (BallEvent* ball = ballEvent.Get()) {
     p1ScoreSub_ = ball->P1GetScoreEvent.Subscribe([this] { P1ScoreCount(); });

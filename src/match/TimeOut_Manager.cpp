@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "match/BallEvent.h"
+#include "match/MatchBall.h"
 #include "save/SaveManager.h"
 #include "shell/InfoPanelController.h"
 #include "shell/SoundMger.h"
@@ -60,6 +61,7 @@ int TimeOut_Manager::TimeOutsLeft() const {
 }
 
 void TimeOut_Manager::OnEnable() {
+  if (!ballEvent) ballEvent = FindMatchBall();
   Show(ServePanel.Get(), true);
   Show(TimeOutPanel.Get(), false);
   Show(Skip_Button.Get(), false);

@@ -29,6 +29,16 @@ TEST(GameScoreManagerStart, TakesTheMatchFromTheSettings) {
   EXPECT_EQ(w.fades, 1);
 }
 
+TEST(GameScoreManagerStart, FindsTheMatchBallWhenTheSceneLeftItUnwired) {
+  scoretest::MatchWorld w;
+  auto* keeper = engine::GameObject::Create("Keeper")->AddComponent<game::GameScoreManager>();
+  w.Frames(1);
+  EXPECT_EQ(keeper->ballEvent.Get(), w.ball);
+  w.ball->P2GetScoreEvent.Raise();
+  EXPECT_EQ(keeper->P2Score, 1);
+  EXPECT_FALSE(w.ball->P1Turn);
+}
+
 struct TargetCase {
   int points, sets, setsPlayed, target;
 };

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "match/BallEvent.h"
 #include "match/GameScoreManager.h"
+#include "match/GameTags.h"
 #include "match/Game_Statistics.h"
 #include "match/ScorePanels.h"
 #include "match/ScoreTable_Manager.h"
@@ -34,6 +35,7 @@ class MatchWorld {
     data->gameData->P2Control = p2Human;
     sound = engine::GameObject::Create("SoundMger")->AddComponent<game::SoundMger>();
     engine::GameObject* go = engine::GameObject::Create("Ball");
+    go->SetTag(game::Tags::kBall);
     go->SetActive(false);
     ball = go->AddComponent<game::BallEvent>();
     go->SetActive(true);
