@@ -1,6 +1,9 @@
 // Counts heap allocations with a replaced global operator new. The counter
 // only runs while a test switches it on, so the rest of the test binary sees
-// plain malloc and free.
+// plain malloc and free. Every unaligned form, the nothrow ones too, is
+// replaced, so each allocation is freed by its own allocator (which the
+// address sanitizer checks); the aligned forms stay the library's, pair for
+// pair.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -28,6 +31,22 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return CountedAlloc(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return CountedAlloc(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
