@@ -39,6 +39,47 @@ class StandInBlocker : public engine::Component {
   }
 };
 
+// A side's players reduced to one pair of hands: when the touch rules send
+// the side to the ball, the hands go to meet it late in its flight, on the
+// side's own half, as a player who has run there would.
+class StandInSide : public engine::Component {
+ public:
+  StandInSide(BallEvent* ball, engine::GameObject* sideHands, bool side)
+      : ev(ball), hands(sideHands), p1(side) {}
+  BallEvent* ev;
+  engine::GameObject* hands;
+  bool p1;
+  bool pending = false;
+  float goodChance = 0.6f;
+  float missChance = 0.15f;
+  int touches = 0;
+  bool placed = false;
+  engine::Subscription move;
+
+  void OnEnable() override {
+    move = ev->MoveNowEvent.Subscribe([this](bool side, ActionState, bool, glm::vec3) {
+      if (side == p1) pending = true;
+    });
+  }
+  void OnDisable() override { move.Reset(); }
+
+  void FixedUpdate() override {
+    const glm::vec3 at = ev->ball->transform().position();
+    const bool ownHalf = p1 ? at.z < -2.0f : at.z > 2.0f;
+    if (pending && !ev->ballgrounded && ev->dampTime <= 0.0f && ownHalf && ev->progress > 0.9f) {
+      pending = false;
+      if (engine::Random::value() < missChance) return;  // too late: the ball comes down
+      ev->goodSave = engine::Random::value() < goodChance;
+      ++touches;
+      placed = true;
+      hands->transform().SetPosition(at);
+    } else if (placed) {
+      placed = false;
+      hands->transform().SetPosition({0, 200, 0});
+    }
+  }
+};
+
 class PhysicsRally : public RallyFixture {
  protected:
   PhysicsRally() { world.AddSystem(&physics); }
@@ -249,6 +290,46 @@ TEST_F(PhysicsRally, BallLeftOnTheFloorDoesNotEndTheNextRally) {
   ev->P2State = ActionState::bump;
   Frames(10);
   EXPECT_FALSE(ev->ballgrounded);
+}
+
+TEST_F(PhysicsRally, ComputerRalliesPlayOutToOnePointEach) {
+  std::vector<StandInSide*> sides;
+  for (engine::GameObject* hands : {p1Player, p2Player}) {
+    sides.push_back(
+        engine::GameObject::Create("Team")->AddComponent<StandInSide>(ev, hands, hands == p1Player));
+  }
+  int points = 0, longRallies = 0;
+  for (int rally = 0; rally < 20; ++rally) {
+    engine::Random::InitState(500 + static_cast<std::uint64_t>(rally));
+    ev->ballgrounded = false;
+    ev->P1_touchTime = ev->P2_touchTime = 0;
+    for (StandInSide* side : sides) side->pending = false;
+    ev->indiPower = 70;
+    HoldForServe({0, 30, -88});
+    ev->dampTime = 0.0f;
+    MeetBall(p1Player);
+    Step();
+    Away(p1Player);
+    ASSERT_EQ(ev->P1_touchTime, 1) << "rally " << rally;
+    Take();
+    int maxTouches = 0;
+    for (int i = 0; i < 3000 && !ev->ballgrounded; ++i) {
+      Step();
+      maxTouches = std::max({maxTouches, ev->P1_touchTime, ev->P2_touchTime});
+    }
+    ASSERT_TRUE(ev->ballgrounded) << "rally " << rally << " never ended";
+    const std::vector<std::string> events = Take();
+    const auto scores = std::count(events.begin(), events.end(), "P1Score") +
+                        std::count(events.begin(), events.end(), "P2Score");
+    EXPECT_EQ(scores, 1) << "rally " << rally;
+    EXPECT_LE(maxTouches, 3) << "rally " << rally;
+    points += static_cast<int>(scores);
+    if (sides[0]->touches + sides[1]->touches > 4) ++longRallies;
+    for (StandInSide* side : sides) side->touches = 0;
+    Frames(30);  // the whistle, and the dead ball rolls on
+  }
+  EXPECT_EQ(points, 20);
+  EXPECT_GT(longRallies, 3) << "rallies go back and forth over the net";
 }
 
 }  // namespace
