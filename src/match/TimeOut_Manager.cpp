@@ -65,6 +65,15 @@ void TimeOut_Manager::OnEnable() {
   Show(ServePanel.Get(), true);
   Show(TimeOutPanel.Get(), false);
   Show(Skip_Button.Get(), false);
+  ShowPanelValues();
+  // Also at every rally start, for a manager that stays active while the
+  // serve panel comes and goes: a new set gives back the time-outs.
+  gameStartSub_ = BallEvent::GameStartEvent.Subscribe([this] { ShowPanelValues(); });
+}
+
+void TimeOut_Manager::OnDisable() { gameStartSub_.Reset(); }
+
+void TimeOut_Manager::ShowPanelValues() {
   if (const GameData* settings = Settings()) P1 = settings->P1Control;
   ShowBalance();
   ShowTimeOuts();

@@ -4,6 +4,7 @@
 // side's stamina and ends with a skip button that sets the rally up again.
 // The same panel switches the side's block between two and three players.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ class TimeOut_Manager : public engine::Component {
   bool timeOutRunning() const { return running_; }
 
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   int* SideTimeOuts() const;
@@ -54,9 +56,11 @@ class TimeOut_Manager : public engine::Component {
   void ShowBalance();
   void ShowTimeOuts();
   void ShowBlockers();
+  void ShowPanelValues();
   engine::Coroutine TimeOutSequence();
 
   bool running_ = false;
+  engine::Subscription gameStartSub_;
 };
 
 }  // namespace game

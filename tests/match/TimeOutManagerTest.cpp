@@ -107,6 +107,24 @@ INSTANTIATE_TEST_SUITE_P(Table, TimeOutCall,
                                            CallCase{0, 10, "Timeout ran out", 0, 10},
                                            CallCase{2, 50, "", 1, 0}, CallCase{1, 1000, "", 0, 950}));
 
+TEST(TimeOutManager, PanelValuesFollowEachRallyStart) {
+  TimeOutWorld w;
+  w.Open();
+  w.timeOut->Click_TimeOut();
+  w.Frames(102);
+  w.ui.skipButton->Click();
+  EXPECT_EQ(w.Shown(w.timeOut->TimeOut_Txt), "TIMEOUT X 1");
+  // A new set gives the time-outs back; a balance spent elsewhere shows too.
+  w.data->gameData->P1_TimeOut = 2;
+  w.Balance() = 400;
+  w.ball->P1_Is3_Blockers = true;
+  game::BallEvent::GameStartEvent.Raise();
+  EXPECT_EQ(w.Shown(w.timeOut->TimeOut_Txt), "TIMEOUT X 2");
+  EXPECT_EQ(w.Shown(w.timeOut->Points), "400");
+  EXPECT_TRUE(w.timeOut->Blockers_3_Image->gameObject()->activeSelf());
+  EXPECT_TRUE(w.servePanel->activeSelf());
+}
+
 TEST(TimeOutManager, RefusedWhileTheRallyIsLiveOrATimeOutRuns) {
   TimeOutWorld w;
   w.Balance() = 1000;
