@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -35,6 +36,12 @@ engine::BoxCollider* Box(GameObject* g, const glm::vec3& center, const glm::vec3
   box->SetCenter(center);
   box->SetSize(size);
   return box;
+}
+
+engine::MeshRenderer* Mesh(GameObject* g, const char* mesh) {
+  auto* renderer = g->AddComponent<engine::MeshRenderer>();
+  renderer->SetMesh(mesh);
+  return renderer;
 }
 
 // The dive colliders reach out low around the body, each the way the body
@@ -165,8 +172,12 @@ GameObject* PlayerTemplate(const glm::vec3& position, const glm::quat& rotation,
   auto* animator = root->AddComponent<engine::Animator>();
   SetupPlayerAnimator(*animator);
 
+  // The model: hair first, then the body's own meshes in material order
+  // (skin, jersey), which is how the looks are applied to them.
   GameObject* character = Child(root, PlayerParts::kCharacter, glm::vec3(0.0f));
-  Child(character, "Hair", glm::vec3(0.0f, 16.0f, 0.0f));
+  Mesh(Child(character, "Hair", glm::vec3(0.0f, 16.0f, 0.0f)), "hair_0");
+  Mesh(Child(character, "Skin", glm::vec3(0.0f)), "player_body");
+  Mesh(Child(character, "Jersey", glm::vec3(0.0f)), "player_jersey");
 
   auto* action = root->AddComponent<ActionBase>();
   action->rb = body;
@@ -196,7 +207,9 @@ GameObject* PlayerTemplate(const glm::vec3& position, const glm::quat& rotation,
   action->L_handUpPos = Child(root, PlayerParts::kLeftHandUp, glm::vec3(-2.0f, 19.0f, 1.0f));
   action->R_handUpPos = Child(root, PlayerParts::kRightHandUp, glm::vec3(2.0f, 19.0f, 1.0f));
   action->PhotoID_pos = Child(root, PlayerParts::kPhotoAnchor, glm::vec3(0.0f, 15.0f, 8.0f));
-  action->shadow = Child(root, PlayerParts::kShadow, glm::vec3(0.0f, -3.0f, 0.0f));
+  GameObject* shadowDisc = Child(root, PlayerParts::kShadow, glm::vec3(0.0f, -3.0f, 0.0f));
+  Mesh(shadowDisc, "shadow_disc")->SetCastShadows(false);
+  action->shadow = shadowDisc;
   GameObject* star = Child(root, PlayerParts::kStarIcon, glm::vec3(0.0f, 24.0f, 0.0f));
   star->SetActive(false);
   action->starPlayerIcon = star;

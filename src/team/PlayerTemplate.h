@@ -4,7 +4,7 @@
 //
 //   <root>            kinematic Rigidbody, Animator, ActionBase
 //     character       the body model
-//       Hair
+//       Hair, Skin, Jersey   mesh renderers
 //     BodyCol         body collider (CloseTargets[0])
 //     DiveCol_1..5    dive colliders (CloseTargets[1..5])
 //     BlockHand       raised-hands collider (blockhandCol)

@@ -1,6 +1,7 @@
 // The player template: the object tree, its wiring and the animator content.
 #include <gtest/gtest.h>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,18 @@ TEST(PlayerTemplate, BuildsTheNamedPartsAndWiresThePlayer) {
     EXPECT_NE(root->transform().Find(path), nullptr) << path;
   EXPECT_NE(root->transform().Find(game::PlayerParts::kNameText)->gameObject()->GetComponent<engine::Text>(),
             nullptr);
+
+  // The looks go on the hair's renderer and on the body's, skin before jersey.
+  EXPECT_NE(
+      root->transform().Find(game::PlayerParts::kHair)->gameObject()->GetComponent<engine::MeshRenderer>(),
+      nullptr);
+  const auto renderers = root->transform()
+                             .Find(game::PlayerParts::kCharacter)
+                             ->gameObject()
+                             ->GetComponentsInChildren<engine::MeshRenderer>();
+  ASSERT_EQ(renderers.size(), 3u);
+  EXPECT_EQ(renderers[1]->gameObject()->name(), "Skin");
+  EXPECT_EQ(renderers[2]->gameObject()->name(), "Jersey");
 
   auto* a = root->GetComponent<game::ActionBase>();
   ASSERT_NE(a, nullptr);
