@@ -1,13 +1,13 @@
 // Player component: what a blocker's contact does to the ball.
 #include <algorithm>
 
+#include "control/TimeScaleManager.h"
 #include "data/DataEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/BallEvent.h"
 #include "match/Motion.h"
-#include "match/RallyCallsOut.h"
 #include "shell/SoundMger.h"
 #include "team/ActionBase.h"
 
@@ -35,7 +35,7 @@ void ActionBase::BlockContact() {
   if (!BlockHolds(role, blockPower, be.indiPower)) {
     // Beaten: the ball drops off the hands into the blocker's own court.
     be.JustBlocked = false;
-    calls_out::DoSlowMotion(0.9f);
+    if (TimeScaleManager::Instance) TimeScaleManager::Instance->DoSlowMotion(0.9f);
     Blocked_ball_Location(!P1_Side, std::min(weakBlock + attackFlight * 1.5f, 2.3f));
   } else {
     be.BlockSuccessEvent.Raise(P1_Side);

@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "match/BallEvent.h"
 #include "match/Game_Statistics.h"
-#include "match/RallyCallsOut.h"
 #include "team/ActionBase.h"
 #include "team/rotation_position.h"
 
@@ -65,7 +64,8 @@ void ActionBase::StartServe(bool p1, int serveType) {
       hitTime = 1.5f;
     }
     StartCoroutine(PickUpball(serveType, holdTime, hitTime));
-    if (!rewardGame) calls_out::AddIndividual(P1_Side, LineUp_No, Game_Statistics::kServes);
+    if (!rewardGame && Game_Statistics::Instance)
+      Game_Statistics::Instance->AddIndividual(P1_Side, LineUp_No, Game_Statistics::kServes);
   }
   SetParam(hashIdlefrontPara, 0);
 }

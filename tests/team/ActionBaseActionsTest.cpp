@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "control/TimeScaleManager.h"
+#include "match/Game_Statistics.h"
 #include "team/BodyTestKit.h"
 
 namespace {
@@ -59,8 +61,11 @@ TEST_F(ActionBaseActionsTest, StandingServeTimings) {
     EXPECT_EQ(state, ActionState::startServe);
     tosses.push_back(engine::Time::time);
   });
+  auto* stats = engine::GameObject::Create("Game_Statistics")->AddComponent<game::Game_Statistics>();
   const double start = engine::Time::time;
   court.ballEvent->StartServeEventCaller(true, 2);
+  EXPECT_EQ(stats->Individual(true, server->LineUp_No, game::Game_Statistics::kServes, 0), 1)
+      << "one serve counted";
   EXPECT_EQ(court.ballEvent->indiPower, 30);
   EXPECT_EQ(court.Param(server, "serving"), 2);
   court.Seconds(0.75f);
@@ -252,6 +257,7 @@ TEST_P(ActionBaseBlockTest, BlockOutcomeIsReported) {
   court.MakeBall(glm::vec3(0.0f, 28.0f, -2.0f));
   court.AddPlayer(c.blockPower, c.role);
   game::ActionBase* blocker = court.MakePlayer(0, true, 4, glm::vec3(0.0f, 3.0f, -5.0f));
+  engine::GameObject::Create("TimeScaleManager")->AddComponent<game::TimeScaleManager>();
   court.Seconds(0.5f);  // the cool-down from activation is over
   blocker->Isblocking = true;
   court.ballEvent->indiPower = c.attackPower;
@@ -268,6 +274,7 @@ TEST_P(ActionBaseBlockTest, BlockOutcomeIsReported) {
   engine::Collision contact;
   contact.gameObject = court.ballBody->gameObject();
   blocker->OnCollisionEnter(contact);
+  EXPECT_EQ(engine::Time::timeScale < 1.0f, !c.holds) << "a beaten block is shown in slow motion";
 
   const game::BallEvent& be = *court.ballEvent;
   EXPECT_EQ(be.P1_touchTime, 0);
