@@ -23,6 +23,13 @@ namespace {
 // lo below lo, hi above hi; unlike std::clamp it is defined when lo > hi.
 float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// The body learns where the ball is seen only at the next physics step; a
+// flight launched before then (the serve toss from the server's hand) must
+// still start where the ball is.
+void SyncBody(engine::Rigidbody* rb, const glm::vec3& seen) {
+  if (rb && glm::length(rb->position() - seen) > 1e-4f) rb->SetPosition(seen);
+}
+
 }  // namespace
 
 HitBallEventListener::Flight HitBallEventListener::FlightFor(ActionState state, float P, float I,
@@ -105,6 +112,7 @@ void HitBallEventListener::Ball_Speed_setup(float indiPower, ActionState state) 
     T = 1.0f;
   }
   if (state == ActionState::toss) engine::Log::Info("{} {} to ATTACKING", T, ev->distanceToNext);
+  SyncBody(rb.Get(), start);
   ev->Launch(T);
   if (rb) {
     rb->SetUseGravity(true);
@@ -199,6 +207,7 @@ void HitBallEventListener::Ball_Net_Rebound(bool p1) {
   const float x = at.x + engine::Random::Range(-20.0f, 20.0f);
   const float depth = engine::Random::Range(8.0f, 12.0f);
   ev->EndPoint = {x, 3.0f, p1 ? -depth : depth};
+  SyncBody(rb.Get(), at);
   ev->Launch(kNetReboundTime);
   ev->progress = 0.01f;
   AddTorgue(10.0f);

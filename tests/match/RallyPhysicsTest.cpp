@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
+#include "match/Motion.h"
 #include "match/RallyFixture.h"
 #include "match/popUpTextControl.h"
 
@@ -174,6 +175,23 @@ TEST_F(PhysicsRally, ServeIsHeldStillUntilTheToss) {
   EXPECT_TRUE(ballBody->useGravity());
   Frames(30);
   EXPECT_NEAR(BallPos().y, 30.0f, 0.5f);
+}
+
+TEST_F(PhysicsRally, TossCarriedSinceTheLastStepStartsFromTheHand) {
+  BallEvent::GameStartEvent.Raise();
+  PlaceBall({0, 12, -85});
+  Step();
+  // The hand moves the ball, and the toss comes before the next physics step.
+  PlaceBall({3, 14, -88});
+  ev->EndPoint = {3, 30, -88};
+  ev->duration = 0.6f;
+  ev->HitBallEvent.Raise(1.5f, ActionState::startServe);
+  EXPECT_EQ(ev->StartPoint, glm::vec3(3, 14, -88));
+  const glm::vec3 top = game::Motion::GetPoint(ev->StartPoint, ev->initialVelocity, 0.6f);
+  EXPECT_NEAR(top.x, 3.0f, 1e-3f);
+  EXPECT_NEAR(top.y, 30.0f, 1e-3f);
+  EXPECT_NEAR(top.z, -88.0f, 1e-3f);
+  EXPECT_EQ(ballBody->velocity(), ev->initialVelocity);
 }
 
 TEST_F(PhysicsRally, UnreturnedServeLandsForAnAce) {
