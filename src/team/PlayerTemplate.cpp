@@ -186,8 +186,8 @@ GameObject* PlayerTemplate(const glm::vec3& position, const glm::quat& rotation,
   // Entry 0: the body. Tall it covers the player from the floor to the head;
   // flat (scaled to nothing in height) it is a plate at waist height that
   // meets a ball coming down in front of the player.
-  GameObject* bodyCol = Child(root, PlayerParts::kBodyCol, glm::vec3(0.0f, 6.0f, 0.0f));
-  Box(bodyCol, glm::vec3(0.0f, 0.0f, 2.0f), glm::vec3(8.0f, 17.5f, 9.0f));
+  GameObject* bodyCol = Child(root, PlayerParts::kBodyCol, glm::vec3(0.0f, 1.0f, 0.0f));
+  Box(bodyCol, glm::vec3(0.0f, 5.0f, 2.0f), glm::vec3(8.0f, 17.5f, 9.0f));
   action->CloseTargets.emplace_back(bodyCol);
   for (const auto& dive : kDiveColliders) {
     GameObject* g = Child(root, dive.name, dive.local);
@@ -218,10 +218,8 @@ GameObject* PlayerTemplate(const glm::vec3& position, const glm::quat& rotation,
   GameObject* canvas = Child(root, PlayerParts::kCanvas, glm::vec3(0.0f, 22.0f, 0.0f));
   canvas->AddComponent<engine::Canvas>()->renderMode = engine::CanvasRenderMode::WorldSpace;
   GameObject* nameText = Child(canvas, "NameText", glm::vec3(0.0f, 2.0f, 0.0f));
-  nameText->AddComponent<engine::RectTransform>();
   nameText->AddComponent<engine::Text>()->SetFontSize(24);
   GameObject* typeText = Child(canvas, "TypeText", glm::vec3(0.0f, 4.0f, 0.0f));
-  typeText->AddComponent<engine::RectTransform>();
   typeText->AddComponent<engine::Text>()->SetFontSize(20);
 
   GameObject* lifeBar = Child(canvas, "LifeBar", glm::vec3(0.0f));
@@ -232,7 +230,6 @@ GameObject* PlayerTemplate(const glm::vec3& position, const glm::quat& rotation,
   slider->SetValueWithoutNotify(0.0f);
   action->LifeBar = slider;
   GameObject* fill = Child(lifeBar, "Fill", glm::vec3(0.0f));
-  fill->AddComponent<engine::RectTransform>();
   auto* fillImage = fill->AddComponent<engine::Image>();
   fillImage->raycastTarget = false;
   action->FillImage = fillImage;
@@ -243,7 +240,6 @@ GameObject* PlayerTemplate(const glm::vec3& position, const glm::quat& rotation,
 
   GameObject* powerCanvas = Child(canvas, "PowerCanvas", glm::vec3(0.0f, 6.0f, 0.0f));
   GameObject* powerText = Child(powerCanvas, "PowerText", glm::vec3(0.0f));
-  powerText->AddComponent<engine::RectTransform>();
   powerText->AddComponent<engine::Text>()->SetFontSize(20);
   action->powerCanvas = powerCanvas;
 

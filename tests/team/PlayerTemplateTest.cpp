@@ -68,9 +68,10 @@ TEST(PlayerTemplate, AnimatorHasEveryParameterAndPicksStatesFromThem) {
     const char* state;
   };
   for (const Row& r :
-       {Row{"serving", 5, "Serve_Hold"}, Row{"SlidingDig", 2, "Dive_Left"}, Row{"JumpAttack", 2, "Spike_2"},
+       {Row{"serving", 5, "Serve_Hold"}, Row{"SlidingDig", 2, "Dive"}, Row{"JumpAttack", 2, "Spike"},
         Row{"blocking", 1, "Block"}, Row{"JumpLanding", -1, "Air"}, Row{"celebrate", 7, "Celebrate_Spot"},
-        Row{"celebrate", 2, "Celebrate_Huddle"}, Row{"idletired", 3, "Tired_3"}}) {
+        Row{"celebrate", 2, "Celebrate_Huddle"}, Row{"idletired", 3, "Tired"},
+        Row{"digging", 4, "Dig_Reaction"}}) {
     animator->SetInteger(r.parameter, r.value);
     animator->Evaluate(0.01f);
     EXPECT_EQ(animator->currentStateName(), r.state) << r.parameter << " = " << r.value;
