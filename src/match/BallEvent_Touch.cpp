@@ -270,6 +270,11 @@ void QuickAttack(BallEvent& ev, bool p1, bool A_Control, bool B_Control, ActionS
   DefenceStart(ev, p1, A_Control, B_Control, B_state);
 }
 
+// Until the first rally starts nothing is judged: the ball may drop onto the
+// floor, or players walk into it, while the teams come on court. (The reward
+// game has no such wait.)
+bool BeforeFirstRally(const BallEvent& ev) { return ev.preStarting && !ev.IsRewardGame; }
+
 // Held for the serve (carried, not simulated): a ball that has not been
 // tossed cannot land, even where the last rally left it on the floor.
 bool HeldForServe(const BallEvent& ev) { return ev.rb && ev.rb->isKinematic(); }
@@ -306,7 +311,7 @@ engine::Coroutine BallEvent_TouchAfterStep(BallEvent* ev, engine::Collision col,
 }  // namespace
 
 void BallEvent::OnCollisionEnter(const engine::Collision& col) {
-  if (dampTime > 0.0f || ballgrounded) return;
+  if (dampTime > 0.0f || ballgrounded || BeforeFirstRally(*this)) return;
   // A handled contact cancels the pending blocks and the whistle.
   StopAllCoroutines();
   dampTime = kDampAfterContact;
@@ -324,12 +329,16 @@ void BallEvent::OnCollisionEnter(const engine::Collision& col) {
 
 void BallEvent::OnCollisionStay(const engine::Collision& col) {
   // A ball that lands while contacts are ignored still ends the rally.
-  if (ballgrounded || HeldForServe(*this) || !col.gameObject || col.gameObject->tag() != Tags::kFloor) return;
+  if (ballgrounded || BeforeFirstRally(*this) || HeldForServe(*this) || !col.gameObject ||
+      col.gameObject->tag() != Tags::kFloor)
+    return;
   Ball_Col_OnFloor(col);
 }
 
 void BallEvent::OnTriggerEnter(engine::Collider& other) {
-  if (ballgrounded || P1State == ActionState::startServe || P2State == ActionState::startServe) return;
+  if (ballgrounded || BeforeFirstRally(*this) || P1State == ActionState::startServe ||
+      P2State == ActionState::startServe)
+    return;
   if (other.gameObject() && other.gameObject()->tag() == Tags::kObstacle) UnderNet();
 }
 

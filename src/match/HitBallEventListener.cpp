@@ -148,6 +148,7 @@ void HitBallEventListener::FixedUpdate() {
 void HitBallEventListener::OnCollisionEnter(const engine::Collision& col) {
   BallEvent* ev = ballEvent.Get();
   if (!ev || !ball || ev->ballgrounded || !col.gameObject || col.gameObject->tag() != Tags::kObstacle) return;
+  if (ev->preStarting && !ev->IsRewardGame) return;  // no rally yet
   const glm::vec3 contact = col.contactCount() > 0 ? col.GetContact(0).point : ball->transform().position();
   ev->PopUpTextStart(true, contact, "NET");
   ev->PopUpTextStart(false, contact, "NET");

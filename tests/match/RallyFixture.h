@@ -105,6 +105,10 @@ class RallyFixture : public ::testing::Test {
     net->SetTag(game::Tags::kObstacle);
 
     Subscribe();
+    // The components start, and a rally is under way.
+    Step();
+    ev->preStarting = false;
+    Take();
   }
 
   void TearDown() override {

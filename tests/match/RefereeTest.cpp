@@ -154,6 +154,41 @@ TEST_F(Referee, ContactsWithinDampTimeAreIgnoredButTheFloorStillEndsTheRally) {
   EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(Referee, NothingIsJudgedBeforeTheFirstRallyStarts) {
+  auto* under = engine::GameObject::Create("UnderNet");
+  under->SetTag(game::Tags::kObstacle);
+  auto* volume = under->AddComponent<engine::BoxCollider>();
+  volume->SetTrigger(true);
+  ev->preStarting = true;
+  ev->P1State = ActionState::none;
+  ev->P2State = ActionState::none;
+  ev->dampTime = 0.0f;
+  ev->OnCollisionEnter(ContactWith(floor, {0, 0, -20}));
+  ev->OnCollisionStay(ContactWith(floor, {0, 0, -20}));
+  ev->OnCollisionEnter(ContactWith(p1Player, {0, 1, -20}));
+  Step();
+  ev->OnTriggerEnter(*volume);
+  listener->OnCollisionEnter(ContactWith(net, {0, 15, 0}));
+  EXPECT_FALSE(ev->ballgrounded);
+  EXPECT_EQ(ev->P1_touchTime, 0);
+  EXPECT_EQ(board->shownText(), "");
+  EXPECT_TRUE(Take().empty());
+  // The first rally start clears the wait.
+  ev->GameStartEventCaller();
+  Take();
+  ev->P1State = ActionState::attack;
+  ev->OnCollisionStay(ContactWith(floor, {0, 0, -20}));
+  EXPECT_TRUE(ev->ballgrounded);
+}
+
+TEST_F(Referee, TheRewardGameHasNoWaitForAFirstRally) {
+  ev->IsRewardGame = true;
+  ev->preStarting = true;
+  ev->OnCollisionStay(ContactWith(floor, {0, 0, 20}));
+  EXPECT_TRUE(ev->ballgrounded);
+  EXPECT_EQ(Take(), std::vector<std::string>{"GetReward"});
+}
+
 TEST_F(Referee, DampTimeCountsDownOnlyWhileTheRallyIsLive) {
   ev->dampTime = 0.2f;
   Frames(5);
