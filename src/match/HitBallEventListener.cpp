@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TrailRenderer.h"
 #include "match/BallEvent.h"
@@ -138,11 +139,49 @@ void HitBallEventListener::StartServepos() {
 }
 
 void HitBallEventListener::FixedUpdate() {
-  if (trail) {
-    const BallEvent* ev = ballEvent.Get();
-    trail->SetEmitting(ev && ev->progress > 0.3f && !ev->ballgrounded);
-  }
+  BallEvent* ev = ballEvent.Get();
+  if (trail) trail->SetEmitting(ev && ev->progress > 0.3f && !ev->ballgrounded);
   if (dampTime > 0.0f) dampTime -= engine::Time::fixedDeltaTime;
+
+  const bool flying = ev && ball && ev->inControl && !ev->ballgrounded &&
+                      !(ev->preStarting && !ev->IsRewardGame) && !(rb && rb->isKinematic());
+  if (!flying) {
+    hasLastFlightPos_ = false;
+    return;
+  }
+  const glm::vec3 now = ball->transform().position();
+  if (hasLastFlightPos_) CatchLanding(*ev, lastFlightPos_, now);
+  lastFlightPos_ = now;
+  hasLastFlightPos_ = true;
+}
+
+void HitBallEventListener::CatchLanding(BallEvent& ev, const glm::vec3& from, const glm::vec3& to) {
+  engine::PhysicsWorld* physics = engine::PhysicsWorld::Instance();
+  const glm::vec3 path = to - from;
+  const float length = glm::length(path);
+  if (!physics || length < 1e-4f) return;
+  engine::Ray ray;
+  ray.origin = from;
+  ray.direction = path / length;
+  // Past the ball's own sphere and anything else in the way: only the floor
+  // ends the flight here; the physics contacts judge the rest.
+  float travelled = 0.0f;
+  for (int i = 0; i < 4 && travelled < length; ++i) {
+    engine::RaycastHit hit;
+    if (!physics->Raycast(ray, hit, length - travelled)) return;
+    engine::GameObject* other = hit.collider ? hit.collider->gameObject() : nullptr;
+    if (other && other->CompareTag(Tags::kFloor)) {
+      engine::Collision landing;
+      landing.collider = hit.collider;
+      landing.gameObject = other;
+      landing.contacts.push_back(engine::ContactPoint{hit.point, hit.normal, 0.0f});
+      ev.Ball_Col_OnFloor(landing);
+      return;
+    }
+    const float step = hit.distance + 0.01f;
+    ray.origin = ray.GetPoint(step);
+    travelled += step;
+  }
 }
 
 void HitBallEventListener::OnCollisionEnter(const engine::Collision& col) {

@@ -59,8 +59,15 @@ class HitBallEventListener : public engine::Component {
   void OnCollisionEnter(const engine::Collision& col) override;
 
  private:
+  // The flight places the ball anew each frame, so a fast ball can be put
+  // from above the floor to below it between two physics steps without ever
+  // touching it; the path between steps is swept for the floor instead.
+  void CatchLanding(BallEvent& ev, const glm::vec3& from, const glm::vec3& to);
+
   engine::Subscription hitBallSub_;
   engine::Subscription gameStartSub_;
+  glm::vec3 lastFlightPos_{0.0f};
+  bool hasLastFlightPos_ = false;
 };
 
 }  // namespace game

@@ -242,6 +242,25 @@ TEST_F(PhysicsRally, ReceptionSetAndAttackFollowTheBall) {
   EXPECT_EQ(world.coroutines().CountFor(ev), 2) << "side 1's computer blockers wait for the attack";
 }
 
+TEST_F(PhysicsRally, FastBallPutBelowAThinFloorBetweenStepsStillLands) {
+  // A floor much thinner than the ball's drop per frame.
+  auto* thin = engine::GameObject::Create("ThinFloor");
+  thin->SetTag(game::Tags::kFloor);
+  thin->transform().SetPosition({0, 40, 60});
+  thin->AddComponent<engine::BoxCollider>()->SetSize({60, 0.2f, 60});
+  ev->P1State = ActionState::defend;
+  ev->P2State = ActionState::bump;
+  ev->P1LastTouched = true;
+  // Straight down onto it at well over 300 units a second.
+  FlyFrom({10, 100, 60}, {10, 30, 60}, 0.25f);
+  PlayOn(30);
+  ASSERT_TRUE(ev->ballgrounded);
+  EXPECT_NEAR(ev->groundPoint.x, 10.0f, 0.5f);
+  EXPECT_NEAR(ev->groundPoint.z, 60.0f, 0.5f);
+  EXPECT_NEAR(ev->groundPoint.y, 40.1f, 1.5f);
+  EXPECT_EQ(Take().front(), "P1Score");
+}
+
 TEST_F(PhysicsRally, LowBallThroughTheSpaceUnderTheNet) {
   ev->P1State = ActionState::defend;
   ev->P2State = ActionState::bump;
