@@ -11,7 +11,12 @@
 #include <new>
 
 #include "BallTestKit.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/TrailRenderer.h"
+#include "match/HitBallEventListener.h"
 
 namespace {
 std::atomic<bool> gCounting{false};
@@ -72,6 +77,43 @@ TEST(BallFlightAllocation, HundredFramesOfFlightAllocateNothing) {
   EXPECT_EQ(gAllocations.load(), 0);
   EXPECT_TRUE(b->inControl);
   EXPECT_GT(b->progress, 0.5f);
+}
+
+TEST(BallFlightAllocation, LiveFlightWithItsListenerOnThePhysicsStepAllocatesNothing) {
+  balltest::BallWorld w;
+  engine::PhysicsWorld physics;
+  w.world.AddSystem(&physics);
+  engine::GameObject* floor = engine::GameObject::Create("Floor");
+  floor->SetTag("floor");
+  floor->transform().SetPosition({0, -500, 0});
+  floor->AddComponent<engine::BoxCollider>()->SetSize({400, 2, 400});
+  game::BallEvent* b = w.MakeBall();
+  auto* body = b->ball->AddComponent<engine::Rigidbody>();
+  b->ball->AddComponent<engine::SphereCollider>()->SetRadius(1.0f);
+  b->rb = body;
+  auto* listener = b->ball->AddComponent<game::HitBallEventListener>();
+  auto* trail = b->ball->AddComponent<engine::TrailRenderer>();
+  listener->trail = trail;
+  w.Frames(5);
+  b->preStarting = false;  // the rally is under way
+  b->ball->transform().SetPosition({0, 30, -80});
+  w.Frames(1);
+  b->EndPoint = {10, 3, 60};
+  b->duration = 3.0f;
+  b->HitBallEvent.Raise(50.0f, game::ActionState::startServe);  // keeps the 3 s flight
+  w.Frames(2);
+
+  gAllocations = 0;
+  gCounting = true;
+  for (int i = 0; i < 100; ++i) {
+    w.world.Frame(1.0f / 60.0f);
+    engine::DebugDraw::Clear();  // as the renderer does after each frame
+  }
+  gCounting = false;
+  EXPECT_EQ(gAllocations.load(), 0);
+  EXPECT_TRUE(b->inControl);
+  EXPECT_TRUE(trail->emitting());
+  EXPECT_FALSE(b->ballgrounded);
 }
 
 TEST(BallFlightAllocation, CounterSeesAnAllocation) {
