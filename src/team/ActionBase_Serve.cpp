@@ -24,6 +24,9 @@ void ActionBase::MoveTo_ServeStartPos() {
   FaceDirection(NetDirection());
 
   const bool rewardGame = ballEvent && ballEvent->IsRewardGame;
+  // Only the server carries the ball: a serve that never came (a rally
+  // set up again before the toss) must not leave an old server holding it.
+  HoldingBall = false;
   if (IsServer()) {
     SetParam(hashServingPara, 5);
     Selected = true;

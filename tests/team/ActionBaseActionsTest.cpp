@@ -50,6 +50,16 @@ TEST_F(ActionBaseActionsTest, ServerTakesTheBallAtRallyStart) {
   court.Frames(3);
   EXPECT_NEAR(glm::distance(court.ballpos()->position(), server->L_Hand->transform().position()), 0.0f, 1e-4f)
       << "the held ball follows the left hand";
+
+  // The serve never came and the other side serves the next rally: only its
+  // server holds the ball now.
+  court.ballEvent->P1Turn = false;
+  game::BallEvent::GameStartEvent.Raise();
+  EXPECT_FALSE(server->HoldingBall);
+  EXPECT_TRUE(receiver->HoldingBall);
+  court.Frames(3);
+  EXPECT_NEAR(glm::distance(court.ballpos()->position(), receiver->L_Hand->transform().position()), 0.0f,
+              1e-4f);
 }
 
 TEST_F(ActionBaseActionsTest, StandingServeTimings) {

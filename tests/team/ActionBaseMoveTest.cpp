@@ -211,3 +211,37 @@ TEST_F(ActionBaseMoveTest, CollidersCarryTheSideTag) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActionBaseMoveTest, LiningUpPlaysTheAnthemWithoutThePowerDisplay) {
+  game::ActionBase* a = court.MakePlayer(0, true, 1, glm::vec3(0.0f, 3.0f, -20.0f));
+  a->IsLiningUp = true;
+  court.Frames(3);
+  const int anthem = court.Param(a, "NationalAnthem");
+  EXPECT_TRUE(anthem == 1 || anthem == 2) << anthem;
+  EXPECT_FALSE(a->powerCanvas->activeSelf());
+  EXPECT_FALSE(a->lookAtBall);
+  court.Frames(30);
+  EXPECT_EQ(court.Param(a, "NationalAnthem"), anthem) << "drawn once, then kept";
+  EXPECT_NEAR(glm::distance(a->transform()->position(), glm::vec3(0.0f, 3.0f, -20.0f)), 0.0f, 1e-4f)
+      << "a lined-up player stands still";
+}
+
+TEST_F(ActionBaseMoveTest, SwitchingOffStopsEverythingAndUnsubscribes) {
+  game::ActionBase* a = court.MakePlayer(0, true, 0, glm::vec3(0.0f, 3.0f, -90.0f));
+  game::BallEvent::GameStartEvent.Raise();
+  court.ballEvent->StartServeEventCaller(true, 2);
+  ASSERT_EQ(court.world.coroutines().CountFor(a), 1) << "the serve is under way";
+  a->gameObject()->SetActive(false);
+  EXPECT_EQ(court.world.coroutines().CountFor(a), 0);
+  EXPECT_FALSE(a->Selected);
+  EXPECT_FALSE(a->IsLiningUp);
+  EXPECT_FALSE(a->powerCanvas->activeInHierarchy());
+  EXPECT_TRUE(court.ballEvent->StartServeEvent.Empty()) << "no one listens to the serve any more";
+  a->HoldingBall = false;
+  game::BallEvent::GameStartEvent.Raise();
+  EXPECT_FALSE(a->HoldingBall) << "nor to the rally start";
+}
+
+}  // namespace
