@@ -101,6 +101,31 @@ TEST_F(TextureSystemTest, OneDigitNumberIsPrintedLargeAndSmallInTheOtherKitsColo
   EXPECT_TRUE(system->numTex[7]->pixels()[0] == 255) << "the digit pictures themselves stay white";
 }
 
+TEST_F(TextureSystemTest, FontDigitsPrintInkOnlyInsideTheNumberBoxes) {
+  auto* fresh = engine::GameObject::Create("fresh")->AddComponent<TextureSystem>();
+  fresh->dataList = data;
+  Player(0).Number = 48;
+  engine::TexturePtr jersey = fresh->TextureJerseyGene(0, 0, true);
+  ASSERT_TRUE(jersey);
+  const int w = TextureSystem::kDigitWidth;
+  const int h = TextureSystem::kDigitHeight;
+  int bigInk = 0;
+  int smallInk = 0;
+  for (int y = 0; y < jersey->height(); ++y) {
+    for (int x = 0; x < jersey->width(); ++x) {
+      const glm::vec4 c = TextureSystem::GetPixel(*jersey, x, y);
+      if (Near(c, kHome)) continue;
+      const bool inBig = x >= 200 - w && x < 200 + w && y >= 85 && y < 85 + h;
+      const bool inSmall = x >= 57 && x < 93 && y >= 85 && y < 110;
+      ASSERT_TRUE(inBig || inSmall) << "ink outside the number at " << x << "," << y;
+      bigInk += inBig && Near(c, kAway);
+      smallInk += inSmall && Near(c, kAway);
+    }
+  }
+  EXPECT_GT(bigInk, 300);
+  EXPECT_GT(smallInk, 60);
+}
+
 TEST_F(TextureSystemTest, TwoDigitLiberoAtHomeWearsTheAwayKitWithHomeDigits) {
   Player(1).Number = 12;
   Player(1).Role = RolePos::L;
