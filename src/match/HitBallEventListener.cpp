@@ -160,27 +160,63 @@ void HitBallEventListener::CatchLanding(BallEvent& ev, const glm::vec3& from, co
   const glm::vec3 path = to - from;
   const float length = glm::length(path);
   if (!physics || length < 1e-4f) return;
-  engine::Ray ray;
-  ray.origin = from;
-  ray.direction = path / length;
-  // Past the ball's own sphere and anything else in the way: only the floor
-  // ends the flight here; the physics contacts judge the rest.
-  float travelled = 0.0f;
-  for (int i = 0; i < 4 && travelled < length; ++i) {
-    engine::RaycastHit hit;
-    if (!physics->Raycast(ray, hit, length - travelled)) return;
-    engine::GameObject* other = hit.collider ? hit.collider->gameObject() : nullptr;
-    if (other && other->CompareTag(Tags::kFloor)) {
-      engine::Collision landing;
-      landing.collider = hit.collider;
-      landing.gameObject = other;
-      landing.contacts.push_back(engine::ContactPoint{hit.point, hit.normal, 0.0f});
-      ev.Ball_Col_OnFloor(landing);
-      return;
+  const glm::vec3 direction = path / length;
+
+  // The first floor or net along the path, past the ball's own sphere and
+  // anything else in the way (the physics contacts judge the rest).
+  engine::RaycastHit solid;
+  engine::GameObject* solidObject = nullptr;
+  float solidAt = length;
+  {
+    engine::Ray ray{from, direction};
+    float travelled = 0.0f;
+    for (int i = 0; i < 4 && travelled < length; ++i) {
+      engine::RaycastHit hit;
+      if (!physics->Raycast(ray, hit, length - travelled)) break;
+      engine::GameObject* other = hit.collider ? hit.collider->gameObject() : nullptr;
+      if (other && (other->CompareTag(Tags::kFloor) || other->CompareTag(Tags::kObstacle))) {
+        solid = hit;
+        solidObject = other;
+        solidAt = travelled + hit.distance;
+        break;
+      }
+      const float step = hit.distance + 0.01f;
+      ray.origin = ray.GetPoint(step);
+      travelled += step;
     }
-    const float step = hit.distance + 0.01f;
-    ray.origin = ray.GetPoint(step);
-    travelled += step;
+  }
+
+  // The space under the net, if the path crosses it before that.
+  {
+    engine::Ray ray{from, direction};
+    float travelled = 0.0f;
+    for (int i = 0; i < 4 && travelled < solidAt; ++i) {
+      engine::RaycastHit hit;
+      if (!physics->Raycast(ray, hit, solidAt - travelled, engine::PhysicsWorld::kAllLayers, true)) break;
+      engine::GameObject* other = hit.collider ? hit.collider->gameObject() : nullptr;
+      if (hit.collider && hit.collider->isTrigger() && other && other->CompareTag(Tags::kObstacle)) {
+        ev.OnTriggerEnter(*hit.collider);
+        if (ev.ballgrounded) return;
+        break;
+      }
+      const float step = hit.distance + 0.01f;
+      ray.origin = ray.GetPoint(step);
+      travelled += step;
+    }
+  }
+
+  if (!solidObject) return;
+  engine::Collision met;
+  met.collider = solid.collider;
+  met.gameObject = solidObject;
+  met.contacts.push_back(engine::ContactPoint{solid.point, solid.normal, 0.0f});
+  if (solidObject->CompareTag(Tags::kFloor)) {
+    ev.Ball_Col_OnFloor(met);
+  } else {
+    // Back to where it met the net, on the side it came from; then a
+    // rebound, or a serve fault.
+    ball->transform().SetPosition(solid.point - direction * 0.01f);
+    OnCollisionEnter(met);
   }
 }
 

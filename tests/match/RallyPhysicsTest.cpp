@@ -261,6 +261,42 @@ TEST_F(PhysicsRally, FastBallPutBelowAThinFloorBetweenStepsStillLands) {
   EXPECT_EQ(Take().front(), "P1Score");
 }
 
+// A second net, far thinner than a fast ball's travel per frame.
+engine::GameObject* ThinNet(const char* name, const glm::vec3& at, const glm::vec3& size, bool trigger) {
+  auto* o = engine::GameObject::Create(name);
+  o->SetTag(game::Tags::kObstacle);
+  o->transform().SetPosition(at);
+  auto* box = o->AddComponent<engine::BoxCollider>();
+  box->SetSize(size);
+  box->SetTrigger(trigger);
+  return o;
+}
+
+TEST_F(PhysicsRally, FastBallPutThroughAThinNetBetweenStepsStillMeetsIt) {
+  ThinNet("ThinNet", {60, 20, 0}, {20, 10, 0.1f}, false);
+  ev->P1State = ActionState::defend;
+  ev->P2State = ActionState::bump;
+  ev->P1LastTouched = true;
+  ev->P1Turn = false;
+  FlyFrom({60, 20, -30}, {60, 20, 40}, 0.15f);  // over 450 units a second
+  for (int i = 0; i < 20 && ev->EndPoint.z > 0.0f; ++i) Step();
+  EXPECT_EQ(referee->shownText(), "NET");
+  EXPECT_LE(ev->EndPoint.z, -8.0f) << "back into the half it came from";
+  EXPECT_TRUE(ev->P1Turn);
+  EXPECT_FALSE(ev->ballgrounded);
+}
+
+TEST_F(PhysicsRally, FastBallPutThroughAThinSpaceUnderTheNetStillCounts) {
+  ThinNet("ThinUnderNet", {60, 8, 0}, {20, 10, 0.1f}, true);
+  ev->P1State = ActionState::defend;
+  ev->P2State = ActionState::bump;
+  ev->P1LastTouched = false;
+  FlyFrom({60, 8, -30}, {60, 8, 40}, 0.15f);
+  PlayOn(20);
+  ASSERT_TRUE(ev->ballgrounded);
+  EXPECT_EQ(Take(), std::vector<std::string>{"P1Score"});
+}
+
 TEST_F(PhysicsRally, LowBallThroughTheSpaceUnderTheNet) {
   ev->P1State = ActionState::defend;
   ev->P2State = ActionState::bump;
