@@ -42,7 +42,9 @@ void ActionBase::StepToward(const glm::vec3& target, float maxStep) {
   const glm::vec3 p = Position();
   const glm::vec3 d = target - p;
   const float len = glm::length(d);
-  if (len <= maxStep || len < 1e-6f) {
+  // Standing on the spot already: leave the transform (and its colliders) untouched.
+  if (len < 1e-6f) return;
+  if (len <= maxStep) {
     SetPosition(target);
   } else if (maxStep > 0.0f) {
     SetPosition(p + d * (maxStep / len));
@@ -98,13 +100,16 @@ void ActionBase::Move_DefendPos(ActionState state, float netFront) {
 
 void ActionBase::FaceDirection(const glm::vec3& dir) {
   if (dir.x * dir.x + dir.z * dir.z < 1e-10f) return;
-  transform()->SetRotation(YawRotation(YawOf(dir)));
+  const float yaw = YawOf(dir);
+  if (std::abs(WrapAngle(yaw - YawOf(transform()->forward()))) < 1e-5f) return;
+  transform()->SetRotation(YawRotation(yaw));
 }
 
 void ActionBase::TurnToward(const glm::vec3& dir, float maxRadians) {
   if (dir.x * dir.x + dir.z * dir.z < 1e-10f) return;
   const float current = YawOf(transform()->forward());
   const float delta = WrapAngle(YawOf(dir) - current);
+  if (std::abs(delta) < 1e-5f) return;
   const float step = std::clamp(delta, -maxRadians, maxRadians);
   transform()->SetRotation(YawRotation(current + step));
 }
