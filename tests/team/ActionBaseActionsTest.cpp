@@ -234,6 +234,49 @@ TEST_F(ActionBaseActionsTest, SetOutOfReachBecomesALostDive) {
   EXPECT_EQ(court.Param(a, "tossing"), 0);
 }
 
+TEST_F(ActionBaseActionsTest, LowDumpIsPlayedStandingFacingTheBallsSide) {
+  court.data->gameData->P1Control = true;  // no reaction delay
+  game::ActionBase* a = court.MakePlayer(0, true, 4, glm::vec3(0.0f, 3.0f, -8.0f));
+  const glm::vec3 J(4.0f, 20.0f, -8.0f);
+  court.Launch(glm::vec3(30.0f, 10.0f, -60.0f), J, 1.5f);
+  court.ballEvent->P1State = ActionState::dump;
+  a->Selected = true;
+  a->MoveToSetterAttack(J);
+  EXPECT_NEAR(a->Life(), 100.0f - 40.0f * 0.25f, 1e-4f) << "charged as an attack";
+  int facing = 0;
+  float top = 0.0f;
+  for (int i = 0; i < 120; ++i) {
+    court.world.Frame(bodytest::kFrame);
+    top = std::max(top, a->transform()->position().y);
+    facing = std::max(facing, court.Param(a, "SetterAttack"));
+  }
+  EXPECT_EQ(facing, 3) << "the ball comes from the setter's +x side";
+  EXPECT_LT(top, 3.01f) << "no jump";
+}
+
+TEST_F(ActionBaseActionsTest, QuickSpikeWaitsBehindTheNetUntilLateInTheFlight) {
+  game::ActionBase* a = court.MakePlayer(0, true, 4, glm::vec3(0.0f, 3.0f, -30.0f));
+  const glm::vec3 J(0.0f, 28.0f, -4.0f);
+  court.Launch(glm::vec3(10.0f, 10.0f, -40.0f), J, 1.0f);
+  court.ballEvent->P1State = ActionState::attack;
+  a->Selected = true;
+  a->MoveToQuickSpike(J);
+  EXPECT_TRUE(a->IsQuickSpike);
+  court.Seconds(0.3f);  // past the computer's reaction
+  EXPECT_EQ(a->startJumpPos.z, -14.0f) << "ten units back from the aim";
+  while (court.ballEvent->progress < 0.85f) {
+    court.world.Frame(bodytest::kFrame);
+    EXPECT_EQ(court.Param(a, "JumpAttack"), 0) << "no swing before the ball is nearly there";
+    EXPECT_LT(a->transform()->position().y, 3.01f);
+  }
+  float top = 0.0f;
+  for (int i = 0; i < 40; ++i) {
+    court.world.Frame(bodytest::kFrame);
+    top = std::max(top, a->transform()->position().y);
+  }
+  EXPECT_GT(top, 5.0f) << "then up";
+}
+
 TEST_F(ActionBaseActionsTest, DecoyJumpsOnlyFarFromTheAttack) {
   game::ActionBase* far = court.MakePlayer(0, true, 3, glm::vec3(-20.0f, 3.0f, -10.0f));
   game::ActionBase* near = court.MakePlayer(0, true, 5, glm::vec3(6.0f, 3.0f, -10.0f));
