@@ -9,11 +9,13 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "shell/GameBoot.h"
+#include "shell/MatchSimulation.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Quenza Volleyball: six against six women's indoor volleyball", "quenza"};
@@ -34,6 +36,18 @@ int main(int argc, char** argv) {
   cli.add_option("--log", logFile, "Write the diagnostic log to FILE (default <data-dir>/quenza.log)");
   cli.add_option("--speed", run.speed, "Game speed multiplier for headless runs (default 1)")->check(CLI::PositiveNumber);
 
+  bool simulate = false;
+  std::vector<int> teams;
+  int points = 0, sets = 0;
+  cli.add_flag("--simulate", simulate,
+               "Computer against computer to the end of the match, then print the result (implies --headless; "
+               "works in a fresh temporary data folder unless --data-dir is given)");
+  auto* teamsOpt = cli.add_option("--teams", teams, "Team IDs of side 1 and side 2 for --simulate, as A,B")
+                       ->delimiter(',')
+                       ->expected(2);
+  auto* pointsOpt = cli.add_option("--points", points, "Points that win a set, for --simulate")->check(CLI::Range(1, 99));
+  auto* setsOpt = cli.add_option("--sets", sets, "Sets of the match, for --simulate")->check(CLI::Range(1, 9));
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -45,6 +59,29 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     std::cerr << "quenza: " << e.what() << "\n\n" << cli.help();
     return 2;
+  }
+
+  if (simulate) {
+    game::SimulationOptions sim;
+    if (*seedOpt) sim.seed = seed;
+    if (*teamsOpt) {
+      sim.teamA = teams[0];
+      sim.teamB = teams[1];
+    }
+    if (*pointsOpt) sim.points = points;
+    if (*setsOpt) sim.sets = sets;
+    sim.dataDir = dataDir;
+    // Without a data folder of its own the run keeps no log unless asked.
+    if (!logFile.empty()) engine::Log::Open(logFile);
+    else if (!dataDir.empty()) engine::Log::Open(dataDir + "/quenza.log");
+    const game::SimulationResult result = game::RunSimulation(sim);
+    engine::Log::Close();
+    if (!result.ok) {
+      std::cerr << "quenza: simulation failed: " << result.error << "\n";
+      return 3;
+    }
+    std::cout << result.report;
+    return 0;
   }
 
   if (*secondsOpt) run.seconds = seconds;

@@ -1,6 +1,9 @@
 #include "engine/core/Application.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/core/Random.h"
 
 namespace engine {
@@ -13,12 +16,25 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
   gQuit = false;
   gStatus = 0;
   world_ = std::make_unique<World>();
+  physics_ = std::make_unique<PhysicsWorld>();
+  animation_ = std::make_unique<AnimationSystem>();
+  world_->AddSystem(physics_.get());
+  world_->AddSystem(animation_.get());
   const std::uint64_t seed = options_.seed ? *options_.seed : 0;
   Random::InitState(seed);
   Log::Info("random seed {}", seed);
 }
 
-Application::~Application() { world_.reset(); }
+Application::~Application() {
+  // Scenes go first, while the systems their components talk to still exist.
+  world_->scenes().DestroyAll();
+  world_->FlushDestroyed();
+  world_->RemoveSystem(animation_.get());
+  world_->RemoveSystem(physics_.get());
+  world_.reset();
+  animation_.reset();
+  physics_.reset();
+}
 
 void Application::Quit(int status) {
   gQuit = true;
@@ -38,6 +54,7 @@ int Application::Run() {
       dt = *paced;
     }
     world_->Frame(dt);
+    DebugDraw::Clear();
     ++framesRun_;
     realSeconds_ += dt;
   }

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+class AnimationSystem;
+class PhysicsWorld;
+
 struct ApplicationOptions {
   bool headless = false;
   std::optional<double> seconds;        // stop after this much real time
@@ -27,6 +30,7 @@ class Application {
   ~Application();
 
   World& world() { return *world_; }
+  PhysicsWorld& physics() { return *physics_; }
   const ApplicationOptions& options() const { return options_; }
 
   // A frame source for a windowed run: returns the real seconds since the
@@ -46,6 +50,8 @@ class Application {
  private:
   ApplicationOptions options_;
   std::unique_ptr<World> world_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<AnimationSystem> animation_;
   FramePacer pacer_;
   std::int64_t framesRun_ = 0;
   double realSeconds_ = 0.0;

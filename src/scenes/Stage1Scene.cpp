@@ -1,0 +1,291 @@
+#include "scenes/Stage1Scene.h"
+
+#include <string>
+#include <vector>
+
+#include "control/InputTouchManager.h"
+#include "control/TimeScaleManager.h"
+#include "control/cameraMoveEventListener.h"
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "match/BallEvent.h"
+#include "match/CelebrationManager.h"
+#include "match/GameScoreManager.h"
+#include "match/GameTags.h"
+#include "match/Game_Statistics.h"
+#include "match/HitBallEventListener.h"
+#include "match/Net_touch.h"
+#include "match/ScorePanels.h"
+#include "match/ScoreTable_Manager.h"
+#include "match/TimeOut_Manager.h"
+#include "match/ballHitPower.h"
+#include "match/contactFloorRingController.h"
+#include "match/popUpTextControl.h"
+#include "shell/InfoPanelController.h"
+#include "shell/SoundMger.h"
+#include "team/PlayerTemplate.h"
+#include "team/Select_go.h"
+#include "team/SpawnPlayer.h"
+#include "team/TextureSystem.h"
+#include "team/rotation_position.h"
+#include "teammanagement/SpawnCardsForSubs.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+// Roots are built switched off and switched on together at the end, so every
+// component wakes with its references already wired, as in a loaded scene.
+struct Builder {
+  std::vector<GameObject*> roots;
+  GameObject* Root(const char* name) {
+    GameObject* o = GameObject::Create(name);
+    o->SetActive(false);
+    roots.push_back(o);
+    return o;
+  }
+  void ActivateAll() {
+    for (GameObject* o : roots) o->SetActive(true);
+  }
+};
+
+GameObject* Child(GameObject* parent, const char* name) { return GameObject::Create(name, &parent->transform()); }
+
+popUpTextControl* MakePopUp(GameObject* parent, const char* name, const glm::vec3& position, const glm::quat& rotation) {
+  GameObject* o = parent ? Child(parent, name) : GameObject::Create(name);
+  o->transform().SetPositionAndRotation(position, rotation);
+  auto* text = o->AddComponent<engine::Text>();
+  auto* anim = o->AddComponent<engine::Animation>();
+  // Grows in, holds, and fades.
+  anim->AddClip(engine::AnimationClip{"popUp", 1.5f, false,
+                                      {{0.0f, glm::vec3(0.2f), 0.0f},
+                                       {0.2f, glm::vec3(1.2f), 1.0f},
+                                       {0.35f, glm::vec3(1.0f), 1.0f},
+                                       {1.2f, glm::vec3(1.0f), 1.0f},
+                                       {1.5f, glm::vec3(1.0f), 0.0f}}});
+  auto* control = o->AddComponent<popUpTextControl>();
+  control->text = text;
+  control->anim = anim;
+  return control;
+}
+
+GameObject* BuildCourt(Builder& b) {
+  GameObject* stadium = b.Root("Stadium");
+  stadium->AddComponent<engine::MeshRenderer>()->SetMesh("stadium");
+
+  GameObject* floor = b.Root("Floor");
+  floor->SetTag(Tags::kFloor);
+  floor->transform().SetPosition({0.0f, -1.0f, 0.0f});
+  floor->AddComponent<engine::BoxCollider>()->SetSize({400.0f, 2.0f, 400.0f});
+  floor->AddComponent<engine::MeshRenderer>()->SetMesh("court");
+
+  GameObject* net = b.Root("Net");
+  net->SetTag(Tags::kObstacle);
+  net->transform().SetPosition({0.0f, Court::kNetTop - Court::kNetBandHeight * 0.5f, 0.0f});
+  net->AddComponent<engine::BoxCollider>()->SetSize({Court::kNetHalfWidth * 2.0f, Court::kNetBandHeight, 1.0f});
+  net->AddComponent<engine::MeshRenderer>()->SetMesh("net");
+  GameObject* shake = Child(net, "NetShake");
+  shake->AddComponent<engine::Animation>()->AddClip(engine::AnimationClip{
+      "shake", 0.4f, false, {{0.0f, glm::vec3(1.0f), 1.0f}, {0.1f, glm::vec3(1.0f, 1.0f, 1.6f), 1.0f}, {0.4f, glm::vec3(1.0f), 1.0f}}});
+  net->AddComponent<Net_touch>();
+
+  // The open space between the floor and the bottom of the net.
+  GameObject* under = b.Root("UnderNet");
+  under->SetTag(Tags::kObstacle);
+  const float underHeight = Court::kNetTop - Court::kNetBandHeight;
+  under->transform().SetPosition({0.0f, underHeight * 0.5f, 0.0f});
+  auto* underCol = under->AddComponent<engine::BoxCollider>();
+  underCol->SetSize({Court::kNetHalfWidth * 2.0f, underHeight, 1.0f});
+  underCol->SetTrigger(true);
+  return stadium;
+}
+
+}  // namespace
+
+void BuildStage1(engine::Scene&) {
+  Builder b;
+
+  // Long-lived services, made here when the scene is entered on its own.
+  if (!SoundMger::Ins) {
+    GameObject* o = GameObject::Create("SoundManager");
+    o->AddComponent<SoundMger>();
+    engine::World::Current().scenes().DontDestroyOnLoad(o);
+  }
+  if (!InfoPanelController::Ins) {
+    GameObject* o = GameObject::Create("InfoPanel");
+    o->AddComponent<InfoPanelController>();
+    engine::World::Current().scenes().DontDestroyOnLoad(o);
+  }
+
+  GameObject* stadium = BuildCourt(b);
+
+  GameObject* handlesObject = b.Root("Stage1");
+  auto* handles = handlesObject->AddComponent<Stage1Handles>();
+
+  // Position manager with its twelve markers.
+  GameObject* rpObject = b.Root("rotation_position");
+  auto* rp = rpObject->AddComponent<rotation_position>();
+  for (int i = 0; i < 6; ++i) {
+    rp->P1_posIndicator[static_cast<std::size_t>(i)] = Child(rpObject, ("P1_pos_" + std::to_string(i)).c_str());
+    rp->P2_posIndicator[static_cast<std::size_t>(i)] = Child(rpObject, ("P2_pos_" + std::to_string(i)).c_str());
+  }
+
+  // Landing mark.
+  GameObject* ring = b.Root("FloorRing");
+  ring->AddComponent<engine::SpriteRenderer>();
+  Child(ring, "Spark")->AddComponent<engine::ParticleSystem>();
+  auto* ringControl = ring->AddComponent<contactFloorRingController>();
+
+  // Referee board.
+  GameObject* boardObject = b.Root("RefereeBoard");
+  boardObject->transform().SetPosition({-60.0f, 30.0f, 0.0f});
+  popUpTextControl* refereeBoard = MakePopUp(boardObject, "Board", {-60.0f, 30.0f, 0.0f}, glm::quat(1, 0, 0, 0));
+
+  // The ball: rally record, launch listener, coordinator.
+  GameObject* ball = b.Root("Ball");
+  ball->SetTag(Tags::kBall);
+  ball->transform().SetPosition({0.0f, 3.0f, -20.0f});
+  auto* body = ball->AddComponent<engine::Rigidbody>();
+  body->SetMass(0.27f);
+  body->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
+  ball->AddComponent<engine::SphereCollider>()->SetRadius(Court::kBallRadius);
+  ball->AddComponent<engine::MeshRenderer>()->SetMesh("ball");
+  ball->AddComponent<engine::TrailRenderer>();
+  GameObject* meter = Child(ball, "PowerMeter");
+  auto* meterSlider = meter->AddComponent<engine::Slider>();
+  meterSlider->minValue = 0.0f;
+  meterSlider->maxValue = 100.0f;
+  auto* meterFill = Child(meter, "Fill")->AddComponent<engine::Image>();
+  auto* meterCol = meter->AddComponent<engine::SphereCollider>();
+  meterCol->SetRadius(4.0f);
+  meterCol->SetTrigger(true);
+  meterCol->SetEnabled(false);
+  auto* hitPower = meter->AddComponent<ballHitPower>();
+  hitPower->slider = meterSlider;
+  hitPower->FillImage = meterFill;
+  hitPower->powerCol = meterCol;
+  meter->SetActive(false);
+  auto* sparks = Child(ball, "Sparking")->AddComponent<engine::ParticleSystem>();
+
+  auto* ballEvent = ball->AddComponent<BallEvent>();
+  ballEvent->hitpower = hitPower;
+  ballEvent->floorRing = ring;
+  ballEvent->referee_Board = refereeBoard;
+  ballEvent->sparking = sparks;
+  ballEvent->rotation_position = rp;
+  ballEvent->popUpText = [](const glm::vec3& position, const glm::quat& rotation) {
+    return MakePopUp(nullptr, "popUpText", position, rotation);
+  };
+  hitPower->ballEvent = ballEvent;
+  ringControl->ballEvent = ballEvent;
+  ball->AddComponent<HitBallEventListener>();
+  auto* select = ball->AddComponent<Select_go>();
+  select->ballEvent = ballEvent;
+
+  // Appearance and spawning.
+  b.Root("TextureSystem")->AddComponent<TextureSystem>();
+  GameObject* spawnObject = b.Root("SpawnPlayer");
+  auto* spawner = spawnObject->AddComponent<SpawnPlayer>();
+  spawner->playerTemplate = [](const glm::vec3& p, const glm::quat& r, engine::Transform* parent) {
+    return PlayerTemplate(p, r, parent);
+  };
+
+  // Substitution board: its rules serve the automatic libero exchanges.
+  GameObject* boardRoot = b.Root("SubstitutionBoard");
+  auto* subsBoard = boardRoot->AddComponent<SpawnCardsForSubs>();
+  subsBoard->ballEvent = ballEvent;
+  subsBoard->selectGoEventListener = select;
+  subsBoard->ClickToStart = Child(boardRoot, "ClickToStart");
+  select->spawnCardsForSubs = subsBoard;
+  GameObject* autoSubs = Child(boardRoot, "AutoSubsPanel");
+  Child(autoSubs, "P1Notices");
+  Child(autoSubs, "P2Notices");
+  autoSubs->SetActive(false);
+  select->autoSubsPanel = autoSubs;
+  const Select_go::Prefab notice = [](engine::Transform* parent) {
+    GameObject* o = GameObject::Create("Notice", parent);
+    o->AddComponent<engine::Text>();
+    return o;
+  };
+  select->inPanelTemplate = notice;
+  select->outPanelTemplate = notice;
+
+  // Score keeper, statistics and their panels.
+  GameObject* scoreObject = b.Root("GameScoreManager");
+  auto* score = scoreObject->AddComponent<GameScoreManager>();
+  score->ballEvent = ballEvent;
+  score->stadium = stadium;
+  score->substutionMenu = boardRoot;
+  auto* table = scoreObject->AddComponent<ScoreTable_Manager>();
+  table->ballEvent = ballEvent;
+  table->gameScore = score;
+  auto* stats = scoreObject->AddComponent<Game_Statistics>();
+  stats->ScoreManager = score;
+  stats->scoreTable_Manager = table;
+  auto* celebration = scoreObject->AddComponent<CelebrationManager>();
+  celebration->ballEvent = ballEvent;
+  celebration->particles.emplace_back(Child(scoreObject, "Fireworks")->AddComponent<engine::ParticleSystem>());
+  auto* timeOut = scoreObject->AddComponent<TimeOut_Manager>();
+  timeOut->ballEvent = ballEvent;
+
+  GameObject* canvas = b.Root("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  MakeScoreBoard(*score, &canvas->transform());
+  ResultPanelUI result = MakeResultPanel(*score, &canvas->transform());
+  MatchStatsPanelUI statsPanel = MakeMatchStatsPanel(*stats, *table, &canvas->transform());
+  MakeIndividualStatsPanel(*stats, &canvas->transform());
+
+  // Serve control of the one screen.
+  GameObject* inputObject = b.Root("InputTouchManager");
+  auto* input = inputObject->AddComponent<InputTouchManager>();
+  input->ballEvent = ballEvent;
+  GameObject* servePanel = Child(canvas, "ServePanel");
+  input->clickTServe = servePanel;
+  input->Serve_button = Child(servePanel, "Serve_button");
+  input->Tap_button = Child(servePanel, "Tap_button");
+  input->Subs_button = Child(servePanel, "Subs_button");
+  input->scoreboard = Child(canvas, "scoreboard");
+  servePanel->SetActive(false);
+  MakeTimeOutPanel(*timeOut, servePanel, &canvas->transform());
+
+  b.Root("TimeScaleManager")->AddComponent<TimeScaleManager>();
+
+  GameObject* cameraObject = b.Root("Main Camera");
+  cameraObject->SetTag(engine::Camera::kMainCameraTag);
+  cameraObject->transform().SetPosition({0.0f, 60.0f, -190.0f});
+  cameraObject->transform().LookAt({0.0f, 0.0f, 0.0f});
+  cameraObject->AddComponent<engine::Camera>();
+  auto* cameraMove = cameraObject->AddComponent<cameraMoveEventListener>();
+  cameraMove->ballEvent = ballEvent;
+
+  handles->ball = ballEvent;
+  handles->select = select;
+  handles->board = subsBoard;
+  handles->score = score;
+  handles->stats = stats;
+  handles->nextButton = statsPanel.nextButton;
+  handles->resultButton = result.button;
+  // With no menu scene to go back to yet, closing the result ends the match scene's work.
+  score->links.BackToMenuScene = [] {
+    if (Stage1Handles::Instance) Stage1Handles::Instance->finished = true;
+  };
+
+  b.ActivateAll();
+}
+
+}  // namespace game

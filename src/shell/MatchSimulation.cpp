@@ -1,0 +1,89 @@
+#include "shell/MatchSimulation.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "match/GameScoreManager.h"
+#include "match/Game_Statistics.h"
+#include "scenes/Stage1Scene.h"
+#include "shell/GameBoot.h"
+#include "shell/MatchReport.h"
+#include "shell/SimulationDriver.h"
+
+namespace game {
+namespace {
+
+// A fresh folder for one run, removed afterwards, so a simulation never
+// touches the player's own progress.
+class TemporaryDataFolder {
+ public:
+  TemporaryDataFolder() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "quenza-sim-XXXXXX").string();
+    if (char* made = mkdtemp(pattern.data())) path_ = made;
+  }
+  ~TemporaryDataFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
+SimulationResult RunSimulation(const SimulationOptions& options) {
+  SimulationResult result;
+  std::optional<TemporaryDataFolder> temporary;
+  std::string dataDir = options.dataDir;
+  if (dataDir.empty()) {
+    temporary.emplace();
+    dataDir = temporary->path();
+    if (dataDir.empty()) {
+      result.error = "cannot make a temporary data folder";
+      return result;
+    }
+  }
+  const std::string previousDataDir = engine::DataFolder::persistentDataPath();
+  engine::DataFolder::SetPersistentDataPath(dataDir);
+
+  engine::ApplicationOptions run;
+  run.headless = true;
+  run.seed = options.seed;
+  {
+    engine::Application app(run);
+    std::string error;
+    if (!Boot(app, BootOptions{}, &error)) {
+      result.error = error;
+      engine::DataFolder::SetPersistentDataPath(previousDataDir);
+      return result;
+    }
+    engine::GameObject* driverObject = engine::GameObject::Create("SimulationDriver");
+    auto* driver = driverObject->AddComponent<SimulationDriver>(options);
+    app.world().scenes().DontDestroyOnLoad(driverObject);
+    app.Run();
+    result.frames = app.framesRun();
+    if (driver->phase() == SimulationDriver::Phase::Finished && Stage1Handles::Instance &&
+        Stage1Handles::Instance->score && Stage1Handles::Instance->stats) {
+      const GameScoreManager& score = *Stage1Handles::Instance->score;
+      result.report = MatchReport(score, *Stage1Handles::Instance->stats);
+      result.p1Sets = score.P1Set;
+      result.p2Sets = score.P2Set;
+      result.ok = true;
+    } else {
+      result.error = driver->error().empty() ? "the match stopped before its end" : driver->error();
+    }
+  }
+  engine::DataFolder::SetPersistentDataPath(previousDataDir);
+  return result;
+}
+
+}  // namespace game

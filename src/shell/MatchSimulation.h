@@ -1,0 +1,31 @@
+#pragma once
+// Computer against computer, headless, to the end of the match: the program
+// starts as usual, builds "Stage 1" with both sides steered by the computer,
+// presses the buttons a person would press (a second later), and reports.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace game {
+
+struct SimulationOptions {
+  std::uint64_t seed = 0;
+  std::optional<int> teamA, teamB;  // team IDs; default two mid-table teams
+  std::optional<int> points;        // points per set
+  std::optional<int> sets;          // sets per match
+  std::string dataDir;              // empty: a fresh temporary folder
+  float rallyLimitSeconds = 60.0f;  // game time; a longer rally fails the run
+  float matchLimitSeconds = 4.0f * 3600.0f;
+};
+
+struct SimulationResult {
+  bool ok = false;
+  std::string error;   // why the run failed, when !ok
+  std::string report;  // the printed result
+  int p1Sets = 0, p2Sets = 0;
+  long long frames = 0;
+};
+
+SimulationResult RunSimulation(const SimulationOptions& options);
+
+}  // namespace game

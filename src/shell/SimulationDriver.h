@@ -1,0 +1,48 @@
+#pragma once
+// Plays the person's part in a computer-against-computer match: starts the
+// match once the game has loaded, confirms the starting line-ups, presses
+// "NEXT" at each set break and the result panel's button at the end, each a
+// second after it appears, and watches that every rally ends in time.
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "shell/MatchSimulation.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+class SimulationDriver : public engine::Component {
+ public:
+  enum class Phase { Loading, WaitingForTeams, Playing, Finished, Failed };
+
+  explicit SimulationDriver(SimulationOptions options) : options_(std::move(options)) {}
+
+  void Update() override;
+
+  Phase phase() const { return phase_; }
+  const std::string& error() const { return error_; }
+  int rallies() const { return rallies_; }
+
+ private:
+  void ConfigureMatch();
+  void Fail(std::string why);
+  // Presses `button` once it has been showing for a second of real time.
+  void PressWhenShown(engine::Button* button, double& shownSince);
+
+  SimulationOptions options_;
+  Phase phase_ = Phase::Loading;
+  std::string error_;
+  engine::Subscription rallyStart_, p1Point_, p2Point_, serveStart_;
+  double rallyStartedAt_ = -1.0;
+  double nextShownSince_ = -1.0;
+  double resultShownSince_ = -1.0;
+  bool rallyLive_ = false;
+  int rallies_ = 0;
+};
+
+}  // namespace game
