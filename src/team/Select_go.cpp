@@ -267,7 +267,8 @@ void Select_go::Update_Current_LineUps(bool p1) {
     const int team = p1 ? gd.P1_Team : gd.P2_Team;
     std::vector<int> roster;
     if (team == 0 && SaveManager::Ins) {
-      for (const auto& m : SaveManager::Ins->State().MyTeam) roster.push_back(m.ID);
+      for (const auto& m : SaveManager::Ins->State().MyTeam)
+        if (m) roster.push_back(m->ID);
     } else if (team >= 0 && team < static_cast<int>(data->TeamData.size()) && data->TeamData[static_cast<std::size_t>(team)]) {
       roster = data->TeamData[static_cast<std::size_t>(team)]->TeamMates.value_or(std::vector<int>{});
     }
