@@ -71,12 +71,18 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
     app.world().scenes().DontDestroyOnLoad(driverObject);
     app.Run();
     result.frames = app.framesRun();
+    result.tally = driver->tally();
     if (driver->phase() == SimulationDriver::Phase::Finished && Stage1Handles::Instance &&
         Stage1Handles::Instance->score && Stage1Handles::Instance->stats) {
       const GameScoreManager& score = *Stage1Handles::Instance->score;
       result.report = MatchReport(score, *Stage1Handles::Instance->stats);
       result.p1Sets = score.P1Set;
       result.p2Sets = score.P2Set;
+      for (int set = 0; set < score.P1Set + score.P2Set && set < static_cast<int>(score.P1_scores.size()); ++set)
+        result.setScores.emplace_back(score.P1_scores[static_cast<std::size_t>(set)],
+                                      score.P2_scores[static_cast<std::size_t>(set)]);
+      result.pointsPerSet = score.PointToWin_Set;
+      result.setsPerMatch = score.TotalSet;
       result.ok = true;
     } else {
       result.error = driver->error().empty() ? "the match stopped before its end" : driver->error();

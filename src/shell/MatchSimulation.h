@@ -2,9 +2,12 @@
 // Computer against computer, headless, to the end of the match: the program
 // starts as usual, builds "Stage 1" with both sides steered by the computer,
 // presses the buttons a person would press (a second later), and reports.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -18,11 +21,25 @@ struct SimulationOptions {
   float matchLimitSeconds = 4.0f * 3600.0f;
 };
 
+// What the run saw, beyond the printed report: enough to tell whether the
+// match looked like volleyball.
+struct SimulationTally {
+  std::array<int, 11> touches{};  // flights launched, by the kind of touch (ActionState value)
+  int rallies = 0;
+  int rotations = 0;         // side-outs that moved a side's rotation on
+  int liberoExchanges = 0;   // automatic libero exchanges
+  std::string serveOrderFault;  // empty when every set began with the right server
+  double longestRally = 0.0;   // game seconds
+};
+
 struct SimulationResult {
   bool ok = false;
   std::string error;   // why the run failed, when !ok
   std::string report;  // the printed result
   int p1Sets = 0, p2Sets = 0;
+  std::vector<std::pair<int, int>> setScores;
+  int pointsPerSet = 0, setsPerMatch = 0;
+  SimulationTally tally;
   long long frames = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "shell/SimulationDriver.h"
 
+#include <algorithm>
+
 #include "data/DataList.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +15,7 @@
 #include "scenes/SceneNames.h"
 #include "scenes/Stage1Scene.h"
 #include "team/Select_go.h"
+#include "team/rotation_position.h"
 #include "teammanagement/SpawnCardsForSubs.h"
 
 namespace game {
@@ -55,6 +58,28 @@ void SimulationDriver::ConfigureMatch() {
                     gd.TotalGameSets);
 }
 
+void SimulationDriver::OnRallyStart() {
+  rallyStartedAt_ = engine::Time::time;
+  rallyLive_ = true;
+  ++tally_.rallies;
+  Stage1Handles* stage = Stage1Handles::Instance;
+  DataList* data = DataList::Instance;
+  if (stage && stage->select) tally_.liberoExchanges = stage->select->autoExchanges;
+  if (const rotation_position* rp = rotation_position::Instance) {
+    tally_.rotations += (rp->P1_rotationTime != lastRotation_[0]) + (rp->P2_rotationTime != lastRotation_[1]);
+    lastRotation_[0] = rp->P1_rotationTime;
+    lastRotation_[1] = rp->P2_rotationTime;
+  }
+  if (data && data->gameData && stage && stage->ball && data->gameData->GameSet != lastSet_) {
+    lastSet_ = data->gameData->GameSet;
+    // Side 1 serves the odd sets, side 2 the even ones.
+    const bool p1ShouldServe = lastSet_ % 2 == 1;
+    if (stage->ball->P1Turn != p1ShouldServe && tally_.serveOrderFault.empty())
+      tally_.serveOrderFault = "set " + std::to_string(lastSet_) + " began with side " +
+                               (stage->ball->P1Turn ? "1" : "2") + " serving";
+  }
+}
+
 void SimulationDriver::PressWhenShown(engine::Button* button, double& shownSince) {
   if (!button || !button->isActiveAndEnabled()) {
     shownSince = -1.0;
@@ -85,13 +110,17 @@ void SimulationDriver::Update() {
       Stage1Handles* stage = Stage1Handles::Instance;
       if (!stage || !stage->select || !stage->select->teamsReady()) return;
       BallEvent* ball = stage->ball.Get();
-      rallyStart_ = BallEvent::GameStartEvent.Subscribe([this] {
-        rallyStartedAt_ = engine::Time::time;
-        rallyLive_ = true;
-        ++rallies_;
+      rallyStart_ = BallEvent::GameStartEvent.Subscribe([this] { OnRallyStart(); });
+      const auto rallyOver = [this] {
+        rallyLive_ = false;
+        tally_.longestRally = std::max(tally_.longestRally, engine::Time::time - rallyStartedAt_);
+      };
+      p1Point_ = ball->P1GetScoreEvent.Subscribe(rallyOver);
+      p2Point_ = ball->P2GetScoreEvent.Subscribe(rallyOver);
+      hit_ = ball->HitBallEvent.Subscribe([this](float, ActionState state) {
+        const auto i = static_cast<std::size_t>(state);
+        if (i < tally_.touches.size()) ++tally_.touches[i];
       });
-      p1Point_ = ball->P1GetScoreEvent.Subscribe([this] { rallyLive_ = false; });
-      p2Point_ = ball->P2GetScoreEvent.Subscribe([this] { rallyLive_ = false; });
       stage->finished = false;
       // Both sides are the computer's: the start control confirms the
       // line-ups at once, as the substitution board's start control does.
@@ -111,7 +140,7 @@ void SimulationDriver::Update() {
         return;
       }
       if (rallyLive_ && engine::Time::time - rallyStartedAt_ > options_.rallyLimitSeconds) {
-        Fail("rally " + std::to_string(rallies_) + " did not end within " +
+        Fail("rally " + std::to_string(tally_.rallies) + " did not end within " +
              std::to_string(static_cast<int>(options_.rallyLimitSeconds)) + " s of game time");
         return;
       }

@@ -26,7 +26,7 @@ class SimulationDriver : public engine::Component {
 
   Phase phase() const { return phase_; }
   const std::string& error() const { return error_; }
-  int rallies() const { return rallies_; }
+  const SimulationTally& tally() const { return tally_; }
 
  private:
   void ConfigureMatch();
@@ -37,12 +37,16 @@ class SimulationDriver : public engine::Component {
   SimulationOptions options_;
   Phase phase_ = Phase::Loading;
   std::string error_;
-  engine::Subscription rallyStart_, p1Point_, p2Point_, serveStart_;
+  void OnRallyStart();
+
+  engine::Subscription rallyStart_, p1Point_, p2Point_, hit_;
+  SimulationTally tally_;
+  int lastSet_ = 0;
+  int lastRotation_[2] = {1, 1};
   double rallyStartedAt_ = -1.0;
   double nextShownSince_ = -1.0;
   double resultShownSince_ = -1.0;
   bool rallyLive_ = false;
-  int rallies_ = 0;
 };
 
 }  // namespace game

@@ -81,6 +81,8 @@ class Select_go : public engine::Component {
   engine::Coroutine Spawn_Subs_Players();
   // True once the teams are on court and waiting for the start control.
   bool teamsReady() const { return teamsReady_; }
+  // Automatic libero exchanges made so far in this match.
+  int autoExchanges = 0;
 
   std::vector<engine::Ref<ActionBase>>& Moves(bool p1) { return p1 ? P1Move : P2Move; }
   int& GoNum(bool p1) { return p1 ? P1_goNum : P2_goNum; }

@@ -99,6 +99,7 @@ ActionBase* Select_go::AutoSubs_Find_Libero_Replacement(bool P1side) {
 
 void Select_go::SUBS_IN_and_OUT(bool P1side, ActionBase* IN, ActionBase* OUT) {
   if (!IN || !OUT) return;
+  ++autoExchanges;
   if (autoSubsPanel) autoSubsPanel->SetActive(true);
   if (data && data->gameData) {
     IntList& list = P1side ? data->gameData->P1_LineUps : data->gameData->P2_LineUps;
