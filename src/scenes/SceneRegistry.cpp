@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "save/SaveManager.h"
 #include "scenes/SceneNames.h"
+#include "scenes/Stage1Scene.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ void BuildStartupScene(engine::Scene&) {
 
 void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(SceneNames::kStartup, BuildStartupScene);
+  scenes.Register(SceneNames::kStage, BuildStage1);
 }
 
 }  // namespace game
