@@ -81,7 +81,9 @@ TEST(MatchSimulation, DecidingSetOfATwentyFivePointMatchGoesToFifteen) {
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(SetRuleFault(r), "") << r.report;
     sawFive = r.setScores.size() == 5;
-    if (sawFive) EXPECT_LE(std::max(r.setScores[4].first, r.setScores[4].second), 17) << r.report;
+    if (sawFive) {
+      EXPECT_LE(std::max(r.setScores[4].first, r.setScores[4].second), 17) << r.report;
+    }
   }
 }
 

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChaserCase{"no back-row attack near the net", ActionState::attack, false, {-30, 3, -20}, 1},
                       ChaserCase{"a back-row attack from deep is fine", ActionState::attack, false, {-30, 3, -55}, 3},
                       ChaserCase{"the opposite gets her attack bonus", ActionState::attack, false, {20, 3, -10}, 2}),
-    [](const ::testing::TestParamInfo<ChaserCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<ChaserCase>& param) { return "case" + std::to_string(param.index); });
 
 TEST_F(SelectGoTest, LastToucherIsExcludedExceptForBlocks) {
   AddPlayer(true, 0, RolePos::H, 3, {0, 3, -10});
