@@ -96,7 +96,10 @@ bool Animator::GetBool(int id) const {
 }
 bool Animator::IsTriggerSet(int id) const { return GetBool(id); }
 
-void Animator::AddState(AnimatorState state) { states_.push_back(std::move(state)); }
+void Animator::AddState(AnimatorState state) {
+  states_.push_back(std::move(state));
+  resolvedFor_ = static_cast<std::size_t>(-1);
+}
 
 const std::string& Animator::currentStateName() const {
   static const std::string none;
@@ -114,8 +117,18 @@ void Animator::SetIKPosition(AvatarIKGoal goal, const glm::vec3& p) { ikPosition
 float Animator::GetIKPositionWeight(AvatarIKGoal goal) const { return ikWeight_[static_cast<int>(goal)]; }
 glm::vec3 Animator::GetIKPosition(AvatarIKGoal goal) const { return ikPosition_[static_cast<int>(goal)]; }
 
+void Animator::ResolveConditions() {
+  for (auto& state : states_)
+    for (auto& c : state.conditions) {
+      c.slot = -1;
+      for (std::size_t i = 0; i < parameters_.size(); ++i)
+        if (parameters_[i].id == c.parameter) c.slot = static_cast<int>(i);
+    }
+  resolvedFor_ = parameters_.size();
+}
+
 bool Animator::Holds(const AnimatorCondition& c) const {
-  const float v = GetFloat(c.parameter);
+  const float v = c.slot >= 0 ? parameters_[static_cast<std::size_t>(c.slot)].value : 0.0f;
   switch (c.op) {
     case AnimatorCondition::Op::Equals:
       return std::abs(v - c.value) < 1e-4f;
@@ -135,6 +148,8 @@ bool Animator::Holds(const AnimatorCondition& c) const {
 
 void Animator::Evaluate(float deltaTime) {
   if (states_.empty()) return;
+  // Parameters are only ever appended, so the slots stay valid until one is added.
+  if (resolvedFor_ != parameters_.size()) ResolveConditions();
   int chosen = static_cast<int>(states_.size()) - 1;
   for (std::size_t i = 0; i < states_.size(); ++i) {
     bool all = true;

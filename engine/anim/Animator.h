@@ -25,6 +25,7 @@ struct AnimatorCondition {
   int parameter = 0;  // hash
   Op op = Op::Equals;
   float value = 0.0f;
+  int slot = -1;  // the parameter's place in the animator, found once
 };
 
 struct AnimatorState {
@@ -98,10 +99,12 @@ class Animator : public Component {
   const Parameter* Find(int id) const;
   Parameter& Ensure(int id, AnimatorParameterType type);
   bool Holds(const AnimatorCondition& c) const;
+  void ResolveConditions();
 
   std::vector<Parameter> parameters_;
   std::vector<AnimatorState> states_;
   int current_ = -1;
+  std::size_t resolvedFor_ = static_cast<std::size_t>(-1);  // parameter count the slots were found for
   float stateTime_ = 0.0f;
   float speed_ = 1.0f;
   float lookAtWeight_ = 0.0f;

@@ -29,6 +29,7 @@ void Component::SetEnabled(bool value) {
   if (!owner_ || destroyed_ || !owner_->activeInHierarchy()) return;
   if (value && !enabledCalled_) {
     enabledCalled_ = true;
+    if (!started_) World::Current().QueueStart(this);
     OnEnable();
   } else if (!value && enabledCalled_) {
     enabledCalled_ = false;

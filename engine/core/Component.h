@@ -71,6 +71,7 @@ class Component : public RefTarget {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+  bool startQueued_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
   bool wantsFixedUpdate_ = true;

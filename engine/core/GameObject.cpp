@@ -47,6 +47,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->Awake();
     if (c->enabled_ && !c->destroyed_ && activeInHierarchy_ && !c->enabledCalled_) {
       c->enabledCalled_ = true;
+      if (!c->started_) world.QueueStart(c);
       c->OnEnable();
     }
   }
@@ -88,6 +89,7 @@ void GameObject::RefreshActive(bool parentActive) {
       if (!activeInHierarchy_) return;  // a hook switched us off again
       if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
+        if (!c->started_) world.QueueStart(c);
         c->OnEnable();
       }
     }

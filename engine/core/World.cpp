@@ -41,8 +41,12 @@ void World::AddSystem(EngineSystem* system) {
 
 void World::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
 
-void World::Register(Component* c) {
-  all_.push_back(c);
+void World::Register(Component* c) { all_.push_back(c); }
+
+void World::QueueStart(Component* c) {
+  // Objects switched on and off within a frame must not pile up here.
+  if (c->startQueued_) return;
+  c->startQueued_ = true;
   pendingStart_.push_back(c);
 }
 
@@ -59,15 +63,19 @@ int World::componentCount() const {
 }
 
 void World::RunPendingStarts() {
-  // Start may add components, which land at the back and start in this pass.
+  if (pendingStart_.empty()) return;
+  // Start may enable more components, which land at the back and start in
+  // this pass. One switched off meanwhile is queued again when it comes back.
   for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
-    if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
-    c->started_ = true;
     pendingStart_[i] = nullptr;
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
     c->Start();
   }
-  std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_; });
+  pendingStart_.clear();
 }
 
 template <typename Fn>

@@ -56,6 +56,8 @@ class World {
   // Lifecycle plumbing used by GameObject and Component.
   void Register(Component* c);
   void Unregister(Component* c);
+  // A component just enabled that has not started yet.
+  void QueueStart(Component* c);
   void QueueDestroy(GameObject* object);
   void QueueDestroy(Component* component);
   void DestroyImmediate(GameObject* object);

@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -119,6 +120,10 @@ GameObject* BuildCourt(Builder& b) {
 
 void BuildStage1(engine::Scene&) {
   Builder b;
+  if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Instance()) {
+    physics->IgnoreLayerCollision(MatchLayers::kPlayers, MatchLayers::kPlayers);
+    physics->IgnoreLayerCollision(MatchLayers::kPlayers, MatchLayers::kCourt);
+  }
 
   // Long-lived services, made here when the scene is entered on its own.
   if (!SoundMger::Ins) {
@@ -162,6 +167,9 @@ void BuildStage1(engine::Scene&) {
   ball->transform().SetPosition({0.0f, 3.0f, -20.0f});
   auto* body = ball->AddComponent<engine::Rigidbody>();
   body->SetMass(0.27f);
+  // Held still until the first serve: the rally start hands it to the server.
+  body->SetKinematic(true);
+  body->SetUseGravity(false);
   body->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
   ball->AddComponent<engine::SphereCollider>()->SetRadius(Court::kBallRadius);
   ball->AddComponent<engine::MeshRenderer>()->SetMesh("ball");
@@ -181,6 +189,7 @@ void BuildStage1(engine::Scene&) {
   hitPower->powerCol = meterCol;
   meter->SetActive(false);
   auto* sparks = Child(ball, "Sparking")->AddComponent<engine::ParticleSystem>();
+  ball->SetLayerRecursively(MatchLayers::kBall);
 
   auto* ballEvent = ball->AddComponent<BallEvent>();
   ballEvent->hitpower = hitPower;
@@ -202,7 +211,9 @@ void BuildStage1(engine::Scene&) {
   GameObject* spawnObject = b.Root("SpawnPlayer");
   auto* spawner = spawnObject->AddComponent<SpawnPlayer>();
   spawner->playerTemplate = [](const glm::vec3& p, const glm::quat& r, engine::Transform* parent) {
-    return PlayerTemplate(p, r, parent);
+    GameObject* player = PlayerTemplate(p, r, parent);
+    if (player) player->SetLayerRecursively(MatchLayers::kPlayers);
+    return player;
   };
 
   // Substitution board: its rules serve the automatic libero exchanges.

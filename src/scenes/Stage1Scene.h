@@ -49,4 +49,12 @@ inline constexpr float kNetHalfWidth = 50.0f;   // posts just outside the sideli
 inline constexpr float kBallRadius = 1.05f;
 }  // namespace Court
 
+// Physics layers of the match: players meet only the ball, so standing
+// bodies cost nothing against the floor, the net and each other.
+namespace MatchLayers {
+inline constexpr int kCourt = 0;
+inline constexpr int kPlayers = 12;
+inline constexpr int kBall = 13;
+}  // namespace MatchLayers
+
 }  // namespace game

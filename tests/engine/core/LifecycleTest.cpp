@@ -135,3 +135,30 @@ TEST_F(LifecycleTest, FindByPathAndRefs) {
 }
 
 }  // namespace
+
+namespace {
+
+class Counter : public engine::Component {
+ public:
+  int starts = 0;
+  void Start() override { ++starts; }
+};
+
+TEST(StartQueueTest, ToggledWithinAFrameStartsOnceWhenFinallyActive) {
+  engine::World world;
+  auto* go = engine::GameObject::Create("a");
+  auto* c = go->AddComponent<Counter>();
+  for (int i = 0; i < 100; ++i) {
+    go->SetActive(false);
+    go->SetActive(true);
+  }
+  go->SetActive(false);
+  world.Frame(0.01f);
+  EXPECT_EQ(c->starts, 0) << "switched off when the frame came";
+  go->SetActive(true);
+  world.Frame(0.01f);
+  world.Frame(0.01f);
+  EXPECT_EQ(c->starts, 1);
+}
+
+}  // namespace
