@@ -91,8 +91,10 @@ GameObject* BuildCourt(Builder& b) {
 
   GameObject* floor = b.Root("Floor");
   floor->SetTag(Tags::kFloor);
-  floor->transform().SetPosition({0.0f, -1.0f, 0.0f});
-  floor->AddComponent<engine::BoxCollider>()->SetSize({400.0f, 2.0f, 400.0f});
+  // The whole arena floor, and deep: a ball placed on its arc each frame must
+  // meet it wherever it comes down, however fast.
+  floor->transform().SetPosition({0.0f, -Court::kFloorDepth * 0.5f, 0.0f});
+  floor->AddComponent<engine::BoxCollider>()->SetSize({Court::kFloorSize, Court::kFloorDepth, Court::kFloorSize});
   floor->AddComponent<engine::MeshRenderer>()->SetMesh("court");
 
   GameObject* net = b.Root("Net");

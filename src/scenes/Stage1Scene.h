@@ -47,6 +47,8 @@ inline constexpr float kNetTop = 22.4f;        // women's net, 2.24 m
 inline constexpr float kNetBandHeight = 10.0f;  // the mesh below the tape
 inline constexpr float kNetHalfWidth = 50.0f;   // posts just outside the sidelines
 inline constexpr float kBallRadius = 1.05f;
+inline constexpr float kFloorSize = 4000.0f;
+inline constexpr float kFloorDepth = 40.0f;
 }  // namespace Court
 
 // Physics layers of the match: players meet only the ball, so standing

@@ -1,5 +1,7 @@
 #include "shell/SimulationDriver.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "data/DataList.h"
@@ -8,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "match/BallEvent.h"
 #include "match/GameScoreManager.h"
@@ -25,6 +28,20 @@ constexpr int kDefaultTeamA = 9;
 constexpr int kDefaultTeamB = 10;
 constexpr double kPressDelay = 1.0;  // real seconds a person takes to press
 }  // namespace
+
+// Where the ball is and what the rally record says, for a failed run.
+std::string SimulationDriver::BallReport(const BallEvent* ball) {
+  if (!ball) return "no ball";
+  const glm::vec3 p = ball->transform()->position();
+  const engine::Rigidbody* body = ball->GetComponent<engine::Rigidbody>();
+  const glm::vec3 v = body ? body->velocity() : glm::vec3(0.0f);
+  return fmt::format(
+      "ball at ({:.1f}, {:.1f}, {:.1f}) moving ({:.1f}, {:.1f}, {:.1f}){}, states {}/{}, touches {}/{}, "
+      "inControl {}, progress {:.2f}, grounded {}",
+      p.x, p.y, p.z, v.x, v.y, v.z, body && body->isKinematic() ? " held" : "", static_cast<int>(ball->P1State),
+      static_cast<int>(ball->P2State), ball->P1_touchTime, ball->P2_touchTime, ball->inControl, ball->progress,
+      ball->ballgrounded);
+}
 
 void SimulationDriver::Fail(std::string why) {
   error_ = std::move(why);
@@ -141,7 +158,8 @@ void SimulationDriver::Update() {
       }
       if (rallyLive_ && engine::Time::time - rallyStartedAt_ > options_.rallyLimitSeconds) {
         Fail("rally " + std::to_string(tally_.rallies) + " did not end within " +
-             std::to_string(static_cast<int>(options_.rallyLimitSeconds)) + " s of game time");
+             std::to_string(static_cast<int>(options_.rallyLimitSeconds)) + " s of game time; " +
+             BallReport(stage->ball.Get()));
         return;
       }
       if (engine::Time::time > options_.matchLimitSeconds) {

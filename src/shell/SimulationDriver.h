@@ -16,6 +16,8 @@ class Button;
 
 namespace game {
 
+class BallEvent;
+
 class SimulationDriver : public engine::Component {
  public:
   enum class Phase { Loading, WaitingForTeams, Playing, Finished, Failed };
@@ -31,6 +33,7 @@ class SimulationDriver : public engine::Component {
  private:
   void ConfigureMatch();
   void Fail(std::string why);
+  static std::string BallReport(const BallEvent* ball);
   // Presses `button` once it has been showing for a second of real time.
   void PressWhenShown(engine::Button* button, double& shownSince);
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <glm/glm.hpp>
@@ -335,7 +336,8 @@ class GameScoreManagerLeague : public ::testing::TestWithParam<LeagueCase> {};
 
 TEST_P(GameScoreManagerLeague, RecordsTheSetsAndPaysByRound) {
   const LeagueCase& c = GetParam();
-  const std::string dataDir = ::testing::TempDir() + "quenza-score-league";
+  // One folder per process: ctest runs the cases side by side.
+  const std::string dataDir = ::testing::TempDir() + "quenza-score-league-" + std::to_string(::getpid());
   const std::string savedData = engine::DataFolder::persistentDataPath();
   const std::string savedContent = engine::DataFolder::contentPath();
   engine::DataFolder::SetPersistentDataPath(dataDir);
