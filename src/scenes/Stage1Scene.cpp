@@ -166,7 +166,8 @@ void BuildStage1(engine::Scene&) {
   // The ball: rally record, launch listener, coordinator.
   GameObject* ball = b.Root("Ball");
   ball->SetTag(Tags::kBall);
-  ball->transform().SetPosition({0.0f, 3.0f, -20.0f});
+  // Beside the net post, clear of the teams lining up along the centre line.
+  ball->transform().SetPosition({55.0f, 3.0f, -5.0f});
   auto* body = ball->AddComponent<engine::Rigidbody>();
   body->SetMass(0.27f);
   // Held still until the first serve: the rally start hands it to the server.

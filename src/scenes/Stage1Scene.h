@@ -52,11 +52,12 @@ inline constexpr float kFloorDepth = 40.0f;
 }  // namespace Court
 
 // Physics layers of the match: players meet only the ball, so standing
-// bodies cost nothing against the floor, the net and each other.
+// bodies cost nothing against the floor, the net and each other. Layers 7 to
+// 12 belong to the touch targets and the two screens' cameras.
 namespace MatchLayers {
 inline constexpr int kCourt = 0;
-inline constexpr int kPlayers = 12;
-inline constexpr int kBall = 13;
+inline constexpr int kPlayers = 14;
+inline constexpr int kBall = 15;
 }  // namespace MatchLayers
 
 }  // namespace game
