@@ -3,6 +3,8 @@
 // engine's resources read instead of the shipped content while it lives.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,7 +22,8 @@ class ContentFolderTest : public ::testing::Test {
     previous_ = engine::DataFolder::contentPath();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     root_ = std::filesystem::temp_directory_path() /
-            (std::string("quenza-content-") + info->test_suite_name() + "-" + info->name());
+            (std::string("quenza-content-") + info->test_suite_name() + "-" + info->name() + "-" +
+             std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
     engine::DataFolder::SetContentPath(root_.string());
