@@ -17,29 +17,8 @@
 namespace game {
 namespace {
 
-const char* StateName(ActionState s) {
-  switch (s) {
-    case ActionState::none: return "0";
-    case ActionState::startServe: return "startServe";
-    case ActionState::serve: return "serve";
-    case ActionState::bump: return "bump";
-    case ActionState::toss: return "toss";
-    case ActionState::attack: return "attack";
-    case ActionState::defend: return "defend";
-    case ActionState::dump: return "dump";
-    case ActionState::setterToss: return "setterToss";
-    case ActionState::errorDive: return "errorDive";
-    case ActionState::QuickSpike: return "QuickSpike";
-  }
-  return "?";
-}
 
 std::string Vec(const glm::vec3& v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
-
-const std::string& NameOf(const ActionBase* a) {
-  static const std::string none;
-  return a && a->gameObject() ? a->gameObject()->name() : none;
-}
 
 }  // namespace
 
@@ -71,6 +50,11 @@ void Select_go::OnEnable() {
 void Select_go::OnDisable() { subs_.clear(); }
 
 void Select_go::Start() { StartCoroutine(Spawn_Subs_Players()); }
+
+const std::string& Select_go::PlayerName(const ActionBase* player) {
+  static const std::string none;
+  return player && player->gameObject() ? player->gameObject()->name() : none;
+}
 
 bool Select_go::SideIsHuman(bool p1) const {
   const DataList* d = data ? data : DataList::Instance;
@@ -113,7 +97,7 @@ int Select_go::ClosestNum(const std::vector<engine::Ref<ActionBase>>& Move, glm:
       best = static_cast<int>(i);
     }
   }
-  if (best < 0) engine::Log::Info("Closest num = -1, can't find right player, state:{}", StateName(state));
+  if (best < 0) engine::Log::Info("Closest num = -1, can't find right player, state:{}", ActionStateName(state));
   if (state == ActionState::toss || state == ActionState::attack) ballEvent->distanceToNext = bestD;
   return best;
 }
@@ -182,12 +166,12 @@ void Select_go::Move_Now(bool p1, ActionState state, bool BlockMove, glm::vec3 d
       break;
     case ActionState::errorDive:
       player->Selected = true;
-      engine::Log::Info("{}{}: Error Dive, go to : {}", p1 ? "P1, " : "P2, ", NameOf(player), Vec(destination));
+      engine::Log::Info("{}{}: Error Dive, go to : {}", p1 ? "P1, " : "P2, ", PlayerName(player), Vec(destination));
       player->DiveTOError(destination);
       break;
     case ActionState::QuickSpike:
       player->Selected = true;
-      engine::Log::Info("{}{}: Moving To Quick Spike", p1 ? "p1, " : "P2, ", NameOf(player));
+      engine::Log::Info("{}{}: Moving To Quick Spike", p1 ? "p1, " : "P2, ", PlayerName(player));
       player->MoveToQuickSpike(destination);
       break;
     default:

@@ -6,6 +6,7 @@
 // rallies it restores stamina and handles the automatic libero exchanges.
 #include <glm/glm.hpp>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -89,6 +90,8 @@ class Select_go : public engine::Component {
 
  private:
   bool SideIsHuman(bool p1) const;
+  // The shown name of a player, for the log lines.
+  static const std::string& PlayerName(const ActionBase* player);
   void TakeOverTeams();
 
   std::vector<engine::Subscription> subs_;

@@ -12,10 +12,6 @@
 
 namespace game {
 namespace {
-const std::string& NameOf(const ActionBase* a) {
-  static const std::string none;
-  return a && a->gameObject() ? a->gameObject()->name() : none;
-}
 const char* Side(bool p1) { return p1 ? "P1" : "P2"; }
 }  // namespace
 
@@ -81,7 +77,7 @@ ActionBase* Select_go::AutoSubs_Find_Libero_Replacement(bool P1side) {
       board->Update_Replacement(P1side, -1);
       return p;
     }
-    engine::Log::Info("REPLACEMENT ERROR!! Replacement:{} is playing in the Game! Pos no:{}", NameOf(p), p->posNo);
+    engine::Log::Info("REPLACEMENT ERROR!! Replacement:{} is playing in the Game! Pos no:{}", PlayerName(p), p->posNo);
     return nullptr;
   }
   for (RolePos role : {RolePos::M, RolePos::R, RolePos::H, RolePos::S}) {
@@ -89,7 +85,7 @@ ActionBase* Select_go::AutoSubs_Find_Libero_Replacement(bool P1side) {
       ActionBase* p = ref.Get();
       if (!p || p->posNo < 6 || p->role != role) continue;
       if (board && !board->CanSub(P1side, p->ID)) continue;
-      engine::Log::Info("{},{} AUTO Found for replace Libero", Side(P1side), NameOf(p));
+      engine::Log::Info("{},{} AUTO Found for replace Libero", Side(P1side), PlayerName(p));
       return p;
     }
   }
@@ -129,7 +125,7 @@ engine::Coroutine Select_go::AUTO_PANEL_Display(bool P1side, engine::Ref<ActionB
       int number = 0;
       if (p->ID >= 0 && p->ID < static_cast<int>(data->PlayerData.size()) && data->PlayerData[static_cast<std::size_t>(p->ID)])
         number = data->PlayerData[static_cast<std::size_t>(p->ID)]->Number;
-      return NameOf(p) + " (" + std::to_string(number) + ")";
+      return PlayerName(p) + " (" + std::to_string(number) + ")";
     };
     const auto notice = [&](Prefab prefab, const ActionBase* p) {
       if (!prefab) return;

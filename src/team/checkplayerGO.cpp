@@ -20,33 +20,6 @@ constexpr bool kPhone = true;
 constexpr bool kPhone = false;
 #endif
 
-const char* StateName(ActionState s) {
-  switch (s) {
-    case ActionState::none:
-      return "none";
-    case ActionState::startServe:
-      return "startServe";
-    case ActionState::serve:
-      return "serve";
-    case ActionState::bump:
-      return "bump";
-    case ActionState::toss:
-      return "toss";
-    case ActionState::attack:
-      return "attack";
-    case ActionState::defend:
-      return "defend";
-    case ActionState::dump:
-      return "dump";
-    case ActionState::setterToss:
-      return "setterToss";
-    case ActionState::errorDive:
-      return "errorDive";
-    case ActionState::QuickSpike:
-      return "QuickSpike";
-  }
-  return "";
-}
 
 void Show(const engine::Ref<engine::Text>& text, std::string value) {
   if (engine::Text* t = text.Get()) t->SetText(std::move(value));
@@ -101,7 +74,7 @@ void checkplayerGO::FixedUpdate() {
     shownState_[side] = state;
     Show(p1 ? P1_GoText : P2_GoText, GoLine(p1));
     Show(p1 ? P1_StateText : P2_StateText,
-         std::string(p1 ? "P1:" : "P2:") + StateName(static_cast<ActionState>(state)));
+         std::string(p1 ? "P1:" : "P2:") + ActionStateName(static_cast<ActionState>(state)));
   }
   shownOnce_ = true;
 }

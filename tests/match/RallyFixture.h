@@ -29,33 +29,8 @@ namespace rally_test {
 using game::ActionState;
 using game::BallEvent;
 
-inline const char* Name(ActionState s) {
-  switch (s) {
-    case ActionState::none:
-      return "none";
-    case ActionState::startServe:
-      return "startServe";
-    case ActionState::serve:
-      return "serve";
-    case ActionState::bump:
-      return "bump";
-    case ActionState::toss:
-      return "toss";
-    case ActionState::attack:
-      return "attack";
-    case ActionState::defend:
-      return "defend";
-    case ActionState::dump:
-      return "dump";
-    case ActionState::setterToss:
-      return "setterToss";
-    case ActionState::errorDive:
-      return "errorDive";
-    case ActionState::QuickSpike:
-      return "QuickSpike";
-  }
-  return "?";
-}
+inline const char* Name(ActionState s) { return game::ActionStateName(s); }
+
 
 inline std::string Side(bool p1) { return p1 ? "P1" : "P2"; }
 
