@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "match/GameScoreManager.h"
@@ -71,11 +72,19 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
     app.world().scenes().DontDestroyOnLoad(driverObject);
     app.Run();
     result.frames = app.framesRun();
+    result.gameSeconds = engine::Time::time;
     result.tally = driver->tally();
     if (driver->phase() == SimulationDriver::Phase::Finished && Stage1Handles::Instance &&
         Stage1Handles::Instance->score && Stage1Handles::Instance->stats) {
       const GameScoreManager& score = *Stage1Handles::Instance->score;
-      result.report = MatchReport(score, *Stage1Handles::Instance->stats);
+      const Game_Statistics& stats = *Stage1Handles::Instance->stats;
+      SimulationTally& t = result.tally;
+      t.aces = {stats.ACES_P1, stats.ACES_P2};
+      t.blocks = {stats.BLOCKS_P1, stats.BLOCKS_P2};
+      t.serveFaults = {stats.FAULTS_P1, stats.FAULTS_P2};
+      t.attackPoints = {stats.ATTACKS_P1, stats.ATTACKS_P2};
+      t.attackAttempts = {stats.ATTEMPTS_P1, stats.ATTEMPTS_P2};
+      result.report = MatchReport(score, stats);
       result.p1Sets = score.P1Set;
       result.p2Sets = score.P2Set;
       for (int set = 0; set < score.P1Set + score.P2Set && set < static_cast<int>(score.P1_scores.size()); ++set)

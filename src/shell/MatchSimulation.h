@@ -30,6 +30,12 @@ struct SimulationTally {
   int liberoExchanges = 0;   // automatic libero exchanges
   std::string serveOrderFault;  // empty when every set began with the right server
   double longestRally = 0.0;   // game seconds
+  double rallySeconds = 0.0;   // game seconds of all rallies together
+  int ralliesOver30s = 0;
+  int attacksTouched = 0;      // attacks (attack, quick spike, dump) the other side touched again
+  int blockTouches = 0;        // attacks met by a blocker's hands
+  // The match counters, side 1 then side 2.
+  std::array<int, 2> aces{}, blocks{}, serveFaults{}, attackPoints{}, attackAttempts{};
 };
 
 struct SimulationResult {
@@ -41,6 +47,7 @@ struct SimulationResult {
   int pointsPerSet = 0, setsPerMatch = 0;
   SimulationTally tally;
   long long frames = 0;
+  double gameSeconds = 0.0;  // game time the whole run took
 };
 
 SimulationResult RunSimulation(const SimulationOptions& options);

@@ -75,9 +75,20 @@ void SimulationDriver::ConfigureMatch() {
                     gd.TotalGameSets);
 }
 
+void SimulationDriver::OnLaunch(const BallEvent& ball, ActionState state) {
+  const auto i = static_cast<std::size_t>(state);
+  if (i < tally_.touches.size()) ++tally_.touches[i];
+  // The toucher's side is already recorded when the launch is raised.
+  const int side = ball.P1LastTouched ? 1 : 2;
+  if (lastAttackSide_ != 0 && side != lastAttackSide_) ++tally_.attacksTouched;
+  const bool attack = state == ActionState::attack || state == ActionState::QuickSpike || state == ActionState::dump;
+  lastAttackSide_ = attack ? side : 0;
+}
+
 void SimulationDriver::OnRallyStart() {
   rallyStartedAt_ = engine::Time::time;
   rallyLive_ = true;
+  lastAttackSide_ = 0;
   ++tally_.rallies;
   Stage1Handles* stage = Stage1Handles::Instance;
   DataList* data = DataList::Instance;
@@ -130,14 +141,14 @@ void SimulationDriver::Update() {
       rallyStart_ = BallEvent::GameStartEvent.Subscribe([this] { OnRallyStart(); });
       const auto rallyOver = [this] {
         rallyLive_ = false;
-        tally_.longestRally = std::max(tally_.longestRally, engine::Time::time - rallyStartedAt_);
+        const double length = engine::Time::time - rallyStartedAt_;
+        tally_.longestRally = std::max(tally_.longestRally, length);
+        tally_.rallySeconds += length;
+        tally_.ralliesOver30s += length > 30.0;
       };
       p1Point_ = ball->P1GetScoreEvent.Subscribe(rallyOver);
       p2Point_ = ball->P2GetScoreEvent.Subscribe(rallyOver);
-      hit_ = ball->HitBallEvent.Subscribe([this](float, ActionState state) {
-        const auto i = static_cast<std::size_t>(state);
-        if (i < tally_.touches.size()) ++tally_.touches[i];
-      });
+      hit_ = ball->HitBallEvent.Subscribe([this, ball](float, ActionState state) { OnLaunch(*ball, state); });
       stage->finished = false;
       // Both sides are the computer's: the start control confirms the
       // line-ups at once, as the substitution board's start control does.

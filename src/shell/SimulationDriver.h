@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "match/ActionState.h"
 #include "shell/MatchSimulation.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ class SimulationDriver : public engine::Component {
   Phase phase_ = Phase::Loading;
   std::string error_;
   void OnRallyStart();
+  void OnLaunch(const BallEvent& ball, ActionState state);
 
   engine::Subscription rallyStart_, p1Point_, p2Point_, hit_;
   SimulationTally tally_;
@@ -50,6 +52,7 @@ class SimulationDriver : public engine::Component {
   double nextShownSince_ = -1.0;
   double resultShownSince_ = -1.0;
   bool rallyLive_ = false;
+  int lastAttackSide_ = 0;  // side whose attack is in the air, 0 when none
 };
 
 }  // namespace game
