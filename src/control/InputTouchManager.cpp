@@ -26,9 +26,14 @@ void InputTouchManager::OnEnable() {
   if (!data) data = DataList::Instance;
   if (!soundManager) soundManager = SoundMger::Ins;
   gameStartSub_ = BallEvent::GameStartEvent.Subscribe([this] { ServePanel_On(); });
+  if (BallEvent* ball = ballEvent.Get())
+    setterRingSub_ = ball->SetterRingOnEvent.Subscribe([this](bool p1, ActionState state) { SetterRingOn(p1, state); });
 }
 
-void InputTouchManager::OnDisable() { gameStartSub_.Reset(); }
+void InputTouchManager::OnDisable() {
+  gameStartSub_.Reset();
+  setterRingSub_.Reset();
+}
 
 void InputTouchManager::ServePanel_On() {
   BallEvent* ball = ballEvent.Get();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "control/InputTouchManager.h"
+#include "control/Setter_Ring_Manager.h"
 #include "control/TimeScaleManager.h"
 #include "control/cameraMoveEventListener.h"
 #include "engine/anim/Animation.h"
@@ -276,6 +277,21 @@ void BuildStage1(engine::Scene&) {
   input->scoreboard = Child(canvas, "scoreboard");
   servePanel->SetActive(false);
   MakeTimeOutPanel(*timeOut, servePanel, &canvas->transform());
+  input->lightRing = Child(inputObject, "lightRing");
+  input->lightRing->SetActive(false);
+  input->TossPosRing = Child(inputObject, "TossPosRing");
+  input->TossPosRing->SetActive(false);
+  // The setter options panel hides itself as it is made.
+  GameObject* setterRing = Child(inputObject, "SetterRing");
+  auto* setterOptions = setterRing->AddComponent<Setter_Ring_Manager>();
+  setterOptions->ballEvent = ballEvent;
+  setterOptions->SetterRing_Dump = Child(setterRing, "Dump");
+  setterOptions->SetterRing_FrontPass = Child(setterRing, "FrontRow");
+  setterOptions->SetterRing_BackPass = Child(setterRing, "BackRow");
+  setterOptions->SetterRing_QuickSpike = Child(setterRing, "QuickSpike");
+  setterOptions->SetterRing_QuickSpike_BackRow = Child(setterRing, "QuickSpike_BackRow");
+  input->SetterRing = setterRing;
+  input->setterRingManager = setterOptions;
 
   b.Root("TimeScaleManager")->AddComponent<TimeScaleManager>();
 

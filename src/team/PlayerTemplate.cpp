@@ -46,18 +46,19 @@ engine::MeshRenderer* Mesh(GameObject* g, const char* mesh) {
 
 // The dive colliders reach out low around the body, each the way the body
 // throws itself: front, left, right, far front (a mark only: that dive uses
-// the front collider), and the short lost dive.
+// the front collider), and the short lost dive. A dive reaches about a metre
+// (ten units) from the body; longer reaches let the defence save too much.
 struct DiveCollider {
   const char* name;
   glm::vec3 local;
   glm::vec3 size;
 };
 constexpr std::array<DiveCollider, PlayerParts::kDiveColliderCount> kDiveColliders{{
-    {"DiveCol_Front", {0.0f, 1.0f, 9.0f}, {8.0f, 4.0f, 14.0f}},
-    {"DiveCol_Left", {-9.0f, 1.0f, 2.0f}, {14.0f, 4.0f, 8.0f}},
-    {"DiveCol_Right", {9.0f, 1.0f, 2.0f}, {14.0f, 4.0f, 8.0f}},
-    {"DiveCol_FarFront", {0.0f, 1.0f, 18.0f}, {8.0f, 4.0f, 8.0f}},
-    {"DiveCol_Lost", {0.0f, 0.5f, 5.0f}, {6.0f, 3.0f, 6.0f}},
+    {"DiveCol_Front", {0.0f, 1.0f, 5.4f}, {4.8f, 4.0f, 8.4f}},
+    {"DiveCol_Left", {-5.4f, 1.0f, 1.2f}, {8.4f, 4.0f, 4.8f}},
+    {"DiveCol_Right", {5.4f, 1.0f, 1.2f}, {8.4f, 4.0f, 4.8f}},
+    {"DiveCol_FarFront", {0.0f, 1.0f, 10.8f}, {4.8f, 4.0f, 4.8f}},
+    {"DiveCol_Lost", {0.0f, 0.5f, 3.0f}, {3.6f, 3.0f, 3.6f}},
 }};
 
 struct ParameterSpec {

@@ -31,7 +31,7 @@ std::string SetRuleFault(const SimulationResult& r) {
   return {};
 }
 
-// A rally still going after this long is stuck, not merely long.
+// Where a test is about something else, a long rally must not fail it.
 constexpr float kStuckRally = 300.0f;
 
 TEST(MatchSimulation, TwentySeedsLookLikeVolleyball) {
@@ -41,38 +41,51 @@ TEST(MatchSimulation, TwentySeedsLookLikeVolleyball) {
     SimulationOptions options;
     options.seed = seed;
     options.points = 11;
-    options.rallyLimitSeconds = kStuckRally;
+    // The run's own limit: a rally past a minute of game time fails it.
+    ASSERT_FLOAT_EQ(options.rallyLimitSeconds, 60.0f);
     const SimulationResult r = RunSimulation(options);
     ASSERT_TRUE(r.ok) << "seed " << seed << ": " << r.error;
+    EXPECT_LE(r.tally.longestRally, 60.0) << "seed " << seed;
     EXPECT_EQ(SetRuleFault(r), "") << "seed " << seed << "\n" << r.report;
     EXPECT_EQ(r.tally.serveOrderFault, "") << "seed " << seed;
     for (std::size_t i = 0; i < all.touches.size(); ++i) all.touches[i] += r.tally.touches[i];
     all.rallies += r.tally.rallies;
     all.rotations += r.tally.rotations;
     all.liberoExchanges += r.tally.liberoExchanges;
+    all.attacksTouched += r.tally.attacksTouched;
+    for (std::size_t side = 0; side < 2; ++side) {
+      all.aces[side] += r.tally.aces[side];
+      all.blocks[side] += r.tally.blocks[side];
+      all.serveFaults[side] += r.tally.serveFaults[side];
+      all.attackPoints[side] += r.tally.attackPoints[side];
+      all.attackAttempts[side] += r.tally.attackAttempts[side];
+    }
     ++matches;
   }
   EXPECT_EQ(matches, 20);
   const auto touches = [&](ActionState s) { return all.touches[static_cast<std::size_t>(s)]; };
+  const auto both = [](const std::array<int, 2>& v) { return v[0] + v[1]; };
   EXPECT_GT(touches(ActionState::serve), 0);
   EXPECT_GT(touches(ActionState::bump), 0) << "receptions and digs";
   EXPECT_GT(touches(ActionState::toss), 0) << "sets";
   EXPECT_GT(touches(ActionState::attack), 0) << "attack attempts";
+  EXPECT_EQ(both(all.attackAttempts), touches(ActionState::attack)) << "every attack counted as an attempt";
+  for (std::size_t side = 0; side < 2; ++side) {
+    EXPECT_GT(all.aces[side], 0) << "side " << side + 1;
+    EXPECT_GT(all.blocks[side], 0) << "side " << side + 1;
+    EXPECT_GT(all.serveFaults[side], 0) << "side " << side + 1;
+    EXPECT_GT(all.attackPoints[side], 0) << "side " << side + 1;
+  }
+  // Neither side digs everything nor nothing: most attacks win the point or
+  // are lost, some are played again.
+  const int attacks = touches(ActionState::attack);
+  EXPECT_GT(all.attacksTouched, attacks / 10);
+  EXPECT_LT(all.attacksTouched, attacks * 6 / 10);
+  // Aces and blocks are a part of the points, not most of them.
+  EXPECT_LT(both(all.aces), all.rallies / 5);
+  EXPECT_LT(both(all.blocks), all.rallies / 5);
   EXPECT_GT(all.rotations, 0) << "side-outs rotate the court";
   EXPECT_GT(all.liberoExchanges, 0);
-}
-
-// The target: no rally of a computer match lasts a minute of game time.
-// Both computer sides still dig nearly every attack, so some seeds play a
-// rally past it; enable this once the defence leaves more balls to the floor.
-TEST(MatchSimulation, DISABLED_EveryRallyEndsWithinAMinute) {
-  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-    SimulationOptions options;
-    options.seed = seed;
-    options.points = 11;
-    const SimulationResult r = RunSimulation(options);
-    EXPECT_TRUE(r.ok) << "seed " << seed << ": " << r.error;
-  }
 }
 
 TEST(MatchSimulation, CountersOfAMatchAddUp) {

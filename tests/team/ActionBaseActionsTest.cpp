@@ -168,7 +168,8 @@ TEST_F(ActionBaseActionsTest, DiveModePicksTheNearestReach) {
     int mode;
   };
   // The player faces +z, so +x is its right.
-  for (const Row& r : {Row{{0, 3, -27}, 1}, Row{{-13, 3, -39}, 2}, Row{{13, 3, -39}, 3}, Row{{0, 3, -20}, 4},
+  // Reaches: front 5.4 ahead, left and right 5.4 aside, far front 10.8 ahead.
+  for (const Row& r : {Row{{0, 3, -33}, 1}, Row{{-9, 3, -39}, 2}, Row{{9, 3, -39}, 3}, Row{{0, 3, -27}, 4},
                        Row{{0, 3, -35}, 1}}) {
     a->ActionDisable();
     for (auto& t : a->CloseTargets) t->SetActive(true);

@@ -47,12 +47,15 @@ NATION_ROLES = [S, M, H, R, M, H, L, S, R, H, H, M]  # 2 S, 2 R, 4 H, 3 M, 1 L
 MYTEAM_ROLES = [S, M, H, R, M, H, L, S, R, H, H, M, H, L]  # 2 S, 2 R, 5 H, 3 M, 2 L
 
 # Offsets from a team's base strength: serve, bump, toss, attack, block.
+# Bump power is the pass run speed (0.6 units a second per point) and sets
+# how much a pass tires: kept well below the attack powers so a hard attack
+# beats the defence about two times in three and rallies stay short.
 ROLE_POWER = {
-    S: (-2, 0, 14, -8, -4),
-    R: (5, -8, -10, 10, 4),
-    H: (3, 5, -6, 7, -2),
-    M: (-1, -12, -12, 5, 12),
-    L: (-18, 14, 3, -25, -30),
+    S: (-2, -20, 14, -8, -4),
+    R: (5, -28, -10, 10, 4),
+    H: (3, -15, -6, 7, -2),
+    M: (-1, -32, -12, 5, 12),
+    L: (-18, -6, 3, -25, -30),
 }
 
 STRONGEST_BASE = 84

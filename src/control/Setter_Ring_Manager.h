@@ -1,0 +1,51 @@
+#pragma once
+// The setter options panel of one screen: five panels that decide what the
+// setter does with the ball, and the dump power gauge. Showing its object
+// opens the panel; the option handlers live on the screen's touch input.
+// The gauge keeps its value between uses, so a computer dump reads the value
+// at which it last stopped.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Slider;
+class Text;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class BallEvent;
+
+class Setter_Ring_Manager : public engine::Component {
+ public:
+  static constexpr float kGaugeRate = 80.0f;  // gauge units per second of game time
+  static constexpr float kQuickPanelReach = 24.0f;
+
+  engine::Ref<BallEvent> ballEvent;
+  engine::Ref<engine::Text> TimeText;
+  engine::Ref<engine::GameObject> SetterRing_Dump;
+  engine::Ref<engine::GameObject> SetterRing_FrontPass;
+  engine::Ref<engine::GameObject> SetterRing_QuickSpike;
+  engine::Ref<engine::GameObject> SetterRing_QuickSpike_BackRow;
+  engine::Ref<engine::GameObject> SetterRing_BackPass;
+  std::vector<engine::Ref<engine::Slider>> Dump_sliders;
+  bool DumpPowerOn = false;
+  float Dump_Power = 0.0f;
+
+  // One physics step of the gauge: 0 to 100 in 1.25 s, then from 0 again.
+  void Dump_Power_On();
+  // The gauge's value; stops the gauge.
+  float Get_Dump_Power();
+  // The quick spike panels stand where the setter will play the ball. (The
+  // panels are held as their objects; their transforms are what moves.)
+  void Locate_QuickSpike_Button();
+
+  void Awake() override;
+  void OnEnable() override;
+  void FixedUpdate() override;
+};
+
+}  // namespace game
