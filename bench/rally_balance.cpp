@@ -54,11 +54,14 @@ int main(int argc, char** argv) {
     std::printf("%5d %7d %7.1fs %7.1fs %6d %5.0f%% %6d %6d %6d\n", seed, t.rallies, t.longestRally,
                 t.rallySeconds / (t.rallies ? t.rallies : 1), a, a ? 100.0 * t.attacksTouched / a : 0.0,
                 t.aces[0] + t.aces[1], t.blocks[0] + t.blocks[1], t.serveFaults[0] + t.serveFaults[1]);
+    if (t.longestRally > 45.0) std::printf("      longest:%s\n", t.longestRallyStory.c_str());
     for (std::size_t i = 0; i < all.touches.size(); ++i) all.touches[i] += t.touches[i];
     all.rallies += t.rallies;
     all.rallySeconds += t.rallySeconds;
     all.ralliesOver30s += t.ralliesOver30s;
     all.attacksTouched += t.attacksTouched;
+    all.blocksHeld += t.blocksHeld;
+    for (std::size_t k = 0; k < all.ralliesByAttacks.size(); ++k) all.ralliesByAttacks[k] += t.ralliesByAttacks[k];
     all.liberoExchanges += t.liberoExchanges;
     all.longestRally = std::max(all.longestRally, t.longestRally);
     for (int s = 0; s < 2; ++s) {
@@ -81,9 +84,12 @@ int main(int argc, char** argv) {
   std::printf("rallies %d, points %d, mean rally %.1f s, longest %.1f s, mean match %.1f min of game time\n",
               all.rallies, pointsPlayed, all.rallySeconds / (all.rallies ? all.rallies : 1), all.longestRally,
               played ? gameSeconds / played / 60.0 : 0.0);
-  std::printf("attacks %d (%.2f a rally), dug %.0f%%\n", attacks,
+  std::printf("attacks %d (%.2f a rally), dug %.0f%%, blocked back %.0f%%\n", attacks,
               static_cast<double>(attacks) / (all.rallies ? all.rallies : 1),
-              attacks ? 100.0 * all.attacksTouched / attacks : 0.0);
+              attacks ? 100.0 * all.attacksTouched / attacks : 0.0, attacks ? 100.0 * all.blocksHeld / attacks : 0.0);
+  std::printf("rallies by attacks:");
+  for (std::size_t k = 0; k < all.ralliesByAttacks.size(); ++k) std::printf(" %d", all.ralliesByAttacks[k]);
+  std::printf("\n");
   const double pts = pointsPlayed ? pointsPlayed : 1;
   std::printf("of the points: aces %.0f%%, blocks %.0f%%, serve faults %.0f%%, attack points %.0f%%\n",
               100.0 * sum(all.aces) / pts, 100.0 * sum(all.blocks) / pts, 100.0 * sum(all.serveFaults) / pts,

@@ -30,10 +30,12 @@ struct SimulationTally {
   int liberoExchanges = 0;   // automatic libero exchanges
   std::string serveOrderFault;  // empty when every set began with the right server
   double longestRally = 0.0;   // game seconds
+  std::string longestRallyStory;  // its touches: side and kind, e.g. "1v 2b 2t 2A 1B"
   double rallySeconds = 0.0;   // game seconds of all rallies together
   int ralliesOver30s = 0;
   int attacksTouched = 0;      // attacks (attack, quick spike, dump) the other side touched again
-  int blockTouches = 0;        // attacks met by a blocker's hands
+  int blocksHeld = 0;          // blocks that sent the ball back into the attackers' half
+  std::array<int, 16> ralliesByAttacks{};  // rallies by their number of attacks (15: fifteen or more)
   // The match counters, side 1 then side 2.
   std::array<int, 2> aces{}, blocks{}, serveFaults{}, attackPoints{}, attackAttempts{};
 };

@@ -80,15 +80,25 @@ void SimulationDriver::OnLaunch(const BallEvent& ball, ActionState state) {
   if (i < tally_.touches.size()) ++tally_.touches[i];
   // The toucher's side is already recorded when the launch is raised.
   const int side = ball.P1LastTouched ? 1 : 2;
+  // One letter a touch kind, for the story of a long rally.
+  static constexpr char kLetters[] = "?svbtAxdsEq";
+  if (state != ActionState::startServe && i < sizeof(kLetters) - 1) {
+    rallyStory_ += ' ';
+    rallyStory_ += static_cast<char>('0' + side);
+    rallyStory_ += kLetters[i];
+  }
   if (lastAttackSide_ != 0 && side != lastAttackSide_) ++tally_.attacksTouched;
   const bool attack = state == ActionState::attack || state == ActionState::QuickSpike || state == ActionState::dump;
   lastAttackSide_ = attack ? side : 0;
+  rallyAttacks_ += attack;
 }
 
 void SimulationDriver::OnRallyStart() {
   rallyStartedAt_ = engine::Time::time;
   rallyLive_ = true;
   lastAttackSide_ = 0;
+  rallyStory_.clear();
+  rallyAttacks_ = 0;
   ++tally_.rallies;
   Stage1Handles* stage = Stage1Handles::Instance;
   DataList* data = DataList::Instance;
@@ -142,13 +152,19 @@ void SimulationDriver::Update() {
       const auto rallyOver = [this] {
         rallyLive_ = false;
         const double length = engine::Time::time - rallyStartedAt_;
+        if (length > tally_.longestRally) tally_.longestRallyStory = rallyStory_;
         tally_.longestRally = std::max(tally_.longestRally, length);
         tally_.rallySeconds += length;
         tally_.ralliesOver30s += length > 30.0;
+        ++tally_.ralliesByAttacks[static_cast<std::size_t>(std::min(rallyAttacks_, 15))];
       };
       p1Point_ = ball->P1GetScoreEvent.Subscribe(rallyOver);
       p2Point_ = ball->P2GetScoreEvent.Subscribe(rallyOver);
       hit_ = ball->HitBallEvent.Subscribe([this, ball](float, ActionState state) { OnLaunch(*ball, state); });
+      block_ = ball->BlockSuccessEvent.Subscribe([this](bool p1) {
+        ++tally_.blocksHeld;
+        rallyStory_ += p1 ? " 1B" : " 2B";
+      });
       stage->finished = false;
       // Both sides are the computer's: the start control confirms the
       // line-ups at once, as the substitution board's start control does.

@@ -44,7 +44,9 @@ class SimulationDriver : public engine::Component {
   void OnRallyStart();
   void OnLaunch(const BallEvent& ball, ActionState state);
 
-  engine::Subscription rallyStart_, p1Point_, p2Point_, hit_;
+  engine::Subscription rallyStart_, p1Point_, p2Point_, hit_, block_;
+  std::string rallyStory_;
+  int rallyAttacks_ = 0;
   SimulationTally tally_;
   int lastSet_ = 0;
   int lastRotation_[2] = {1, 1};
