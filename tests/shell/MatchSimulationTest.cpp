@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
+#include <map>
+#include <sstream>
+#include <vector>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -88,6 +92,53 @@ TEST(MatchSimulation, TwentySeedsLookLikeVolleyball) {
   EXPECT_GT(all.liberoExchanges, 0);
 }
 
+// The printed result, read back: the side-by-side counters and each side's
+// player lines (role, name, points, attacks/attempts, blocks, aces/serves).
+struct PrintedSide {
+  int points = 0, attackPoints = 0, attempts = 0, blocks = 0, aces = 0, serves = 0, players = 0;
+};
+struct PrintedResult {
+  std::map<std::string, std::pair<int, int>> counters;
+  PrintedSide side[2];
+};
+
+PrintedResult ReadReport(const std::string& report) {
+  PrintedResult out;
+  std::istringstream lines(report);
+  std::string line;
+  int side = -1;
+  while (std::getline(lines, line)) {
+    if (line.size() > 8 && line.compare(line.size() - 8, 8, " players") == 0) {
+      ++side;
+      continue;
+    }
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string t; words >> t;) w.push_back(t);
+    if (side < 0) {
+      // "Perfect receptions  53  51": the label, then side 1 and side 2.
+      if (w.size() >= 3 && std::isdigit(static_cast<unsigned char>(w.back()[0])) &&
+          std::isdigit(static_cast<unsigned char>(w[w.size() - 2][0]))) {
+        std::string label;
+        for (std::size_t i = 0; i + 2 < w.size(); ++i) label += (i ? " " : "") + w[i];
+        out.counters[label] = {std::stoi(w[w.size() - 2]), std::stoi(w.back())};
+      }
+      continue;
+    }
+    if (w.size() < 6 || w[0] == "role" || side > 1) continue;
+    PrintedSide& s = out.side[side];
+    const std::size_t n = w.size();
+    s.points += std::stoi(w[n - 4]);
+    s.attackPoints += std::stoi(w[n - 3].substr(0, w[n - 3].find('/')));
+    s.attempts += std::stoi(w[n - 3].substr(w[n - 3].find('/') + 1));
+    s.blocks += std::stoi(w[n - 2]);
+    s.aces += std::stoi(w.back().substr(0, w.back().find('/')));
+    s.serves += std::stoi(w.back().substr(w.back().find('/') + 1));
+    ++s.players;
+  }
+  return out;
+}
+
 TEST(MatchSimulation, CountersOfAMatchAddUp) {
   SimulationOptions options;
   options.seed = 7;
@@ -95,9 +146,36 @@ TEST(MatchSimulation, CountersOfAMatchAddUp) {
   options.rallyLimitSeconds = kStuckRally;
   const SimulationResult r = RunSimulation(options);
   ASSERT_TRUE(r.ok) << r.error;
-  EXPECT_NE(r.report.find("Winner: "), std::string::npos);
-  EXPECT_NE(r.report.find("Attack attempts"), std::string::npos);
   EXPECT_EQ(SetRuleFault(r), "") << r.report;
+  ASSERT_NE(r.report.find("Winner: "), std::string::npos);
+
+  const PrintedResult printed = ReadReport(r.report);
+  for (const char* label :
+       {"Aces", "Blocks", "Serve faults", "Perfect receptions", "Attack points", "Attack attempts"})
+    EXPECT_EQ(printed.counters.count(label), 1u) << label << "\n" << r.report;
+  int rallies = 0;
+  for (const auto& [a, b] : r.setScores) rallies += a + b;
+  EXPECT_EQ(r.tally.rallies, rallies) << "a point ends every rally";
+  int serves = 0;
+  for (int s = 0; s < 2; ++s) {
+    const PrintedSide& side = printed.side[s];
+    EXPECT_EQ(side.players, 12) << "side " << s + 1;
+    // The players' lines add up to the side's counters.
+    EXPECT_EQ(side.aces, r.tally.aces[static_cast<std::size_t>(s)]) << "side " << s + 1;
+    EXPECT_EQ(side.blocks, r.tally.blocks[static_cast<std::size_t>(s)]) << "side " << s + 1;
+    EXPECT_EQ(side.attackPoints, r.tally.attackPoints[static_cast<std::size_t>(s)]) << "side " << s + 1;
+    EXPECT_LE(side.attempts, r.tally.attackAttempts[static_cast<std::size_t>(s)]) << "side " << s + 1;
+    EXPECT_EQ(printed.counters.at("Aces").first + printed.counters.at("Aces").second,
+              r.tally.aces[0] + r.tally.aces[1]);
+    // Aces, blocks and attack points are points of the side; faults are the other side's.
+    int sidePoints = 0;
+    for (const auto& score : r.setScores) sidePoints += s == 0 ? score.first : score.second;
+    EXPECT_LE(side.aces + side.blocks + side.attackPoints + r.tally.serveFaults[static_cast<std::size_t>(1 - s)],
+              sidePoints)
+        << "side " << s + 1 << "\n" << r.report;
+    serves += side.serves;
+  }
+  EXPECT_EQ(serves, rallies) << "every rally begins with one serve";
 }
 
 TEST(MatchSimulation, DecidingSetOfATwentyFivePointMatchGoesToFifteen) {
