@@ -19,10 +19,6 @@ const std::string& Component::tag() const {
   return owner_ ? owner_->tag() : empty;
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
-
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;

@@ -6,6 +6,7 @@
 //
 // A component that has nothing to do every frame simply does not override
 // the per-frame hooks; the engine then stops calling them.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Coroutine.h"
@@ -68,6 +69,7 @@ class Component : public RefTarget {
   friend class World;
 
   GameObject* owner_ = nullptr;
+  std::uint64_t order_ = 0;  // registration order, which the per-frame hooks follow
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -85,6 +87,10 @@ class Component : public RefTarget {
 #include "engine/core/GameObject.h"
 
 namespace engine {
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
+}
+
 template <typename T>
 T* Component::GetComponent() const {
   return owner_ ? owner_->GetComponent<T>() : nullptr;

@@ -16,6 +16,7 @@ World* gCurrent = nullptr;
 World::World() {
   assert(!gCurrent && "only one World may exist at a time");
   gCurrent = this;
+  loops_.reserve(kHookCount);
   Time::Reset();
   scenes_ = std::make_unique<SceneManager>();
 }
@@ -41,7 +42,10 @@ void World::AddSystem(EngineSystem* system) {
 
 void World::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
 
-void World::Register(Component* c) { all_.push_back(c); }
+void World::Register(Component* c) {
+  c->order_ = nextOrder_++;
+  all_.push_back(c);
+}
 
 void World::QueueStart(Component* c) {
   // Objects switched on and off within a frame must not pile up here.
@@ -55,6 +59,9 @@ void World::Unregister(Component* c) {
     if (slot == c) slot = nullptr;
   for (auto& slot : pendingStart_)
     if (slot == c) slot = nullptr;
+  for (auto& list : hooks_)
+    for (auto& entry : list)
+      if (entry.component == c) entry.component = nullptr;
   listsDirty_ = true;
 }
 
@@ -73,19 +80,56 @@ void World::RunPendingStarts() {
     c->startQueued_ = false;
     if (c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
+    JoinHooks(c);
     c->Start();
   }
   pendingStart_.clear();
 }
 
-template <typename Fn>
-void World::ForEachLive(std::vector<Component*>& list, bool (Component::*wants)() const, Fn&& call) {
-  ++iterating_;
-  const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = list[i];
-    if (c && c->started_ && (c->*wants)() && c->isActiveAndEnabled()) call(c);
+void World::JoinHooks(Component* c) {
+  const bool wants[kHookCount] = {c->wantsFixedUpdate(), c->wantsUpdate(), c->wantsAnimatorIK(),
+                                  c->wantsLateUpdate()};
+  for (int h = 0; h < kHookCount; ++h) {
+    if (!wants[h]) continue;
+    auto& list = hooks_[h];
+    const auto at = std::upper_bound(list.begin(), list.end(), c->order_,
+                                     [](std::uint64_t order, const HookEntry& e) { return order < e.order; });
+    const std::size_t p = static_cast<std::size_t>(at - list.begin());
+    list.insert(at, HookEntry{c, c->order_});
+    // A loop over this list keeps its place; the newcomer is called in it
+    // only if it was registered before the loop began and sits ahead.
+    for (HookLoop& loop : loops_) {
+      if (loop.hook != h) continue;
+      if (p <= loop.index) {
+        ++loop.index;
+        ++loop.end;
+      } else if (c->order_ < loop.orderLimit) {
+        ++loop.end;
+      }
+    }
   }
+}
+
+template <typename Fn>
+void World::ForEachLive(Hook hook, bool (Component::*wants)() const, Fn&& call) {
+  auto& list = hooks_[hook];
+  ++iterating_;
+  loops_.push_back(HookLoop{hook, 0, list.size(), nextOrder_});
+  const std::size_t self = loops_.size() - 1;
+  while (loops_[self].index < loops_[self].end) {
+    Component* c = list[loops_[self].index].component;
+    if (c && (c->*wants)() && c->isActiveAndEnabled()) {
+      call(c);
+      // One that found it has nothing to do leaves the list for good.
+      HookEntry& entry = list[loops_[self].index];
+      if (entry.component == c && !(c->*wants)()) {
+        entry.component = nullptr;
+        listsDirty_ = true;
+      }
+    }
+    ++loops_[self].index;
+  }
+  loops_.pop_back();
   --iterating_;
 }
 
@@ -110,7 +154,7 @@ void World::Frame(float realDeltaTime) {
     Time::fixedTime += dt;
     Time::inFixedTimeStep = true;
     Time::deltaTime = dt;
-    ForEachLive(all_, &Component::wantsFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+    ForEachLive(kFixedUpdate, &Component::wantsFixedUpdate, [](Component* c) { c->FixedUpdate(); });
     for (auto* s : systems_) s->OnFixedStep(dt);
     coroutines_.OnFixedStep();
     coroutines_.Tick(true);
@@ -122,11 +166,11 @@ void World::Frame(float realDeltaTime) {
   fixedStepsLastFrame_ = steps;
 
   RunPendingStarts();
-  ForEachLive(all_, &Component::wantsUpdate, [](Component* c) { c->Update(); });
+  ForEachLive(kUpdate, &Component::wantsUpdate, [](Component* c) { c->Update(); });
   coroutines_.Tick(false);
   for (auto* s : systems_) s->OnAnimate();
-  ForEachLive(all_, &Component::wantsAnimatorIK, [](Component* c) { c->OnAnimatorIK(0); });
-  ForEachLive(all_, &Component::wantsLateUpdate, [](Component* c) { c->LateUpdate(); });
+  ForEachLive(kAnimatorIK, &Component::wantsAnimatorIK, [](Component* c) { c->OnAnimatorIK(0); });
+  ForEachLive(kLateUpdate, &Component::wantsLateUpdate, [](Component* c) { c->LateUpdate(); });
   for (auto* s : systems_) s->OnRender();
   FlushDestroyed();
   CompactLists();
@@ -135,6 +179,7 @@ void World::Frame(float realDeltaTime) {
 void World::CompactLists() {
   if (!listsDirty_ || iterating_ > 0) return;
   std::erase(all_, nullptr);
+  for (auto& list : hooks_) std::erase_if(list, [](const HookEntry& e) { return !e.component; });
   listsDirty_ = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The running engine: scenes, the components that get per-frame calls, the
 // coroutine scheduler and the plugged-in systems. One exists at a time.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -67,8 +68,21 @@ class World {
   int componentCount() const;
 
  private:
+  // The per-frame hooks, each with the started components that may still
+  // want it, in registration order.
+  enum Hook { kFixedUpdate, kUpdate, kAnimatorIK, kLateUpdate, kHookCount };
+  // A loop over one hook list in progress; a component joining the list
+  // meanwhile moves it so that no one is called twice or skipped.
+  struct HookLoop {
+    int hook;
+    std::size_t index;
+    std::size_t end;
+    std::uint64_t orderLimit;  // components registered from here on wait for the next loop
+  };
+
   template <typename Fn>
-  void ForEachLive(std::vector<Component*>& list, bool (Component::*wants)() const, Fn&& call);
+  void ForEachLive(Hook hook, bool (Component::*wants)() const, Fn&& call);
+  void JoinHooks(Component* c);
   void CompactLists();
   void ReleaseObject(GameObject* object);
 
@@ -76,6 +90,13 @@ class World {
   CoroutineScheduler coroutines_;
   std::vector<EngineSystem*> systems_;
   std::vector<Component*> all_;
+  struct HookEntry {
+    Component* component;  // null once unregistered or no longer wanting the hook
+    std::uint64_t order;
+  };
+  std::vector<HookEntry> hooks_[kHookCount];
+  std::vector<HookLoop> loops_;
+  std::uint64_t nextOrder_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;

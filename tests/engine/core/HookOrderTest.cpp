@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace {
+
+// Logs its Update and LateUpdate under an id and runs an optional action in
+// Update, to poke the world while a hook loop is in progress.
+class Probe : public engine::Component {
+ public:
+  Probe(std::string id, std::vector<std::string>& log) : id_(std::move(id)), log_(log) {}
+  void Update() override {
+    log_.push_back(id_);
+    if (onUpdate) onUpdate();
+  }
+  void LateUpdate() override { log_.push_back(id_ + ".late"); }
+  std::function<void()> onUpdate;
+
+ private:
+  std::string id_;
+  std::vector<std::string>& log_;
+};
+
+// Has only an Update, so it leaves the other hook lists after one frame.
+class UpdateOnly : public engine::Component {
+ public:
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+
+// Destroys itself in its first Update.
+class SelfDestroyer : public engine::Component {
+ public:
+  explicit SelfDestroyer(std::vector<std::string>& log) : log_(log) {}
+  void Update() override {
+    log_.push_back("s");
+    engine::World::Current().DestroyImmediate(this);
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class HookOrderTest : public ::testing::Test {
+ protected:
+  Probe* Make(const std::string& id, bool active = true) {
+    auto* go = engine::GameObject::Create(id);
+    go->SetActive(active);
+    return go->AddComponent<Probe>(id, log);
+  }
+  std::vector<std::string> log;
+  engine::World world;
+};
+
+TEST_F(HookOrderTest, ComponentStartedLateStillRunsInRegistrationOrder) {
+  Probe* a = Make("a", false);
+  Make("b");
+  Probe* c = Make("c", false);
+  Make("d");
+  world.Frame(0.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"b", "d", "b.late", "d.late"}));
+  log.clear();
+  c->gameObject()->SetActive(true);
+  a->gameObject()->SetActive(true);
+  world.Frame(0.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "d", "a.late", "b.late", "c.late", "d.late"}));
+}
+
+TEST_F(HookOrderTest, InactiveAndDisabledComponentsAreSkippedAndComeBack) {
+  Probe* a = Make("a");
+  Probe* b = Make("b");
+  Make("c");
+  world.Frame(0.0f);
+  log.clear();
+  a->gameObject()->SetActive(false);
+  b->SetEnabled(false);
+  world.Frame(0.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"c", "c.late"}));
+  log.clear();
+  b->SetEnabled(true);
+  a->gameObject()->SetActive(true);
+  world.Frame(0.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "a.late", "b.late", "c.late"}));
+}
+
+TEST_F(HookOrderTest, DestroyedDuringTheLoopIsNotCalledAndTheRestGoOn) {
+  Probe* a = Make("a");
+  Probe* b = Make("b");
+  Probe* c = Make("c");
+  Make("d");
+  world.Frame(0.0f);
+  log.clear();
+  engine::GameObject::Create("s")->AddComponent<SelfDestroyer>(log);
+  // a removes the one after it at once, c the one before it, s itself.
+  a->onUpdate = [&] { world.DestroyImmediate(b->gameObject()); };
+  c->onUpdate = [&] { world.DestroyImmediate(a); };
+  world.Frame(0.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "c", "d", "s", "c.late", "d.late"}));
+  EXPECT_EQ(world.componentCount(), 2);
+  log.clear();
+  world.Frame(0.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"c", "d", "c.late", "d.late"}));
+}
+
+TEST_F(HookOrderTest, StartedInsideALoopJoinsItOnlyWhereTheOldOrderWould) {
+  Probe* early = Make("early", false);
+  Probe* mid = Make("mid");
+  Probe* late = Make("late", false);
+  world.Frame(0.0f);
+  log.clear();
+  // While mid updates: the one registered before it must wait for the next
+  // frame, the one after it runs in this loop, and one made now waits too.
+  Probe* made = nullptr;
+  mid->onUpdate = [&] {
+    if (made) return;
+    early->gameObject()->SetActive(true);
+    late->gameObject()->SetActive(true);
+    made = Make("made");
+    world.RunPendingStarts();
+  };
+  world.Frame(0.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"mid", "late", "early.late", "mid.late", "late.late", "made.late"}));
+  log.clear();
+  world.Frame(0.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"early", "mid", "late", "made", "early.late", "mid.late", "late.late",
+                                           "made.late"}));
+  ASSERT_NE(made, nullptr);
+}
+
+TEST_F(HookOrderTest, AComponentLeavesOnlyTheHooksItDoesNotHave) {
+  auto* go = engine::GameObject::Create("u");
+  auto* u = go->AddComponent<UpdateOnly>();
+  for (int i = 0; i < 3; ++i) world.Frame(0.02f);
+  EXPECT_EQ(u->updates, 3);
+  EXPECT_TRUE(u->wantsUpdate());
+  EXPECT_FALSE(u->wantsFixedUpdate());
+  EXPECT_FALSE(u->wantsLateUpdate());
+  EXPECT_FALSE(u->wantsAnimatorIK());
+  // Switched off and on it keeps its one hook.
+  go->SetActive(false);
+  world.Frame(0.02f);
+  go->SetActive(true);
+  world.Frame(0.02f);
+  EXPECT_EQ(u->updates, 4);
+}
+
+}  // namespace
