@@ -22,6 +22,7 @@ const std::string& Component::tag() const {
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  if (started_) World::Current().SyncHooks(this);
   if (!owner_ || destroyed_ || !owner_->activeInHierarchy()) return;
   if (value && !enabledCalled_) {
     enabledCalled_ = true;

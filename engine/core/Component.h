@@ -76,6 +76,7 @@ class Component : public RefTarget {
   bool startQueued_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
+  bool inHooks_ = false;  // in the world's per-frame hook lists
   bool wantsFixedUpdate_ = true;
   bool wantsUpdate_ = true;
   bool wantsLateUpdate_ = true;

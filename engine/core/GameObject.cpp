@@ -78,6 +78,9 @@ void GameObject::RefreshActive(bool parentActive) {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   World& world = World::Current();
+  // Before any hook runs, so the frame's lists agree with the new state.
+  for (auto& c : components_)
+    if (c->started_) world.SyncHooks(c.get());
   if (now) {
     for (std::size_t i = 0; i < components_.size(); ++i) {
       Component* c = components_[i].get();

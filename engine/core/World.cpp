@@ -59,10 +59,29 @@ void World::Unregister(Component* c) {
     if (slot == c) slot = nullptr;
   for (auto& slot : pendingStart_)
     if (slot == c) slot = nullptr;
-  for (auto& list : hooks_)
-    for (auto& entry : list)
-      if (entry.component == c) entry.component = nullptr;
+  LeaveHooks(c);
+  c->inHooks_ = false;
   listsDirty_ = true;
+}
+
+void World::SyncHooks(Component* c) {
+  const bool live = c->started_ && c->isActiveAndEnabled();
+  if (live == c->inHooks_) return;
+  c->inHooks_ = live;
+  if (live) JoinHooks(c);
+  else LeaveHooks(c);
+}
+
+void World::LeaveHooks(Component* c) {
+  for (auto& list : hooks_) {
+    auto range = std::equal_range(list.begin(), list.end(), HookEntry{nullptr, c->order_},
+                                  [](const HookEntry& a, const HookEntry& b) { return a.order < b.order; });
+    for (auto it = range.first; it != range.second; ++it) {
+      if (it->component != c) continue;
+      it->component = nullptr;
+      listsDirty_ = true;
+    }
+  }
 }
 
 int World::componentCount() const {
@@ -80,7 +99,7 @@ void World::RunPendingStarts() {
     c->startQueued_ = false;
     if (c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
-    JoinHooks(c);
+    SyncHooks(c);
     c->Start();
   }
   pendingStart_.clear();

@@ -63,6 +63,9 @@ class World {
   void QueueDestroy(Component* component);
   void DestroyImmediate(GameObject* object);
   void DestroyImmediate(Component* component);
+  // Puts a started component into the hook lists while it is active and
+  // enabled, and takes it out while it is not; called on every such change.
+  void SyncHooks(Component* c);
   void RunPendingStarts();
   void FlushDestroyed();
   int componentCount() const;
@@ -83,6 +86,7 @@ class World {
   template <typename Fn>
   void ForEachLive(Hook hook, bool (Component::*wants)() const, Fn&& call);
   void JoinHooks(Component* c);
+  void LeaveHooks(Component* c);
   void CompactLists();
   void ReleaseObject(GameObject* object);
 

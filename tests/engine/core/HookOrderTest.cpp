@@ -133,6 +133,31 @@ TEST_F(HookOrderTest, StartedInsideALoopJoinsItOnlyWhereTheOldOrderWould) {
   ASSERT_NE(made, nullptr);
 }
 
+TEST_F(HookOrderTest, SwitchedOffAndOnInsideALoopIsCalledOnceInItsTurn) {
+  Probe* a = Make("a");
+  Probe* b = Make("b");
+  Probe* c = Make("c");
+  Probe* d = Make("d");
+  world.Frame(0.0f);
+  log.clear();
+  b->onUpdate = [&] {
+    for (Probe* p : {a, c}) {
+      p->gameObject()->SetActive(false);
+      p->gameObject()->SetActive(true);
+    }
+    d->SetEnabled(false);
+    d->SetEnabled(true);
+    d->SetEnabled(false);
+  };
+  world.Frame(0.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "a.late", "b.late", "c.late"}));
+  log.clear();
+  b->onUpdate = nullptr;
+  d->SetEnabled(true);
+  world.Frame(0.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "d", "a.late", "b.late", "c.late", "d.late"}));
+}
+
 TEST_F(HookOrderTest, AComponentLeavesOnlyTheHooksItDoesNotHave) {
   auto* go = engine::GameObject::Create("u");
   auto* u = go->AddComponent<UpdateOnly>();
