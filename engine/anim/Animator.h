@@ -98,11 +98,24 @@ class Animator : public Component {
   Parameter* Find(int id);
   const Parameter* Find(int id) const;
   Parameter& Ensure(int id, AnimatorParameterType type);
+  Parameter& Add(Parameter p);
+  // Stores a value; a change marks the states that test the parameter for
+  // another look at the next evaluation.
+  void Store(Parameter& p, float value);
   bool Holds(const AnimatorCondition& c) const;
+  bool StateHolds(const AnimatorState& s) const;
   void ResolveConditions();
+  void RecheckChanged();
 
   std::vector<Parameter> parameters_;
+  std::vector<int> ids_;  // parameters_' ids side by side, for the lookups of every Set
   std::vector<AnimatorState> states_;
+  // Whether each state's conditions held at the last look, and for each
+  // parameter the states whose conditions test it.
+  std::vector<std::uint8_t> stateHolds_;
+  std::vector<std::vector<int>> dependents_;
+  std::uint64_t changedMask_ = 0;  // parameters changed since the last look, by place
+  bool allChanged_ = false;        // one beyond the mask changed
   int current_ = -1;
   std::size_t resolvedFor_ = static_cast<std::size_t>(-1);  // parameter count the slots were found for
   float stateTime_ = 0.0f;

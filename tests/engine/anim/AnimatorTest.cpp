@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -81,5 +86,121 @@ TEST_F(AnimatorTest, IkGoalsAreKept) {
   EXPECT_EQ(animator->GetIKPosition(engine::AvatarIKGoal::RightHand), glm::vec3(4, 5, 6));
   EXPECT_FLOAT_EQ(animator->GetIKPositionWeight(engine::AvatarIKGoal::LeftHand), 0.0f);
 }
+
+// The state a controller must be in: the first whose conditions all hold on
+// the given values, else the last. Written plainly, to check the animator's
+// own bookkeeping against.
+struct Spec {
+  int parameter;  // index into the names
+  AnimatorCondition::Op op;
+  float value;
+};
+
+bool PlainHolds(const Spec& c, float v) {
+  using Op = AnimatorCondition::Op;
+  switch (c.op) {
+    case Op::Equals:
+      return std::abs(v - c.value) < 1e-4f;
+    case Op::NotEquals:
+      return std::abs(v - c.value) >= 1e-4f;
+    case Op::Greater:
+      return v > c.value;
+    case Op::Less:
+      return v < c.value;
+    case Op::IsTrue:
+      return v != 0.0f;
+    case Op::IsFalse:
+      return v == 0.0f;
+  }
+  return false;
+}
+
+struct RandomCase {
+  const char* name;
+  int parameters;  // more than 64 takes the animator's slower path
+  int tested;      // conditions and changes use the last this many
+  int states;
+  bool addParametersLate;
+};
+
+class AnimatorRandomTest : public ::testing::TestWithParam<RandomCase> {
+ protected:
+  engine::World world;
+  Animator* animator = engine::GameObject::Create("body")->AddComponent<Animator>();
+};
+
+TEST_P(AnimatorRandomTest, StateIsAlwaysTheFirstWhoseConditionsHold) {
+  const RandomCase& rc = GetParam();
+  std::mt19937 rng(1234);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  auto pickParameter = [&] { return rc.parameters - 1 - pick(rc.tested); };
+  std::vector<std::string> names;
+  std::vector<AnimatorParameterType> types;
+  for (int i = 0; i < rc.parameters; ++i) {
+    names.push_back("p" + std::to_string(i));
+    // Every fourth is a trigger, consumed when the state changes.
+    types.push_back(i % 4 == 3 ? AnimatorParameterType::Trigger : AnimatorParameterType::Float);
+  }
+  auto addParameters = [&] {
+    for (int i = 0; i < rc.parameters; ++i) animator->AddParameter(names[i], types[i]);
+  };
+  if (!rc.addParametersLate) addParameters();
+  std::vector<std::vector<Spec>> specs;
+  for (int s = 0; s < rc.states; ++s) {
+    std::vector<Spec> conditions;
+    const int count = s == rc.states - 1 ? 0 : 1 + pick(3);
+    for (int k = 0; k < count; ++k)
+      conditions.push_back({pickParameter(), static_cast<AnimatorCondition::Op>(pick(6)),
+                            static_cast<float>(pick(3))});
+    engine::AnimatorState state;
+    state.name = "s" + std::to_string(s);
+    for (const Spec& c : conditions)
+      state.conditions.push_back(AnimatorCondition{Animator::StringToHash(names[c.parameter]), c.op, c.value});
+    animator->AddState(state);
+    specs.push_back(conditions);
+  }
+  if (rc.addParametersLate) addParameters();
+  std::vector<float> values(rc.parameters, 0.0f);
+  int changes = 0;
+  std::string last;
+  for (int step = 0; step < 400; ++step) {
+    // A few parameters change per step, by every kind of setter.
+    const int sets = pick(4);
+    for (int k = 0; k < sets; ++k) {
+      const int i = pickParameter();
+      const int id = Animator::StringToHash(names[i]);
+      if (types[i] == AnimatorParameterType::Trigger) {
+        if (pick(2)) animator->SetTrigger(id);
+        else animator->ResetTrigger(id);
+      } else if (pick(3) == 0) {
+        animator->SetInteger(id, pick(3));
+      } else if (pick(2)) {
+        animator->SetFloat(id, static_cast<float>(pick(3)));
+      } else {
+        animator->SetFloat(id, static_cast<float>(pick(3)), 0.05f, 1.0f / 60.0f);
+      }
+    }
+    for (int i = 0; i < rc.parameters; ++i) values[i] = animator->GetFloat(Animator::StringToHash(names[i]));
+    int expected = rc.states - 1;
+    for (int s = 0; s < rc.states; ++s) {
+      bool all = true;
+      for (const Spec& c : specs[s]) all = all && PlainHolds(c, values[c.parameter]);
+      if (all) {
+        expected = s;
+        break;
+      }
+    }
+    animator->Evaluate(1.0f / 60.0f);
+    ASSERT_EQ(animator->currentStateName(), "s" + std::to_string(expected)) << "step " << step;
+    if (animator->currentStateName() != last) ++changes;
+    last = animator->currentStateName();
+  }
+  EXPECT_GT(changes, 20) << "the case must move between states to test anything";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnimatorRandomTest,
+                         ::testing::Values(RandomCase{"Few", 6, 6, 8, false}, RandomCase{"LateParameters", 10, 10, 26, true},
+                                           RandomCase{"AcrossTheMask", 70, 10, 12, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
