@@ -4,7 +4,7 @@ namespace engine {
 namespace {
 struct Buffer {
   std::vector<DebugLine> lines;
-  bool enabled = true;
+  bool enabled = false;
   Buffer() { lines.reserve(DebugDraw::kCapacity); }
 };
 Buffer& Buf() {

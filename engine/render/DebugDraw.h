@@ -1,6 +1,9 @@
 #pragma once
 // Debug lines for development views. Lines live for one frame; the buffer
 // keeps its capacity, so drawing every frame allocates nothing once warm.
+// Collection is off until a view that draws the lines switches it on, so a
+// headless run spends nothing on them; callers that compute many points can
+// ask enabled() first.
 #include <glm/glm.hpp>
 
 #include <cstddef>
