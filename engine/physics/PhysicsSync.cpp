@@ -188,6 +188,8 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& rec) {
   const Transform& t = object.transform();
 
   const bool changed = !rec.versionValid || t.version() != rec.version;
+  if (!changed && rec.settled && !c.shapeDirty() && object.layer() == rec.layer && c.isTrigger() == rec.trigger)
+    return;
   if (changed && !c.shapeDirty() && object.layer() == rec.layer && c.isTrigger() == rec.trigger &&
       RidesAlong(rec, t)) {
     // Carried by its body: a solid child needs nothing, a trigger its pose.
@@ -198,6 +200,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& rec) {
       if (rec.inWorld) world->updateSingleAabb(rec.object.get());
     }
     rec.version = t.version();
+    rec.settled = true;
     return;
   }
 
@@ -249,6 +252,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& rec) {
   rec.version = t.version();
   rec.versionValid = true;
   RememberRelation(rec, t);
+  rec.settled = true;
 }
 
 void PhysicsWorld::Impl::RebuildBody(BodyRec& rec) {
@@ -426,8 +430,10 @@ void PhysicsWorld::Impl::WriteBack() {
     }
     rec.version = t.version();
     // The solid colliders rode along; their relative poses are unchanged.
-    for (ColliderRec* child : rec.children)
+    for (ColliderRec* child : rec.children) {
       child->version = child->component->gameObject()->transform().version();
+      child->settled = false;
+    }
   }
 }
 

@@ -346,10 +346,12 @@ void PhysicsWorld::Impl::Detach(ColliderRec& rec) {
   }
   rec.childIndex = -1;
   rec.relationKnown = false;
+  rec.settled = false;
 }
 
 void PhysicsWorld::Impl::Attach(ColliderRec& rec, BodyRec* body) {
   rec.body = body;
+  rec.settled = false;
   if (!rec.trigger && body) {
     body->children.push_back(&rec);
     body->rebuild = true;

@@ -82,6 +82,9 @@ struct ColliderRec {
   glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale{1.0f};
   glm::vec3 parentScale{1.0f};
+  // Fully looked at since it was last attached or carried: until its
+  // transform, shape, layer or trigger flag changes, a look finds nothing.
+  bool settled = false;
   bool standalone() const { return trigger || !body; }
 };
 
