@@ -25,71 +25,76 @@ int Animator::StringToHash(std::string_view name) {
   return static_cast<int>(h);
 }
 
-Animator::Parameter* Animator::Find(int id) {
-  for (std::size_t i = 0; i < ids_.size(); ++i)
-    if (ids_[i] == id) return &parameters_[i];
-  return nullptr;
+int Animator::Find(int id) const {
+  // Set and Get run many times a frame with the same few ids: try the place
+  // this id was last found at before walking the list.
+  std::uint8_t& hint = findHint_[static_cast<std::uint32_t>(id) & 31u];
+  if (hint < ids_.size() && ids_[hint] == id) return hint;
+  for (std::size_t i = 0; i < ids_.size(); ++i) {
+    if (ids_[i] != id) continue;
+    if (i <= 0xFF) hint = static_cast<std::uint8_t>(i);
+    return static_cast<int>(i);
+  }
+  return -1;
 }
 
-const Animator::Parameter* Animator::Find(int id) const {
-  for (std::size_t i = 0; i < ids_.size(); ++i)
-    if (ids_[i] == id) return &parameters_[i];
-  return nullptr;
+int Animator::Add(int id, std::string name, AnimatorParameterType type, float value) {
+  ids_.push_back(id);
+  values_.push_back(value);
+  velocities_.push_back(0.0f);
+  types_.push_back(type);
+  names_.push_back(std::move(name));
+  return static_cast<int>(ids_.size()) - 1;
 }
 
-Animator::Parameter& Animator::Add(Parameter p) {
-  ids_.push_back(p.id);
-  parameters_.push_back(std::move(p));
-  return parameters_.back();
-}
-
-void Animator::Store(Parameter& p, float value) {
-  const bool changed = p.value != value;
-  p.value = value;
+void Animator::Store(int slot, float value) {
+  const auto i = static_cast<std::size_t>(slot);
+  const bool changed = values_[i] != value;
+  values_[i] = value;
   if (!changed) return;
-  const auto slot = static_cast<std::size_t>(&p - parameters_.data());
-  if (slot < 64) changedMask_ |= std::uint64_t{1} << slot;
+  if (i < 64) changedMask_ |= std::uint64_t{1} << i;
   else allChanged_ = true;
 }
 
 void Animator::AddParameter(std::string_view name, AnimatorParameterType type, float defaultValue) {
   const int id = StringToHash(name);
-  if (Parameter* p = Find(id)) {
-    p->type = type;
-    Store(*p, defaultValue);
+  if (const int slot = Find(id); slot >= 0) {
+    types_[static_cast<std::size_t>(slot)] = type;
+    Store(slot, defaultValue);
     return;
   }
-  Add(Parameter{id, std::string(name), type, defaultValue, 0.0f});
+  Add(id, std::string(name), type, defaultValue);
 }
 
-Animator::Parameter& Animator::Ensure(int id, AnimatorParameterType type) {
-  if (Parameter* p = Find(id)) return *p;
+int Animator::Ensure(int id, AnimatorParameterType type) {
+  if (const int slot = Find(id); slot >= 0) return slot;
   // Unknown parameters are created on first use, as a controller built from
   // data may lack one; the value is still kept for readers.
-  return Add(Parameter{id, {}, type, 0.0f, 0.0f});
+  return Add(id, {}, type, 0.0f);
 }
 
 void Animator::SetFloat(int id, float value) {
-  Parameter& p = Ensure(id, AnimatorParameterType::Float);
-  Store(p, value);
-  p.velocity = 0.0f;
+  const int slot = Ensure(id, AnimatorParameterType::Float);
+  Store(slot, value);
+  velocities_[static_cast<std::size_t>(slot)] = 0.0f;
 }
 
 void Animator::SetFloat(int id, float target, float dampTime, float deltaTime) {
-  Parameter& p = Ensure(id, AnimatorParameterType::Float);
+  const int slot = Ensure(id, AnimatorParameterType::Float);
+  float& velocity = velocities_[static_cast<std::size_t>(slot)];
   if (dampTime <= 0.0f) {
-    Store(p, target);
-    p.velocity = 0.0f;
+    Store(slot, target);
+    velocity = 0.0f;
     return;
   }
   // Critically damped smoothing, as a smooth-damp does.
   const float omega = 2.0f / dampTime;
   const float x = omega * deltaTime;
   const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = p.value - target;
-  const float temp = (p.velocity + omega * change) * deltaTime;
-  p.velocity = (p.velocity - omega * temp) * decay;
-  Store(p, target + (change + temp) * decay);
+  const float change = values_[static_cast<std::size_t>(slot)] - target;
+  const float temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * decay;
+  Store(slot, target + (change + temp) * decay);
 }
 
 void Animator::SetInteger(int id, int value) {
@@ -100,16 +105,16 @@ void Animator::SetTrigger(int id) { Store(Ensure(id, AnimatorParameterType::Trig
 void Animator::ResetTrigger(int id) { Store(Ensure(id, AnimatorParameterType::Trigger), 0.0f); }
 
 float Animator::GetFloat(int id) const {
-  const Parameter* p = Find(id);
-  return p ? p->value : 0.0f;
+  const int slot = Find(id);
+  return slot >= 0 ? values_[static_cast<std::size_t>(slot)] : 0.0f;
 }
 int Animator::GetInteger(int id) const {
-  const Parameter* p = Find(id);
-  return p ? static_cast<int>(std::lround(p->value)) : 0;
+  const int slot = Find(id);
+  return slot >= 0 ? static_cast<int>(std::lround(values_[static_cast<std::size_t>(slot)])) : 0;
 }
 bool Animator::GetBool(int id) const {
-  const Parameter* p = Find(id);
-  return p && p->value != 0.0f;
+  const int slot = Find(id);
+  return slot >= 0 && values_[static_cast<std::size_t>(slot)] != 0.0f;
 }
 bool Animator::IsTriggerSet(int id) const { return GetBool(id); }
 
@@ -135,55 +140,73 @@ float Animator::GetIKPositionWeight(AvatarIKGoal goal) const { return ikWeight_[
 glm::vec3 Animator::GetIKPosition(AvatarIKGoal goal) const { return ikPosition_[static_cast<int>(goal)]; }
 
 void Animator::ResolveConditions() {
-  dependents_.assign(parameters_.size(), {});
-  stateHolds_.assign(states_.size(), 0);
+  tests_.clear();
+  firstTest_.assign(1, 0);
+  std::vector<std::vector<int>> dependents(ids_.size());
   for (std::size_t i = 0; i < states_.size(); ++i) {
     for (auto& c : states_[i].conditions) {
       c.slot = -1;
-      for (std::size_t k = 0; k < parameters_.size(); ++k)
-        if (parameters_[k].id == c.parameter) c.slot = static_cast<int>(k);
+      for (std::size_t k = 0; k < ids_.size(); ++k)
+        if (ids_[k] == c.parameter) c.slot = static_cast<int>(k);
+      tests_.push_back(Test{c.slot, c.op, c.value});
       if (c.slot < 0) continue;
-      auto& dependents = dependents_[static_cast<std::size_t>(c.slot)];
-      if (dependents.empty() || dependents.back() != static_cast<int>(i)) dependents.push_back(static_cast<int>(i));
+      auto& list = dependents[static_cast<std::size_t>(c.slot)];
+      if (list.empty() || list.back() != static_cast<int>(i)) list.push_back(static_cast<int>(i));
     }
-    stateHolds_[i] = StateHolds(states_[i]);
+    firstTest_.push_back(static_cast<std::uint32_t>(tests_.size()));
   }
+  dependents_.clear();
+  firstDependent_.assign(1, 0);
+  for (const auto& list : dependents) {
+    dependents_.insert(dependents_.end(), list.begin(), list.end());
+    firstDependent_.push_back(static_cast<std::uint32_t>(dependents_.size()));
+  }
+  holds_.assign((states_.size() + 63) / 64, 0);
+  for (std::size_t i = 0; i < states_.size(); ++i) SetHolds(i, StateHolds(i));
   changedMask_ = 0;
   allChanged_ = false;
-  resolvedFor_ = parameters_.size();
+  resolvedFor_ = ids_.size();
 }
 
 void Animator::RecheckChanged() {
   if (allChanged_) {
-    for (std::size_t i = 0; i < states_.size(); ++i) stateHolds_[i] = StateHolds(states_[i]);
+    for (std::size_t i = 0; i < states_.size(); ++i) SetHolds(i, StateHolds(i));
   } else {
     for (std::uint64_t mask = changedMask_; mask; mask &= mask - 1) {
       const auto slot = static_cast<std::size_t>(std::countr_zero(mask));
-      for (int i : dependents_[slot])
-        stateHolds_[static_cast<std::size_t>(i)] = StateHolds(states_[static_cast<std::size_t>(i)]);
+      for (std::uint32_t d = firstDependent_[slot]; d < firstDependent_[slot + 1]; ++d) {
+        const auto state = static_cast<std::size_t>(dependents_[d]);
+        SetHolds(state, StateHolds(state));
+      }
     }
   }
   changedMask_ = 0;
   allChanged_ = false;
 }
 
-bool Animator::StateHolds(const AnimatorState& s) const {
-  for (const auto& c : s.conditions)
-    if (!Holds(c)) return false;
+bool Animator::StateHolds(std::size_t state) const {
+  for (std::uint32_t t = firstTest_[state]; t < firstTest_[state + 1]; ++t)
+    if (!Holds(tests_[t])) return false;
   return true;
 }
 
-bool Animator::Holds(const AnimatorCondition& c) const {
-  const float v = c.slot >= 0 ? parameters_[static_cast<std::size_t>(c.slot)].value : 0.0f;
-  switch (c.op) {
+void Animator::SetHolds(std::size_t state, bool holds) {
+  const std::uint64_t bit = std::uint64_t{1} << (state % 64);
+  if (holds) holds_[state / 64] |= bit;
+  else holds_[state / 64] &= ~bit;
+}
+
+bool Animator::Holds(const Test& t) const {
+  const float v = t.slot >= 0 ? values_[static_cast<std::size_t>(t.slot)] : 0.0f;
+  switch (t.op) {
     case AnimatorCondition::Op::Equals:
-      return std::abs(v - c.value) < 1e-4f;
+      return std::abs(v - t.value) < 1e-4f;
     case AnimatorCondition::Op::NotEquals:
-      return std::abs(v - c.value) >= 1e-4f;
+      return std::abs(v - t.value) >= 1e-4f;
     case AnimatorCondition::Op::Greater:
-      return v > c.value;
+      return v > t.value;
     case AnimatorCondition::Op::Less:
-      return v < c.value;
+      return v < t.value;
     case AnimatorCondition::Op::IsTrue:
       return v != 0.0f;
     case AnimatorCondition::Op::IsFalse:
@@ -197,20 +220,20 @@ void Animator::Evaluate(float deltaTime) {
   // Parameters are only ever appended, so the slots stay valid until one is
   // added; between times only the states testing a changed parameter can
   // have changed their answer.
-  if (resolvedFor_ != parameters_.size()) ResolveConditions();
+  if (resolvedFor_ != ids_.size()) ResolveConditions();
   else if (changedMask_ || allChanged_) RecheckChanged();
   int chosen = static_cast<int>(states_.size()) - 1;
-  for (std::size_t i = 0; i < stateHolds_.size(); ++i) {
-    if (stateHolds_[i]) {
-      chosen = static_cast<int>(i);
+  for (std::size_t w = 0; w < holds_.size(); ++w) {
+    if (holds_[w]) {
+      chosen = static_cast<int>(w * 64) + std::countr_zero(holds_[w]);
       break;
     }
   }
   if (chosen != current_) {
     current_ = chosen;
     stateTime_ = 0.0f;
-    for (auto& p : parameters_)
-      if (p.type == AnimatorParameterType::Trigger) Store(p, 0.0f);
+    for (std::size_t i = 0; i < types_.size(); ++i)
+      if (types_[i] == AnimatorParameterType::Trigger) Store(static_cast<int>(i), 0.0f);
   } else {
     stateTime_ += deltaTime * speed_;
     const AnimatorState& s = states_[static_cast<std::size_t>(current_)];

@@ -40,7 +40,7 @@ class Animator : public Component {
   static int StringToHash(std::string_view name);
 
   void AddParameter(std::string_view name, AnimatorParameterType type, float defaultValue = 0.0f);
-  bool HasParameter(int id) const { return Find(id) != nullptr; }
+  bool HasParameter(int id) const { return Find(id) >= 0; }
 
   void SetFloat(int id, float value);
   // Moves toward `value` with a critically damped spring of `dampTime` seconds.
@@ -88,32 +88,42 @@ class Animator : public Component {
   void OnDisable() override;
 
  private:
-  struct Parameter {
-    int id;
-    std::string name;
-    AnimatorParameterType type;
+  // One condition as the evaluation reads it.
+  struct Test {
+    int slot;  // -1: a parameter the animator does not have, read as 0
+    AnimatorCondition::Op op;
     float value;
-    float velocity;  // damping state for floats
   };
-  Parameter* Find(int id);
-  const Parameter* Find(int id) const;
-  Parameter& Ensure(int id, AnimatorParameterType type);
-  Parameter& Add(Parameter p);
+  // The parameter's place, or -1.
+  int Find(int id) const;
+  int Ensure(int id, AnimatorParameterType type);
+  int Add(int id, std::string name, AnimatorParameterType type, float value);
   // Stores a value; a change marks the states that test the parameter for
   // another look at the next evaluation.
-  void Store(Parameter& p, float value);
-  bool Holds(const AnimatorCondition& c) const;
-  bool StateHolds(const AnimatorState& s) const;
+  void Store(int slot, float value);
+  bool Holds(const Test& t) const;
+  bool StateHolds(std::size_t state) const;
+  void SetHolds(std::size_t state, bool holds);
   void ResolveConditions();
   void RecheckChanged();
 
-  std::vector<Parameter> parameters_;
-  std::vector<int> ids_;  // parameters_' ids side by side, for the lookups of every Set
+  // The parameters, side by side by place; names only for those declared.
+  std::vector<int> ids_;
+  std::vector<float> values_;
+  std::vector<float> velocities_;  // damping state for floats
+  std::vector<AnimatorParameterType> types_;
+  std::vector<std::string> names_;
+  // The place each id was last found at, by its low bits.
+  mutable std::uint8_t findHint_[32] = {};
   std::vector<AnimatorState> states_;
-  // Whether each state's conditions held at the last look, and for each
-  // parameter the states whose conditions test it.
-  std::vector<std::uint8_t> stateHolds_;
-  std::vector<std::vector<int>> dependents_;
+  // The states' conditions in one run, state by state, and for each
+  // parameter the states whose conditions test it; filled on resolving.
+  std::vector<Test> tests_;
+  std::vector<std::uint32_t> firstTest_;  // per state, and one past the end
+  std::vector<int> dependents_;
+  std::vector<std::uint32_t> firstDependent_;  // per parameter, and one past the end
+  // Whether each state's conditions held at the last look, one bit a state.
+  std::vector<std::uint64_t> holds_;
   std::uint64_t changedMask_ = 0;  // parameters changed since the last look, by place
   bool allChanged_ = false;        // one beyond the mask changed
   int current_ = -1;

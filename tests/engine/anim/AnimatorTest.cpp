@@ -75,6 +75,20 @@ TEST_F(AnimatorTest, StatesFollowParametersAndTriggersAreConsumed) {
   EXPECT_EQ(animator->currentStateName(), "Idle");
 }
 
+TEST_F(AnimatorTest, ManyStatesPickTheOneTheValueNames) {
+  const int pick = Animator::StringToHash("pick");
+  animator->AddParameter("pick", AnimatorParameterType::Int);
+  for (int i = 0; i < 130; ++i)
+    animator->AddState(
+        {"s" + std::to_string(i), {AnimatorCondition{pick, AnimatorCondition::Op::Equals, float(i)}}, 1.0f, true});
+  animator->AddState({"none", {}, 1.0f, true});
+  for (int value : {0, 63, 64, 65, 127, 128, 129, 130, 5, 200, 100}) {
+    animator->SetInteger(pick, value);
+    animator->Evaluate(0.1f);
+    EXPECT_EQ(animator->currentStateName(), value < 130 ? "s" + std::to_string(value) : std::string("none"));
+  }
+}
+
 TEST_F(AnimatorTest, IkGoalsAreKept) {
   animator->SetLookAtWeight(0.7f);
   animator->SetLookAtPosition({1, 2, 3});
