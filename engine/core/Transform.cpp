@@ -37,6 +37,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
   if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
+  const std::uint64_t versionBefore = Version();
   const glm::vec3 worldPos = position();
   const glm::quat worldRot = rotation();
   const glm::vec3 worldScale = lossyScale();
@@ -56,7 +57,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
       localScale_ = worldScale;
     }
   }
-  MarkDirty();
+  Changed();
+  // Under a parent with fewer changes the sum would fall back to a value
+  // seen before; start this one's count high enough that it does not.
+  const std::uint64_t above = parent_ ? parent_->Version() : 0;
+  if (changes_ + above <= versionBefore) changes_ = versionBefore + 1 - above;
   owner_.OnParentChanged();
 }
 
@@ -94,33 +99,72 @@ Transform* Transform::Find(std::string_view path) const {
   return const_cast<Transform*>(current);
 }
 
-void Transform::MarkDirty() {
-  dirty_ = true;
-  ++version_;
-  for (Transform* c : children_) c->MarkDirty();
+void Transform::Changed() {
+  ++changes_;
+  localDirty_ = true;
+}
+
+std::uint64_t Transform::Version() const {
+  std::uint64_t v = 0;
+  for (const Transform* t = this; t; t = t->parent_) v += t->changes_;
+  return v;
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
   localPosition_ = p;
-  MarkDirty();
+  Changed();
 }
 void Transform::SetLocalRotation(const glm::quat& q) {
   localRotation_ = glm::normalize(q);
-  MarkDirty();
+  Changed();
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
   localScale_ = s;
-  MarkDirty();
+  Changed();
+}
+
+const glm::mat4& Transform::LocalMatrix() const {
+  if (localDirty_) {
+    local_ = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
+             glm::scale(glm::mat4(1.0f), localScale_);
+    localDirty_ = false;
+  }
+  return local_;
+}
+
+const glm::mat4& Transform::World(std::uint64_t& version) const {
+  // A parent that has not changed keeps its matrix, and so does this one.
+  if (!parent_) {
+    version = changes_;
+    if (worldFor_ != version) {
+      world_ = LocalMatrix();
+      worldFor_ = version;
+    }
+    return world_;
+  }
+  std::uint64_t above = 0;
+  const glm::mat4& parentWorld = parent_->World(above);
+  version = above + changes_;
+  if (worldFor_ != version) {
+    world_ = parentWorld * LocalMatrix();
+    worldFor_ = version;
+  }
+  return world_;
 }
 
 const glm::mat4& Transform::localToWorldMatrix() const {
-  if (dirty_) {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-    dirty_ = false;
+  std::uint64_t version = 0;
+  return World(version);
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+  std::uint64_t version = 0;
+  const glm::mat4& world = World(version);
+  if (inverseFor_ != version) {
+    inverse_ = glm::inverse(world);
+    inverseFor_ = version;
   }
-  return world_;
+  return inverse_;
 }
 
 glm::vec3 Transform::position() const {
@@ -140,12 +184,12 @@ glm::vec3 Transform::lossyScale() const {
 
 void Transform::SetPosition(const glm::vec3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  MarkDirty();
+  Changed();
 }
 
 void Transform::SetRotation(const glm::quat& q) {
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
-  MarkDirty();
+  Changed();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
@@ -158,7 +202,7 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-  return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(p, 1.0f));
+  return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
 }
 
 glm::quat Transform::FromEuler(const glm::vec3& d) {

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -60,7 +61,7 @@ class Transform {
   void Rotate(const glm::vec3& eulerDegrees);  // about the local axes
 
   const glm::mat4& localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  const glm::mat4& worldToLocalMatrix() const;
   glm::vec3 TransformPoint(const glm::vec3& p) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
   glm::vec3 TransformDirection(const glm::vec3& d) const { return rotation() * d; }
@@ -68,7 +69,7 @@ class Transform {
 
   // Bumped on every change of this transform or an ancestor; lets systems
   // such as physics see that a pose was set from outside.
-  unsigned version() const { return version_; }
+  unsigned version() const { return static_cast<unsigned>(Version()); }
 
   static glm::quat FromEuler(const glm::vec3& degrees);
   static glm::vec3 ToEuler(const glm::quat& q);
@@ -76,8 +77,16 @@ class Transform {
  private:
   friend class GameObject;
   friend class World;
-  void MarkDirty();
+  // A change of this transform's own values: its matrices are made again
+  // when next asked for, and so are those below it, whose versions include
+  // this one's changes.
+  void Changed();
   void DetachFromParent();
+  // The changes of this transform and its ancestors: grows with every
+  // change of any of them, and never shrinks, even on a new parent.
+  std::uint64_t Version() const;
+  const glm::mat4& LocalMatrix() const;
+  const glm::mat4& World(std::uint64_t& version) const;
 
   GameObject& owner_;
   Transform* parent_ = nullptr;
@@ -85,9 +94,13 @@ class Transform {
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  std::uint64_t changes_ = 0;
+  mutable glm::mat4 local_{1.0f};
   mutable glm::mat4 world_{1.0f};
-  mutable bool dirty_ = true;
-  unsigned version_ = 0;
+  mutable glm::mat4 inverse_{1.0f};
+  mutable std::uint64_t worldFor_ = ~std::uint64_t{0};  // the version world_ was made for
+  mutable std::uint64_t inverseFor_ = ~std::uint64_t{0};
+  mutable bool localDirty_ = true;
 };
 
 }  // namespace engine
