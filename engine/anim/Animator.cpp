@@ -141,28 +141,32 @@ glm::vec3 Animator::GetIKPosition(AvatarIKGoal goal) const { return ikPosition_[
 
 void Animator::ResolveConditions() {
   tests_.clear();
-  firstTest_.assign(1, 0);
-  std::vector<std::vector<int>> dependents(ids_.size());
+  testState_.clear();
+  std::vector<std::vector<std::uint32_t>> readers(ids_.size());
   for (std::size_t i = 0; i < states_.size(); ++i) {
     for (auto& c : states_[i].conditions) {
       c.slot = -1;
       for (std::size_t k = 0; k < ids_.size(); ++k)
         if (ids_[k] == c.parameter) c.slot = static_cast<int>(k);
+      if (c.slot >= 0) readers[static_cast<std::size_t>(c.slot)].push_back(static_cast<std::uint32_t>(tests_.size()));
       tests_.push_back(Test{c.slot, c.op, c.value});
-      if (c.slot < 0) continue;
-      auto& list = dependents[static_cast<std::size_t>(c.slot)];
-      if (list.empty() || list.back() != static_cast<int>(i)) list.push_back(static_cast<int>(i));
+      testState_.push_back(static_cast<std::uint32_t>(i));
     }
-    firstTest_.push_back(static_cast<std::uint32_t>(tests_.size()));
   }
-  dependents_.clear();
-  firstDependent_.assign(1, 0);
-  for (const auto& list : dependents) {
-    dependents_.insert(dependents_.end(), list.begin(), list.end());
-    firstDependent_.push_back(static_cast<std::uint32_t>(dependents_.size()));
+  readers_.clear();
+  firstReader_.assign(1, 0);
+  for (const auto& list : readers) {
+    readers_.insert(readers_.end(), list.begin(), list.end());
+    firstReader_.push_back(static_cast<std::uint32_t>(readers_.size()));
+  }
+  testHolds_.assign(tests_.size(), 0);
+  failing_.assign(states_.size(), 0);
+  for (std::size_t t = 0; t < tests_.size(); ++t) {
+    testHolds_[t] = Holds(tests_[t]);
+    if (!testHolds_[t]) ++failing_[testState_[t]];
   }
   holds_.assign((states_.size() + 63) / 64, 0);
-  for (std::size_t i = 0; i < states_.size(); ++i) SetHolds(i, StateHolds(i));
+  for (std::size_t i = 0; i < states_.size(); ++i) SetHolds(i, failing_[i] == 0);
   changedMask_ = 0;
   allChanged_ = false;
   resolvedFor_ = ids_.size();
@@ -170,24 +174,25 @@ void Animator::ResolveConditions() {
 
 void Animator::RecheckChanged() {
   if (allChanged_) {
-    for (std::size_t i = 0; i < states_.size(); ++i) SetHolds(i, StateHolds(i));
+    for (std::size_t t = 0; t < tests_.size(); ++t) Recheck(t);
   } else {
     for (std::uint64_t mask = changedMask_; mask; mask &= mask - 1) {
       const auto slot = static_cast<std::size_t>(std::countr_zero(mask));
-      for (std::uint32_t d = firstDependent_[slot]; d < firstDependent_[slot + 1]; ++d) {
-        const auto state = static_cast<std::size_t>(dependents_[d]);
-        SetHolds(state, StateHolds(state));
-      }
+      for (std::uint32_t r = firstReader_[slot]; r < firstReader_[slot + 1]; ++r) Recheck(readers_[r]);
     }
   }
   changedMask_ = 0;
   allChanged_ = false;
 }
 
-bool Animator::StateHolds(std::size_t state) const {
-  for (std::uint32_t t = firstTest_[state]; t < firstTest_[state + 1]; ++t)
-    if (!Holds(tests_[t])) return false;
-  return true;
+void Animator::Recheck(std::size_t test) {
+  const bool now = Holds(tests_[test]);
+  if (now == static_cast<bool>(testHolds_[test])) return;
+  testHolds_[test] = now;
+  const std::uint32_t state = testState_[test];
+  if (now) --failing_[state];
+  else ++failing_[state];
+  SetHolds(state, failing_[state] == 0);
 }
 
 void Animator::SetHolds(std::size_t state, bool holds) {

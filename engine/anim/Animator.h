@@ -102,7 +102,8 @@ class Animator : public Component {
   // another look at the next evaluation.
   void Store(int slot, float value);
   bool Holds(const Test& t) const;
-  bool StateHolds(std::size_t state) const;
+  // Takes a test's new answer into its state's count of failing tests.
+  void Recheck(std::size_t test);
   void SetHolds(std::size_t state, bool holds);
   void ResolveConditions();
   void RecheckChanged();
@@ -116,13 +117,17 @@ class Animator : public Component {
   // The place each id was last found at, by its low bits.
   mutable std::uint8_t findHint_[32] = {};
   std::vector<AnimatorState> states_;
-  // The states' conditions in one run, state by state, and for each
-  // parameter the states whose conditions test it; filled on resolving.
+  // The states' conditions in one run, each with its state and its answer
+  // at the last look, and for each parameter the tests that read it;
+  // filled on resolving.
   std::vector<Test> tests_;
-  std::vector<std::uint32_t> firstTest_;  // per state, and one past the end
-  std::vector<int> dependents_;
-  std::vector<std::uint32_t> firstDependent_;  // per parameter, and one past the end
-  // Whether each state's conditions held at the last look, one bit a state.
+  std::vector<std::uint32_t> testState_;
+  std::vector<std::uint8_t> testHolds_;
+  std::vector<std::uint32_t> readers_;
+  std::vector<std::uint32_t> firstReader_;  // per parameter, and one past the end
+  // Per state the number of its tests that failed at the last look, and
+  // whether it held, one bit a state.
+  std::vector<std::uint32_t> failing_;
   std::vector<std::uint64_t> holds_;
   std::uint64_t changedMask_ = 0;  // parameters changed since the last look, by place
   bool allChanged_ = false;        // one beyond the mask changed
