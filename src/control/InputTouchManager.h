@@ -95,6 +95,9 @@ class InputTouchManager : public engine::Component {
   ActionState& SideState(bool p1) const;
   // What every option does last: the input is in, the toss ring, the panel.
   void FinishSetterChoice(bool p, engine::GameObject* outhitObject, bool tossRing);
+  // A set: its aim, the setter sent with setterMove, for a quick set the
+  // quick attacker too.
+  void SendSetterBall(bool p, glm::vec3 aim, ActionState setterMove, bool quick, engine::GameObject* outhitObject);
 
   engine::Subscription gameStartSub_;
   engine::Subscription setterRingSub_;

@@ -96,15 +96,27 @@ void InputTouchManager::SetterRing_Dump_OnClick(engine::GameObject* outhitObject
   FinishSetterChoice(p, outhitObject, false);
 }
 
+void InputTouchManager::SendSetterBall(bool p, glm::vec3 aim, ActionState setterMove, bool quick,
+                                        engine::GameObject* outhitObject) {
+  BallEvent& ball = *ballEvent.Get();
+  ball.TempEndPoint = aim;
+  ball.MoveNowEvent.Raise(p, setterMove, false, ball.EndPoint);
+  if (quick) {
+    // The quick attacker is chosen and sent at once; the side's state follows.
+    ball.SelectGoEvent.Raise(p, ActionState::QuickSpike, ball.TempEndPoint);
+    SideState(p) = ActionState::QuickSpike;
+  }
+  FinishSetterChoice(p, outhitObject, true);
+}
+
 void InputTouchManager::Setter_FrontRowPass_Onclick(engine::GameObject* outhitObject, float posX) {
   BallEvent* ball = ballEvent.Get();
   if (!ball) return;
   const bool p = ball->P1Turn;
   // The side stays in setterToss, as the choice of setter left it.
   const float x = AimX(posX);
-  ball->TempEndPoint = glm::vec3(x, kSetHeight, OwnHalf(p, engine::Random::Range(5.0f, 10.0f)));
-  ball->MoveNowEvent.Raise(p, ActionState::toss, false, ball->EndPoint);
-  FinishSetterChoice(p, outhitObject, true);
+  SendSetterBall(p, glm::vec3(x, kSetHeight, OwnHalf(p, engine::Random::Range(5.0f, 10.0f))), ActionState::toss,
+                 false, outhitObject);
 }
 
 void InputTouchManager::Setter_BackRowPass_Onclick(engine::GameObject* outhitObject, float posX) {
@@ -113,9 +125,8 @@ void InputTouchManager::Setter_BackRowPass_Onclick(engine::GameObject* outhitObj
   const bool p = ball->P1Turn;
   SideState(p) = ActionState::setterToss;
   const float x = AimX(posX);
-  ball->TempEndPoint = glm::vec3(x, kSetHeight, OwnHalf(p, engine::Random::Range(30.0f, 35.0f)));
-  ball->MoveNowEvent.Raise(p, ActionState::setterToss, false, ball->EndPoint);
-  FinishSetterChoice(p, outhitObject, true);
+  SendSetterBall(p, glm::vec3(x, kSetHeight, OwnHalf(p, engine::Random::Range(30.0f, 35.0f))),
+                 ActionState::setterToss, false, outhitObject);
 }
 
 void InputTouchManager::Setter_QuickSpike_Onclick(engine::GameObject* outhitObject, float posX) {
@@ -133,11 +144,8 @@ void InputTouchManager::Setter_QuickSpike_Onclick(engine::GameObject* outhitObje
     else
       x = setter + (engine::Random::Range(0, 2) == 0 ? kQuickShift : -kQuickShift);
   }
-  ball->TempEndPoint = glm::vec3(x, kQuickSetHeight, OwnHalf(p, engine::Random::Range(5.0f, 10.0f)));
-  ball->MoveNowEvent.Raise(p, ActionState::toss, false, ball->EndPoint);
-  ball->SelectGoEvent.Raise(p, ActionState::QuickSpike, ball->TempEndPoint);
-  SideState(p) = ActionState::QuickSpike;
-  FinishSetterChoice(p, outhitObject, true);
+  SendSetterBall(p, glm::vec3(x, kQuickSetHeight, OwnHalf(p, engine::Random::Range(5.0f, 10.0f))),
+                 ActionState::toss, true, outhitObject);
 }
 
 void InputTouchManager::Setter_QuickSpike_BackRow_Onclick(engine::GameObject* outhitObject, float posX) {
@@ -146,11 +154,8 @@ void InputTouchManager::Setter_QuickSpike_BackRow_Onclick(engine::GameObject* ou
   const bool p = ball->P1Turn;
   const float x =
       posX != 0.0f ? posX : ball->EndPoint.x + engine::Random::Range(-kBackQuickSpread, kBackQuickSpread);
-  ball->TempEndPoint = glm::vec3(x, kSetHeight, OwnHalf(p, engine::Random::Range(30.0f, 35.0f)));
-  ball->MoveNowEvent.Raise(p, ActionState::toss, false, ball->EndPoint);
-  ball->SelectGoEvent.Raise(p, ActionState::QuickSpike, ball->TempEndPoint);
-  SideState(p) = ActionState::QuickSpike;
-  FinishSetterChoice(p, outhitObject, true);
+  SendSetterBall(p, glm::vec3(x, kSetHeight, OwnHalf(p, engine::Random::Range(30.0f, 35.0f))), ActionState::toss,
+                 true, outhitObject);
 }
 
 engine::Coroutine InputTouchManager::TossLight_for_Setter(bool P1) {
