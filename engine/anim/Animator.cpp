@@ -134,11 +134,6 @@ float Animator::normalizedTime() const {
   return len > 0.0f ? stateTime_ / len : 0.0f;
 }
 
-void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) { ikWeight_[static_cast<int>(goal)] = weight; }
-void Animator::SetIKPosition(AvatarIKGoal goal, const glm::vec3& p) { ikPosition_[static_cast<int>(goal)] = p; }
-float Animator::GetIKPositionWeight(AvatarIKGoal goal) const { return ikWeight_[static_cast<int>(goal)]; }
-glm::vec3 Animator::GetIKPosition(AvatarIKGoal goal) const { return ikPosition_[static_cast<int>(goal)]; }
-
 void Animator::ResolveConditions() {
   tests_.clear();
   testState_.clear();

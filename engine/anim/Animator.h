@@ -73,10 +73,10 @@ class Animator : public Component {
   void SetLookAtPosition(const glm::vec3& p) { lookAtPosition_ = p; }
   float lookAtWeight() const { return lookAtWeight_; }
   const glm::vec3& lookAtPosition() const { return lookAtPosition_; }
-  void SetIKPositionWeight(AvatarIKGoal goal, float weight);
-  void SetIKPosition(AvatarIKGoal goal, const glm::vec3& p);
-  float GetIKPositionWeight(AvatarIKGoal goal) const;
-  glm::vec3 GetIKPosition(AvatarIKGoal goal) const;
+  void SetIKPositionWeight(AvatarIKGoal goal, float weight) { ikWeight_[static_cast<int>(goal)] = weight; }
+  void SetIKPosition(AvatarIKGoal goal, const glm::vec3& p) { ikPosition_[static_cast<int>(goal)] = p; }
+  float GetIKPositionWeight(AvatarIKGoal goal) const { return ikWeight_[static_cast<int>(goal)]; }
+  glm::vec3 GetIKPosition(AvatarIKGoal goal) const { return ikPosition_[static_cast<int>(goal)]; }
 
   // Picks the state from the parameters and advances its clock; called by
   // the animation step of the frame. Triggers are consumed by a state change.

@@ -7,8 +7,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return owner_ ? &owner_->transform() : nullptr; }
-
 const std::string& Component::name() const {
   static const std::string empty;
   return owner_ ? owner_->name() : empty;

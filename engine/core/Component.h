@@ -88,6 +88,8 @@ class Component : public RefTarget {
 #include "engine/core/GameObject.h"
 
 namespace engine {
+inline Transform* Component::transform() const { return owner_ ? &owner_->transform() : nullptr; }
+
 inline bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
 }

@@ -167,20 +167,11 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
   return inverse_;
 }
 
-glm::vec3 Transform::position() const {
-  if (!parent_) return localPosition_;
-  return glm::vec3(localToWorldMatrix()[3]);
-}
+glm::vec3 Transform::ChildPosition() const { return glm::vec3(localToWorldMatrix()[3]); }
 
-glm::quat Transform::rotation() const {
-  if (!parent_) return localRotation_;
-  return glm::normalize(parent_->rotation() * localRotation_);
-}
+glm::quat Transform::ChildRotation() const { return glm::normalize(parent_->rotation() * localRotation_); }
 
-glm::vec3 Transform::lossyScale() const {
-  if (!parent_) return localScale_;
-  return parent_->lossyScale() * localScale_;
-}
+glm::vec3 Transform::ChildScale() const { return parent_->lossyScale() * localScale_; }
 
 void Transform::SetPosition(const glm::vec3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;

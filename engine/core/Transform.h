@@ -40,9 +40,10 @@ class Transform {
   void SetLocalRotation(const glm::quat& q);
   void SetLocalScale(const glm::vec3& s);
 
-  glm::vec3 position() const;
-  glm::quat rotation() const;
-  glm::vec3 lossyScale() const;
+  // A root's world pose is its local one; only a child needs the walk up.
+  glm::vec3 position() const { return parent_ ? ChildPosition() : localPosition_; }
+  glm::quat rotation() const { return parent_ ? ChildRotation() : localRotation_; }
+  glm::vec3 lossyScale() const { return parent_ ? ChildScale() : localScale_; }
   void SetPosition(const glm::vec3& p);
   void SetRotation(const glm::quat& q);
   void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
@@ -85,6 +86,9 @@ class Transform {
   // The changes of this transform and its ancestors: grows with every
   // change of any of them, and never shrinks, even on a new parent.
   std::uint64_t Version() const;
+  glm::vec3 ChildPosition() const;
+  glm::quat ChildRotation() const;
+  glm::vec3 ChildScale() const;
   const glm::mat4& LocalMatrix() const;
   const glm::mat4& World(std::uint64_t& version) const;
 
