@@ -130,18 +130,18 @@ void World::JoinHooks(Component* c) {
 }
 
 template <typename Fn>
-void World::ForEachLive(Hook hook, bool (Component::*wants)() const, Fn&& call) {
+void World::ForEachLive(Hook hook, bool Component::*wants, Fn&& call) {
   auto& list = hooks_[hook];
   ++iterating_;
   loops_.push_back(HookLoop{hook, 0, list.size(), nextOrder_});
   const std::size_t self = loops_.size() - 1;
   while (loops_[self].index < loops_[self].end) {
     Component* c = list[loops_[self].index].component;
-    if (c && (c->*wants)() && c->isActiveAndEnabled()) {
+    if (c && c->*wants && c->isActiveAndEnabled()) {
       call(c);
       // One that found it has nothing to do leaves the list for good.
       HookEntry& entry = list[loops_[self].index];
-      if (entry.component == c && !(c->*wants)()) {
+      if (entry.component == c && !(c->*wants)) {
         entry.component = nullptr;
         listsDirty_ = true;
       }
@@ -173,7 +173,7 @@ void World::Frame(float realDeltaTime) {
     Time::fixedTime += dt;
     Time::inFixedTimeStep = true;
     Time::deltaTime = dt;
-    ForEachLive(kFixedUpdate, &Component::wantsFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+    ForEachLive(kFixedUpdate, &Component::wantsFixedUpdate_, [](Component* c) { c->FixedUpdate(); });
     for (auto* s : systems_) s->OnFixedStep(dt);
     coroutines_.OnFixedStep();
     coroutines_.Tick(true);
@@ -185,11 +185,11 @@ void World::Frame(float realDeltaTime) {
   fixedStepsLastFrame_ = steps;
 
   RunPendingStarts();
-  ForEachLive(kUpdate, &Component::wantsUpdate, [](Component* c) { c->Update(); });
+  ForEachLive(kUpdate, &Component::wantsUpdate_, [](Component* c) { c->Update(); });
   coroutines_.Tick(false);
   for (auto* s : systems_) s->OnAnimate();
-  ForEachLive(kAnimatorIK, &Component::wantsAnimatorIK, [](Component* c) { c->OnAnimatorIK(0); });
-  ForEachLive(kLateUpdate, &Component::wantsLateUpdate, [](Component* c) { c->LateUpdate(); });
+  ForEachLive(kAnimatorIK, &Component::wantsAnimatorIK_, [](Component* c) { c->OnAnimatorIK(0); });
+  ForEachLive(kLateUpdate, &Component::wantsLateUpdate_, [](Component* c) { c->LateUpdate(); });
   for (auto* s : systems_) s->OnRender();
   FlushDestroyed();
   CompactLists();

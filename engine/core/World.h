@@ -84,7 +84,7 @@ class World {
   };
 
   template <typename Fn>
-  void ForEachLive(Hook hook, bool (Component::*wants)() const, Fn&& call);
+  void ForEachLive(Hook hook, bool Component::*wants, Fn&& call);
   void JoinHooks(Component* c);
   void LeaveHooks(Component* c);
   void CompactLists();
