@@ -99,7 +99,13 @@ TEST_F(HookOrderTest, DestroyedDuringTheLoopIsNotCalledAndTheRestGoOn) {
   engine::GameObject::Create("s")->AddComponent<SelfDestroyer>(log);
   // a removes the one after it at once, c the one before it, s itself.
   a->onUpdate = [&] { world.DestroyImmediate(b->gameObject()); };
-  c->onUpdate = [&] { world.DestroyImmediate(a); };
+  // Once: c keeps running after a is gone, and a is then a dangling pointer.
+  bool aDestroyed = false;
+  c->onUpdate = [&] {
+    if (aDestroyed) return;
+    aDestroyed = true;
+    world.DestroyImmediate(a);
+  };
   world.Frame(0.0f);
   EXPECT_EQ(log, (std::vector<std::string>{"a", "c", "d", "s", "c.late", "d.late"}));
   EXPECT_EQ(world.componentCount(), 2);
