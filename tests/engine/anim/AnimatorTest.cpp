@@ -104,13 +104,13 @@ TEST_F(AnimatorTest, IkGoalsAreKept) {
 // The state a controller must be in: the first whose conditions all hold on
 // the given values, else the last. Written plainly, to check the animator's
 // own bookkeeping against.
-struct Spec {
+struct ConditionCase {
   int parameter;  // index into the names
   AnimatorCondition::Op op;
   float value;
 };
 
-bool PlainHolds(const Spec& c, float v) {
+bool PlainHolds(const ConditionCase& c, float v) {
   using Op = AnimatorCondition::Op;
   switch (c.op) {
     case Op::Equals:
@@ -159,19 +159,19 @@ TEST_P(AnimatorRandomTest, StateIsAlwaysTheFirstWhoseConditionsHold) {
     for (int i = 0; i < rc.parameters; ++i) animator->AddParameter(names[i], types[i]);
   };
   if (!rc.addParametersLate) addParameters();
-  std::vector<std::vector<Spec>> specs;
+  std::vector<std::vector<ConditionCase>> conditionsByState;
   for (int s = 0; s < rc.states; ++s) {
-    std::vector<Spec> conditions;
+    std::vector<ConditionCase> conditions;
     const int count = s == rc.states - 1 ? 0 : 1 + pick(3);
     for (int k = 0; k < count; ++k)
       conditions.push_back({pickParameter(), static_cast<AnimatorCondition::Op>(pick(6)),
                             static_cast<float>(pick(3))});
     engine::AnimatorState state;
     state.name = "s" + std::to_string(s);
-    for (const Spec& c : conditions)
+    for (const ConditionCase& c : conditions)
       state.conditions.push_back(AnimatorCondition{Animator::StringToHash(names[c.parameter]), c.op, c.value});
     animator->AddState(state);
-    specs.push_back(conditions);
+    conditionsByState.push_back(conditions);
   }
   if (rc.addParametersLate) addParameters();
   std::vector<float> values(rc.parameters, 0.0f);
@@ -198,7 +198,7 @@ TEST_P(AnimatorRandomTest, StateIsAlwaysTheFirstWhoseConditionsHold) {
     int expected = rc.states - 1;
     for (int s = 0; s < rc.states; ++s) {
       bool all = true;
-      for (const Spec& c : specs[s]) all = all && PlainHolds(c, values[c.parameter]);
+      for (const ConditionCase& c : conditionsByState[s]) all = all && PlainHolds(c, values[c.parameter]);
       if (all) {
         expected = s;
         break;
