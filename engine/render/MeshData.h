@@ -2,6 +2,7 @@
 // A mesh's vertices on the CPU, as built by code or loaded from a model file.
 // The renderer uploads it once; `version` tells it when the data changed.
 #include <glm/glm.hpp>
+#include <glm/gtc/type_precision.hpp>
 
 #include <cstdint>
 #include <memory>
