@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libgles-dev libegl-dev
-  libbullet-dev libglm-dev
+  libbullet-dev libglm-dev libtinygltf-dev
   libopenal-dev libstb-dev fonts-dejavu-core
   libpugixml-dev nlohmann-json3-dev libssl-dev libsqlite3-dev
   libspdlog-dev libcli11-dev
