@@ -302,6 +302,9 @@ void BuildStage1(engine::Scene&) {
   cameraObject->AddComponent<engine::Camera>();
   auto* cameraMove = cameraObject->AddComponent<cameraMoveEventListener>();
   cameraMove->ballEvent = ballEvent;
+  cameraMove->ballpos = ball;
+  cameraMove->lightRingpos = input->lightRing;
+  cameraMove->powerRing = meter;
 
   handles->ball = ballEvent;
   handles->select = select;

@@ -1,0 +1,28 @@
+#pragma once
+// The size of the picture the game draws into, in pixels, and the
+// orientation that follows from it. The window keeps it current; headless
+// runs keep the 720x1280 portrait reference.
+namespace engine {
+
+enum class ScreenOrientation { Portrait, LandscapeLeft };
+
+class Screen {
+ public:
+  static int width() { return width_; }
+  static int height() { return height_; }
+  static bool portrait() { return height_ >= width_; }
+  static ScreenOrientation orientation() {
+    return portrait() ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+  }
+  // Called by the window whenever its drawable size changes.
+  static void SetSize(int width, int height) {
+    width_ = width > 0 ? width : 1;
+    height_ = height > 0 ? height : 1;
+  }
+
+ private:
+  static inline int width_ = 720;
+  static inline int height_ = 1280;
+};
+
+}  // namespace engine
