@@ -14,6 +14,10 @@ class Screen {
   static ScreenOrientation orientation() {
     return portrait() ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
   }
+  // True while a window shows the frames; headless runs draw nothing, so
+  // scenes may skip what exists only to be seen.
+  static bool presented() { return presented_; }
+  static void SetPresented(bool on) { presented_ = on; }
   // Called by the window whenever its drawable size changes.
   static void SetSize(int width, int height) {
     width_ = width > 0 ? width : 1;
@@ -23,6 +27,7 @@ class Screen {
  private:
   static inline int width_ = 720;
   static inline int height_ = 1280;
+  static inline bool presented_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshData.h"
 
 namespace engine {
 
@@ -12,6 +13,9 @@ class MeshRenderer : public Component {
  public:
   const std::string& mesh() const { return mesh_; }
   void SetMesh(std::string m) { mesh_ = std::move(m); }
+  // A mesh built in code; drawn instead of the named one when set.
+  const MeshDataPtr& meshData() const { return meshData_; }
+  void SetMeshData(MeshDataPtr m) { meshData_ = std::move(m); }
   // Each renderer owns its material instance, as a per-object tint needs.
   const MaterialPtr& material() {
     if (!material_) material_ = std::make_shared<Material>();
@@ -23,6 +27,7 @@ class MeshRenderer : public Component {
 
  private:
   std::string mesh_ = "cube";
+  MeshDataPtr meshData_;
   MaterialPtr material_;
   bool castShadows_ = true;
 };

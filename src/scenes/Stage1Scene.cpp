@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -37,6 +38,7 @@
 #include "match/ballHitPower.h"
 #include "match/contactFloorRingController.h"
 #include "match/popUpTextControl.h"
+#include "shell/Arena.h"
 #include "shell/InfoPanelController.h"
 #include "shell/SoundMger.h"
 #include "team/PlayerTemplate.h"
@@ -116,6 +118,8 @@ GameObject* BuildCourt(Builder& b) {
   auto* underCol = under->AddComponent<engine::BoxCollider>();
   underCol->SetSize({Court::kNetHalfWidth * 2.0f, underHeight, 1.0f});
   underCol->SetTrigger(true);
+  // The hall's looks exist only to be seen; a headless match skips them.
+  if (engine::Screen::presented()) BuildArena(floor, net, stadium);
   return stadium;
 }
 

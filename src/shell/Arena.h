@@ -1,0 +1,38 @@
+#pragma once
+// The look of the match hall: the court floor by zones with its lines, the
+// net with tape, bands, antennae and padded posts, and the stands with their
+// crowd and advertising boards. Only looks: the colliders the rally needs are
+// the scene's own. Everything is a few generated meshes, so the whole hall is
+// a handful of draws.
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class Floor_generator;
+
+namespace ArenaSize {
+inline constexpr float kCourtHalfWidth = 45.0f;    // 9 m across
+inline constexpr float kCourtHalfLength = 90.0f;   // 18 m long
+inline constexpr float kAttackLine = 30.0f;        // 3 m from the net
+inline constexpr float kLineWidth = 0.5f;          // 5 cm
+inline constexpr float kApronHalfWidth = 260.0f;
+inline constexpr float kApronHalfLength = 330.0f;
+}  // namespace ArenaSize
+
+struct ArenaParts {
+  engine::GameObject* floor = nullptr;    // zones and lines, under the court's floor object
+  engine::GameObject* netLook = nullptr;  // under the net collider's object
+  engine::GameObject* stands = nullptr;   // under the stadium, which turns between sets
+  Floor_generator* floorColors = nullptr;
+};
+
+// Dresses the three scene objects the match already has.
+ArenaParts BuildArena(engine::GameObject* floorObject, engine::GameObject* netObject,
+                      engine::GameObject* stadium);
+
+}  // namespace game
