@@ -2,56 +2,51 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace game {
+namespace {
+constexpr const char* kSoundListPath = "sounds/SoundList";
+}  // namespace
 
 void SoundPlayer::Play(const SoundClip& c) {
   clip = c;
   isPlaying = !c.empty();
   paused = false;
   if (isPlaying) ++playCount;
+  engine::AudioSource* s = source.Get();
+  if (!s || !owner) return;
+  s->pitch = pitch;
+  if (engine::AudioClipPtr loaded = owner->Clip(c)) s->Play(std::move(loaded));
+  else s->Stop();
 }
 
-SoundMixer::SoundMixer()
-    : levels_{{"musicVol", 0.0f}, {"sfxVol", 0.0f}, {"sfx02Vol", 0.0f}, {"sfx03Vol", 0.0f}} {}
-
-bool SoundMixer::GetFloat(std::string_view name, float& value) const {
-  auto it = levels_.find(name);
-  if (it == levels_.end()) return false;
-  value = it->second;
-  return true;
+void SoundPlayer::Pause() {
+  paused = true;
+  if (engine::AudioSource* s = source.Get()) s->Pause();
 }
 
-bool SoundMixer::SetFloat(std::string_view name, float value) {
-  auto it = levels_.find(name);
-  if (it == levels_.end()) return false;
-  it->second = std::clamp(value, -80.0f, 20.0f);
-  return true;
+void SoundPlayer::UnPause() {
+  paused = false;
+  if (engine::AudioSource* s = source.Get()) s->UnPause();
 }
 
-void SoundMixer::TransitionTo(const MixerSnapshot& snapshot, float seconds) {
-  if (target_ && target_->name == snapshot.name) return;
-  target_ = snapshot;
-  from_ = levels_;
-  elapsed_ = 0.0f;
-  length_ = std::max(seconds, 0.0f);
-  if (length_ == 0.0f) Advance(0.0f);
-}
-
-void SoundMixer::Advance(float seconds) {
-  if (!target_) return;
-  elapsed_ += seconds;
-  const float t = length_ > 0.0f ? std::min(elapsed_ / length_, 1.0f) : 1.0f;
-  for (const auto& [name, to] : target_->levels) {
-    auto level = levels_.find(name);
-    auto start = from_.find(name);
-    if (level == levels_.end() || start == from_.end()) continue;
-    level->second = start->second + t * (to - start->second);
+SoundMixer::SoundMixer() {
+  const int master = AddGroup("Master");
+  for (const auto& [group, level] : {std::pair{kMusicGroup, "musicVol"}, std::pair{kSfxGroup, "sfxVol"},
+                                     std::pair{kSfx02Group, "sfx02Vol"}, std::pair{kSfx03Group, "sfx03Vol"}}) {
+    Expose(level, 0.0f);
+    AddGroup(group, level, master);
   }
-  if (t >= 1.0f) target_.reset();
 }
 
 SoundMger::~SoundMger() {
@@ -60,6 +55,71 @@ SoundMger::~SoundMger() {
 
 void SoundMger::Awake() {
   if (!Ins) Ins = this;
+  engine::World* world = engine::World::TryCurrent();
+  soundOn_ = world && world->GetSystem<engine::AudioSystem>() != nullptr;
+  if (!soundOn_) return;
+  WireSources();
+  LoadClipLists();
+}
+
+void SoundMger::WireSources() {
+  struct Wiring {
+    SoundPlayer* player;
+    const char* name;
+    const char* group;
+    bool music;
+  };
+  for (const Wiring& w : {Wiring{&efxSource, "efxSource", SoundMixer::kSfxGroup, false},
+                          Wiring{&efxSource2, "efxSource2", SoundMixer::kSfx02Group, false},
+                          Wiring{&efxSuper, "efxSuper", SoundMixer::kSfx03Group, false},
+                          Wiring{&musicSource, "musicSource", SoundMixer::kMusicGroup, true}}) {
+    engine::GameObject* o = engine::GameObject::Create(w.name, transform());
+    auto* source = o->AddComponent<engine::AudioSource>();
+    source->mixer = &mainMixer;
+    source->mixerGroup = mainMixer.FindGroup(w.group);
+    source->loop = w.music;
+    w.player->source = source;
+    w.player->owner = this;
+  }
+}
+
+void SoundMger::LoadClipLists() {
+  const std::optional<std::string> text = engine::Resources::LoadText(kSoundListPath);
+  const nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  if (!doc.is_object()) {
+    engine::Log::Warn("sound: {} is missing or not an object; the game is silent", kSoundListPath);
+    return;
+  }
+  auto one = [&](const char* key, SoundClip& out) {
+    if (doc.contains(key) && doc[key].is_string()) out = doc[key].get<std::string>();
+  };
+  auto list = [&](const char* key, std::vector<SoundClip>& out) {
+    if (!doc.contains(key) || !doc[key].is_array()) return;
+    out.clear();
+    for (const auto& e : doc[key])
+      if (e.is_string()) out.push_back(e.get<std::string>());
+  };
+  one("SFX_error", SFX_error);
+  one("whristle", whristle);
+  list("background_music", background_music);
+  list("HitBallSound", HitBallSound);
+  list("GetPointCheer", GetPointCheer);
+  list("ShoeSqueak", ShoeSqueak);
+  list("SFX_Reward", SFX_Reward);
+  list("UI_sound", UI_sound);
+}
+
+engine::AudioClipPtr SoundMger::Clip(const SoundClip& name) {
+  if (!soundOn_ || name.empty()) return nullptr;
+  auto it = clips_.find(name);
+  if (it != clips_.end()) return it->second;
+  std::string error;
+  // Music is long: it is decoded as it plays.
+  const bool streamed = std::find(background_music.begin(), background_music.end(), name) != background_music.end();
+  engine::AudioClipPtr clip = engine::AudioClip::Load(name, streamed, &error);
+  if (!clip) engine::Log::Warn("sound: {}", error);
+  clips_.emplace(name, clip);
+  return clip;
 }
 
 void SoundMger::OnDestroy() {

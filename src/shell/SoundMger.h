@@ -1,60 +1,57 @@
 #pragma once
 // The one sound manager of the run: three effect players, a music player and
-// a mixer whose music level fades through two snapshots. There is no audio
-// device behind it yet, so every player and the mixer keep their state and
-// a sound layer can later play what that state says.
+// a mixer whose music level fades through two snapshots. When the run has a
+// sound system each player drives an engine AudioSource through its mixer
+// group; a headless run keeps the same state with nothing behind it and
+// loads no clips, so a simulated match draws no random numbers for sounds.
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class AudioSource;
+}
 
 namespace game {
 
 // A clip by its resource name; empty means no clip.
 using SoundClip = std::string;
 
-// What one player is doing.
+class SoundMger;
+
+// What one player is doing, and the engine source that sounds it.
 struct SoundPlayer {
   SoundClip clip;
   float pitch = 1.0f;
   bool isPlaying = false;
   bool paused = false;
   int playCount = 0;  // clips started on this player
+  engine::Ref<engine::AudioSource> source;
+  SoundMger* owner = nullptr;
 
   void Play(const SoundClip& c);
-  void Pause() { paused = true; }
-  void UnPause() { paused = false; }
+  void Pause();
+  void UnPause();
 };
 
-// A mixer state to fade to: exposed level name -> decibels of attenuation.
-struct MixerSnapshot {
-  std::string name;
-  std::map<std::string, float, std::less<>> levels;
-};
+using MixerSnapshot = engine::AudioMixerSnapshot;
 
-// Exposed levels in decibels (0 full, -80 silent) and timed moves between
-// snapshots. Asking again for the snapshot being faded to keeps the running
-// fade (snapshots are told apart by name), so a caller may repeat the
-// request every frame.
-class SoundMixer {
+// The game's mixer: the exposed levels "musicVol", "sfxVol", "sfx02Vol" and
+// "sfx03Vol", each the volume of one group under the master.
+class SoundMixer : public engine::AudioMixer {
  public:
+  static constexpr const char* kMusicGroup = "Music";
+  static constexpr const char* kSfxGroup = "SFX";
+  static constexpr const char* kSfx02Group = "SFX02";
+  static constexpr const char* kSfx03Group = "SFX03";
   SoundMixer();
-  bool GetFloat(std::string_view name, float& value) const;
-  bool SetFloat(std::string_view name, float value);
-  void TransitionTo(const MixerSnapshot& snapshot, float seconds);
-  // Moves the fade on by real seconds.
-  void Advance(float seconds);
-  bool transitioning() const { return target_.has_value(); }
-
- private:
-  std::map<std::string, float, std::less<>> levels_;
-  std::map<std::string, float, std::less<>> from_;
-  std::optional<MixerSnapshot> target_;
-  float elapsed_ = 0.0f;
-  float length_ = 0.0f;
 };
 
 class SoundMger : public engine::Component {
@@ -80,6 +77,11 @@ class SoundMger : public engine::Component {
   std::vector<SoundClip> SFX_Reward;
   std::vector<SoundClip> UI_sound;
 
+  // The loaded clip of a resource name (null when there is no sound system
+  // or the file is missing); loaded once.
+  engine::AudioClipPtr Clip(const SoundClip& name);
+  bool hasSound() const { return soundOn_; }
+
   void PlaySingle(const SoundClip& clip);
   void PlaySingle2(const SoundClip& clip);
   // After `waitTime` seconds of game time, on the first effect player.
@@ -101,7 +103,12 @@ class SoundMger : public engine::Component {
   engine::Coroutine PlayLater(SoundClip clip, float waitTime);
   engine::Coroutine ChangeMusic(SoundClip clip);
 
+  void WireSources();
+  void LoadClipLists();
+
   engine::CoroutineScheduler::Id musicChange_;
+  bool soundOn_ = false;
+  std::map<std::string, engine::AudioClipPtr, std::less<>> clips_;
 };
 
 }  // namespace game
