@@ -1,0 +1,166 @@
+#include "engine/input/ScriptedInput.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+namespace {
+
+bool ReadPoint(std::istringstream& in, ScriptedInput::Point& p) {
+  std::string first;
+  if (!(in >> first)) return false;
+  if (first[0] == '@') {
+    std::replace(first.begin(), first.end(), ',', ' ');
+    std::istringstream xyz(first.substr(1));
+    p.court = true;
+    return static_cast<bool>(xyz >> p.value.x >> p.value.y >> p.value.z);
+  }
+  std::istringstream x(first);
+  p.court = false;
+  return static_cast<bool>(x >> p.value.x) && static_cast<bool>(in >> p.value.y);
+}
+
+}  // namespace
+
+bool ScriptedInput::Parse(const std::string& text, std::string* error) {
+  commands_.clear();
+  next_ = 0;
+  active_.clear();
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream in(line);
+    Command c;
+    std::string verb;
+    if (!(in >> c.time)) {
+      std::istringstream blank(line);
+      std::string any;
+      if (!(blank >> any)) continue;  // empty or comment
+      if (error) *error = "line " + std::to_string(number) + ": expected a time";
+      return false;
+    }
+    bool ok = static_cast<bool>(in >> verb);
+    if (ok && verb == "tap") {
+      c.kind = Command::Tap;
+      ok = ReadPoint(in, c.a);
+    } else if (ok && verb == "hold") {
+      c.kind = Command::Hold;
+      ok = ReadPoint(in, c.a) && static_cast<bool>(in >> c.seconds);
+    } else if (ok && verb == "drag") {
+      c.kind = Command::Drag;
+      ok = ReadPoint(in, c.a) && ReadPoint(in, c.b) && static_cast<bool>(in >> c.seconds);
+    } else if (ok && verb == "pinch") {
+      c.kind = Command::Pinch;
+      ok = ReadPoint(in, c.a) && static_cast<bool>(in >> c.r1 >> c.r2 >> c.seconds);
+    } else if (ok && verb == "finger") {
+      c.kind = Command::Finger;
+      std::string action;
+      ok = static_cast<bool>(in >> c.finger >> action) && ReadPoint(in, c.a);
+      c.fingerAction = action == "down" ? 0 : action == "move" ? 1 : action == "up" ? 2 : -1;
+      ok = ok && c.fingerAction >= 0;
+    } else {
+      ok = false;
+    }
+    if (!ok || c.time < 0.0 || c.seconds < 0.0f) {
+      if (error) *error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
+      return false;
+    }
+    commands_.push_back(c);
+  }
+  std::stable_sort(commands_.begin(), commands_.end(),
+                   [](const Command& x, const Command& y) { return x.time < y.time; });
+  return true;
+}
+
+bool ScriptedInput::LoadFile(const std::string& path, std::string* error) {
+  std::ifstream in(path);
+  if (!in) {
+    if (error) *error = path + ": cannot be read";
+    return false;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  std::string why;
+  if (!Parse(ss.str(), &why)) {
+    if (error) *error = path + ": " + why;
+    return false;
+  }
+  return true;
+}
+
+glm::vec2 ScriptedInput::ToScreen(const Point& p, glm::vec2 screen) const {
+  if (!p.court) return {p.value.x, screen.y - p.value.y};
+  const Camera* cam = Camera::main();
+  if (!cam) return screen * 0.5f;
+  const glm::vec3 s = cam->WorldToScreenPoint(p.value, screen.x, screen.y);
+  return {s.x, s.y};
+}
+
+bool ScriptedInput::finished() const { return next_ >= commands_.size() && active_.empty(); }
+
+void ScriptedInput::Advance(Active& a, double now, glm::vec2 screen) {
+  const Command& c = *a.command;
+  const double t = std::clamp((now - c.time) / std::max(1e-6, static_cast<double>(c.seconds)), 0.0, 1.0);
+  const bool done = now >= c.time + c.seconds;
+  switch (c.kind) {
+    case Command::Tap:
+    case Command::Hold:
+      if (done) Input::Release(a.ids[0], ToScreen(c.a, screen));
+      break;
+    case Command::Drag: {
+      const glm::vec2 p = glm::mix(ToScreen(c.a, screen), ToScreen(c.b, screen), static_cast<float>(t));
+      Input::Move(a.ids[0], p);
+      if (done) Input::Release(a.ids[0], p);
+      break;
+    }
+    case Command::Pinch: {
+      const glm::vec2 centre = ToScreen(c.a, screen);
+      const float r = c.r1 + (c.r2 - c.r1) * static_cast<float>(t);
+      Input::Move(a.ids[0], centre - glm::vec2(r, 0.0f));
+      Input::Move(a.ids[1], centre + glm::vec2(r, 0.0f));
+      if (done) {
+        Input::Release(a.ids[0], centre - glm::vec2(r, 0.0f));
+        Input::Release(a.ids[1], centre + glm::vec2(r, 0.0f));
+      }
+      break;
+    }
+    case Command::Finger:
+      break;
+  }
+  a.ended = done;
+}
+
+void ScriptedInput::Step(double now, glm::vec2 screen) {
+  for (Active& a : active_) Advance(a, now, screen);
+  std::erase_if(active_, [](const Active& a) { return a.ended; });
+  while (next_ < commands_.size() && commands_[next_].time <= now) {
+    const Command& c = commands_[next_++];
+    if (c.kind == Command::Finger) {
+      const int id = kHandFingerBase + c.finger;  // stable per script finger
+      const glm::vec2 p = ToScreen(c.a, screen);
+      if (c.fingerAction == 0) Input::Press(id, p);
+      else if (c.fingerAction == 1) Input::Move(id, p);
+      else Input::Release(id, p);
+      continue;
+    }
+    Active a{&c, {nextId_++, nextId_++}, false};
+    if (c.kind == Command::Pinch) {
+      const glm::vec2 centre = ToScreen(c.a, screen);
+      Input::Press(a.ids[0], centre - glm::vec2(c.r1, 0.0f));
+      Input::Press(a.ids[1], centre + glm::vec2(c.r1, 0.0f));
+    } else {
+      Input::Press(a.ids[0], ToScreen(c.a, screen));
+    }
+    // Even a zero-length command ends on a later frame than it began.
+    active_.push_back(a);
+  }
+}
+
+}  // namespace engine

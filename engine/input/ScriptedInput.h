@@ -1,0 +1,62 @@
+#pragma once
+// Touches from a script, entering exactly where a finger's do (Input::Press,
+// Move, Release), for end-to-end tests and demos. One command a line; '#'
+// starts a comment. Times are seconds of frame time since the run began.
+// A point is screen pixels from the top left ("360 640"), or a court point
+// projected through the main camera ("@0,0,-45").
+//
+//   1.5 tap X Y                      down, then up 0.05 s later
+//   2.0 hold X Y SECONDS             down, up after SECONDS
+//   3.0 drag X1 Y1 X2 Y2 SECONDS     down, moved each frame, up at the end
+//   4.0 pinch X Y R1 R2 SECONDS      two fingers R1 either side of X Y, to R2
+//   5.0 finger ID down|move|up X Y   one finger by hand, for gestures in parallel
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ScriptedInput {
+ public:
+  // False with `error` naming the line that cannot be read.
+  bool Parse(const std::string& text, std::string* error);
+  bool LoadFile(const std::string& path, std::string* error);
+
+  // Feeds whatever is due at `now` seconds into Input. `screen` is the
+  // drawable size in pixels.
+  void Step(double now, glm::vec2 screen);
+  bool finished() const;
+  std::size_t commandCount() const { return commands_.size(); }
+
+  struct Point {
+    bool court = false;
+    glm::vec3 value{0.0f};  // pixels from the top left (x, y), or a court point
+  };
+  struct Command {
+    enum Kind { Tap, Hold, Drag, Pinch, Finger } kind = Tap;
+    double time = 0.0;
+    Point a, b;
+    float seconds = 0.05f;
+    float r1 = 0.0f, r2 = 0.0f;
+    int finger = 0;
+    int fingerAction = 0;  // 0 down, 1 move, 2 up
+  };
+
+ private:
+  struct Active {
+    const Command* command;
+    int ids[2];
+    bool ended = false;
+  };
+  glm::vec2 ToScreen(const Point& p, glm::vec2 screen) const;
+  void Advance(Active& a, double now, glm::vec2 screen);
+
+  std::vector<Command> commands_;
+  std::size_t next_ = 0;
+  std::vector<Active> active_;
+  static constexpr int kHandFingerBase = 500;  // clear of real finger ids
+  int nextId_ = 1000;
+};
+
+}  // namespace engine
