@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "control/InputTouchManager.h"
+#include "control/ScoreboardShiftPos.h"
 #include "control/Setter_Ring_Manager.h"
 #include "control/TimeScaleManager.h"
 #include "control/cameraMoveEventListener.h"
@@ -264,7 +265,7 @@ void BuildStage1(engine::Scene&) {
 
   GameObject* canvas = b.Root("Canvas");
   canvas->AddComponent<engine::Canvas>();
-  MakeScoreBoard(*score, &canvas->transform());
+  MakeScoreBoard(*score, &canvas->transform())->AddComponent<ScoreboardShiftPos>();
   ResultPanelUI result = MakeResultPanel(*score, &canvas->transform());
   MatchStatsPanelUI statsPanel = MakeMatchStatsPanel(*stats, *table, &canvas->transform());
   MakeIndividualStatsPanel(*stats, &canvas->transform());
