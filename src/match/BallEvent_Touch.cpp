@@ -236,7 +236,8 @@ void DefenceStart(BallEvent& ev, bool p1, bool A_Control, bool B_Control, Action
   }
   ev.StartCoroutine(ev.Block_AI(b, U(0.0f, 0.6f)));
   ev.StartCoroutine(ev.Block_AI(b, U(0.0f, 0.6f)));
-  if (p1 ? ev.P1_Is3_Blockers : ev.P2_Is3_Blockers) ev.StartCoroutine(ev.Block_AI(b, U(0.0f, 0.6f)));
+  // Three blockers are the blocking side's own choice, as its front row lines up for them.
+  if (b ? ev.P1_Is3_Blockers : ev.P2_Is3_Blockers) ev.StartCoroutine(ev.Block_AI(b, U(0.0f, 0.6f)));
 }
 
 void Set(BallEvent& ev, bool p1, bool A_Control, bool B_Control, ActionState& A_state, ActionState& B_state) {

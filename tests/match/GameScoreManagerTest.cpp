@@ -59,7 +59,24 @@ INSTANTIATE_TEST_SUITE_P(Targets, GameScoreManagerTarget,
                                            TargetCase{25, 5, 4, 15}, TargetCase{21, 5, 3, 21},
                                            TargetCase{21, 5, 4, 15}, TargetCase{15, 5, 4, 15},
                                            TargetCase{11, 5, 4, 11}, TargetCase{5, 5, 4, 5},
-                                           TargetCase{25, 3, 2, 15}, TargetCase{25, 3, 1, 25}));
+                                           TargetCase{25, 3, 2, 15}, TargetCase{25, 3, 1, 25},
+                                           TargetCase{25, 1, 0, 25}, TargetCase{21, 1, 0, 21},
+                                           TargetCase{11, 1, 0, 11}),
+                         [](const ::testing::TestParamInfo<TargetCase>& param) {
+                           const TargetCase& c = param.param;
+                           return std::to_string(c.points) + "Points_" + std::to_string(c.sets) + "Sets_After" +
+                                  std::to_string(c.setsPlayed);
+                         });
+
+TEST(GameScoreManagerTargetPlay, OneSetMatchOf25IsNotOverAt15) {
+  ScoreWorld w(true, false, 25, 1);
+  w.Point(true, 15);
+  EXPECT_FALSE(w.score->Endgame);
+  EXPECT_EQ(w.score->P1Set, 0);
+  w.Point(true, 10);
+  EXPECT_TRUE(w.score->Endgame);
+  EXPECT_EQ(w.score->P1Set, 1);
+}
 
 TEST(GameScoreManagerPoints, CountsShowsAndHandsTheServeToTheScorer) {
   ScoreWorld w;

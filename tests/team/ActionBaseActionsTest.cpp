@@ -374,12 +374,16 @@ TEST(ActionBaseBlockRule, HoldsTable) {
   EXPECT_FALSE(game::ActionBase::BlockHolds(game::RolePos::L, 0, 1));
 }
 
-TEST_F(ActionBaseActionsTest, UnplannedContactIsAReflexPass) {
+TEST_F(ActionBaseActionsTest, UnplannedContactIsAReflexPassAndNoBlock) {
   game::ActionBase* a = court.MakePlayer(0, true, 2, glm::vec3(-30.0f, 3.0f, -60.0f));
+  // The other side's attack is in the air.
+  court.ballEvent->JustAttacked = true;
+  court.ballEvent->JustBlocked = false;
   a->OnCollisionEnter(BallContact());
   EXPECT_EQ(court.Param(a, "AutoBump"), 1);
   EXPECT_FALSE(a->ballTouching) << "not acting, so not its touch";
-  EXPECT_TRUE(court.ballEvent->JustBlocked);
+  EXPECT_FALSE(court.ballEvent->JustBlocked) << "a contact that is no block is not credited as one";
+  EXPECT_TRUE(court.ballEvent->JustAttacked) << "the touch rules judge the contact, not the body";
   EXPECT_EQ(court.ballEvent->P1_lastTouch_Num, 2);
   court.Seconds(0.25f);
   EXPECT_EQ(court.Param(a, "AutoBump"), 0);
