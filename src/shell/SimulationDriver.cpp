@@ -120,6 +120,7 @@ void SimulationDriver::ConfigureMatch() {
 void SimulationDriver::OnLaunch(const BallEvent& ball, ActionState state) {
   const auto i = static_cast<std::size_t>(state);
   if (i < tally_.touches.size()) ++tally_.touches[i];
+  tally_.attackLaunches += ball.JustAttacked;
   // The toucher's side is already recorded when the launch is raised.
   const int side = ball.P1LastTouched ? 1 : 2;
   // One letter a touch kind, for the story of a long rally.

@@ -151,6 +151,33 @@ TEST_F(RallyStatistics, AttackIntoTheNetDroppingOnTheAttackersCourtIsNoAttackPoi
   EXPECT_EQ(Cell(true, 5, Game_Statistics::kAttackAttempts), 1);
 }
 
+// Whatever can score an attack point is an attempt: no player shows more
+// attack points than attempts.
+TEST_F(RallyStatistics, DumpsAndThirdTouchesOverAreAttackAttempts) {
+  struct Row {
+    ActionState state;
+    int touchesBefore;
+  };
+  for (const Row r : {Row{ActionState::dump, 1}, Row{ActionState::toss, 2}, Row{ActionState::bump, 2}}) {
+    SCOPED_TRACE(game::ActionStateName(r.state));
+    stats->ResetCounters();
+    ev->ballgrounded = false;
+    ev->JustAttacked = false;
+    ev->P1State = r.state;
+    ev->P2State = ActionState::defend;
+    ev->P1_touchTime = r.touchesBefore;
+    ev->P1_lastTouch_Num = 0;
+    PlaceBall({0, 28, -6});
+    Touch(true);
+    ASSERT_TRUE(ev->JustAttacked);
+    EXPECT_EQ(stats->ATTEMPTS_P1, 1);
+    EXPECT_EQ(Cell(true, 0, Game_Statistics::kAttackAttempts), 1);
+    Land(10, 40, true);
+    EXPECT_EQ(Cell(true, 0, Game_Statistics::kAttackPoints), 1);
+    EXPECT_LE(Cell(true, 0, Game_Statistics::kAttackPoints), Cell(true, 0, Game_Statistics::kAttackAttempts));
+  }
+}
+
 TEST_F(RallyStatistics, OutAndUnrecordedTouchersCountNothing) {
   ev->P1State = ActionState::defend;
   ev->P2State = ActionState::bump;

@@ -110,7 +110,8 @@ TEST_P(MatchSimulationSeed, LooksLikeVolleyball) {
   EXPECT_GT(touches(ActionState::bump), 0) << "receptions and digs";
   EXPECT_GT(touches(ActionState::toss), 0) << "sets";
   EXPECT_GT(touches(ActionState::attack), 0) << "attack attempts";
-  EXPECT_EQ(both(t.attackAttempts), touches(ActionState::attack)) << "every attack counted as an attempt";
+  EXPECT_EQ(both(t.attackAttempts), t.attackLaunches) << "every attack, dump and third touch over is an attempt";
+  EXPECT_GE(t.attackLaunches, touches(ActionState::attack));
   for (std::size_t side = 0; side < 2; ++side) EXPECT_GT(t.attackPoints[side], 0) << "side " << side + 1;
   // Neither side digs everything nor nothing: most attacks win the point or
   // are lost, some are played again.
