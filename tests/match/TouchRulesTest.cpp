@@ -34,6 +34,8 @@ struct TouchCase {
   Range x, y, z;  // where the new aim must lie (z signed, court frame)
 };
 
+void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.name; }
+
 constexpr Range kAny{-1e9f, 1e9f};
 Range Exactly(float v) { return {v, v}; }
 

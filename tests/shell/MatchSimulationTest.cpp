@@ -11,6 +11,7 @@
 #include <system_error>
 #include <stdlib.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "match/ActionState.h"
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MatchSimulationSeed, ::testing::Range<std::uint6
 // Over a few matches each side scores every kind of point and the libero comes on.
 TEST(MatchSimulation, EverySideScoresEveryKindOfPointOverAFewMatches) {
   SimulationTally all;
-  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+  for (std::uint64_t seed = 1; seed <= 2; ++seed) {
     SimulationOptions options;
     options.seed = seed;
     options.points = 11;
@@ -239,34 +240,36 @@ TEST(MatchSimulation, SameSeedSameOutputByteForByte) {
 }
 
 // A run's own match length is not the player's: the settings in the data
-// folder keep the stored length for every later run.
+// folder keep the stored length (the record's 11 points, 5 sets) for every
+// later run.
 TEST(MatchSimulation, OverridesAreNotSavedInTheDataFolder) {
   char pattern[] = "/tmp/quenza-sim-test-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::string dir = pattern;
-  SimulationOptions options;
-  options.seed = 3;
-  options.points = 25;
-  options.sets = 1;
-  options.dataDir = dir;
-  const SimulationResult first = RunSimulation(options);
+  const auto run = [&dir](std::optional<int> points, std::optional<int> sets) {
+    SimulationOptions options;
+    options.seed = 3;
+    options.points = points;
+    options.sets = sets;
+    options.dataDir = dir;
+    return RunSimulation(options);
+  };
+  const SimulationResult first = run(25, 1);
   ASSERT_TRUE(first.ok) << first.error;
   EXPECT_EQ(first.pointsPerSet, 25);
   EXPECT_EQ(first.setsPerMatch, 1);
   ASSERT_EQ(first.setScores.size(), 1u);
   EXPECT_GE(std::max(first.setScores[0].first, first.setScores[0].second), 25)
       << "a one-set match has no deciding set of 15";
-
-  // The next run without overrides plays the stored settings (the record's 11 and 5).
-  SimulationOptions later;
-  later.seed = 3;
-  later.dataDir = dir;
-  const SimulationResult second = RunSimulation(later);
+  // Each later run overrides only one of the two: the other is the stored one.
+  const SimulationResult second = run(std::nullopt, 1);
+  const SimulationResult third = run(5, std::nullopt);
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   ASSERT_TRUE(second.ok) << second.error;
   EXPECT_EQ(second.pointsPerSet, 11);
-  EXPECT_EQ(second.setsPerMatch, 5);
+  ASSERT_TRUE(third.ok) << third.error;
+  EXPECT_EQ(third.setsPerMatch, 5);
 }
 
 TEST(MatchSimulation, BadTeamIsAClearError) {

@@ -303,6 +303,16 @@ struct BlockCase {
   bool holds;
 };
 
+void PrintTo(const BlockCase& c, std::ostream* os) {
+  *os << game::EnumName(c.role) << " blocking at " << c.blockPower << " an attack of " << c.attackPower;
+}
+
+std::string BlockCaseName(const ::testing::TestParamInfo<BlockCase>& p) {
+  const BlockCase& c = p.param;
+  return std::string(game::EnumName(c.role)) + "_Block" + std::to_string(c.blockPower) + "_Attack" +
+         std::to_string(c.attackPower) + (c.holds ? "_Holds" : "_Beaten");
+}
+
 class ActionBaseBlockTest : public ::testing::TestWithParam<BlockCase> {};
 
 TEST_P(ActionBaseBlockTest, BlockOutcomeIsReported) {
@@ -365,7 +375,8 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ActionBaseBlockTest,
                                            BlockCase{game::RolePos::H, 60, 50, true},
                                            BlockCase{game::RolePos::H, 60, 60, true},   // equal holds
                                            BlockCase{game::RolePos::H, 60, 61, false},  // stronger beats it
-                                           BlockCase{game::RolePos::S, 10, 95, false}));
+                                           BlockCase{game::RolePos::S, 10, 95, false}),
+    BlockCaseName);
 
 TEST(ActionBaseBlockRule, HoldsTable) {
   EXPECT_TRUE(game::ActionBase::BlockHolds(game::RolePos::M, 0, 100));

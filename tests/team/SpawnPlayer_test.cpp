@@ -117,6 +117,10 @@ struct RosterLengths {
   int side2;
 };
 
+void PrintTo(const RosterLengths& c, std::ostream* os) {
+  *os << c.side1 << " against " << c.side2;
+}
+
 class SpawnRosterLengthTest : public SpawnPlayerTest, public ::testing::WithParamInterface<RosterLengths> {};
 
 // Whichever roster is longer, the match start must find both lists full the
