@@ -37,7 +37,7 @@ struct SimulationTally {
   double rallySeconds = 0.0;   // game seconds of all rallies together
   int ralliesOver30s = 0;
   int ralliesOver60s = 0;
-  int attackLaunches = 0;      // flights of touches that can score an attack point (attack, dump, a third touch)
+  int attackLaunches = 0;  // flights of touches that can score an attack point (attack, dump, a third touch)
   int attacksTouched = 0;      // attacks (attack, quick spike, dump) the other side touched again
   int blocksHeld = 0;          // blocks that sent the ball back into the attackers' half
   std::array<int, 16> ralliesByAttacks{};  // rallies by their number of attacks (15: fifteen or more)

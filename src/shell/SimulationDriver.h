@@ -2,10 +2,9 @@
 // Plays the person's part in a computer-against-computer match: starts the
 // match once the game has loaded, confirms the starting line-ups, presses
 // "NEXT" at each set break and the result panel's button at the end, each a
-// second after it appears, and watches that every rally ends in time.
-#include <glm/glm.hpp>
-
+// second after it appears, and watches that no rally gets stuck.
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -44,7 +43,8 @@ class RallyWatch {
              p2Touches == o.p2Touches && p1Turn == o.p1Turn && p1LastTouched == o.p1LastTouched;
     }
     bool operator==(const Snapshot& o) const {
-      return SameRecord(o) && inControl == o.inControl && held == o.held && progress == o.progress && ball == o.ball;
+      return SameRecord(o) && inControl == o.inControl && held == o.held && progress == o.progress &&
+             ball == o.ball;
     }
   };
 

@@ -241,8 +241,8 @@ void PrintTo(const PopUpCase& c, std::ostream* os) {
 }
 
 std::string PopUpCaseName(const ::testing::TestParamInfo<PopUpCase>& p) {
-  return std::string(p.param.p1Human ? "P1Human" : "P1Computer") + (p.param.p2Human ? "_P2Human" : "_P2Computer") +
-         (p.param.reward ? "_Reward" : "");
+  return std::string(p.param.p1Human ? "P1Human" : "P1Computer") +
+         (p.param.p2Human ? "_P2Human" : "_P2Computer") + (p.param.reward ? "_Reward" : "");
 }
 
 class BallEventPopUps : public ::testing::TestWithParam<PopUpCase> {};
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, BallEventPopUps,
                                            PopUpCase{false, false, false, false, false},  // computer only
                                            PopUpCase{false, true, false, false, true},
                                            PopUpCase{true, true, true, false, false}),
-    PopUpCaseName);  // reward game
+                         PopUpCaseName);  // reward game
 
 TEST(BallEventPopUps, NoTemplateMakesNoDisplay) {
   BallWorld w(true, true);

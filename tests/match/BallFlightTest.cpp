@@ -91,7 +91,8 @@ TEST_P(BallFlightScaled, SlowMotionStretchesTheFlightInRealTime) {
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, BallFlightScaled, ::testing::Values(1.0f, 0.3f, 0.5f, 0.9f),
                          [](const ::testing::TestParamInfo<float>& param) {
-                           return "TimeScale" + std::to_string(static_cast<int>(param.param * 10.0f + 0.5f)) + "Tenths";
+                           return "TimeScale" + std::to_string(static_cast<int>(param.param * 10.0f + 0.5f)) +
+                                  "Tenths";
                          });
 
 TEST_F(BallFlight, ThreeTenthsTimeScaleTakesOneOverPointThreeAsLong) {

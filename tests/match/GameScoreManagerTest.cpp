@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, GameScoreManagerTarget,
                                            TargetCase{11, 1, 0, 11}),
                          [](const ::testing::TestParamInfo<TargetCase>& param) {
                            const TargetCase& c = param.param;
-                           return std::to_string(c.points) + "Points_" + std::to_string(c.sets) + "Sets_After" +
-                                  std::to_string(c.setsPlayed);
+                           return std::to_string(c.points) + "Points_" + std::to_string(c.sets) +
+                                  "Sets_After" + std::to_string(c.setsPlayed);
                          });
 
 TEST(GameScoreManagerTargetPlay, OneSetMatchOf25IsNotOverAt15) {
@@ -140,8 +140,8 @@ void PrintTo(const LabelCase& c, std::ostream* os) {
 
 std::string LabelCaseName(const ::testing::TestParamInfo<LabelCase>& p) {
   const LabelCase& c = p.param;
-  return "Sets" + std::to_string(c.p1Set) + "_" + std::to_string(c.p2Set) + "_Score" + std::to_string(c.s1) + "_" +
-         std::to_string(c.s2);
+  return "Sets" + std::to_string(c.p1Set) + "_" + std::to_string(c.p2Set) + "_Score" + std::to_string(c.s1) +
+         "_" + std::to_string(c.s2);
 }
 
 class GameScoreManagerLabels : public ::testing::TestWithParam<LabelCase> {};
@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(Results, GameScoreManagerMatchEnd,
                                            EndCase{false, true, false, true, "YOU LOSE", false},
                                            EndCase{false, false, false, true, "GAME OVER", false},
                                            EndCase{true, true, true, false, "WINNER\nAway", true}),
-    EndCaseName);
+                         EndCaseName);
 
 TEST(GameScoreManagerMatchEnd, PointsAfterTheMatchAreNotCounted) {
   ScoreWorld w(true, false, 5, 1);
@@ -319,8 +319,8 @@ struct CupCase {
 };
 
 void PrintTo(const CupCase& c, std::ostream* os) {
-  *os << (c.humanWins ? "the user wins" : "the user loses") << ", " << c.champion.size() + c.f2.size() + c.f4.size() +
-      c.f8.size() << " entries before";
+  *os << (c.humanWins ? "the user wins" : "the user loses") << ", "
+      << c.champion.size() + c.f2.size() + c.f4.size() + c.f8.size() << " entries before";
 }
 
 std::string CupCaseName(const ::testing::TestParamInfo<CupCase>& p) {
@@ -369,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, GameScoreManagerCup,
                              CupCase{true, {-1}, {-1, -1}, {}, {}, {4}, {4, -1}, {}, {}, {2000, 1000}},
                              // The computer's win is recorded and pays nothing.
                              CupCase{false, {}, {}, {-1, -1, -1, -1}, {}, {}, {}, {9, -1, -1, -1}, {}, {}}),
-    CupCaseName);
+                         CupCaseName);
 
 }  // namespace
 

@@ -106,6 +106,6 @@ TEST_P(MatchFlow, TwoComputerSidesPlayToTheResultPanel) {
 INSTANTIATE_TEST_SUITE_P(Matches, MatchFlow,
                          ::testing::Values(FlowCase{11, 5, 1}, FlowCase{25, 5, 4}, FlowCase{5, 5, 3},
                                            FlowCase{21, 3, 11}, FlowCase{11, 1, 5}),
-    FlowCaseName);
+                         FlowCaseName);
 
 }  // namespace

@@ -106,8 +106,8 @@ TEST_F(RallyStatistics, InOnTheLastTouchersOwnHalfCreditsNobody) {
     const std::vector<std::string> events = Take();
     EXPECT_NE(std::find(events.begin(), events.end(), r.lastP1 ? "P2Score" : "P1Score"), events.end());
     for (bool side : {true, false}) {
-      for (int column : {Game_Statistics::kPointsWon, Game_Statistics::kAttackPoints, Game_Statistics::kBlockPoints,
-                         Game_Statistics::kAces})
+      for (int column : {Game_Statistics::kPointsWon, Game_Statistics::kAttackPoints,
+                         Game_Statistics::kBlockPoints, Game_Statistics::kAces})
         EXPECT_EQ(Cell(side, side ? 9 : 3, column), 0) << "column " << column;
     }
     EXPECT_EQ(stats->ATTACKS_P1 + stats->ATTACKS_P2 + stats->BLOCKS_P1 + stats->BLOCKS_P2, 0);

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TimeOutCall,
                                            CallCase{2, 49, "Not Enough Points", 2, 49},
                                            CallCase{0, 10, "Timeout ran out", 0, 10},
                                            CallCase{2, 50, "", 1, 0}, CallCase{1, 1000, "", 0, 950}),
-    CallCaseName);
+                         CallCaseName);
 
 TEST(TimeOutManager, PanelValuesFollowEachRallyStart) {
   TimeOutWorld w;

@@ -641,7 +641,8 @@ TEST_F(RallyFixture, ComputerDefenceGetsTwoBlockTimersOrThreeWhenItChoseThreeBlo
     bool blockersFlag;
     int timers;
   };
-  for (const Case c : {Case{false, false, 2}, Case{true, false, 2}, Case{false, true, 3}, Case{true, true, 3}}) {
+  for (const Case c :
+       {Case{false, false, 2}, Case{true, false, 2}, Case{false, true, 3}, Case{true, true, 3}}) {
     SCOPED_TRACE(testing::Message() << "attackers " << c.attackersFlag << " blockers " << c.blockersFlag);
     ev->P1_Is3_Blockers = c.attackersFlag;
     ev->P2_Is3_Blockers = c.blockersFlag;

@@ -1,18 +1,18 @@
 // Whole matches, computer against computer, played headless to the end.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <array>
 #include <cctype>
-#include <map>
-#include <sstream>
-#include <vector>
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
-#include <stdlib.h>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "match/ActionState.h"
 #include "shell/MatchReport.h"
@@ -111,7 +111,8 @@ TEST_P(MatchSimulationSeed, LooksLikeVolleyball) {
   EXPECT_GT(touches(ActionState::bump), 0) << "receptions and digs";
   EXPECT_GT(touches(ActionState::toss), 0) << "sets";
   EXPECT_GT(touches(ActionState::attack), 0) << "attack attempts";
-  EXPECT_EQ(both(t.attackAttempts), t.attackLaunches) << "every attack, dump and third touch over is an attempt";
+  EXPECT_EQ(both(t.attackAttempts), t.attackLaunches)
+      << "every attack, dump and third touch over is an attempt";
   EXPECT_GE(t.attackLaunches, touches(ActionState::attack));
   for (std::size_t side = 0; side < 2; ++side) EXPECT_GT(t.attackPoints[side], 0) << "side " << side + 1;
   // Neither side digs everything nor nothing: most attacks win the point or
@@ -208,7 +209,7 @@ TEST(MatchSimulation, DecidingSetOfATwentyFivePointMatchGoesToFifteen) {
     SimulationOptions options;
     options.seed = seed;
     options.points = 25;
-      const SimulationResult r = RunSimulation(options);
+    const SimulationResult r = RunSimulation(options);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(SetRuleFault(r), "") << r.report;
     sawFive = r.setScores.size() == 5;

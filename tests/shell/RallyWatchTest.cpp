@@ -60,7 +60,10 @@ TEST(RallyWatch, ABallThatKeepsFlyingWithoutATouchIsStuckAfterFifteenSeconds) {
   // Progress and place keep changing (a ball that fell through the floor), but nothing touches it.
   const std::string why = Play(
       watch, 0.0, 30.0,
-      [](double t) { return Flying(static_cast<float>(t), {0.0f, -static_cast<float>(t), 10.0f}); }, &when);
+      [](double t) {
+        return Flying(static_cast<float>(t), {0.0f, -static_cast<float>(t), 10.0f});
+      },
+      &when);
   EXPECT_EQ(why, "no touch and no landing for 15 s of game time");
   EXPECT_NEAR(when, 15.0, 0.05);
 }
@@ -70,7 +73,12 @@ TEST(RallyWatch, ABallFrozenInTheAirIsStuckOnceNoFlightCouldLastThatLong) {
   watch.Start(0.0, Flying(0.0f, {0, 3, -60}));
   watch.Touch(1.0);
   double when = 0.0;
-  const std::string why = Play(watch, 1.0, 15.0, [](double) { return Flying(0.4f, {5, 20, 10}); }, &when);
+  const std::string why = Play(
+      watch, 1.0, 15.0,
+      [](double) {
+        return Flying(0.4f, {5, 20, 10});
+      },
+      &when);
   EXPECT_EQ(why, "the ball has not moved for 4 s of game time");
   EXPECT_GT(when, 1.0 + RallyWatch::kFrozenSeconds);
   EXPECT_LT(when, 1.0 + RallyWatch::kFrozenSeconds + 0.05);
@@ -84,7 +92,8 @@ TEST(RallyWatch, AServerHoldingTheBallStillIsNotStuckUntilFifteenSeconds) {
   held.ball = {0, 8, -95};
   watch.Start(0.0, held);
   EXPECT_EQ(Play(watch, 0.0, 14.9, [&](double) { return held; }), "");
-  EXPECT_EQ(Play(watch, 14.9, 1.0, [&](double) { return held; }), "no touch and no landing for 15 s of game time");
+  EXPECT_EQ(Play(watch, 14.9, 1.0, [&](double) { return held; }),
+            "no touch and no landing for 15 s of game time");
 }
 
 TEST(RallyWatch, AHandOverWithoutALaunchCountsAsATouch) {

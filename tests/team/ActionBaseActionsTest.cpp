@@ -376,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ActionBaseBlockTest,
                                            BlockCase{game::RolePos::H, 60, 60, true},   // equal holds
                                            BlockCase{game::RolePos::H, 60, 61, false},  // stronger beats it
                                            BlockCase{game::RolePos::S, 10, 95, false}),
-    BlockCaseName);
+                         BlockCaseName);
 
 TEST(ActionBaseBlockRule, HoldsTable) {
   EXPECT_TRUE(game::ActionBase::BlockHolds(game::RolePos::M, 0, 100));

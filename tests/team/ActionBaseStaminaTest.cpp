@@ -23,7 +23,8 @@ void PrintTo(const TouchCase& c, std::ostream* os) {
 }
 
 std::string TouchCaseName(const ::testing::TestParamInfo<TouchCase>& p) {
-  return "Life" + std::to_string(static_cast<int>(p.param.lifeBefore)) + "_Power" + std::to_string(p.param.power);
+  return "Life" + std::to_string(static_cast<int>(p.param.lifeBefore)) + "_Power" +
+         std::to_string(p.param.power);
 }
 
 class ActionBaseStaminaTest : public ::testing::TestWithParam<TouchCase> {};

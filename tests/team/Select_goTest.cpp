@@ -103,12 +103,13 @@ TEST_P(ChaserTable, PicksTheRightPlayer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Select_go, ChaserTable,
-    ::testing::Values(ChaserCase{"a libero takes a dig", ActionState::bump, false, {0, 3, -60}, 0},
-                      ChaserCase{"a libero never sets", ActionState::toss, false, {0, 3, -60}, 3},
-                      ChaserCase{"the back row never blocks", ActionState::defend, true, {-30, 30, -5}, 1},
-                      ChaserCase{"no back-row attack near the net", ActionState::attack, false, {-30, 3, -20}, 1},
-                      ChaserCase{"a back-row attack from deep is fine", ActionState::attack, false, {-30, 3, -55}, 3},
-                      ChaserCase{"the opposite gets her attack bonus", ActionState::attack, false, {20, 3, -10}, 2}),
+    ::testing::Values(
+        ChaserCase{"a libero takes a dig", ActionState::bump, false, {0, 3, -60}, 0},
+        ChaserCase{"a libero never sets", ActionState::toss, false, {0, 3, -60}, 3},
+        ChaserCase{"the back row never blocks", ActionState::defend, true, {-30, 30, -5}, 1},
+        ChaserCase{"no back-row attack near the net", ActionState::attack, false, {-30, 3, -20}, 1},
+        ChaserCase{"a back-row attack from deep is fine", ActionState::attack, false, {-30, 3, -55}, 3},
+        ChaserCase{"the opposite gets her attack bonus", ActionState::attack, false, {20, 3, -10}, 2}),
     [](const ::testing::TestParamInfo<ChaserCase>& param) {
       // "a libero takes a dig" becomes "a_libero_takes_a_dig".
       std::string name = param.param.name;
@@ -155,7 +156,8 @@ void PrintTo(const OutCase& c, std::ostream* os) {
 }
 
 std::string OutCaseName(const ::testing::TestParamInfo<OutCase>& p) {
-  return "Case" + std::to_string(p.index) + (p.param.human ? "_Human" : "_Computer") + (p.param.plays ? "_Plays" : "_LetsItGo");
+  return "Case" + std::to_string(p.index) + (p.param.human ? "_Human" : "_Computer") +
+         (p.param.plays ? "_Plays" : "_LetsItGo");
 }
 
 class OutDecision : public SelectGoTest, public ::testing::WithParamInterface<OutCase> {};
@@ -176,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Select_go, OutDecision,
                                            OutCase{false, true, {40, 3, -40}, true},
                                            OutCase{true, true, {47, 3, -40}, true},
                                            OutCase{false, false, {47, 3, -40}, true}),
-    OutCaseName);
+                         OutCaseName);
 
 TEST_F(SelectGoTest, SideOutRotatesCourtIndexesAndResetReturnsToRosterPlaces) {
   for (int i = 0; i < 8; ++i) AddPlayer(true, i, RolePos::H, i, {0, 3, -50});

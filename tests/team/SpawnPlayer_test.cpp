@@ -117,9 +117,7 @@ struct RosterLengths {
   int side2;
 };
 
-void PrintTo(const RosterLengths& c, std::ostream* os) {
-  *os << c.side1 << " against " << c.side2;
-}
+void PrintTo(const RosterLengths& c, std::ostream* os) { *os << c.side1 << " against " << c.side2; }
 
 class SpawnRosterLengthTest : public SpawnPlayerTest, public ::testing::WithParamInterface<RosterLengths> {};
 
@@ -155,8 +153,8 @@ TEST_P(SpawnRosterLengthTest, DoneOnlyWhenBothListsAreComplete) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rosters, SpawnRosterLengthTest,
-                         ::testing::Values(RosterLengths{14, 12}, RosterLengths{16, 12}, RosterLengths{12, 14},
-                                           RosterLengths{12, 12}),
+                         ::testing::Values(RosterLengths{14, 12}, RosterLengths{16, 12},
+                                           RosterLengths{12, 14}, RosterLengths{12, 12}),
                          [](const ::testing::TestParamInfo<RosterLengths>& param) {
                            return "Side1_" + std::to_string(param.param.side1) + "_Side2_" +
                                   std::to_string(param.param.side2);
