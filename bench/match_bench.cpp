@@ -17,8 +17,6 @@ void BM_HeadlessMatch(benchmark::State& state) {
     options.seed = seed++;
     options.points = 11;
     options.sets = 5;
-    // Measure whole matches even where a long rally runs past the minute.
-    options.rallyLimitSeconds = 300.0f;
     const game::SimulationResult r = game::RunSimulation(options);
     if (!r.ok) {
       state.SkipWithError(r.error.c_str());

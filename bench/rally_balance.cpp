@@ -36,7 +36,6 @@ int main(int argc, char** argv) {
     options.sets = sets;
     if (teamA >= 0) options.teamA = teamA;
     if (teamB >= 0) options.teamB = teamB;
-    options.rallyLimitSeconds = 600.0f;
     const game::SimulationResult r = game::RunSimulation(options);
     if (!r.ok) {
       ++failed;
@@ -59,6 +58,7 @@ int main(int argc, char** argv) {
     all.rallies += t.rallies;
     all.rallySeconds += t.rallySeconds;
     all.ralliesOver30s += t.ralliesOver30s;
+    all.ralliesOver60s += t.ralliesOver60s;
     all.attacksTouched += t.attacksTouched;
     all.blocksHeld += t.blocksHeld;
     for (std::size_t k = 0; k < all.ralliesByAttacks.size(); ++k) all.ralliesByAttacks[k] += t.ralliesByAttacks[k];
@@ -79,8 +79,9 @@ int main(int argc, char** argv) {
   const int attacks = all.touches[static_cast<std::size_t>(game::ActionState::attack)] +
                       all.touches[static_cast<std::size_t>(game::ActionState::QuickSpike)] +
                       all.touches[static_cast<std::size_t>(game::ActionState::dump)];
-  std::printf("\nmatches %d (failed %d), matches with a rally over 60 s: %d, rallies over 30 s: %d\n", played, failed,
-              over60, all.ralliesOver30s);
+  std::printf(
+      "\nmatches %d (failed %d), matches with a rally over 60 s: %d, rallies over 30 s: %d, over 60 s: %d\n",
+      played, failed, over60, all.ralliesOver30s, all.ralliesOver60s);
   std::printf("rallies %d, points %d, mean rally %.1f s, longest %.1f s, mean match %.1f min of game time\n",
               all.rallies, pointsPlayed, all.rallySeconds / (all.rallies ? all.rallies : 1), all.longestRally,
               played ? gameSeconds / played / 60.0 : 0.0);

@@ -102,6 +102,11 @@ std::optional<std::string> CheckItem(const ItemData& item) {
   if (item.Cost < 0) return Broken(path, "Cost is negative");
   if (item.QTY < 0) return Broken(path, "QTY is negative");
   if (item.Level < 0) return Broken(path, "Level is negative");
+  // The shop shows level 0 as "S", the mark of a super-power item.
+  if (!super && item.Level == 0)
+    return Broken(path,
+                  "a plain item of Level 0 would show as a super-power item (\"S\") in the shop; "
+                  "plain items start at Level 1");
   return std::nullopt;
 }
 

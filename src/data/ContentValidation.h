@@ -22,7 +22,8 @@ inline constexpr int kMinRosterSize = 6;
 
 // Checks the records already loaded into the holder: every entry present,
 // each ID equal to its position, at least 16 teams, rosters of six or more
-// known players, items in slots 0 to 5, players' default items that exist
+// known players, items in slots 0 to 5 (level 0, shown as "S", for super-power
+// items only), players' default items that exist
 // and sit in their own slot.
 std::optional<std::string> ValidateContent(const DataList& data);
 std::optional<std::string> ValidateContent(const std::vector<std::shared_ptr<TeamData>>& teams,

@@ -136,6 +136,9 @@ class BallEvent : public engine::Component {
   void Ball_Col_OnFloor(const engine::Collision& col);
   void CheckInOut(const glm::vec3& location);
   void ScoreCount();
+  // Whether the side that touched last wins the rally with a landing at
+  // groundPoint: in the other side's half (the centre line counts as that half).
+  bool LastToucherWinsLanding() const;
   void ScoreCount_UnderNet();
   // After a block: the side whose half the ball lands in (side 2 when true)
   // plays it next.

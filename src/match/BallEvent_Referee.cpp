@@ -71,9 +71,12 @@ void BallEvent::CheckInOut(const glm::vec3& location) {
     return;
   }
 
+  // Only the side that wins the point is credited: a ball its own side sent
+  // into its own half is "IN" and still the other side's point.
+  const bool lastToucherWins = LastToucherWinsLanding();
   const ActionState lastState = P1LastTouched ? P1State : P2State;
   const int otherTouches = P1LastTouched ? P2_touchTime : P1_touchTime;
-  if (lastState == ActionState::serve && otherTouches == 0) {
+  if (lastState == ActionState::serve && otherTouches == 0 && lastToucherWins) {
     CallOnAllViews(*this, location, "ACE");
     // Credited by the half it fell in.
     const bool p1 = location.z > 0.0f;
@@ -91,7 +94,7 @@ void BallEvent::CheckInOut(const glm::vec3& location) {
   const bool p1 = P1LastTouched;
   const int num = p1 ? P1_lastTouch_Num : P2_lastTouch_Num;
   Game_Statistics* stats = Game_Statistics::Instance;
-  if (stats && num != -1) {
+  if (stats && num != -1 && lastToucherWins) {
     if (JustAttacked) {
       stats->AddIndividual(p1, num, Game_Statistics::kAttackPoints);
       ++(p1 ? stats->ATTACKS_P1 : stats->ATTACKS_P2);
@@ -104,13 +107,18 @@ void BallEvent::CheckInOut(const glm::vec3& location) {
   CallOnAllViews(*this, location, "IN");
 }
 
+bool BallEvent::LastToucherWinsLanding() const {
+  const float z = groundPoint.z;
+  if (std::fabs(groundPoint.x) > x_value) return false;
+  // The centre line belongs to the half of the side that did not hit last.
+  return P1LastTouched ? (z >= 0.0f && z <= z_value) : (z >= -z_value && z <= 0.0f);
+}
+
 void BallEvent::ScoreCount() {
   const float x = groundPoint.x;
   const float z = groundPoint.z;
-  const bool inWidth = std::fabs(x) <= x_value;
-  // The centre line belongs to the half of the side that did not hit last.
   if (P1LastTouched) {
-    if (inWidth && z >= 0.0f && z <= z_value) {
+    if (LastToucherWinsLanding()) {
       engine::Log::Info("P1 Score++ ({}, {})", x, z);
       P1GetScoreEvent.Raise();
     } else {
@@ -118,7 +126,7 @@ void BallEvent::ScoreCount() {
       P2GetScoreEvent.Raise();
     }
   } else {
-    if (inWidth && z >= -z_value && z <= 0.0f) {
+    if (LastToucherWinsLanding()) {
       engine::Log::Info("P2 Score++, ({}, {})", x, z);
       P2GetScoreEvent.Raise();
     } else {

@@ -57,6 +57,18 @@ void NavPosBoth(BallEvent& ev, bool a, int aIndex, int bIndex) {
 
 void Hit(BallEvent& ev, ActionState kind) { ev.HitBallEvent.Raise(static_cast<float>(ev.indiPower), kind); }
 
+// Every touch that can score an attack point is an attack attempt (an attack,
+// a dump, any third touch over the net), so no player scores more attack
+// points than she tried. Returns the side's attempts so far.
+int CountAttackAttempt(BallEvent& ev, bool p1) {
+  Game_Statistics* stats = Game_Statistics::Instance;
+  if (!stats) return 0;
+  const int attempts = ++(p1 ? stats->ATTEMPTS_P1 : stats->ATTEMPTS_P2);
+  const int num = p1 ? ev.P1_lastTouch_Num : ev.P2_lastTouch_Num;
+  if (num != -1) stats->AddIndividual(p1, num, Game_Statistics::kAttackAttempts);
+  return attempts;
+}
+
 // The ball goes into B's half; B must play it.
 void SendOver(BallEvent& ev, const engine::Collision& col, bool p1, bool A_Control, bool B_Control,
               ActionState& A_state, ActionState& B_state) {
@@ -106,12 +118,7 @@ void SendOver(BallEvent& ev, const engine::Collision& col, bool p1, bool A_Contr
         if (rotation_position* places = rotation_position::Instance)
           places->AI_Defend_Adjustive(b, ev.EndPoint);
       }
-      int attempts = 0;
-      if (Game_Statistics* stats = Game_Statistics::Instance) {
-        attempts = ++(p1 ? stats->ATTEMPTS_P1 : stats->ATTEMPTS_P2);
-        const int num = p1 ? ev.P1_lastTouch_Num : ev.P2_lastTouch_Num;
-        if (num != -1) stats->AddIndividual(p1, num, Game_Statistics::kAttackAttempts);
-      }
+      const int attempts = CountAttackAttempt(ev, p1);
       engine::Log::Info("ATTEMPTS: {}", attempts);
       if (!A_Control) ev.hitPower = static_cast<float>(Random::Range(ev.indiPower, 101));
       Hit(ev, ActionState::attack);
@@ -119,6 +126,7 @@ void SendOver(BallEvent& ev, const engine::Collision& col, bool p1, bool A_Contr
     }
     case ActionState::dump:
       ev.JustAttacked = true;
+      CountAttackAttempt(ev, p1);
       // A human dump keeps the power its player entered.
       if (!A_Control) ev.hitPower = static_cast<float>(Random::Range(ev.indiPower, 101));
       Hit(ev, ActionState::dump);
@@ -129,6 +137,7 @@ void SendOver(BallEvent& ev, const engine::Collision& col, bool p1, bool A_Contr
       break;
     default:  // a third touch goes over whatever the side meant to do
       ev.JustAttacked = true;
+      CountAttackAttempt(ev, p1);
       ball_sounds::PlayHit(ev, ball_sounds::kHitSoft);
       Hit(ev, A_state);
       break;
@@ -236,7 +245,8 @@ void DefenceStart(BallEvent& ev, bool p1, bool A_Control, bool B_Control, Action
   }
   ev.StartCoroutine(ev.Block_AI(b, U(0.0f, 0.6f)));
   ev.StartCoroutine(ev.Block_AI(b, U(0.0f, 0.6f)));
-  if (p1 ? ev.P1_Is3_Blockers : ev.P2_Is3_Blockers) ev.StartCoroutine(ev.Block_AI(b, U(0.0f, 0.6f)));
+  // Three blockers are the blocking side's own choice, as its front row lines up for them.
+  if (b ? ev.P1_Is3_Blockers : ev.P2_Is3_Blockers) ev.StartCoroutine(ev.Block_AI(b, U(0.0f, 0.6f)));
 }
 
 void Set(BallEvent& ev, bool p1, bool A_Control, bool B_Control, ActionState& A_state, ActionState& B_state) {

@@ -127,8 +127,9 @@ void GameScoreManager::ScoreCount(bool p1) {
 }
 
 int GameScoreManager::SetTarget() const {
-  const bool lastSet = TotalSet == P1Set + P2Set + 1;
-  if (PointToWin_Set >= 21 && lastSet) return kDecidingSetPoints;
+  // A one-set match has no deciding set: its only set is played to the full target.
+  const bool decidingSet = TotalSet > 1 && TotalSet == P1Set + P2Set + 1;
+  if (PointToWin_Set >= 21 && decidingSet) return kDecidingSetPoints;
   return PointToWin_Set;
 }
 

@@ -279,6 +279,8 @@ void HitBallEventListener::Ball_Net_Rebound(bool p1) {
   (p1 ? ev->P1State : ev->P2State) = ActionState::bump;
   (p1 ? ev->P2State : ev->P1State) = ActionState::defend;
   ev->P1Turn = p1;
+  // Back off the net to the side that sent it: that attack or block is over.
+  if (p1 == ev->P1LastTouched) ev->JustAttacked = ev->JustBlocked = false;
   const glm::vec3 at = ball->transform().position();
   const float x = at.x + engine::Random::Range(-20.0f, 20.0f);
   const float depth = engine::Random::Range(8.0f, 12.0f);

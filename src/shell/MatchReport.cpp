@@ -67,4 +67,9 @@ std::string MatchReport(const GameScoreManager& score, const Game_Statistics& st
   return out;
 }
 
+std::string RallyLengthLines(const SimulationTally& tally) {
+  return fmt::format("Longest rally: {:.1f} s\nRallies over 30 s: {}\nRallies over 60 s: {}\n",
+                     tally.longestRally, tally.ralliesOver30s, tally.ralliesOver60s);
+}
+
 }  // namespace game

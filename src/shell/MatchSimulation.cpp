@@ -84,7 +84,7 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
       t.serveFaults = {stats.FAULTS_P1, stats.FAULTS_P2};
       t.attackPoints = {stats.ATTACKS_P1, stats.ATTACKS_P2};
       t.attackAttempts = {stats.ATTEMPTS_P1, stats.ATTEMPTS_P2};
-      result.report = MatchReport(score, stats);
+      result.report = MatchReport(score, stats) + RallyLengthLines(t);
       result.p1Sets = score.P1Set;
       result.p2Sets = score.P2Set;
       for (int set = 0; set < score.P1Set + score.P2Set && set < static_cast<int>(score.P1_scores.size()); ++set)

@@ -17,7 +17,10 @@ struct SimulationOptions {
   std::optional<int> points;        // points per set
   std::optional<int> sets;          // sets per match
   std::string dataDir;              // empty: a fresh temporary folder
-  float rallyLimitSeconds = 60.0f;  // game time; a longer rally fails the run
+  // A live rally may last as long as it likes; only a stuck ball fails the run:
+  // no touch and no landing for this much game time, or the ball and the rally
+  // record frozen for longer than any flight lasts (RallyWatch).
+  float stuckSeconds = 15.0f;
   float matchLimitSeconds = 4.0f * 3600.0f;
 };
 
@@ -33,6 +36,8 @@ struct SimulationTally {
   std::string longestRallyStory;  // its touches: side and kind, e.g. "1v 2b 2t 2A 1B"
   double rallySeconds = 0.0;   // game seconds of all rallies together
   int ralliesOver30s = 0;
+  int ralliesOver60s = 0;
+  int attackLaunches = 0;  // flights of touches that can score an attack point (attack, dump, a third touch)
   int attacksTouched = 0;      // attacks (attack, quick spike, dump) the other side touched again
   int blocksHeld = 0;          // blocks that sent the ball back into the attackers' half
   std::array<int, 16> ralliesByAttacks{};  // rallies by their number of attacks (15: fifteen or more)

@@ -29,6 +29,43 @@ constexpr int kDefaultTeamB = 10;
 constexpr double kPressDelay = 1.0;  // real seconds a person takes to press
 }  // namespace
 
+void RallyWatch::Start(double now, const Snapshot& s) {
+  lastTouch_ = now;
+  sameSince_ = now;
+  last_ = s;
+}
+
+void RallyWatch::Touch(double now) { lastTouch_ = now; }
+
+std::string RallyWatch::Check(double now, const Snapshot& s) {
+  // A change of who plays, of a side's state or of a touch counter is a touch
+  // too: a beaten block hands the ball over without a launch.
+  if (!s.SameRecord(last_)) lastTouch_ = now;
+  if (!(s == last_)) sameSince_ = now;
+  last_ = s;
+  if (now - lastTouch_ > stuckSeconds_)
+    return fmt::format("no touch and no landing for {:.0f} s of game time", stuckSeconds_);
+  if (!s.held && now - sameSince_ > kFrozenSeconds)
+    return fmt::format("the ball has not moved for {:.0f} s of game time", kFrozenSeconds);
+  return {};
+}
+
+RallyWatch::Snapshot SimulationDriver::Look(const BallEvent& ball) {
+  RallyWatch::Snapshot s;
+  s.p1State = static_cast<int>(ball.P1State);
+  s.p2State = static_cast<int>(ball.P2State);
+  s.p1Touches = ball.P1_touchTime;
+  s.p2Touches = ball.P2_touchTime;
+  s.p1Turn = ball.P1Turn;
+  s.p1LastTouched = ball.P1LastTouched;
+  s.inControl = ball.inControl;
+  s.progress = ball.progress;
+  s.ball = ball.transform()->position();
+  const engine::Rigidbody* body = ball.GetComponent<engine::Rigidbody>();
+  s.held = body && body->isKinematic();
+  return s;
+}
+
 // Where the ball is and what the rally record says, for a failed run.
 std::string SimulationDriver::BallReport(const BallEvent* ball) {
   if (!ball) return "no ball";
@@ -66,6 +103,11 @@ void SimulationDriver::ConfigureMatch() {
   gd.P2Control = false;
   gd.Is2playGame = false;
   gd.gameMode = GameMode::Friendy;
+  // The run's match length is its own: the stored one comes back once the match
+  // has read it, so the match end's save keeps what the player chose.
+  storedPoints_ = gd.TotalGamePoints;
+  storedSets_ = gd.TotalGameSets;
+  restoreMatchLength_ = options_.points || options_.sets;
   if (options_.points) gd.TotalGamePoints = *options_.points;
   if (options_.sets) gd.TotalGameSets = *options_.sets;
   gd.GameSet = 1;
@@ -78,6 +120,7 @@ void SimulationDriver::ConfigureMatch() {
 void SimulationDriver::OnLaunch(const BallEvent& ball, ActionState state) {
   const auto i = static_cast<std::size_t>(state);
   if (i < tally_.touches.size()) ++tally_.touches[i];
+  tally_.attackLaunches += ball.JustAttacked;
   // The toucher's side is already recorded when the launch is raised.
   const int side = ball.P1LastTouched ? 1 : 2;
   // One letter a touch kind, for the story of a long rally.
@@ -96,6 +139,8 @@ void SimulationDriver::OnLaunch(const BallEvent& ball, ActionState state) {
 void SimulationDriver::OnRallyStart() {
   rallyStartedAt_ = engine::Time::time;
   rallyLive_ = true;
+  if (Stage1Handles* stage = Stage1Handles::Instance; stage && stage->ball)
+    watch_.Start(engine::Time::time, Look(*stage->ball));
   lastAttackSide_ = 0;
   rallyStory_.clear();
   rallyAttacks_ = 0;
@@ -148,6 +193,11 @@ void SimulationDriver::Update() {
       Stage1Handles* stage = Stage1Handles::Instance;
       if (!stage || !stage->select || !stage->select->teamsReady()) return;
       BallEvent* ball = stage->ball.Get();
+      // Both teams are built and the score keeper has taken the match length.
+      if (restoreMatchLength_ && DataList::Instance && DataList::Instance->gameData) {
+        DataList::Instance->gameData->TotalGamePoints = storedPoints_;
+        DataList::Instance->gameData->TotalGameSets = storedSets_;
+      }
       rallyStart_ = BallEvent::GameStartEvent.Subscribe([this] { OnRallyStart(); });
       const auto rallyOver = [this] {
         rallyLive_ = false;
@@ -156,12 +206,17 @@ void SimulationDriver::Update() {
         tally_.longestRally = std::max(tally_.longestRally, length);
         tally_.rallySeconds += length;
         tally_.ralliesOver30s += length > 30.0;
+        tally_.ralliesOver60s += length > 60.0;
         ++tally_.ralliesByAttacks[static_cast<std::size_t>(std::min(rallyAttacks_, 15))];
       };
       p1Point_ = ball->P1GetScoreEvent.Subscribe(rallyOver);
       p2Point_ = ball->P2GetScoreEvent.Subscribe(rallyOver);
-      hit_ = ball->HitBallEvent.Subscribe([this, ball](float, ActionState state) { OnLaunch(*ball, state); });
+      hit_ = ball->HitBallEvent.Subscribe([this, ball](float, ActionState state) {
+        watch_.Touch(engine::Time::time);
+        OnLaunch(*ball, state);
+      });
       block_ = ball->BlockSuccessEvent.Subscribe([this](bool p1) {
+        watch_.Touch(engine::Time::time);
         ++tally_.blocksHeld;
         rallyStory_ += p1 ? " 1B" : " 2B";
       });
@@ -183,11 +238,13 @@ void SimulationDriver::Update() {
         engine::Application::Quit(0);
         return;
       }
-      if (rallyLive_ && engine::Time::time - rallyStartedAt_ > options_.rallyLimitSeconds) {
-        Fail("rally " + std::to_string(tally_.rallies) + " did not end within " +
-             std::to_string(static_cast<int>(options_.rallyLimitSeconds)) + " s of game time; " +
-             BallReport(stage->ball.Get()));
-        return;
+      if (rallyLive_ && stage->ball) {
+        const std::string stuck = watch_.Check(engine::Time::time, Look(*stage->ball));
+        if (!stuck.empty()) {
+          Fail(fmt::format("rally {} is stuck after {:.1f} s: {}; {}", tally_.rallies,
+                           engine::Time::time - rallyStartedAt_, stuck, BallReport(stage->ball.Get())));
+          return;
+        }
       }
       if (engine::Time::time > options_.matchLimitSeconds) {
         Fail("the match did not end");

@@ -192,8 +192,8 @@ void ActionBase::OnCollisionEnter(const engine::Collision& collision) {
   if (Selected) ballTouching = true;
   if (!ballEvent) return;
   BallEvent& be = *ballEvent;
-  be.JustAttacked = false;
-  be.JustBlocked = true;
+  // The block flags are the block's own business (BlockContact); a contact that
+  // is no block leaves them to the touch rules.
   (P1_Side ? be.P1_lastTouch_Num : be.P2_lastTouch_Num) = LineUp_No;
 
   const bool inPlay = !be.ballgrounded;

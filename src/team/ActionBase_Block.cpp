@@ -27,6 +27,9 @@ void ActionBase::BlockContact() {
   be.P1_touchTime = 0;
   be.P2_touchTime = 0;
   be.P1LastTouched = P1_Side;
+  // The block is now the last touch: a beaten one scores nothing for the blocker.
+  be.JustAttacked = false;
+  be.JustBlocked = true;
   if (soundManager && !soundManager->HitBallSound.empty())
     soundManager->PlaySingle(soundManager->HitBallSound[0]);
 

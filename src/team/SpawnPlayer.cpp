@@ -91,6 +91,12 @@ std::string SpawnPlayer::ShownName(int id) const {
 std::string SpawnPlayer::RolePos_Identity(RolePos role) { return std::string(RoleLabel(role)); }
 
 engine::Coroutine SpawnPlayer::Spawn_Characters(bool P1_Side, int teamNum) {
+  // Counts this sequence as running until its frame goes, even when it is stopped early.
+  struct Running {
+    int& count;
+    explicit Running(int& c) : count(c) { ++count; }
+    ~Running() { --count; }
+  } running(stagedSpawns_);
   SpawnDone = false;
   JustRewardGame = false;
   const std::vector<int> ids = RosterIDs(teamNum);
@@ -108,7 +114,8 @@ engine::Coroutine SpawnPlayer::Spawn_Characters(bool P1_Side, int teamNum) {
     co_await engine::Wait::NextFrame();
   }
   engine::Log::Info("Spawn Characters Done");
-  SpawnDone = true;
+  // The other side may still be building (a longer roster, or one started later).
+  SpawnDone = stagedSpawns_ == 1;
 }
 
 void SpawnPlayer::Spawn_A_player(bool P1_Side, engine::Ref<engine::GameObject>& player,

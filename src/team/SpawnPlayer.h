@@ -104,6 +104,10 @@ class SpawnPlayer : public engine::Component {
   void ListenToSaveManager();
   DataList* Data() const;
 
+  // Staged spawnings still running; SpawnDone is set only when the last of them ends,
+  // whichever side it builds and however long its roster is.
+  int stagedSpawns_ = 0;
+
   engine::Subscription respawnSub_;
 };
 

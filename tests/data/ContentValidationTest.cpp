@@ -51,6 +51,7 @@ Files SoundContent() {
   pads.ID = 1;
   pads.Type = 3;
   pads.BumpPowerADD = 2;
+  pads.Level = 1;
   files[ItemResourcePath(1)] = ordered_json(pads);
   files[kGameDataResource] = ordered_json(GameData{});
   return files;
@@ -147,6 +148,10 @@ std::vector<BrokenCase> BrokenCases() {
        [](Files& f) { f["ItemData/Item_0"]["Type"] = 2; },
        "ItemData/Item_0.json",
        {"must sit in slot 0"}},
+      {"a plain item of level 0, which the shop would show as a super-power item",
+       [](Files& f) { f["ItemData/Item_1"]["Level"] = 0; },
+       "ItemData/Item_1.json",
+       {"plain item of Level 0", "\"S\""}},
       {"a negative price",
        [](Files& f) { f["ItemData/Item_1"]["Cost"] = -5; },
        "ItemData/Item_1.json",

@@ -186,7 +186,10 @@ TEST_F(ShippedContent, ItemsCoverEverySlotAtEveryStageLevel) {
   EXPECT_EQ(supers, (std::set<SuperType>{SuperType::SuperToss, SuperType::SuperAttack, SuperType::SuperBump,
                                          SuperType::SuperBlock, SuperType::SuperServe}));
   for (int slot = 1; slot <= 5; ++slot) {
-    for (int level = 0; level <= stages; ++level)
+    // Level 0 reads "S" in the shop: it is the super-power items' alone. The
+    // starter items have level 1, so a new player (next stage 1) can buy them.
+    EXPECT_TRUE(bySlotLevel[slot][0].empty()) << "a plain item of level 0 in slot " << slot;
+    for (int level = 1; level <= stages; ++level)
       EXPECT_FALSE(bySlotLevel[slot][level].empty()) << "no item for slot " << slot << " at level " << level;
     for (int level = 1; level <= stages; ++level) {
       if (bySlotLevel[slot][level].empty() || bySlotLevel[slot][level - 1].empty()) continue;

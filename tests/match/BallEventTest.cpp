@@ -68,6 +68,12 @@ struct ServeCase {
   std::vector<std::pair<bool, int>> places;
 };
 
+void PrintTo(const ServeCase& c, std::ostream* os) { *os << (c.p1Turn ? "side 1 serves" : "side 2 serves"); }
+
+std::string ServeCaseName(const ::testing::TestParamInfo<ServeCase>& p) {
+  return p.param.p1Turn ? "Side1Serves" : "Side2Serves";
+}
+
 class BallEventRallyStart : public ::testing::TestWithParam<ServeCase> {};
 
 TEST_P(BallEventRallyStart, SetsStatesAndPlacesForTheServer) {
@@ -88,7 +94,8 @@ TEST_P(BallEventRallyStart, SetsStatesAndPlacesForTheServer) {
 INSTANTIATE_TEST_SUITE_P(
     Servers, BallEventRallyStart,
     ::testing::Values(ServeCase{true, ActionState::startServe, ActionState::none, {{true, 1}, {false, 2}}},
-                      ServeCase{false, ActionState::none, ActionState::startServe, {{true, 2}, {false, 1}}}));
+                      ServeCase{false, ActionState::none, ActionState::startServe, {{true, 2}, {false, 1}}}),
+    ServeCaseName);
 
 TEST(BallEventRallyStart, WithoutPositionManagerStillStarts) {
   BallWorld w;
@@ -228,6 +235,16 @@ struct PopUpCase {
   bool p1Display, p2Display;
 };
 
+void PrintTo(const PopUpCase& c, std::ostream* os) {
+  *os << "side 1 " << (c.p1Human ? "human" : "computer") << ", side 2 " << (c.p2Human ? "human" : "computer")
+      << (c.reward ? ", reward game" : "");
+}
+
+std::string PopUpCaseName(const ::testing::TestParamInfo<PopUpCase>& p) {
+  return std::string(p.param.p1Human ? "P1Human" : "P1Computer") +
+         (p.param.p2Human ? "_P2Human" : "_P2Computer") + (p.param.reward ? "_Reward" : "");
+}
+
 class BallEventPopUps : public ::testing::TestWithParam<PopUpCase> {};
 
 TEST_P(BallEventPopUps, DisplaysOnlyForHumanSides) {
@@ -267,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(Sides, BallEventPopUps,
                                            PopUpCase{true, true, false, true, true},      // two players
                                            PopUpCase{false, false, false, false, false},  // computer only
                                            PopUpCase{false, true, false, false, true},
-                                           PopUpCase{true, true, true, false, false}));  // reward game
+                                           PopUpCase{true, true, true, false, false}),
+                         PopUpCaseName);  // reward game
 
 TEST(BallEventPopUps, NoTemplateMakesNoDisplay) {
   BallWorld w(true, true);

@@ -89,7 +89,11 @@ TEST_P(BallFlightScaled, SlowMotionStretchesTheFlightInRealTime) {
   EXPECT_NEAR(static_cast<double>(frames), expected * 60.0, 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(TimeScales, BallFlightScaled, ::testing::Values(1.0f, 0.3f, 0.5f, 0.9f));
+INSTANTIATE_TEST_SUITE_P(TimeScales, BallFlightScaled, ::testing::Values(1.0f, 0.3f, 0.5f, 0.9f),
+                         [](const ::testing::TestParamInfo<float>& param) {
+                           return "TimeScale" + std::to_string(static_cast<int>(param.param * 10.0f + 0.5f)) +
+                                  "Tenths";
+                         });
 
 TEST_F(BallFlight, ThreeTenthsTimeScaleTakesOneOverPointThreeAsLong) {
   Launch({0, 28, -75}, {5, 3, 70}, 1.0f);

@@ -21,6 +21,8 @@ struct FlightCase {
   float spin;
 };
 
+void PrintTo(const FlightCase& c, std::ostream* os) { *os << c.name; }
+
 class FlightTimes : public ::testing::TestWithParam<FlightCase> {};
 
 TEST_P(FlightTimes, ByKindOfTouchAndPower) {

@@ -44,6 +44,10 @@ struct TargetCase {
   int points, sets, setsPlayed, target;
 };
 
+void PrintTo(const TargetCase& c, std::ostream* os) {
+  *os << c.points << " points, " << c.sets << " sets, after " << c.setsPlayed << ": to " << c.target;
+}
+
 class GameScoreManagerTarget : public ::testing::TestWithParam<TargetCase> {};
 
 TEST_P(GameScoreManagerTarget, DecidingSetOfALongMatchIsPlayedTo15) {
@@ -59,7 +63,24 @@ INSTANTIATE_TEST_SUITE_P(Targets, GameScoreManagerTarget,
                                            TargetCase{25, 5, 4, 15}, TargetCase{21, 5, 3, 21},
                                            TargetCase{21, 5, 4, 15}, TargetCase{15, 5, 4, 15},
                                            TargetCase{11, 5, 4, 11}, TargetCase{5, 5, 4, 5},
-                                           TargetCase{25, 3, 2, 15}, TargetCase{25, 3, 1, 25}));
+                                           TargetCase{25, 3, 2, 15}, TargetCase{25, 3, 1, 25},
+                                           TargetCase{25, 1, 0, 25}, TargetCase{21, 1, 0, 21},
+                                           TargetCase{11, 1, 0, 11}),
+                         [](const ::testing::TestParamInfo<TargetCase>& param) {
+                           const TargetCase& c = param.param;
+                           return std::to_string(c.points) + "Points_" + std::to_string(c.sets) +
+                                  "Sets_After" + std::to_string(c.setsPlayed);
+                         });
+
+TEST(GameScoreManagerTargetPlay, OneSetMatchOf25IsNotOverAt15) {
+  ScoreWorld w(true, false, 25, 1);
+  w.Point(true, 15);
+  EXPECT_FALSE(w.score->Endgame);
+  EXPECT_EQ(w.score->P1Set, 0);
+  w.Point(true, 10);
+  EXPECT_TRUE(w.score->Endgame);
+  EXPECT_EQ(w.score->P1Set, 1);
+}
 
 TEST(GameScoreManagerPoints, CountsShowsAndHandsTheServeToTheScorer) {
   ScoreWorld w;
@@ -113,6 +134,16 @@ struct LabelCase {
   const char* p2Label;
 };
 
+void PrintTo(const LabelCase& c, std::ostream* os) {
+  *os << "sets " << c.p1Set << "-" << c.p2Set << ", score " << c.s1 << "-" << c.s2;
+}
+
+std::string LabelCaseName(const ::testing::TestParamInfo<LabelCase>& p) {
+  const LabelCase& c = p.param;
+  return "Sets" + std::to_string(c.p1Set) + "_" + std::to_string(c.p2Set) + "_Score" + std::to_string(c.s1) +
+         "_" + std::to_string(c.s2);
+}
+
 class GameScoreManagerLabels : public ::testing::TestWithParam<LabelCase> {};
 
 TEST_P(GameScoreManagerLabels, SetPointAndMatchPoint) {
@@ -142,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{0, 2, 23, 24, "", "Match Point"},
                       // Deciding set, played to 15: either side can reach match point.
                       LabelCase{2, 2, 14, 13, "Match Point", ""}, LabelCase{2, 2, 13, 14, "", "Match Point"},
-                      LabelCase{2, 2, 13, 12, "", ""}));
+                      LabelCase{2, 2, 13, 12, "", ""}),
+    LabelCaseName);
 
 TEST(GameScoreManagerSets, SetEndResetsTheSetAndWaitsForTheStatistics) {
   ScoreWorld w(true, false, 5, 5);
@@ -217,6 +249,17 @@ struct EndCase {
   bool winEvent;
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) {
+  *os << "side 1 " << (c.p1Human ? "human" : "computer") << ", side 2 " << (c.p2Human ? "human" : "computer")
+      << (c.twoPlayer ? ", two players" : "") << (c.p1Wins ? ", side 1 wins" : ", side 2 wins");
+}
+
+std::string EndCaseName(const ::testing::TestParamInfo<EndCase>& p) {
+  const EndCase& c = p.param;
+  return std::string(c.p1Human ? "P1Human" : "P1Computer") + (c.p2Human ? "_P2Human" : "_P2Computer") +
+         (c.twoPlayer ? "_TwoPlayers" : "") + (c.p1Wins ? "_P1Wins" : "_P2Wins");
+}
+
 class GameScoreManagerMatchEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(GameScoreManagerMatchEnd, ShowsTheResultAfterTwoSeconds) {
@@ -248,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(Results, GameScoreManagerMatchEnd,
                                            EndCase{true, false, false, false, "YOU LOSE", false},
                                            EndCase{false, true, false, true, "YOU LOSE", false},
                                            EndCase{false, false, false, true, "GAME OVER", false},
-                                           EndCase{true, true, true, false, "WINNER\nAway", true}));
+                                           EndCase{true, true, true, false, "WINNER\nAway", true}),
+                         EndCaseName);
 
 TEST(GameScoreManagerMatchEnd, PointsAfterTheMatchAreNotCounted) {
   ScoreWorld w(true, false, 5, 1);
@@ -273,6 +317,15 @@ struct CupCase {
   std::vector<int> championAfter, f2After, f4After, f8After;
   std::vector<int> rewards;
 };
+
+void PrintTo(const CupCase& c, std::ostream* os) {
+  *os << (c.humanWins ? "the user wins" : "the user loses") << ", "
+      << c.champion.size() + c.f2.size() + c.f4.size() + c.f8.size() << " entries before";
+}
+
+std::string CupCaseName(const ::testing::TestParamInfo<CupCase>& p) {
+  return "Case" + std::to_string(p.index) + (p.param.humanWins ? "_UserWins" : "_UserLoses");
+}
 
 class GameScoreManagerCup : public ::testing::TestWithParam<CupCase> {};
 
@@ -315,7 +368,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, GameScoreManagerCup,
                                  true, {-1}, {4, 7}, {4, 7, 1, 2}, {}, {4}, {4, 7}, {4, 7, 1, 2}, {}, {2000}},
                              CupCase{true, {-1}, {-1, -1}, {}, {}, {4}, {4, -1}, {}, {}, {2000, 1000}},
                              // The computer's win is recorded and pays nothing.
-                             CupCase{false, {}, {}, {-1, -1, -1, -1}, {}, {}, {}, {9, -1, -1, -1}, {}, {}}));
+                             CupCase{false, {}, {}, {-1, -1, -1, -1}, {}, {}, {}, {9, -1, -1, -1}, {}, {}}),
+                         CupCaseName);
 
 }  // namespace
 
@@ -331,6 +385,8 @@ struct LeagueCase {
   const char* text;
   std::vector<int> rewards;
 };
+
+void PrintTo(const LeagueCase& c, std::ostream* os) { *os << c.name; }
 
 class GameScoreManagerLeague : public ::testing::TestWithParam<LeagueCase> {};
 

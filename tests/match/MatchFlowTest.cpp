@@ -20,6 +20,15 @@ struct FlowCase {
   unsigned seed;
 };
 
+void PrintTo(const FlowCase& c, std::ostream* os) {
+  *os << c.points << " points, " << c.sets << " sets, seed " << c.seed;
+}
+
+std::string FlowCaseName(const ::testing::TestParamInfo<FlowCase>& p) {
+  return "Points" + std::to_string(p.param.points) + "_Sets" + std::to_string(p.param.sets) + "_Seed" +
+         std::to_string(p.param.seed);
+}
+
 class MatchFlow : public ::testing::TestWithParam<FlowCase> {};
 
 TEST_P(MatchFlow, TwoComputerSidesPlayToTheResultPanel) {
@@ -96,6 +105,7 @@ TEST_P(MatchFlow, TwoComputerSidesPlayToTheResultPanel) {
 // Seeds 1 and 4 go to a fifth set.
 INSTANTIATE_TEST_SUITE_P(Matches, MatchFlow,
                          ::testing::Values(FlowCase{11, 5, 1}, FlowCase{25, 5, 4}, FlowCase{5, 5, 3},
-                                           FlowCase{21, 3, 11}, FlowCase{11, 1, 5}));
+                                           FlowCase{21, 3, 11}, FlowCase{11, 1, 5}),
+                         FlowCaseName);
 
 }  // namespace

@@ -18,6 +18,16 @@ struct FlightCase {
   float T;
 };
 
+void PrintTo(const FlightCase& c, std::ostream* os) {
+  *os << "(" << c.start.x << ", " << c.start.y << ", " << c.start.z << ") to (" << c.aim.x << ", " << c.aim.y
+      << ", " << c.aim.z << ") in " << c.T << " s";
+}
+
+std::string FlightCaseName(const ::testing::TestParamInfo<FlightCase>& p) {
+  return "Flight" + std::to_string(p.index) + "_" + std::to_string(static_cast<int>(p.param.T * 1000.0f)) +
+         "ms";
+}
+
 class MotionFlightTest : public ::testing::TestWithParam<FlightCase> {};
 
 TEST_P(MotionFlightTest, StartsExactlyAtStartAndReachesAimAtT) {
@@ -39,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Flights, MotionFlightTest,
                                            FlightCase{{5, 25, 10}, {-40, 3, -85}, 0.55f},  // fast attack
                                            FlightCase{{-20, 12, -30}, {0, 30, -5}, 2.8f},  // long set
                                            FlightCase{{1, 3, 1}, {1, 3, 1}, 0.2f},  // straight up and down
-                                           FlightCase{{46.4f, 40, 91}, {-46.4f, 3, -91}, 1.5f}));
+                                           FlightCase{{46.4f, 40, 91}, {-46.4f, 3, -91}, 1.5f}),
+                         FlightCaseName);
 
 TEST(Motion, CalMotionLaunchesTheBodyFromWhereItIs) {
   engine::World world;

@@ -51,6 +51,8 @@ struct LandingCase {
   const char* scorer;  // "P1Score" or "P2Score"
 };
 
+void PrintTo(const LandingCase& c, std::ostream* os) { *os << c.name; }
+
 class Landings : public Referee, public ::testing::WithParamInterface<LandingCase> {};
 
 TEST_P(Landings, CallAndPoint) {
@@ -265,6 +267,8 @@ struct BlockCase {
   bool p1Human, p2Human;
   std::vector<std::string> events;
 };
+
+void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
 
 class BlockHandOver : public Referee, public ::testing::WithParamInterface<BlockCase> {};
 

@@ -79,6 +79,16 @@ struct CallCase {
   int leftAfter, balanceAfter;
 };
 
+void PrintTo(const CallCase& c, std::ostream* os) {
+  *os << c.left << " time-outs left, " << c.balance << " points";
+}
+
+std::string CallCaseName(const ::testing::TestParamInfo<CallCase>& p) {
+  const int left = p.param.left;
+  return (left < 0 ? "LeftMinus" + std::to_string(-left) : "Left" + std::to_string(left)) + "_Balance" +
+         std::to_string(p.param.balance);
+}
+
 class TimeOutCall : public ::testing::TestWithParam<CallCase> {};
 
 TEST_P(TimeOutCall, RefusalsCostNothing) {
@@ -105,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TimeOutCall,
                                            CallCase{-1, 1000, "Timeout ran out", -1, 1000},
                                            CallCase{2, 49, "Not Enough Points", 2, 49},
                                            CallCase{0, 10, "Timeout ran out", 0, 10},
-                                           CallCase{2, 50, "", 1, 0}, CallCase{1, 1000, "", 0, 950}));
+                                           CallCase{2, 50, "", 1, 0}, CallCase{1, 1000, "", 0, 950}),
+                         CallCaseName);
 
 TEST(TimeOutManager, PanelValuesFollowEachRallyStart) {
   TimeOutWorld w;

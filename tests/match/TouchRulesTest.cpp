@@ -34,6 +34,8 @@ struct TouchCase {
   Range x, y, z;  // where the new aim must lie (z signed, court frame)
 };
 
+void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.name; }
+
 constexpr Range kAny{-1e9f, 1e9f};
 Range Exactly(float v) { return {v, v}; }
 
@@ -632,16 +634,26 @@ TEST_F(RallyFixture, ComputerSetAimsShortOnItsOwnSideAndDefendsToTheSideOfTheAim
   }
 }
 
-TEST_F(RallyFixture, ComputerDefenceGetsTwoBlockTimersOrThreeWithThreeBlockers) {
-  for (bool three : {false, true}) {
-    ev->P1_Is3_Blockers = three;
+TEST_F(RallyFixture, ComputerDefenceGetsTwoBlockTimersOrThreeWhenItChoseThreeBlockers) {
+  // Side 1 sets; side 2 blocks. Only the blocking side's own flag brings the third blocker.
+  struct Case {
+    bool attackersFlag;
+    bool blockersFlag;
+    int timers;
+  };
+  for (const Case c :
+       {Case{false, false, 2}, Case{true, false, 2}, Case{false, true, 3}, Case{true, true, 3}}) {
+    SCOPED_TRACE(testing::Message() << "attackers " << c.attackersFlag << " blockers " << c.blockersFlag);
+    ev->P1_Is3_Blockers = c.attackersFlag;
+    ev->P2_Is3_Blockers = c.blockersFlag;
     ev->P1State = ActionState::setterToss;
     ev->P1_touchTime = 1;
     ev->TempEndPoint = {10, 30, -6};
     Touch(true);
-    EXPECT_EQ(world.coroutines().CountFor(ev), three ? 3 : 2);
+    EXPECT_EQ(world.coroutines().CountFor(ev), c.timers);
     world.coroutines().StopAll(ev);
   }
+  ev->P1_Is3_Blockers = ev->P2_Is3_Blockers = false;
   // A human defender blocks through the block ring: no timers.
   settings->P2Control = true;
   ev->P1State = ActionState::setterToss;

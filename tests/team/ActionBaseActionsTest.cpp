@@ -303,6 +303,16 @@ struct BlockCase {
   bool holds;
 };
 
+void PrintTo(const BlockCase& c, std::ostream* os) {
+  *os << game::EnumName(c.role) << " blocking at " << c.blockPower << " an attack of " << c.attackPower;
+}
+
+std::string BlockCaseName(const ::testing::TestParamInfo<BlockCase>& p) {
+  const BlockCase& c = p.param;
+  return std::string(game::EnumName(c.role)) + "_Block" + std::to_string(c.blockPower) + "_Attack" +
+         std::to_string(c.attackPower) + (c.holds ? "_Holds" : "_Beaten");
+}
+
 class ActionBaseBlockTest : public ::testing::TestWithParam<BlockCase> {};
 
 TEST_P(ActionBaseBlockTest, BlockOutcomeIsReported) {
@@ -365,7 +375,8 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ActionBaseBlockTest,
                                            BlockCase{game::RolePos::H, 60, 50, true},
                                            BlockCase{game::RolePos::H, 60, 60, true},   // equal holds
                                            BlockCase{game::RolePos::H, 60, 61, false},  // stronger beats it
-                                           BlockCase{game::RolePos::S, 10, 95, false}));
+                                           BlockCase{game::RolePos::S, 10, 95, false}),
+                         BlockCaseName);
 
 TEST(ActionBaseBlockRule, HoldsTable) {
   EXPECT_TRUE(game::ActionBase::BlockHolds(game::RolePos::M, 0, 100));
@@ -374,12 +385,16 @@ TEST(ActionBaseBlockRule, HoldsTable) {
   EXPECT_FALSE(game::ActionBase::BlockHolds(game::RolePos::L, 0, 1));
 }
 
-TEST_F(ActionBaseActionsTest, UnplannedContactIsAReflexPass) {
+TEST_F(ActionBaseActionsTest, UnplannedContactIsAReflexPassAndNoBlock) {
   game::ActionBase* a = court.MakePlayer(0, true, 2, glm::vec3(-30.0f, 3.0f, -60.0f));
+  // The other side's attack is in the air.
+  court.ballEvent->JustAttacked = true;
+  court.ballEvent->JustBlocked = false;
   a->OnCollisionEnter(BallContact());
   EXPECT_EQ(court.Param(a, "AutoBump"), 1);
   EXPECT_FALSE(a->ballTouching) << "not acting, so not its touch";
-  EXPECT_TRUE(court.ballEvent->JustBlocked);
+  EXPECT_FALSE(court.ballEvent->JustBlocked) << "a contact that is no block is not credited as one";
+  EXPECT_TRUE(court.ballEvent->JustAttacked) << "the touch rules judge the contact, not the body";
   EXPECT_EQ(court.ballEvent->P1_lastTouch_Num, 2);
   court.Seconds(0.25f);
   EXPECT_EQ(court.Param(a, "AutoBump"), 0);

@@ -18,6 +18,15 @@ struct TouchCase {
   float weaknessAfter;
 };
 
+void PrintTo(const TouchCase& c, std::ostream* os) {
+  *os << "life " << c.lifeBefore << ", power " << c.power;
+}
+
+std::string TouchCaseName(const ::testing::TestParamInfo<TouchCase>& p) {
+  return "Life" + std::to_string(static_cast<int>(p.param.lifeBefore)) + "_Power" +
+         std::to_string(p.param.power);
+}
+
 class ActionBaseStaminaTest : public ::testing::TestWithParam<TouchCase> {};
 
 TEST_P(ActionBaseStaminaTest, OneTouchCostsByEffectivePower) {
@@ -43,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TouchCase{10.0f, 80, 48, 0.0f, 0.5f},       // weakness 0.6: 48, costs 13 of 10
                       TouchCase{60.0f, 45, 45, 46.25f, 0.9625f},
                       TouchCase{0.0f, 100, 50, 0.0f, 0.5f},  // empty bar stays at 0
-                      TouchCase{30.0f, 0, 0, 5.0f, 0.55f}));
+                      TouchCase{30.0f, 0, 0, 5.0f, 0.55f}),
+    TouchCaseName);
 
 TEST(ActionBaseStamina, EffectivePowerAndWeaknessTable) {
   struct Row {

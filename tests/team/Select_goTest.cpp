@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <memory>
 
@@ -84,6 +85,8 @@ struct ChaserCase {
   int expected;  // index in the side's list
 };
 
+void PrintTo(const ChaserCase& c, std::ostream* os) { *os << c.name; }
+
 // Four side-1 players: 0 a back-row libero nearest the target, 1 a front-row
 // setter, 2 a front-row opposite, 3 a back-row outside hitter.
 class ChaserTable : public SelectGoTest, public ::testing::WithParamInterface<ChaserCase> {};
@@ -100,13 +103,20 @@ TEST_P(ChaserTable, PicksTheRightPlayer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Select_go, ChaserTable,
-    ::testing::Values(ChaserCase{"a libero takes a dig", ActionState::bump, false, {0, 3, -60}, 0},
-                      ChaserCase{"a libero never sets", ActionState::toss, false, {0, 3, -60}, 3},
-                      ChaserCase{"the back row never blocks", ActionState::defend, true, {-30, 30, -5}, 1},
-                      ChaserCase{"no back-row attack near the net", ActionState::attack, false, {-30, 3, -20}, 1},
-                      ChaserCase{"a back-row attack from deep is fine", ActionState::attack, false, {-30, 3, -55}, 3},
-                      ChaserCase{"the opposite gets her attack bonus", ActionState::attack, false, {20, 3, -10}, 2}),
-    [](const ::testing::TestParamInfo<ChaserCase>& param) { return "case" + std::to_string(param.index); });
+    ::testing::Values(
+        ChaserCase{"a libero takes a dig", ActionState::bump, false, {0, 3, -60}, 0},
+        ChaserCase{"a libero never sets", ActionState::toss, false, {0, 3, -60}, 3},
+        ChaserCase{"the back row never blocks", ActionState::defend, true, {-30, 30, -5}, 1},
+        ChaserCase{"no back-row attack near the net", ActionState::attack, false, {-30, 3, -20}, 1},
+        ChaserCase{"a back-row attack from deep is fine", ActionState::attack, false, {-30, 3, -55}, 3},
+        ChaserCase{"the opposite gets her attack bonus", ActionState::attack, false, {20, 3, -10}, 2}),
+    [](const ::testing::TestParamInfo<ChaserCase>& param) {
+      // "a libero takes a dig" becomes "a_libero_takes_a_dig".
+      std::string name = param.param.name;
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return name;
+    });
 
 TEST_F(SelectGoTest, LastToucherIsExcludedExceptForBlocks) {
   AddPlayer(true, 0, RolePos::H, 3, {0, 3, -10});
@@ -140,6 +150,16 @@ struct OutCase {
   bool plays;
 };
 
+void PrintTo(const OutCase& c, std::ostream* os) {
+  *os << (c.human ? "human" : "computer") << (c.lastTouchedByOther ? ", the other side touched last" : "")
+      << ", to (" << c.destination.x << ", " << c.destination.z << ")";
+}
+
+std::string OutCaseName(const ::testing::TestParamInfo<OutCase>& p) {
+  return "Case" + std::to_string(p.index) + (p.param.human ? "_Human" : "_Computer") +
+         (p.param.plays ? "_Plays" : "_LetsItGo");
+}
+
 class OutDecision : public SelectGoTest, public ::testing::WithParamInterface<OutCase> {};
 
 TEST_P(OutDecision, ComputerLetsAnOutBallGo) {
@@ -157,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Select_go, OutDecision,
                                            OutCase{false, true, {0, 3, -93}, false},
                                            OutCase{false, true, {40, 3, -40}, true},
                                            OutCase{true, true, {47, 3, -40}, true},
-                                           OutCase{false, false, {47, 3, -40}, true}));
+                                           OutCase{false, false, {47, 3, -40}, true}),
+                         OutCaseName);
 
 TEST_F(SelectGoTest, SideOutRotatesCourtIndexesAndResetReturnsToRosterPlaces) {
   for (int i = 0; i < 8; ++i) AddPlayer(true, i, RolePos::H, i, {0, 3, -50});

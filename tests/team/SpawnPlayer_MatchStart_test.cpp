@@ -90,5 +90,28 @@ TEST_F(MatchStartSpawnTest, BothTeamsAreBuiltTakenOverAndLinedUp) {
             SpawnPlayer::kLiberoScale);
 }
 
+// The user's 14 against a nation's 12: the longer roster is side 1's, and
+// every one of its players is taken over and lined up.
+TEST_F(MatchStartSpawnTest, ALongerSideOneRosterIsTakenOverWhole) {
+  data->TeamData[1]->TeamMates = std::vector<int>{};
+  for (int i = 0; i < 14; ++i) data->TeamData[1]->TeamMates->push_back(10 + i);
+  int frames = 0;
+  while (!coordinator->teamsReady() && frames < 200) {
+    world.Frame(1.0f / 60.0f);
+    ++frames;
+  }
+  ASSERT_TRUE(coordinator->teamsReady());
+  ASSERT_EQ(coordinator->P1Move.size(), 14u);
+  ASSERT_EQ(coordinator->P2Move.size(), 12u);
+  for (std::size_t i = 0; i < 14; ++i) {
+    SCOPED_TRACE(i);
+    ActionBase* move = coordinator->P1Move[i].Get();
+    ASSERT_TRUE(move) << "an empty place in side 1's list";
+    EXPECT_EQ(move->ID, 10 + static_cast<int>(i));
+    EXPECT_TRUE(move->enabled());
+    EXPECT_EQ(move->transform()->position(), glm::vec3(0, 3, -(6.0f * static_cast<float>(i) + 10.0f)));
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +111,54 @@ TEST_F(SpawnPlayerTest, BothTeamsSpawnOnePlayerPerFrameAndDoneWaitsForTheLongerR
   EXPECT_EQ(done, (std::vector<bool>{false, false, false, false, false, false, false, false, false, false,
                                      false, false, true, true}));
 }
+
+struct RosterLengths {
+  int side1;
+  int side2;
+};
+
+void PrintTo(const RosterLengths& c, std::ostream* os) { *os << c.side1 << " against " << c.side2; }
+
+class SpawnRosterLengthTest : public SpawnPlayerTest, public ::testing::WithParamInterface<RosterLengths> {};
+
+// Whichever roster is longer, the match start must find both lists full the
+// moment the shared flag says the spawning is done.
+TEST_P(SpawnRosterLengthTest, DoneOnlyWhenBothListsAreComplete) {
+  const RosterLengths lengths = GetParam();
+  data->TeamData[1]->TeamMates = std::vector<int>{};
+  data->TeamData[2]->TeamMates = std::vector<int>{};
+  for (int i = 0; i < lengths.side1; ++i) data->TeamData[1]->TeamMates->push_back(i);
+  for (int i = 0; i < lengths.side2; ++i) data->TeamData[2]->TeamMates->push_back(30 + i);
+  spawner->StartCoroutine(spawner->Spawn_Characters(true, 1));
+  spawner->StartCoroutine(spawner->Spawn_Characters(false, 2));
+  int frames = 0;
+  while (!spawner->SpawnDone && frames < 40) {
+    Frame();
+    ++frames;
+  }
+  ASSERT_TRUE(spawner->SpawnDone);
+  EXPECT_EQ(frames, std::max(lengths.side1, lengths.side2));
+  ASSERT_EQ(spawner->P1.size(), static_cast<std::size_t>(lengths.side1));
+  ASSERT_EQ(spawner->P2.size(), static_cast<std::size_t>(lengths.side2));
+  EXPECT_EQ(Count(spawner->P1), lengths.side1);
+  EXPECT_EQ(Count(spawner->P2), lengths.side2);
+  for (int i = 0; i < lengths.side1; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(spawner->P1Move[i]);
+    EXPECT_EQ(spawner->P1Move[i]->ID, i);
+  }
+  // Nothing clears the flag again afterwards.
+  Frame();
+  EXPECT_TRUE(spawner->SpawnDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rosters, SpawnRosterLengthTest,
+                         ::testing::Values(RosterLengths{14, 12}, RosterLengths{16, 12},
+                                           RosterLengths{12, 14}, RosterLengths{12, 12}),
+                         [](const ::testing::TestParamInfo<RosterLengths>& param) {
+                           return "Side1_" + std::to_string(param.param.side1) + "_Side2_" +
+                                  std::to_string(param.param.side2);
+                         });
 
 TEST_F(SpawnPlayerTest, EachPlayerCarriesLineUpNumberRoleAndLabels) {
   ASSERT_TRUE(spawner->SpawnCharacters(false, spawner->P2, spawner->P2Move, kAway));

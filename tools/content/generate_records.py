@@ -274,10 +274,14 @@ def make_items(stage_count):
     for level in range(0, stage_count + 1):
         first, tier, colour = tier_of(level)
         mark = ROMAN[level - first] if level - first < len(ROMAN) else ""
+        # The shop shows level 0 as "S", the mark of a super-power item; the
+        # starter items are offered from the start at level 1 instead (a new
+        # player's next stage is 1), keeping their starter powers and price.
+        shop_level = max(level, 1)
         for slot in range(1, 6):
             kind, picture, primary, secondary = SLOT_KINDS[slot]
             adds = {primary: 2 + level // 2, secondary: 1 + level // 3}
-            items.append(item_record(len(items), name=f"{tier} {kind}{mark}", slot=slot, level=level,
+            items.append(item_record(len(items), name=f"{tier} {kind}{mark}", slot=slot, level=shop_level,
                                      cost=round10(100 + 70 * level + 3 * level * level), qty=2 + level // 3,
                                      super_type=0, roles=None, colour=colour, adds=adds, picture=picture))
     return items
@@ -303,7 +307,7 @@ def item_record(item_id, name, slot, level, cost, qty, super_type, roles, colour
     return record
 
 
-# Level-0 items every national player wears for the looks: knee pads and
+# Starter items every national player wears for the looks: knee pads and
 # shoes always, socks and a spike sleeve on some.
 def plain_item_id(level, slot):
     return len(SUPER_ITEMS) + level * 5 + (slot - 1)
