@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -60,12 +61,17 @@ bool UiSystem::LoadFonts(std::string& error, const std::string& regular, const s
 
 const std::vector<Canvas*>& UiSystem::DrawOrder() {
   order_.assign(Registry<Canvas>::Items().begin(), Registry<Canvas>::Items().end());
-  std::stable_sort(order_.begin(), order_.end(), [](const Canvas* a, const Canvas* b) {
-    const bool aWorld = a->renderMode == CanvasRenderMode::WorldSpace;
-    const bool bWorld = b->renderMode == CanvasRenderMode::WorldSpace;
-    if (aWorld != bWorld) return aWorld;
-    return a->sortingOrder < b->sortingOrder;
-  });
+  const auto key = [](const Canvas* c) {
+    return std::pair(c->renderMode == CanvasRenderMode::WorldSpace ? 0 : 1, c->sortingOrder);
+  };
+  // A stable insertion sort: a handful of canvases, and unlike
+  // std::stable_sort it needs no buffer each frame.
+  for (std::size_t i = 1; i < order_.size(); ++i) {
+    Canvas* c = order_[i];
+    std::size_t j = i;
+    for (; j > 0 && key(c) < key(order_[j - 1]); --j) order_[j] = order_[j - 1];
+    order_[j] = c;
+  }
   return order_;
 }
 

@@ -430,3 +430,32 @@ TEST_F(FontErrorTest, BrokenFontsAreRefusedNamingTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawOrderTest, WorldLabelsGoUnderTheOverlaysWhicheverCameFirst) {
+  engine::World world;
+  engine::UiSystem ui;
+  std::string error;
+  ASSERT_TRUE(ui.LoadFonts(error)) << error;
+  engine::Canvas* overlay = uitest::MakeCanvas("Overlay");
+  auto* panel = Widget("Panel", overlay->transform(), {})->AddComponent<engine::Image>();
+  panel->SetColor({0, 0, 1, 1});
+  engine::Canvas* label = uitest::MakeCanvas("PlayerCanvas");
+  label->renderMode = engine::CanvasRenderMode::WorldSpace;
+  engine::GameObject::Create("NameText", label->transform())->AddComponent<engine::Text>()->SetText("Ana");
+  engine::UiDrawList list;
+  ui.BuildDrawList(kPortrait, glm::mat4(1.0f), list);
+  ASSERT_FALSE(list.vertices.empty());
+  EXPECT_EQ(list.vertices.front().color, engine::ui_style::kLabelOutline);
+  EXPECT_EQ(list.vertices.back().color, glm::vec4(0, 0, 1, 1));
+  // The label is centred on the canvas's projected point, the screen's centre here.
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (std::size_t i = 0; i + 16 < list.vertices.size(); ++i) {
+    lo = glm::min(lo, list.vertices[i].position);
+    hi = glm::max(hi, list.vertices[i].position);
+  }
+  EXPECT_NEAR((lo.x + hi.x) * 0.5f, 360.0f, 3.0f);
+}
+
+}  // namespace
