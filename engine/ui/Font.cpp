@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/UiAtlas.h"
 
@@ -44,15 +45,31 @@ const char* CheckTables(const std::vector<std::uint8_t>& b) {
   if (tag != 0x00010000u && tag != 0x74727565u /* 'true' */) return "not a TrueType font";
   const std::size_t tables = ReadU16(b.data() + 4);
   if (12 + tables * 16 > b.size()) return "its table directory is cut short";
+  // The tables stb_truetype reads, with the least length it reads of each.
+  struct Needed {
+    const char* tag;
+    std::uint64_t least;
+  };
+  static constexpr Needed kNeeded[] = {{"cmap", 4}, {"head", 54}, {"hhea", 36}, {"hmtx", 4},
+                                       {"loca", 2}, {"glyf", 0},  {"maxp", 6}};
   int found = 0;
-  static constexpr const char* kNeeded[] = {"cmap", "head", "hhea", "hmtx", "loca", "glyf", "maxp"};
   for (std::size_t t = 0; t < tables; ++t) {
     const std::uint8_t* entry = b.data() + 12 + t * 16;
     const std::uint64_t offset = ReadU32(entry + 8);
     const std::uint64_t length = ReadU32(entry + 12);
     if (offset + length > b.size()) return "a table lies past the end of the file";
-    for (const char* name : kNeeded)
-      if (std::memcmp(entry, name, 4) == 0) ++found;
+    for (const Needed& need : kNeeded) {
+      if (std::memcmp(entry, need.tag, 4) != 0) continue;
+      if (length < need.least) return "a table is cut short";
+      ++found;
+      if (std::memcmp(entry, "cmap", 4) == 0) {
+        // Each character map it lists must start inside the table.
+        const std::uint64_t maps = ReadU16(b.data() + offset + 2);
+        if (4 + maps * 8 > length) return "its character maps are cut short";
+        for (std::uint64_t m = 0; m < maps; ++m)
+          if (ReadU32(b.data() + offset + 4 + m * 8 + 4) + 4 > length) return "a character map lies outside its table";
+      }
+    }
   }
   if (found < static_cast<int>(std::size(kNeeded))) return "a table it needs is missing";
   return nullptr;
@@ -67,7 +84,7 @@ Font::~Font() = default;
 std::unique_ptr<Font> Font::Load(const std::string& resourcePath, std::string& error) {
   const std::string file = Resources::Resolve(resourcePath);
   if (file.empty()) {
-    error = "font " + resourcePath + ": file not found in the content folder";
+    error = "font " + DataFolder::contentPath() + "/" + resourcePath + ": file not found";
     return nullptr;
   }
   std::ifstream in(file, std::ios::binary);

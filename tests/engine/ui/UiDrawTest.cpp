@@ -413,10 +413,28 @@ TEST_F(FontErrorTest, BrokenFontsAreRefusedNamingTheFile) {
   const std::vector<char> real((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_GT(real.size(), 10000u);
   Write("Good.ttf", real);
+  // The real file with one field of a table's directory entry (or of the
+  // character map's first record) overwritten.
+  const auto patched = [&](const char* tag, bool inCmap, std::size_t field, std::uint32_t value) {
+    std::vector<char> bytes = real;
+    const auto u8 = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])); };
+    const auto u32 = [&](std::size_t i) { return (u8(i) << 24) | (u8(i + 1) << 16) | (u8(i + 2) << 8) | u8(i + 3); };
+    const std::size_t tables = (u8(4) << 8) | u8(5);
+    for (std::size_t t = 0; t < tables; ++t) {
+      const std::size_t entry = 12 + t * 16;
+      if (std::string(&bytes[entry], 4) != tag) continue;
+      const std::size_t at = inCmap ? u32(entry + 8) + 4 + field : entry + field;
+      for (int k = 0; k < 4; ++k) bytes[at + static_cast<std::size_t>(k)] = static_cast<char>(value >> (24 - 8 * k));
+    }
+    return bytes;
+  };
   const std::vector<std::pair<const char*, std::vector<char>>> broken = {
       {"Empty.ttf", {}},
       {"Text.ttf", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}},
       {"Truncated.ttf", std::vector<char>(real.begin(), real.begin() + 2000)},
+      {"GlyphsPastTheEnd.ttf", patched("glyf", false, 12, 0x7FFFFFFFu)},
+      {"NoCharacterMap.ttf", patched("cmap", false, 0, 0x78787878u)},
+      {"CharacterMapOutside.ttf", patched("cmap", true, 4, 0x00FFFFFFu)},
   };
   for (const auto& [name, bytes] : broken) {
     Write(name, bytes);
