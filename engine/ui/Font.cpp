@@ -67,7 +67,8 @@ const char* CheckTables(const std::vector<std::uint8_t>& b) {
         const std::uint64_t maps = ReadU16(b.data() + offset + 2);
         if (4 + maps * 8 > length) return "its character maps are cut short";
         for (std::uint64_t m = 0; m < maps; ++m)
-          if (ReadU32(b.data() + offset + 4 + m * 8 + 4) + 4 > length) return "a character map lies outside its table";
+          if (ReadU32(b.data() + offset + 4 + m * 8 + 4) + 4 > length)
+            return "a character map lies outside its table";
       }
     }
   }
@@ -187,8 +188,8 @@ struct UiAtlas::Impl {
   bool dirty = false;
 
   static std::uint64_t Key(int fontId, int pixelSize, char32_t cp) {
-    return (std::uint64_t(std::uint32_t(fontId)) << 40) | (std::uint64_t(std::uint32_t(pixelSize) & 0xFFFFu) << 24) |
-           (cp & 0xFFFFFFu);
+    return (std::uint64_t(std::uint32_t(fontId)) << 40) |
+           (std::uint64_t(std::uint32_t(pixelSize) & 0xFFFFu) << 24) | (cp & 0xFFFFFFu);
   }
 
   ~Impl() {
@@ -228,13 +229,16 @@ struct UiAtlas::Impl {
         At(rects[1].x + x, rects[1].y + y) = static_cast<unsigned char>(std::lround(cover * 255.0f));
       }
     }
-    panel = {static_cast<float>(rects[1].x) / static_cast<float>(w), static_cast<float>(rects[1].y) / static_cast<float>(h),
+    panel = {static_cast<float>(rects[1].x) / static_cast<float>(w),
+             static_cast<float>(rects[1].y) / static_cast<float>(h),
              static_cast<float>(rects[1].x + panelSize) / static_cast<float>(w),
              static_cast<float>(rects[1].y + panelSize) / static_cast<float>(h)};
     ++generation;
   }
 
-  unsigned char& At(int x, int y) { return alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+  unsigned char& At(int x, int y) {
+    return alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+  }
 
   bool Bake(const Font& font, int pixelSize, char32_t cp, AtlasGlyph& out) {
     int codepoint = static_cast<int>(cp);

@@ -19,7 +19,8 @@ class Font {
   // failure returns null and sets `error` to one line naming the file.
   static std::unique_ptr<Font> Load(const std::string& resourcePath, std::string& error);
   // The same from bytes already read; `name` is what errors call it.
-  static std::unique_ptr<Font> FromBytes(std::vector<std::uint8_t> bytes, std::string name, std::string& error);
+  static std::unique_ptr<Font> FromBytes(std::vector<std::uint8_t> bytes, std::string name,
+                                         std::string& error);
 
   const std::string& name() const { return name_; }
   // A small number of its own, for keys of the glyphs baked from it.

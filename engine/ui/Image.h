@@ -3,7 +3,6 @@
 // (life bars, power meters). With no picture it is the style's rounded
 // panel, dark and translucent unless given another colour.
 #include <glm/glm.hpp>
-
 #include <string>
 
 #include "engine/core/Component.h"

@@ -3,7 +3,6 @@
 // reference pixels of the 720 px wide canvas; the UI system lays it out with
 // the font atlas.
 #include <glm/glm.hpp>
-
 #include <string>
 
 #include "engine/core/Component.h"
@@ -11,7 +10,17 @@
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 enum class HorizontalWrapMode { Wrap, Overflow };
 // Auto: bold for numbers, titles (kBoldFromSize and up) and button captions.
 enum class FontStyle { Auto, Regular, Bold };

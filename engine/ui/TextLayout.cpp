@@ -72,7 +72,8 @@ void TextLayout::Layout(std::string_view text, const Font& font, float pixelSize
       p = codePoints_[end];
     }
     if (maxWidth > 0.0f && lineHasWord && pen + width > maxWidth + 0.01f) {
-      while (static_cast<int>(glyphs_.size()) > lines_.back().first && glyphs_.back().cp == U' ') glyphs_.pop_back();
+      while (static_cast<int>(glyphs_.size()) > lines_.back().first && glyphs_.back().cp == U' ')
+        glyphs_.pop_back();
       EndLine(font, pixelSize);
       lines_.push_back({static_cast<int>(glyphs_.size())});
       pen = 0.0f, previous = 0;

@@ -3,7 +3,6 @@
 // advances with kerning, breaks at spaces and newlines, alignment. Pixel
 // sizes here are screen pixels.
 #include <glm/glm.hpp>
-
 #include <string_view>
 #include <vector>
 
@@ -14,8 +13,8 @@ namespace engine {
 class Font;
 
 struct LaidGlyph {
-  char32_t cp = 0;      // displayable in the font
-  float x = 0.0f;       // pen position, screen pixels
+  char32_t cp = 0;  // displayable in the font
+  float x = 0.0f;   // pen position, screen pixels
   float baseline = 0.0f;
 };
 
@@ -37,7 +36,8 @@ class TextLayout {
 
   // `rect` is (x, y, width, height) on the screen, y down. Wrapping needs a
   // width above zero.
-  void Layout(std::string_view text, const Font& font, float pixelSize, const glm::vec4& rect, const Options& options);
+  void Layout(std::string_view text, const Font& font, float pixelSize, const glm::vec4& rect,
+              const Options& options);
   const std::vector<LaidGlyph>& glyphs() const { return glyphs_; }
   const std::vector<LaidLine>& lines() const { return lines_; }
   // Width of the widest line and height from the first line's ascent to the

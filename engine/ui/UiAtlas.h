@@ -6,9 +6,8 @@
 // Glyphs are baked when first asked for, so the steady state neither bakes
 // nor allocates. When the atlas is full it grows and bakes everything again;
 // `generation()` then changes and earlier texture coordinates are stale.
-#include <glm/glm.hpp>
-
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 
 #include "engine/render/Texture.h"

@@ -29,8 +29,8 @@ void AddQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec
   batch.indexCount += 6;
 }
 
-void AddSlicedQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec2 max, const glm::vec4& uv,
-                   glm::vec4 border, const glm::vec4& borderUv, const glm::vec4& color) {
+void AddSlicedQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec2 max,
+                   const glm::vec4& uv, glm::vec4 border, const glm::vec4& borderUv, const glm::vec4& color) {
   const glm::vec2 size = max - min;
   if (border.x + border.z > size.x && border.x + border.z > 0.0f) {
     const float k = size.x / (border.x + border.z);

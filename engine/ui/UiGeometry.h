@@ -16,7 +16,7 @@ void AddQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec
 // pixels), edges stretch one way, the middle both. Borders wider than the
 // rectangle shrink in proportion. `borderUv` is the same border in texture
 // coordinates.
-void AddSlicedQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec2 max, const glm::vec4& uv,
-                   glm::vec4 border, const glm::vec4& borderUv, const glm::vec4& color);
+void AddSlicedQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec2 max,
+                   const glm::vec4& uv, glm::vec4 border, const glm::vec4& borderUv, const glm::vec4& color);
 
 }  // namespace engine

@@ -15,7 +15,8 @@ float CanvasScaleFactor(glm::vec2 screenSize) {
   return shorter > 0.0f ? shorter / Canvas::kReferenceWidth : 1.0f;
 }
 
-bool WorldToScreen(const glm::mat4& viewProjection, const glm::vec3& world, glm::vec2 screenSize, glm::vec2& out) {
+bool WorldToScreen(const glm::mat4& viewProjection, const glm::vec3& world, glm::vec2 screenSize,
+                   glm::vec2& out) {
   const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
   if (clip.w <= 1e-6f) return false;
   const glm::vec3 ndc = glm::vec3(clip) / clip.w;

@@ -14,7 +14,6 @@
 // camera's view-projection matrix and keeps a fixed size on screen; its
 // children's local units span `Canvas::referencePixelsPerUnit`.
 #include <glm/glm.hpp>
-
 #include <vector>
 
 namespace engine {
@@ -44,7 +43,8 @@ float CanvasScaleFactor(glm::vec2 screenSize);
 
 // A world point in screen pixels (origin top left); false behind the camera
 // or past its far plane.
-bool WorldToScreen(const glm::mat4& viewProjection, const glm::vec3& world, glm::vec2 screenSize, glm::vec2& out);
+bool WorldToScreen(const glm::mat4& viewProjection, const glm::vec3& world, glm::vec2 screenSize,
+                   glm::vec2& out);
 
 class UiLayout {
  public:

@@ -17,7 +17,7 @@ inline constexpr glm::vec4 kAccentPressed{0.05f, 0.40f, 0.70f, 1.0f};
 inline constexpr glm::vec4 kWarning{0.98f, 0.42f, 0.12f, 1.0f};
 inline constexpr glm::vec4 kDisabled{0.36f, 0.38f, 0.42f, 0.9f};
 inline constexpr glm::vec4 kLabelOutline{0.0f, 0.0f, 0.0f, 0.85f};  // labels over the court
-inline constexpr float kDisabledContentAlpha = 0.55f;  // captions of a disabled control
+inline constexpr float kDisabledContentAlpha = 0.55f;               // captions of a disabled control
 
 // Sizes.
 inline constexpr int kBodyTextSize = 28;

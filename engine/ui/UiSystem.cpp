@@ -89,7 +89,8 @@ void UiSystem::BuildDrawList(glm::vec2 screenSize, const glm::mat4& viewProjecti
 
 void UiSystem::BuildCanvasDrawList(Canvas& canvas, glm::vec2 screenSize, UiDrawList& out,
                                    const glm::mat4& viewProjection) {
-  const std::size_t vertices = out.vertices.size(), indices = out.indices.size(), batches = out.batches.size();
+  const std::size_t vertices = out.vertices.size(), indices = out.indices.size(),
+                    batches = out.batches.size();
   for (int attempt = 0; attempt < 3; ++attempt) {
     const unsigned generation = atlas_.generation();
     out.vertices.resize(vertices);
@@ -105,7 +106,8 @@ void UiSystem::BuildCanvasDrawList(Canvas& canvas, glm::vec2 screenSize, UiDrawL
   atlas_.Flush();
 }
 
-void UiSystem::DrawCanvas(Canvas& canvas, glm::vec2 screenSize, const glm::mat4& viewProjection, UiDrawList& out) {
+void UiSystem::DrawCanvas(Canvas& canvas, glm::vec2 screenSize, const glm::mat4& viewProjection,
+                          UiDrawList& out) {
   if (!canvas.isActiveAndEnabled()) return;
   layout_.Resolve(canvas, screenSize, viewProjection);
   // Images under texts under children: each widget draws its picture, then
@@ -179,8 +181,8 @@ void UiSystem::DrawImage(const UiNode& node, const Image& image, UiDrawList& out
   if (!*texture && !image.sprite().empty()) texture = &SpriteTexture(image.sprite());
   if (!*texture) {
     // The style's panel: rounded corners from the atlas, or a plain block.
-    const float radius = std::min({image.cornerRadius * node.scale, std::abs(max.x - min.x) * 0.5f,
-                                   std::abs(max.y - min.y) * 0.5f});
+    const float radius = std::min(
+        {image.cornerRadius * node.scale, std::abs(max.x - min.x) * 0.5f, std::abs(max.y - min.y) * 0.5f});
     if (radius < 0.5f) {
       const glm::vec2 white = atlas_.whiteUv();
       AddQuad(out, atlas_.texture(), min, max, {white, white}, color);
@@ -188,8 +190,9 @@ void UiSystem::DrawImage(const UiNode& node, const Image& image, UiDrawList& out
     }
     const Texture& atlas = *atlas_.texture();
     const float border = atlas_.panelBorder();
-    const glm::vec4 borderUv{border / static_cast<float>(atlas.width()), border / static_cast<float>(atlas.height()),
-                             border / static_cast<float>(atlas.width()), border / static_cast<float>(atlas.height())};
+    const glm::vec4 borderUv{
+        border / static_cast<float>(atlas.width()), border / static_cast<float>(atlas.height()),
+        border / static_cast<float>(atlas.width()), border / static_cast<float>(atlas.height())};
     // The panel picture's middle is flat: a fill cuts the rectangle, not the picture.
     AddSlicedQuad(out, atlas_.texture(), min, max, atlas_.panelUv(), glm::vec4(radius), borderUv, color);
     return;
@@ -210,9 +213,10 @@ void UiSystem::DrawImage(const UiNode& node, const Image& image, UiDrawList& out
 
 void UiSystem::DrawText(const UiNode& node, const Text& text, UiDrawList& out) {
   if (text.text().empty() || !regular_ || !bold_) return;
-  const bool bold = text.fontStyle == FontStyle::Bold ||
-                    (text.fontStyle == FontStyle::Auto &&
-                     (text.fontSize() >= ui_style::kBoldFromSize || NumbersOnly(text.text()) || OnButton(node.object)));
+  const bool bold =
+      text.fontStyle == FontStyle::Bold ||
+      (text.fontStyle == FontStyle::Auto &&
+       (text.fontSize() >= ui_style::kBoldFromSize || NumbersOnly(text.text()) || OnButton(node.object)));
   const Font& font = bold ? *bold_ : *regular_;
 
   const glm::vec4 rect{node.min.x, node.min.y, node.max.x - node.min.x, node.max.y - node.min.y};
@@ -220,7 +224,9 @@ void UiSystem::DrawText(const UiNode& node, const Text& text, UiDrawList& out) {
   options.alignment = text.alignment();
   options.wrap = text.horizontalOverflow == HorizontalWrapMode::Wrap && rect.z > 0.0f;
   options.lineSpacing = text.lineSpacing;
-  const auto pixels = [&](int size) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * node.scale))); };
+  const auto pixels = [&](int size) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * node.scale)));
+  };
   int pixelSize = pixels(text.fontSize());
   if (text.resizeTextForBestFit) {
     const int largest = text.resizeTextMaxSize > 0 ? text.resizeTextMaxSize : text.fontSize();
@@ -258,8 +264,8 @@ void UiSystem::DrawText(const UiNode& node, const Text& text, UiDrawList& out) {
     emit(glm::round(d), effectColor);
   } else if (effect == TextEffect::Outline) {
     const float r = std::max(1.0f, std::round(std::max(std::abs(d.x), std::abs(d.y))));
-    for (glm::vec2 dir : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1), glm::vec2(-1, 0),
-                          glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(0, 1)})
+    for (glm::vec2 dir : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1),
+                          glm::vec2(-1, 0), glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(0, 1)})
       emit(dir * r, effectColor);
   }
   emit(glm::vec2(0.0f), color);
@@ -275,8 +281,10 @@ GameObject* UiSystem::Raycast(glm::vec2 point, glm::vec2 screenSize, const glm::
       if (!n->blocksRaycasts || !n->Contains(point)) continue;
       for (const auto& component : n->object->components()) {
         if (!component->enabled()) continue;
-        if (auto* image = dynamic_cast<const Image*>(component.get()); image && image->raycastTarget) return n->object;
-        if (auto* text = dynamic_cast<const Text*>(component.get()); text && text->raycastTarget) return n->object;
+        if (auto* image = dynamic_cast<const Image*>(component.get()); image && image->raycastTarget)
+          return n->object;
+        if (auto* text = dynamic_cast<const Text*>(component.get()); text && text->raycastTarget)
+          return n->object;
       }
     }
   }

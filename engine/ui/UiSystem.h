@@ -9,7 +9,6 @@
 //   ...
 //   ui.BuildDrawList(screenSize, camera.viewProjection, drawList);  // each frame
 #include <glm/glm.hpp>
-
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -58,7 +57,8 @@ class UiSystem {
   // The topmost widget under `point` (screen pixels) that takes touches: an
   // enabled Image or Text with raycastTarget in a subtree that blocks
   // raycasts. Null when the touch is the game's.
-  GameObject* Raycast(glm::vec2 point, glm::vec2 screenSize, const glm::mat4& viewProjection = glm::mat4(1.0f));
+  GameObject* Raycast(glm::vec2 point, glm::vec2 screenSize,
+                      const glm::mat4& viewProjection = glm::mat4(1.0f));
 
   // The layout of the canvas drawn or hit-tested last.
   const UiLayout& layout() const { return layout_; }

@@ -24,17 +24,23 @@ TEST_P(Utf8Test, DecodesOrReplaces) {
   EXPECT_EQ(got, c.codePoints);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, Utf8Test,
-    ::testing::Values(Utf8Case{"Ascii", "Ab", U"Ab"}, Utf8Case{"TwoBytes", "Zo\xC3\xAB", U"Zo\u00EB"},
-                      Utf8Case{"ThreeBytes", "\xE2\x82\xAC" "5", U"\u20AC5"},
-                      Utf8Case{"FourBytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
-                      Utf8Case{"CutShort", "a\xC3", U"a\uFFFD"},
-                      Utf8Case{"Overlong", "\xC0\xAF" "b", U"\uFFFDb"},
-                      Utf8Case{"LoneContinuation", "\x80x", U"\uFFFDx"},
-                      Utf8Case{"Surrogate", "\xED\xA0\x80", U"\uFFFD"},
-                      Utf8Case{"BadSecondByte", "\xC3(", U"\uFFFD("}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sequences, Utf8Test,
+                         ::testing::Values(Utf8Case{"Ascii", "Ab", U"Ab"},
+                                           Utf8Case{"TwoBytes", "Zo\xC3\xAB", U"Zo\u00EB"},
+                                           Utf8Case{"ThreeBytes",
+                                                    "\xE2\x82\xAC"
+                                                    "5",
+                                                    U"\u20AC5"},
+                                           Utf8Case{"FourBytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
+                                           Utf8Case{"CutShort", "a\xC3", U"a\uFFFD"},
+                                           Utf8Case{"Overlong",
+                                                    "\xC0\xAF"
+                                                    "b",
+                                                    U"\uFFFDb"},
+                                           Utf8Case{"LoneContinuation", "\x80x", U"\uFFFDx"},
+                                           Utf8Case{"Surrogate", "\xED\xA0\x80", U"\uFFFD"},
+                                           Utf8Case{"BadSecondByte", "\xC3(", U"\uFFFD("}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 class TextLayoutTest : public uitest::UiFixture {
  protected:
@@ -43,7 +49,8 @@ class TextLayoutTest : public uitest::UiFixture {
   std::u32string Line(const engine::TextLayout& layout, int l) {
     std::u32string s;
     const engine::LaidLine& line = layout.lines()[static_cast<std::size_t>(l)];
-    for (int g = line.first; g < line.first + line.count; ++g) s.push_back(layout.glyphs()[static_cast<std::size_t>(g)].cp);
+    for (int g = line.first; g < line.first + line.count; ++g)
+      s.push_back(layout.glyphs()[static_cast<std::size_t>(g)].cp);
     return s;
   }
   engine::TextLayout layout;
@@ -59,7 +66,8 @@ TEST_F(TextLayoutTest, WidthIsTheSumOfTheAtlasAdvancesWithKerning) {
       if (i > 0) sum += font().Kerning(cps[i - 1], cps[i], static_cast<float>(px));
     }
     EXPECT_NEAR(engine::TextLayout::MeasureWidth(word, font(), static_cast<float>(px)), sum, 0.01f) << px;
-    layout.Layout(word, font(), static_cast<float>(px), {0, 0, 0, 100}, {engine::TextAnchor::UpperLeft, false, 1.0f});
+    layout.Layout(word, font(), static_cast<float>(px), {0, 0, 0, 100},
+                  {engine::TextAnchor::UpperLeft, false, 1.0f});
     ASSERT_EQ(layout.lines().size(), 1u);
     EXPECT_NEAR(layout.lines()[0].width, sum, 0.01f);
   }
@@ -73,14 +81,16 @@ TEST_F(TextLayoutTest, WidthIsTheSumOfTheAtlasAdvancesWithKerning) {
 TEST_F(TextLayoutTest, WrapsAtSpacesWithinTheWidth) {
   const float px = 28.0f;
   const float fits = engine::TextLayout::MeasureWidth("SERVE NOW", font(), px) + 1.0f;
-  layout.Layout("SERVE NOW PLEASE", font(), px, {10, 20, fits, 200}, {engine::TextAnchor::UpperLeft, true, 1.0f});
+  layout.Layout("SERVE NOW PLEASE", font(), px, {10, 20, fits, 200},
+                {engine::TextAnchor::UpperLeft, true, 1.0f});
   ASSERT_EQ(layout.lines().size(), 2u);
   EXPECT_EQ(Line(layout, 0), U"SERVE NOW");
   EXPECT_EQ(Line(layout, 1), U"PLEASE");
   EXPECT_NEAR(layout.lines()[1].baseline - layout.lines()[0].baseline, font().LineHeight(px), 1e-3f);
   EXPECT_LE(layout.blockSize().x, fits);
   // No wrapping: one line however wide.
-  layout.Layout("SERVE NOW PLEASE", font(), px, {10, 20, fits, 200}, {engine::TextAnchor::UpperLeft, false, 1.0f});
+  layout.Layout("SERVE NOW PLEASE", font(), px, {10, 20, fits, 200},
+                {engine::TextAnchor::UpperLeft, false, 1.0f});
   EXPECT_EQ(layout.lines().size(), 1u);
 }
 
@@ -110,12 +120,16 @@ TEST_P(TextAlignTest, PlacesTheBlockInTheRectangle) {
   layout.Layout("Ace\nPERFECT", font(), px, rect, {c.anchor, true, 1.0f});
   ASSERT_EQ(layout.lines().size(), 2u);
   for (const engine::LaidLine& line : layout.lines()) {
-    const float expected = c.column == 0 ? rect.x : c.column == 1 ? rect.x + (rect.z - line.width) * 0.5f : rect.x + rect.z - line.width;
+    const float expected = c.column == 0   ? rect.x
+                           : c.column == 1 ? rect.x + (rect.z - line.width) * 0.5f
+                                           : rect.x + rect.z - line.width;
     EXPECT_NEAR(line.x, expected, 1e-3f);
   }
   const float top = layout.lines().front().baseline - font().Ascent(px);
   const float bottom = layout.lines().back().baseline - font().Descent(px);
-  const float expectedTop = c.row == 0 ? rect.y : c.row == 1 ? rect.y + (rect.w - (bottom - top)) * 0.5f : rect.y + rect.w - (bottom - top);
+  const float expectedTop = c.row == 0   ? rect.y
+                            : c.row == 1 ? rect.y + (rect.w - (bottom - top)) * 0.5f
+                                         : rect.y + rect.w - (bottom - top);
   EXPECT_NEAR(top, expectedTop, 1e-3f);
   EXPECT_NEAR(bottom - top, layout.blockSize().y, 1e-3f);
   // Glyph pens start at their line's left end.

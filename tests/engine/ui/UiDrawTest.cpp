@@ -29,8 +29,8 @@ std::vector<float> Xs(const engine::UiDrawList& list, std::size_t first, std::si
 
 TEST(SlicedQuad, CornersKeepTheirBorderAndTheMiddleStretches) {
   engine::UiDrawList list;
-  engine::AddSlicedQuad(list, nullptr, {10, 20}, {110, 70}, {0, 0, 1, 1}, {8, 6, 12, 4}, {0.25f, 0.2f, 0.3f, 0.1f},
-                        glm::vec4(1));
+  engine::AddSlicedQuad(list, nullptr, {10, 20}, {110, 70}, {0, 0, 1, 1}, {8, 6, 12, 4},
+                        {0.25f, 0.2f, 0.3f, 0.1f}, glm::vec4(1));
   ASSERT_EQ(list.vertices.size(), 16u);
   ASSERT_EQ(list.indices.size(), 54u);
   const float xs[] = {10, 18, 98, 110}, ys[] = {20, 26, 66, 70};
@@ -47,7 +47,8 @@ TEST(SlicedQuad, CornersKeepTheirBorderAndTheMiddleStretches) {
   // Nine quads cover the rectangle once: their areas add up to it.
   float area = 0.0f;
   for (std::size_t i = 0; i < list.indices.size(); i += 3) {
-    const glm::vec2 a = list.vertices[list.indices[i]].position, b = list.vertices[list.indices[i + 1]].position,
+    const glm::vec2 a = list.vertices[list.indices[i]].position,
+                    b = list.vertices[list.indices[i + 1]].position,
                     c = list.vertices[list.indices[i + 2]].position;
     area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5f;
   }
@@ -56,7 +57,8 @@ TEST(SlicedQuad, CornersKeepTheirBorderAndTheMiddleStretches) {
 
 TEST(SlicedQuad, BordersWiderThanTheRectangleShrinkInProportion) {
   engine::UiDrawList list;
-  engine::AddSlicedQuad(list, nullptr, {10, 0}, {20, 100}, {0, 0, 1, 1}, {8, 0, 12, 0}, glm::vec4(0.1f), glm::vec4(1));
+  engine::AddSlicedQuad(list, nullptr, {10, 0}, {20, 100}, {0, 0, 1, 1}, {8, 0, 12, 0}, glm::vec4(0.1f),
+                        glm::vec4(1));
   EXPECT_EQ(Xs(list, 0, 4), (std::vector<float>{10, 14, 14, 20}));
 }
 
@@ -83,15 +85,17 @@ class UiDrawTest : public uitest::UiFixture {
 };
 
 TEST_F(UiDrawTest, AnImageWithNoPictureIsTheRoundedPanel) {
-  auto* image = Widget("Panel", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}})
-                    ->AddComponent<engine::Image>();
+  auto* image =
+      Widget("Panel", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}})
+          ->AddComponent<engine::Image>();
   Build({1080.0f, 1920.0f});
   ASSERT_EQ(list.vertices.size(), 16u);
   ASSERT_EQ(list.batches.size(), 1u);
   EXPECT_EQ(list.batches[0].texture, ui.atlas().texture());
   EXPECT_EQ(list.vertices[0].color, engine::ui_style::kPanel);
   // The corners are the style's radius in reference pixels.
-  EXPECT_FLOAT_EQ(list.vertices[1].position.x - list.vertices[0].position.x, engine::ui_style::kCornerRadius * 1.5f);
+  EXPECT_FLOAT_EQ(list.vertices[1].position.x - list.vertices[0].position.x,
+                  engine::ui_style::kCornerRadius * 1.5f);
   EXPECT_FLOAT_EQ(list.vertices[0].position.x, 540.0f - 300.0f);
   // Square when asked.
   image->cornerRadius = 0.0f;
@@ -100,8 +104,9 @@ TEST_F(UiDrawTest, AnImageWithNoPictureIsTheRoundedPanel) {
 }
 
 TEST_F(UiDrawTest, SlicedTextureBordersFollowTheScale) {
-  auto* image = Widget("Frame", canvas->transform(), {{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {0, 0}, {200, 100}})
-                    ->AddComponent<engine::Image>();
+  auto* image =
+      Widget("Frame", canvas->transform(), {{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {0, 0}, {200, 100}})
+          ->AddComponent<engine::Image>();
   auto texture = std::make_shared<engine::Texture>(32, 32);
   image->SetTexture(texture);
   image->type = engine::ImageType::Sliced;
@@ -112,8 +117,8 @@ TEST_F(UiDrawTest, SlicedTextureBordersFollowTheScale) {
   EXPECT_EQ(Xs(list, 0, 4), (std::vector<float>{0, 12, 282, 300}));
   const float ys[] = {list.vertices[0].position.y, list.vertices[4].position.y, list.vertices[8].position.y,
                       list.vertices[12].position.y};
-  EXPECT_FLOAT_EQ(ys[1] - ys[0], 9.0f);   // top 6 x 1.5
-  EXPECT_FLOAT_EQ(ys[3] - ys[2], 6.0f);   // bottom 4 x 1.5
+  EXPECT_FLOAT_EQ(ys[1] - ys[0], 9.0f);  // top 6 x 1.5
+  EXPECT_FLOAT_EQ(ys[3] - ys[2], 6.0f);  // bottom 4 x 1.5
   EXPECT_FLOAT_EQ(list.vertices[1].uv.x, 8.0f / 32.0f);
   EXPECT_FLOAT_EQ(list.vertices[4].uv.y, 6.0f / 32.0f);
 }
@@ -149,21 +154,27 @@ class ButtonLookTest : public UiDrawTest, public ::testing::WithParamInterface<B
 
 TEST_P(ButtonLookTest, ShowsItsState) {
   const ButtonCase& c = GetParam();
-  engine::GameObject* holder = Widget("Holder", canvas->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  engine::GameObject* holder =
+      Widget("Holder", canvas->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
   holder->AddComponent<engine::CanvasGroup>()->interactable = c.groupInteractable;
-  engine::GameObject* go = Widget("Button", &holder->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {240, 96}});
+  engine::GameObject* go =
+      Widget("Button", &holder->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {240, 96}});
   go->AddComponent<engine::Image>();
   auto* button = go->AddComponent<engine::Button>();
   button->interactable = c.interactable;
   button->SetPressed(c.pressed);
-  Widget("Text", &go->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})->AddComponent<engine::Text>()->SetText("GO");
+  Widget("Text", &go->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+      ->AddComponent<engine::Text>()
+      ->SetText("GO");
   Build();
   ASSERT_GT(list.vertices.size(), 16u);
   EXPECT_EQ(list.vertices[0].color, c.color);
   EXPECT_FLOAT_EQ(list.vertices[16].color.a, c.captionAlpha);
   // The panel shape spans the button, shrunk when pressed.
   const float width = list.vertices[3].position.x - list.vertices[0].position.x;
-  EXPECT_FLOAT_EQ(width, c.pressed && c.interactable && c.groupInteractable ? 240.0f * engine::ui_style::kPressedScale : 240.0f);
+  EXPECT_FLOAT_EQ(width, c.pressed && c.interactable && c.groupInteractable
+                             ? 240.0f * engine::ui_style::kPressedScale
+                             : 240.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(UiDrawTest, SliderFillFollowsTheValue) {
-  engine::GameObject* bar = Widget("LifeBar", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 10}});
+  engine::GameObject* bar =
+      Widget("LifeBar", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 10}});
   auto* slider = bar->AddComponent<engine::Slider>();
   slider->maxValue = 100.0f;
   slider->SetValueWithoutNotify(25.0f);
@@ -216,8 +228,9 @@ TEST_F(UiDrawTest, TextBoldForNumbersAndTitlesAndOutlinedOverTheCourt) {
 }
 
 TEST_F(UiDrawTest, BestFitShrinksUntilTheTextFits) {
-  auto* label = Widget("Label", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 60}})
-                    ->AddComponent<engine::Text>();
+  auto* label =
+      Widget("Label", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 60}})
+          ->AddComponent<engine::Text>();
   label->SetText("PERFECT RECEPTIONS");
   label->SetFontSize(40);
   label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
@@ -234,10 +247,13 @@ TEST_F(UiDrawTest, BestFitShrinksUntilTheTextFits) {
 }
 
 TEST_F(UiDrawTest, CaptionIsCentredInItsButtonAtBothScreenSizes) {
-  engine::GameObject* go = Widget("Button", canvas->transform(), {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 40}, {300, 100}});
+  engine::GameObject* go =
+      Widget("Button", canvas->transform(), {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 40}, {300, 100}});
   go->AddComponent<engine::Image>();
   go->AddComponent<engine::Button>();
-  Widget("Text", &go->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})->AddComponent<engine::Text>()->SetText("CONTINUE");
+  Widget("Text", &go->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+      ->AddComponent<engine::Text>()
+      ->SetText("CONTINUE");
   for (glm::vec2 screen : {kPortrait, glm::vec2(1080.0f, 1920.0f)}) {
     const float k = screen.x / 720.0f;
     Build(screen);
@@ -257,10 +273,13 @@ TEST_F(UiDrawTest, CaptionIsCentredInItsButtonAtBothScreenSizes) {
 
 TEST_F(UiDrawTest, DrawOrderIsTreeOrderAndOneTextureIsOneBatch) {
   for (int i = 0; i < 3; ++i) {
-    engine::GameObject* go = Widget("B" + std::to_string(i), canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150.0f * i}, {240, 96}});
+    engine::GameObject* go = Widget("B" + std::to_string(i), canvas->transform(),
+                                    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150.0f * i}, {240, 96}});
     go->AddComponent<engine::Image>();
     go->AddComponent<engine::Button>();
-    Widget("Text", &go->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})->AddComponent<engine::Text>()->SetText("OK");
+    Widget("Text", &go->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+        ->AddComponent<engine::Text>()
+        ->SetText("OK");
   }
   Build();
   ASSERT_EQ(list.batches.size(), 1u);
@@ -278,7 +297,8 @@ TEST_F(UiDrawTest, DrawOrderIsTreeOrderAndOneTextureIsOneBatch) {
 
 TEST_F(UiDrawTest, SteadyFramesReuseTheirStorageAndBakeNothing) {
   for (int i = 0; i < 5; ++i) {
-    auto* t = Widget("T" + std::to_string(i), canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60.0f * i}, {400, 60}})
+    auto* t = Widget("T" + std::to_string(i), canvas->transform(),
+                     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60.0f * i}, {400, 60}})
                   ->AddComponent<engine::Text>();
     t->SetText("Point " + std::to_string(i));
     t->GetComponent<engine::Text>();
@@ -321,12 +341,16 @@ TEST_F(UiDrawTest, AGrowingAtlasRedrawsWithTheNewPlaces) {
 }
 
 TEST_F(UiDrawTest, RaycastFindsTheTopmostTarget) {
-  engine::GameObject* panel = Widget("Panel", canvas->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  engine::GameObject* panel =
+      Widget("Panel", canvas->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
   panel->AddComponent<engine::Image>();
-  engine::GameObject* go = Widget("Button", &panel->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {240, 96}});
+  engine::GameObject* go =
+      Widget("Button", &panel->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {240, 96}});
   go->AddComponent<engine::Image>();
   go->AddComponent<engine::Button>();
-  Widget("Text", &go->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})->AddComponent<engine::Text>()->SetText("OK");
+  Widget("Text", &go->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+      ->AddComponent<engine::Text>()
+      ->SetText("OK");
   EXPECT_EQ(ui.Raycast({360, 640}, kPortrait), go);  // the caption is not a target
   EXPECT_EQ(ui.Raycast({100, 100}, kPortrait), panel);
   auto* group = panel->AddComponent<engine::CanvasGroup>();
@@ -338,7 +362,8 @@ TEST_F(UiDrawTest, RaycastFindsTheTopmostTarget) {
   // A later canvas is drawn over an earlier one.
   engine::Canvas* top = uitest::MakeCanvas("Top");
   top->sortingOrder = 1;
-  engine::GameObject* cover = Widget("Cover", top->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  engine::GameObject* cover =
+      Widget("Cover", top->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
   cover->AddComponent<engine::Image>();
   EXPECT_EQ(ui.Raycast({360, 640}, kPortrait), cover);
 }
@@ -346,19 +371,25 @@ TEST_F(UiDrawTest, RaycastFindsTheTopmostTarget) {
 TEST_F(UiDrawTest, ATextPanelLooksRight) {
   // Rasterised on the CPU: rounded transparent corners, the accent button,
   // and white caption pixels in its middle. Saved for a look, too.
-  engine::GameObject* panel = Widget("Panel", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {560, 420}});
+  engine::GameObject* panel =
+      Widget("Panel", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {560, 420}});
   panel->AddComponent<engine::Image>();
-  auto* title = Widget("Title", &panel->transform(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-40, 80}})->AddComponent<engine::Text>();
+  auto* title = Widget("Title", &panel->transform(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-40, 80}})
+                    ->AddComponent<engine::Text>();
   title->SetText("Set 2 \xE2\x80\x93 Zo\xC3\xAB \xC4\x86iri\xC4\x87");
   title->SetFontSize(44);
-  auto* body = Widget("Body", &panel->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, -200}})->AddComponent<engine::Text>();
+  auto* body = Widget("Body", &panel->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, -200}})
+                   ->AddComponent<engine::Text>();
   body->SetText("Perfect receptions, aces and blocks of the whole match, side by side.");
   body->SetFontSize(engine::ui_style::kBodyTextSize);
   body->SetAlignment(engine::TextAnchor::UpperLeft);
-  engine::GameObject* go = Widget("Button", &panel->transform(), {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 30}, {280, 96}});
+  engine::GameObject* go =
+      Widget("Button", &panel->transform(), {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 30}, {280, 96}});
   go->AddComponent<engine::Image>();
   go->AddComponent<engine::Button>();
-  Widget("Text", &go->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})->AddComponent<engine::Text>()->SetText("CONTINUE");
+  Widget("Text", &go->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+      ->AddComponent<engine::Text>()
+      ->SetText("CONTINUE");
   Build();
   const uitest::Picture pic = uitest::Rasterise(list, 720, 1280, {0.35f, 0.55f, 0.3f, 1.0f});
   const auto dir = std::filesystem::temp_directory_path() / "quenza-ui";
@@ -384,7 +415,8 @@ TEST_F(UiDrawTest, ATextPanelLooksRight) {
 class FontErrorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("quenza-font-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    dir = std::filesystem::temp_directory_path() /
+          ("quenza-font-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(dir / "fonts");
     engine::DataFolder::SetContentPath(dir.string());
   }
@@ -417,14 +449,19 @@ TEST_F(FontErrorTest, BrokenFontsAreRefusedNamingTheFile) {
   // character map's first record) overwritten.
   const auto patched = [&](const char* tag, bool inCmap, std::size_t field, std::uint32_t value) {
     std::vector<char> bytes = real;
-    const auto u8 = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])); };
-    const auto u32 = [&](std::size_t i) { return (u8(i) << 24) | (u8(i + 1) << 16) | (u8(i + 2) << 8) | u8(i + 3); };
+    const auto u8 = [&](std::size_t i) {
+      return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i]));
+    };
+    const auto u32 = [&](std::size_t i) {
+      return (u8(i) << 24) | (u8(i + 1) << 16) | (u8(i + 2) << 8) | u8(i + 3);
+    };
     const std::size_t tables = (u8(4) << 8) | u8(5);
     for (std::size_t t = 0; t < tables; ++t) {
       const std::size_t entry = 12 + t * 16;
       if (std::string(&bytes[entry], 4) != tag) continue;
       const std::size_t at = inCmap ? u32(entry + 8) + 4 + field : entry + field;
-      for (int k = 0; k < 4; ++k) bytes[at + static_cast<std::size_t>(k)] = static_cast<char>(value >> (24 - 8 * k));
+      for (int k = 0; k < 4; ++k)
+        bytes[at + static_cast<std::size_t>(k)] = static_cast<char>(value >> (24 - 8 * k));
     }
     return bytes;
   };

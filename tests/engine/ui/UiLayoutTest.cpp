@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
-
 #include <string>
 
 #include "UiTestUtil.h"
@@ -121,9 +120,12 @@ TEST_F(LayoutTest, TreeOrderSkipsInactiveSubtreesAndNestedCanvases) {
 
 TEST_F(LayoutTest, LocalScaleScalesAboutThePivotAndReachesChildren) {
   engine::Canvas* canvas = uitest::MakeCanvas();
-  engine::GameObject* panel = Widget("Panel", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {200.0f, 100.0f}});
+  engine::GameObject* panel =
+      Widget("Panel", canvas->transform(),
+             {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {200.0f, 100.0f}});
   panel->transform().SetLocalScale({0.5f, 0.5f, 1.0f});
-  engine::GameObject* child = Widget("Child", &panel->transform(), {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}});
+  engine::GameObject* child = Widget("Child", &panel->transform(),
+                                     {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}});
   engine::UiLayout layout;
   layout.Resolve(*canvas, {720.0f, 1280.0f});
   // The pivot is the bottom-left corner, at the screen's centre.
@@ -140,7 +142,8 @@ TEST_F(LayoutTest, LocalScaleScalesAboutThePivotAndReachesChildren) {
 
 TEST_F(LayoutTest, PlainChildTakesItsParentsRectangleMovedByItsPosition) {
   engine::Canvas* canvas = uitest::MakeCanvas();
-  engine::GameObject* box = Widget("Box", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 10.0f}});
+  engine::GameObject* box = Widget("Box", canvas->transform(),
+                                   {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 10.0f}});
   engine::GameObject* fill = engine::GameObject::Create("Fill", &box->transform());
   fill->transform().SetLocalPosition({5.0f, 2.0f, 0.0f});
   engine::UiLayout layout;
@@ -179,7 +182,8 @@ TEST_F(LayoutTest, CanvasGroupsMultiplyAndGateDownTheTree) {
 
 TEST_F(LayoutTest, PressedButtonSinksAboutItsPivot) {
   engine::Canvas* canvas = uitest::MakeCanvas();
-  engine::GameObject* go = Widget("Button", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 100.0f}});
+  engine::GameObject* go = Widget("Button", canvas->transform(),
+                                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 100.0f}});
   auto* button = go->AddComponent<engine::Button>();
   engine::UiLayout layout;
   button->SetPressed(true);

@@ -23,11 +23,13 @@ glm::vec4 Sample(const engine::Texture* t, glm::vec2 uv) {
     const std::uint8_t* p = &t->pixels()[static_cast<std::size_t>((y * t->width() + x) * 4)];
     return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
   };
-  return glm::mix(glm::mix(texel(x0, y0), texel(x0 + 1, y0), ax), glm::mix(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), ax),
-                  ay);
+  return glm::mix(glm::mix(texel(x0, y0), texel(x0 + 1, y0), ax),
+                  glm::mix(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), ax), ay);
 }
 
-float Edge(glm::vec2 a, glm::vec2 b, glm::vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+float Edge(glm::vec2 a, glm::vec2 b, glm::vec2 p) {
+  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 }  // namespace
 
@@ -44,10 +46,14 @@ Picture Rasterise(const engine::UiDrawList& list, int width, int height, glm::ve
       const engine::UiVertex& c = list.vertices[list.indices[i + 2]];
       const float area = Edge(a.position, b.position, c.position);
       if (std::abs(area) < 1e-8f) continue;
-      const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.position.x, b.position.x, c.position.x}))));
-      const int x1 = std::min(width - 1, static_cast<int>(std::ceil(std::max({a.position.x, b.position.x, c.position.x}))));
-      const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.position.y, b.position.y, c.position.y}))));
-      const int y1 = std::min(height - 1, static_cast<int>(std::ceil(std::max({a.position.y, b.position.y, c.position.y}))));
+      const int x0 =
+          std::max(0, static_cast<int>(std::floor(std::min({a.position.x, b.position.x, c.position.x}))));
+      const int x1 = std::min(
+          width - 1, static_cast<int>(std::ceil(std::max({a.position.x, b.position.x, c.position.x}))));
+      const int y0 =
+          std::max(0, static_cast<int>(std::floor(std::min({a.position.y, b.position.y, c.position.y}))));
+      const int y1 = std::min(
+          height - 1, static_cast<int>(std::ceil(std::max({a.position.y, b.position.y, c.position.y}))));
       for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
           // Nudged off the centre so that a pixel on a shared edge belongs to one triangle.

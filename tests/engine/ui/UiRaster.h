@@ -3,7 +3,6 @@
 // the renderer would show: straight-alpha blending over a background,
 // bilinear texture sampling, pixel centres at +0.5.
 #include <glm/glm.hpp>
-
 #include <string>
 #include <vector>
 

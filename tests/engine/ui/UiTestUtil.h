@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
-
 #include <string>
 
 #include "engine/core/GameObject.h"
