@@ -122,6 +122,16 @@ void UiLayout::Visit(GameObject* object, int parentIndex) {
     r.max = p.max + offset;
     pivotAt = (r.min + r.max) * 0.5f;
   }
+  // A control is never too short for a thumb: it grows about its pivot.
+  if (auto* button = object->GetComponent<Button>(); button && button->enabled()) {
+    const float least = ui_style::kMinButtonHeight * s;
+    const float height = r.max.y - r.min.y;
+    if (height >= 0.0f && height < least) {
+      const float pivotY = node.rect ? node.rect->pivot.y : 0.5f;
+      r.min.y -= (least - height) * pivotY;
+      r.max.y = r.min.y + least;
+    }
+  }
   const glm::vec3 local = object->transform().localScale();
   const glm::vec2 k = glm::vec2(local.x, local.y) * PressScale(object, node);
   r.min = pivotAt + (r.min - pivotAt) * k;

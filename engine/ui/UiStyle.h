@@ -20,11 +20,12 @@ inline constexpr glm::vec4 kLabelOutline{0.0f, 0.0f, 0.0f, 0.85f};  // labels ov
 inline constexpr float kDisabledContentAlpha = 0.55f;               // captions of a disabled control
 
 // Sizes.
-inline constexpr int kBodyTextSize = 28;
+inline constexpr int kBodyTextSize = 28;      // and the least a screen text is drawn at
+inline constexpr int kMinLabelTextSize = 20;  // names over the players
 inline constexpr int kTitleTextSize = 48;
-inline constexpr float kMinButtonHeight = 96.0f;
-inline constexpr float kCornerRadius = 18.0f;  // panels and buttons
-inline constexpr float kPressedScale = 0.95f;  // a pressed control sinks a little
+inline constexpr float kMinButtonHeight = 96.0f;  // a shorter button is drawn (and hit) this tall
+inline constexpr float kCornerRadius = 18.0f;     // panels and buttons
+inline constexpr float kPressedScale = 0.95f;     // a pressed control sinks a little
 // Text at this size or larger is a title and drawn bold.
 inline constexpr int kBoldFromSize = 40;
 

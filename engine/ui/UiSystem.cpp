@@ -227,7 +227,10 @@ void UiSystem::DrawText(const UiNode& node, const Text& text, UiDrawList& out) {
   const auto pixels = [&](int size) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * node.scale)));
   };
-  int pixelSize = pixels(text.fontSize());
+  // Nothing smaller than a phone reads at arm's length; best fit shrinks
+  // only when asked.
+  const int least = layout_.worldSpace() ? ui_style::kMinLabelTextSize : ui_style::kBodyTextSize;
+  int pixelSize = pixels(std::max(text.fontSize(), least));
   if (text.resizeTextForBestFit) {
     const int largest = text.resizeTextMaxSize > 0 ? text.resizeTextMaxSize : text.fontSize();
     const int smallest = std::max(1, std::min(text.resizeTextMinSize, largest));

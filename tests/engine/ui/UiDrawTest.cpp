@@ -227,6 +227,30 @@ TEST_F(UiDrawTest, TextBoldForNumbersAndTitlesAndOutlinedOverTheCourt) {
   EXPECT_EQ(list.vertices.back().color, engine::ui_style::kText);
 }
 
+TEST_F(UiDrawTest, ScreenTextIsNeverSmallerThanBodyText) {
+  auto* label = Widget("Label", canvas->transform(), {})->AddComponent<engine::Text>();
+  label->SetText("H");
+  label->fontStyle = engine::FontStyle::Regular;
+  const auto height = [&] {
+    Build();
+    return list.vertices.at(2).position.y - list.vertices.at(0).position.y;
+  };
+  label->SetFontSize(engine::ui_style::kBodyTextSize);
+  const float body = height();
+  label->SetFontSize(20);
+  EXPECT_FLOAT_EQ(height(), body);
+  label->SetFontSize(40);
+  EXPECT_GT(height(), body);
+  // Names over the players may be smaller, down to their own floor.
+  canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
+  label->effect = engine::TextEffect::None;
+  label->SetFontSize(engine::ui_style::kMinLabelTextSize);
+  const float name = height();
+  EXPECT_LT(name, body);
+  label->SetFontSize(12);
+  EXPECT_FLOAT_EQ(height(), name);
+}
+
 TEST_F(UiDrawTest, BestFitShrinksUntilTheTextFits) {
   auto* label =
       Widget("Label", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 60}})

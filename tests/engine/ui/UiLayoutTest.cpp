@@ -196,6 +196,29 @@ TEST_F(LayoutTest, PressedButtonSinksAboutItsPivot) {
   EXPECT_FLOAT_EQ(layout.Find(go)->size().x, 240.0f);
 }
 
+TEST_F(LayoutTest, ButtonsAreNeverShorterThanAThumb) {
+  engine::Canvas* canvas = uitest::MakeCanvas();
+  // The game's 240 x 90 buttons, one pivoted at its bottom edge.
+  engine::GameObject* centred =
+      Widget("Centred", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {240, 90}});
+  centred->AddComponent<engine::Button>();
+  engine::GameObject* bottom =
+      Widget("Bottom", canvas->transform(), {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 0}, {240, 90}});
+  bottom->AddComponent<engine::Button>();
+  engine::GameObject* plain =
+      Widget("Plain", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {240, 90}});
+  engine::UiLayout layout;
+  layout.Resolve(*canvas, {1080.0f, 1920.0f});
+  const engine::UiNode* c = layout.Find(centred);
+  EXPECT_FLOAT_EQ(c->size().y, 96.0f * 1.5f);
+  EXPECT_FLOAT_EQ((c->min.y + c->max.y) * 0.5f, 960.0f);
+  EXPECT_FLOAT_EQ(c->size().x, 240.0f * 1.5f);
+  const engine::UiNode* b = layout.Find(bottom);
+  EXPECT_FLOAT_EQ(b->max.y, 1920.0f);
+  EXPECT_FLOAT_EQ(b->size().y, 96.0f * 1.5f);
+  EXPECT_FLOAT_EQ(layout.Find(plain)->size().y, 90.0f * 1.5f);  // not a control
+}
+
 TEST_F(LayoutTest, WorldCanvasSitsWhereItsTransformProjects) {
   // Looking down -z from z = 10 at the origin.
   const glm::mat4 view = glm::lookAt(glm::vec3(0, 0, 10), glm::vec3(0), glm::vec3(0, 1, 0));
