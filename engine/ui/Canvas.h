@@ -1,9 +1,11 @@
 #pragma once
 // Root of a UI widget tree: drawn over the screen or in a camera's space,
-// scaled from a 720x1280 reference.
+// scaled from a 720x1280 reference. The UI system knows the enabled canvases
+// through Registry<Canvas>.
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace engine {
 
@@ -18,6 +20,13 @@ class Canvas : public Component {
   CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
   Camera* worldCamera = nullptr;
   int sortingOrder = 0;
+  // A world-space canvas sits where its transform projects and keeps a
+  // readable size on screen however far it is; a local unit of its children
+  // spans this many reference pixels.
+  float referencePixelsPerUnit = 12.0f;
+
+  void OnEnable() override { Registry<Canvas>::Add(this); }
+  void OnDisable() override { Registry<Canvas>::Remove(this); }
 };
 
 }  // namespace engine

@@ -1,14 +1,20 @@
 #pragma once
 // A UI picture with a colour; filled images show `fillAmount` of themselves
-// (life bars, power meters).
+// (life bars, power meters). With no picture it is the style's rounded
+// panel, dark and translucent unless given another colour.
 #include <glm/glm.hpp>
-
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiStyle.h"
 
 namespace engine {
+
+// Simple: the picture stretched over the rectangle. Sliced: nine pieces,
+// corners kept at their size (`border`). Filled: `fillAmount` of it shown.
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Vertical };
 
 class Image : public Component {
  public:
@@ -22,8 +28,17 @@ class Image : public Component {
   void SetTexture(TexturePtr t) { texture_ = std::move(t); }
   bool raycastTarget = true;
 
+  ImageType type = ImageType::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  // Filled from the left (horizontal) or bottom (vertical); true: the other end.
+  bool fillFromEnd = false;
+  // Sliced corners in texture pixels: left, bottom, right, top.
+  glm::vec4 border{0.0f};
+  // Corner radius in reference pixels of an image with no picture; 0 square.
+  float cornerRadius = ui_style::kCornerRadius;
+
  private:
-  glm::vec4 color_{1.0f};
+  glm::vec4 color_{ui_style::kPanel};
   float fillAmount_ = 1.0f;
   std::string sprite_;
   TexturePtr texture_;

@@ -1,15 +1,31 @@
 #pragma once
-// A UI text: the string, its colour and size. The UI renderer draws it with
-// the font atlas; here it is the widget's state.
+// A UI text: the string (UTF-8), its colour, size and layout. Sizes are
+// reference pixels of the 720 px wide canvas; the UI system lays it out with
+// the font atlas.
 #include <glm/glm.hpp>
-
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiStyle.h"
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
+enum class HorizontalWrapMode { Wrap, Overflow };
+// Auto: bold for numbers, titles (kBoldFromSize and up) and button captions.
+enum class FontStyle { Auto, Regular, Bold };
+// Auto: an outline over the court (world-space canvases), none elsewhere.
+enum class TextEffect { Auto, None, Shadow, Outline };
 
 class Text : public Component {
  public:
@@ -22,9 +38,25 @@ class Text : public Component {
   TextAnchor alignment() const { return alignment_; }
   void SetAlignment(TextAnchor a) { alignment_ = a; }
 
+  FontStyle fontStyle = FontStyle::Auto;
+  // Lines break at spaces to stay within the rectangle's width; a word
+  // longer than the width stands out of it. Lines past the height still draw.
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  float lineSpacing = 1.0f;
+  // Shrinks from resizeTextMaxSize (0: fontSize) down to resizeTextMinSize
+  // until the text fits its rectangle.
+  bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 10;
+  int resizeTextMaxSize = 0;
+  TextEffect effect = TextEffect::Auto;
+  glm::vec4 effectColor = ui_style::kLabelOutline;
+  glm::vec2 effectDistance{2.0f, -2.0f};  // reference pixels, y up
+  // Captions do not take touches from the control under them.
+  bool raycastTarget = false;
+
  private:
   std::string text_;
-  glm::vec4 color_{1.0f};
+  glm::vec4 color_{ui_style::kText};
   int fontSize_ = 32;
   TextAnchor alignment_ = TextAnchor::MiddleCenter;
 };

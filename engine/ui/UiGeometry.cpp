@@ -1,0 +1,60 @@
+#include "engine/ui/UiGeometry.h"
+
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+UiBatch& BatchFor(UiDrawList& out, const TexturePtr& texture) {
+  if (out.batches.empty() || out.batches.back().texture != texture) {
+    UiBatch batch;
+    batch.texture = texture;
+    batch.firstIndex = static_cast<std::uint32_t>(out.indices.size());
+    out.batches.push_back(std::move(batch));
+  }
+  return out.batches.back();
+}
+
+}  // namespace
+
+void AddQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec2 max, const glm::vec4& uv,
+             const glm::vec4& color) {
+  UiBatch& batch = BatchFor(out, texture);
+  const auto base = static_cast<std::uint32_t>(out.vertices.size());
+  out.vertices.push_back({{min.x, min.y}, {uv.x, uv.y}, color});
+  out.vertices.push_back({{max.x, min.y}, {uv.z, uv.y}, color});
+  out.vertices.push_back({{max.x, max.y}, {uv.z, uv.w}, color});
+  out.vertices.push_back({{min.x, max.y}, {uv.x, uv.w}, color});
+  for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) out.indices.push_back(base + i);
+  batch.indexCount += 6;
+}
+
+void AddSlicedQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec2 max,
+                   const glm::vec4& uv, glm::vec4 border, const glm::vec4& borderUv, const glm::vec4& color) {
+  const glm::vec2 size = max - min;
+  if (border.x + border.z > size.x && border.x + border.z > 0.0f) {
+    const float k = size.x / (border.x + border.z);
+    border.x *= k, border.z *= k;
+  }
+  if (border.y + border.w > size.y && border.y + border.w > 0.0f) {
+    const float k = size.y / (border.y + border.w);
+    border.y *= k, border.w *= k;
+  }
+  const float xs[4] = {min.x, min.x + border.x, max.x - border.z, max.x};
+  const float ys[4] = {min.y, min.y + border.y, max.y - border.w, max.y};
+  const float us[4] = {uv.x, uv.x + borderUv.x, uv.z - borderUv.z, uv.z};
+  const float vs[4] = {uv.y, uv.y + borderUv.y, uv.w - borderUv.w, uv.w};
+  UiBatch& batch = BatchFor(out, texture);
+  const auto base = static_cast<std::uint32_t>(out.vertices.size());
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 4; ++col) out.vertices.push_back({{xs[col], ys[row]}, {us[col], vs[row]}, color});
+  for (std::uint32_t row = 0; row < 3; ++row) {
+    for (std::uint32_t col = 0; col < 3; ++col) {
+      const std::uint32_t a = base + row * 4 + col;
+      for (std::uint32_t i : {a, a + 1, a + 5, a, a + 5, a + 4}) out.indices.push_back(i);
+    }
+  }
+  batch.indexCount += 54;
+}
+
+}  // namespace engine

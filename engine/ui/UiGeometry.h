@@ -1,0 +1,22 @@
+#pragma once
+// Appending quads to a draw list: consecutive quads with the same texture
+// share a batch.
+#include <glm/glm.hpp>
+
+#include "engine/ui/UiDrawList.h"
+
+namespace engine {
+
+// `min`/`max` are screen corners (top left, bottom right); `uv` is
+// (u0, v0, u1, v1) for those corners, v 0 being the picture's first row.
+void AddQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec2 max, const glm::vec4& uv,
+             const glm::vec4& color);
+
+// Nine pieces: corners keep `border` (left, top, right, bottom, screen
+// pixels), edges stretch one way, the middle both. Borders wider than the
+// rectangle shrink in proportion. `borderUv` is the same border in texture
+// coordinates.
+void AddSlicedQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec2 max,
+                   const glm::vec4& uv, glm::vec4 border, const glm::vec4& borderUv, const glm::vec4& color);
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/ui/UiLayout.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+float CanvasScaleFactor(glm::vec2 screenSize) {
+  const float shorter = std::min(screenSize.x, screenSize.y);
+  return shorter > 0.0f ? shorter / Canvas::kReferenceWidth : 1.0f;
+}
+
+bool WorldToScreen(const glm::mat4& viewProjection, const glm::vec3& world, glm::vec2 screenSize,
+                   glm::vec2& out) {
+  const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
+  if (clip.w <= 1e-6f) return false;
+  const glm::vec3 ndc = glm::vec3(clip) / clip.w;
+  if (ndc.z > 1.0f) return false;
+  out = {(ndc.x * 0.5f + 0.5f) * screenSize.x, (0.5f - ndc.y * 0.5f) * screenSize.y};
+  return true;
+}
+
+namespace {
+
+// Rectangles are worked out y up (the widget's terms), then turned to the
+// screen's y down.
+struct UpRect {
+  glm::vec2 min, max;
+};
+UpRect ToUp(const UiNode& n) { return {{n.min.x, -n.max.y}, {n.max.x, -n.min.y}}; }
+void FromUp(const UpRect& r, UiNode& n) {
+  n.min = {r.min.x, -r.max.y};
+  n.max = {r.max.x, -r.min.y};
+}
+
+void ApplyGroups(GameObject* object, UiNode& node) {
+  if (auto* group = object->GetComponent<CanvasGroup>(); group && group->enabled()) {
+    node.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+    node.interactable = node.interactable && group->interactable;
+    node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
+  }
+}
+
+// What a button's state does to its own rectangle: a pressed one sinks.
+float PressScale(GameObject* object, const UiNode& node) {
+  auto* button = object->GetComponent<Button>();
+  if (!button || !button->enabled()) return 1.0f;
+  return button->pressed() && button->interactable && node.interactable ? ui_style::kPressedScale : 1.0f;
+}
+
+}  // namespace
+
+void UiLayout::Resolve(const Canvas& canvas, glm::vec2 screenSize, const glm::mat4& viewProjection) {
+  nodes_.clear();
+  scaleFactor_ = CanvasScaleFactor(screenSize);
+  worldSpace_ = canvas.renderMode == CanvasRenderMode::WorldSpace;
+  unitPixels_ = worldSpace_ ? canvas.referencePixelsPerUnit : 1.0f;
+  GameObject* object = canvas.gameObject();
+  if (!object || !object->activeInHierarchy()) return;
+
+  UiNode root;
+  root.object = object;
+  root.rect = object->GetComponent<RectTransform>();
+  root.scale = scaleFactor_;
+  if (!worldSpace_) {
+    // The screen itself; the canvas's own transform does not move it.
+    root.min = {0.0f, 0.0f};
+    root.max = screenSize;
+  } else {
+    glm::vec2 at;
+    if (!WorldToScreen(viewProjection, object->transform().position(), screenSize, at)) return;
+    const glm::vec2 size = root.rect ? root.rect->sizeDelta * scaleFactor_ : glm::vec2(0.0f);
+    const glm::vec2 pivot = root.rect ? root.rect->pivot : glm::vec2(0.5f);
+    // The pivot is y up: pivot.y 0 is the bottom edge.
+    root.min = {at.x - size.x * pivot.x, at.y - size.y * (1.0f - pivot.y)};
+    root.max = root.min + size;
+  }
+  ApplyGroups(object, root);
+  nodes_.push_back(root);
+  for (Transform* child : object->transform().children()) Visit(child->gameObject(), 0);
+}
+
+void UiLayout::Visit(GameObject* object, int parentIndex) {
+  if (!object->activeSelf()) return;
+  if (object->GetComponent<Canvas>()) return;  // draws itself
+  // Copies, not references: push_back below may move the vector.
+  const UiNode parent = nodes_[static_cast<std::size_t>(parentIndex)];
+  UiNode node;
+  node.object = object;
+  node.parent = parentIndex;
+  node.rect = object->GetComponent<RectTransform>();
+  node.alpha = parent.alpha;
+  node.interactable = parent.interactable;
+  node.blocksRaycasts = parent.blocksRaycasts;
+  // A disabled control dims what it holds (its caption).
+  if (auto* button = parent.object->GetComponent<Button>();
+      button && button->enabled() && !(button->interactable && parent.interactable))
+    node.alpha *= ui_style::kDisabledContentAlpha;
+  ApplyGroups(object, node);
+
+  const float s = parent.scale;
+  const UpRect p = ToUp(parent);
+  const glm::vec2 psize = p.max - p.min;
+  UpRect r;
+  glm::vec2 pivotAt;
+  if (const RectTransform* rt = node.rect) {
+    const glm::vec2 a0 = p.min + rt->anchorMin * psize;
+    const glm::vec2 a1 = p.min + rt->anchorMax * psize;
+    const glm::vec2 size = (a1 - a0) + rt->sizeDelta * s;
+    pivotAt = a0 + (a1 - a0) * rt->pivot + rt->anchoredPosition * s;
+    r.min = pivotAt - size * rt->pivot;
+    r.max = r.min + size;
+  } else {
+    const glm::vec3 local = object->transform().localPosition();
+    const glm::vec2 offset = glm::vec2(local.x, local.y) * unitPixels_ * s;
+    r.min = p.min + offset;
+    r.max = p.max + offset;
+    pivotAt = (r.min + r.max) * 0.5f;
+  }
+  // A control is never too short for a thumb: it grows about its pivot.
+  if (auto* button = object->GetComponent<Button>(); button && button->enabled()) {
+    const float least = ui_style::kMinButtonHeight * s;
+    const float height = r.max.y - r.min.y;
+    if (height >= 0.0f && height < least) {
+      const float pivotY = node.rect ? node.rect->pivot.y : 0.5f;
+      r.min.y -= (least - height) * pivotY;
+      r.max.y = r.min.y + least;
+    }
+  }
+  const glm::vec3 local = object->transform().localScale();
+  const glm::vec2 k = glm::vec2(local.x, local.y) * PressScale(object, node);
+  r.min = pivotAt + (r.min - pivotAt) * k;
+  r.max = pivotAt + (r.max - pivotAt) * k;
+  node.scale = s * k.x;
+  FromUp(r, node);
+
+  const int index = static_cast<int>(nodes_.size());
+  nodes_.push_back(node);
+  for (Transform* child : object->transform().children()) Visit(child->gameObject(), index);
+}
+
+const UiNode* UiLayout::Find(const GameObject* object) const {
+  for (const UiNode& n : nodes_)
+    if (n.object == object) return &n;
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// Where each widget of a canvas lies on the screen. A screen canvas is the
+// whole screen, scaled from the reference: the scale factor is the shorter
+// screen side over 720, so a portrait phone matches its width (a 720 px wide
+// phone is the reference itself) and a landscape one its height.
+//
+// A RectTransform places its widget in its parent's rectangle as its
+// anchors, pivot, anchoredPosition and sizeDelta say (reference pixels, y up
+// as in the widget's own terms); the object's local scale then scales it
+// about its pivot. An object with no RectTransform takes its parent's
+// rectangle, moved by its local position.
+//
+// A world-space canvas sits where its transform projects through the
+// camera's view-projection matrix and keeps a fixed size on screen; its
+// children's local units span `Canvas::referencePixelsPerUnit`.
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class RectTransform;
+
+struct UiNode {
+  GameObject* object = nullptr;
+  RectTransform* rect = nullptr;  // null: its parent's rectangle
+  int parent = -1;
+  glm::vec2 min{0.0f}, max{0.0f};  // screen pixels, origin top left, y down
+  float scale = 1.0f;              // screen pixels per reference pixel
+  float alpha = 1.0f;              // CanvasGroup opacities multiplied down the tree
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  glm::vec2 size() const { return max - min; }
+  bool Contains(glm::vec2 p) const {
+    return p.x >= glm::min(min.x, max.x) && p.x <= glm::max(min.x, max.x) && p.y >= glm::min(min.y, max.y) &&
+           p.y <= glm::max(min.y, max.y);
+  }
+};
+
+// Screen pixels per reference pixel.
+float CanvasScaleFactor(glm::vec2 screenSize);
+
+// A world point in screen pixels (origin top left); false behind the camera
+// or past its far plane.
+bool WorldToScreen(const glm::mat4& viewProjection, const glm::vec3& world, glm::vec2 screenSize,
+                   glm::vec2& out);
+
+class UiLayout {
+ public:
+  // Every active widget of the canvas in drawing order: a parent before its
+  // children, children in sibling order. A canvas inside this one is left to
+  // draw itself. A world-space canvas behind the camera has no nodes.
+  void Resolve(const Canvas& canvas, glm::vec2 screenSize, const glm::mat4& viewProjection = glm::mat4(1.0f));
+  const std::vector<UiNode>& nodes() const { return nodes_; }
+  const UiNode* Find(const GameObject* object) const;
+  float scaleFactor() const { return scaleFactor_; }
+  bool worldSpace() const { return worldSpace_; }
+
+ private:
+  void Visit(GameObject* object, int parent);
+  std::vector<UiNode> nodes_;
+  float scaleFactor_ = 1.0f;
+  float unitPixels_ = 1.0f;  // reference pixels per local unit of a plain child
+  bool worldSpace_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// The interface's one palette, one font family and the sizes that read on a
+// phone at arm's length. Sizes are reference pixels of the 720 px wide canvas.
+#include <glm/glm.hpp>
+
+namespace engine::ui_style {
+
+// Fonts, found through the content resources so that a web build bundles them.
+inline constexpr const char* kRegularFont = "fonts/DejaVuSans.ttf";
+inline constexpr const char* kBoldFont = "fonts/DejaVuSans-Bold.ttf";
+
+// Colours (straight alpha).
+inline constexpr glm::vec4 kText{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kPanel{0.06f, 0.08f, 0.14f, 0.78f};  // dark translucent backing
+inline constexpr glm::vec4 kAccent{0.10f, 0.62f, 0.98f, 1.0f};  // the action to take
+inline constexpr glm::vec4 kAccentPressed{0.05f, 0.40f, 0.70f, 1.0f};
+inline constexpr glm::vec4 kWarning{0.98f, 0.42f, 0.12f, 1.0f};
+inline constexpr glm::vec4 kDisabled{0.36f, 0.38f, 0.42f, 0.9f};
+inline constexpr glm::vec4 kLabelOutline{0.0f, 0.0f, 0.0f, 0.85f};  // labels over the court
+inline constexpr float kDisabledContentAlpha = 0.55f;               // captions of a disabled control
+
+// Sizes.
+inline constexpr int kBodyTextSize = 28;      // and the least a screen text is drawn at
+inline constexpr int kMinLabelTextSize = 20;  // names over the players
+inline constexpr int kTitleTextSize = 48;
+inline constexpr float kMinButtonHeight = 96.0f;  // a shorter button is drawn (and hit) this tall
+inline constexpr float kCornerRadius = 18.0f;     // panels and buttons
+inline constexpr float kPressedScale = 0.95f;     // a pressed control sinks a little
+// Text at this size or larger is a title and drawn bold.
+inline constexpr int kBoldFromSize = 40;
+
+}  // namespace engine::ui_style

@@ -1,0 +1,310 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiGeometry.h"
+
+namespace engine {
+namespace {
+
+UiSystem*& Current() {
+  static UiSystem* current = nullptr;
+  return current;
+}
+
+bool NumbersOnly(const std::string& s) {
+  bool digit = false;
+  for (char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x80 || std::isalpha(u)) return false;
+    digit = digit || std::isdigit(u);
+  }
+  return digit;
+}
+
+bool OnButton(const GameObject* object) {
+  if (object->GetComponent<Button>()) return true;
+  const Transform* parent = object->transform().parent();
+  return parent && parent->gameObject()->GetComponent<Button>();
+}
+
+}  // namespace
+
+UiSystem::UiSystem() { Current() = this; }
+
+UiSystem::~UiSystem() {
+  if (Current() == this) Current() = nullptr;
+}
+
+UiSystem* UiSystem::Instance() { return Current(); }
+
+bool UiSystem::LoadFonts(std::string& error, const std::string& regular, const std::string& bold) {
+  auto r = Font::Load(regular, error);
+  if (!r) return false;
+  auto b = Font::Load(bold, error);
+  if (!b) return false;
+  regular_ = std::move(r);
+  bold_ = std::move(b);
+  return true;
+}
+
+const std::vector<Canvas*>& UiSystem::DrawOrder() {
+  order_.assign(Registry<Canvas>::Items().begin(), Registry<Canvas>::Items().end());
+  const auto key = [](const Canvas* c) {
+    return std::pair(c->renderMode == CanvasRenderMode::WorldSpace ? 0 : 1, c->sortingOrder);
+  };
+  // A stable insertion sort: a handful of canvases, and unlike
+  // std::stable_sort it needs no buffer each frame.
+  for (std::size_t i = 1; i < order_.size(); ++i) {
+    Canvas* c = order_[i];
+    std::size_t j = i;
+    for (; j > 0 && key(c) < key(order_[j - 1]); --j) order_[j] = order_[j - 1];
+    order_[j] = c;
+  }
+  return order_;
+}
+
+void UiSystem::BuildDrawList(glm::vec2 screenSize, const glm::mat4& viewProjection, UiDrawList& out) {
+  // A glyph baked on the way can grow the atlas and move the ones already
+  // used: then the frame is made again with all of them in place.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const unsigned generation = atlas_.generation();
+    out.Clear();
+    for (Canvas* canvas : DrawOrder()) DrawCanvas(*canvas, screenSize, viewProjection, out);
+    if (atlas_.generation() == generation) break;
+  }
+  atlas_.Flush();
+}
+
+void UiSystem::BuildCanvasDrawList(Canvas& canvas, glm::vec2 screenSize, UiDrawList& out,
+                                   const glm::mat4& viewProjection) {
+  const std::size_t vertices = out.vertices.size(), indices = out.indices.size(),
+                    batches = out.batches.size();
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const unsigned generation = atlas_.generation();
+    out.vertices.resize(vertices);
+    out.indices.resize(indices);
+    out.batches.resize(batches);
+    if (batches > 0) {
+      UiBatch& last = out.batches.back();
+      last.indexCount = static_cast<std::uint32_t>(indices) - last.firstIndex;
+    }
+    DrawCanvas(canvas, screenSize, viewProjection, out);
+    if (atlas_.generation() == generation) break;
+  }
+  atlas_.Flush();
+}
+
+void UiSystem::DrawCanvas(Canvas& canvas, glm::vec2 screenSize, const glm::mat4& viewProjection,
+                          UiDrawList& out) {
+  if (!canvas.isActiveAndEnabled()) return;
+  layout_.Resolve(canvas, screenSize, viewProjection);
+  // Images under texts under children: each widget draws its picture, then
+  // its text, in tree order.
+  for (const UiNode& node : layout_.nodes()) {
+    if (node.alpha <= 0.0f) continue;
+    for (const auto& component : node.object->components()) {
+      if (!component->enabled()) continue;
+      if (auto* image = dynamic_cast<const Image*>(component.get())) DrawImage(node, *image, out);
+    }
+    for (const auto& component : node.object->components()) {
+      if (!component->enabled()) continue;
+      if (auto* text = dynamic_cast<const Text*>(component.get())) DrawText(node, *text, out);
+    }
+  }
+}
+
+const TexturePtr& UiSystem::SpriteTexture(const std::string& path) {
+  auto it = sprites_.find(path);
+  if (it == sprites_.end()) it = sprites_.emplace(path, std::make_shared<Texture>(path)).first;
+  return it->second;
+}
+
+void UiSystem::DrawImage(const UiNode& node, const Image& image, UiDrawList& out) {
+  glm::vec4 color = image.color();
+  GameObject* object = node.object;
+  if (auto* button = object->GetComponent<Button>(); button && button->enabled() && button->tintImage) {
+    if (!button->interactable || !node.interactable)
+      color = button->colors.disabled;
+    else if (button->pressed())
+      color = button->colors.pressed;
+    else
+      color = button->colors.normal;
+  }
+  color.a *= node.alpha;
+  if (color.a <= 0.0f) return;
+
+  // How much shows: a filled image's amount, and a slider's "Fill" child
+  // follows the slider's value.
+  float amount = image.type == ImageType::Filled ? image.fillAmount() : 1.0f;
+  bool vertical = image.type == ImageType::Filled && image.fillMethod == FillMethod::Vertical;
+  bool fromEnd = image.type == ImageType::Filled && image.fillFromEnd;
+  if (const Transform* parent = object->transform().parent(); parent && object->name() == "Fill") {
+    if (auto* slider = parent->gameObject()->GetComponent<Slider>(); slider && slider->enabled()) {
+      amount *= std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
+      vertical = false;
+      fromEnd = false;
+    }
+  }
+  if (amount <= 0.0f) return;
+
+  glm::vec2 min = node.min, max = node.max;
+  glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};
+  if (amount < 1.0f) {
+    if (!vertical) {
+      const float w = (max.x - min.x) * amount;
+      if (fromEnd)
+        min.x = max.x - w, uv.x = 1.0f - amount;
+      else
+        max.x = min.x + w, uv.z = amount;
+    } else {
+      const float h = (max.y - min.y) * amount;
+      if (fromEnd)  // from the top
+        max.y = min.y + h, uv.w = amount;
+      else
+        min.y = max.y - h, uv.y = 1.0f - amount;
+    }
+  }
+
+  const TexturePtr* texture = &image.texture();
+  if (!*texture && !image.sprite().empty()) texture = &SpriteTexture(image.sprite());
+  if (!*texture) {
+    // The style's panel: rounded corners from the atlas, or a plain block.
+    const float radius = std::min(
+        {image.cornerRadius * node.scale, std::abs(max.x - min.x) * 0.5f, std::abs(max.y - min.y) * 0.5f});
+    if (radius < 0.5f) {
+      const glm::vec2 white = atlas_.whiteUv();
+      AddQuad(out, atlas_.texture(), min, max, {white, white}, color);
+      return;
+    }
+    const Texture& atlas = *atlas_.texture();
+    const float border = atlas_.panelBorder();
+    const glm::vec4 borderUv{
+        border / static_cast<float>(atlas.width()), border / static_cast<float>(atlas.height()),
+        border / static_cast<float>(atlas.width()), border / static_cast<float>(atlas.height())};
+    // The panel picture's middle is flat: a fill cuts the rectangle, not the picture.
+    AddSlicedQuad(out, atlas_.texture(), min, max, atlas_.panelUv(), glm::vec4(radius), borderUv, color);
+    return;
+  }
+  const Texture& t = **texture;
+  if (image.type == ImageType::Sliced && t.width() > 0 && t.height() > 0) {
+    // border is left, bottom, right, top in texture pixels; one texture pixel
+    // is one reference pixel.
+    const glm::vec4 b = image.border;
+    const glm::vec4 border = glm::vec4(b.x, b.w, b.z, b.y) * node.scale;
+    const glm::vec4 borderUv{b.x / static_cast<float>(t.width()), b.w / static_cast<float>(t.height()),
+                             b.z / static_cast<float>(t.width()), b.y / static_cast<float>(t.height())};
+    AddSlicedQuad(out, *texture, min, max, uv, border, borderUv, color);
+    return;
+  }
+  AddQuad(out, *texture, min, max, uv, color);
+}
+
+void UiSystem::DrawText(const UiNode& node, const Text& text, UiDrawList& out) {
+  if (text.text().empty() || !regular_ || !bold_) return;
+  const bool bold =
+      text.fontStyle == FontStyle::Bold ||
+      (text.fontStyle == FontStyle::Auto &&
+       (text.fontSize() >= ui_style::kBoldFromSize || NumbersOnly(text.text()) || OnButton(node.object)));
+  const Font& font = bold ? *bold_ : *regular_;
+
+  const glm::vec4 rect{node.min.x, node.min.y, node.max.x - node.min.x, node.max.y - node.min.y};
+  TextLayout::Options options;
+  options.alignment = text.alignment();
+  options.wrap = text.horizontalOverflow == HorizontalWrapMode::Wrap && rect.z > 0.0f;
+  options.lineSpacing = text.lineSpacing;
+  const auto pixels = [&](int size) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * node.scale)));
+  };
+  // Nothing smaller than a phone reads at arm's length; best fit shrinks
+  // only when asked.
+  const int least = layout_.worldSpace() ? ui_style::kMinLabelTextSize : ui_style::kBodyTextSize;
+  int pixelSize = pixels(std::max(text.fontSize(), least));
+  if (text.resizeTextForBestFit) {
+    const int largest = text.resizeTextMaxSize > 0 ? text.resizeTextMaxSize : text.fontSize();
+    const int smallest = std::max(1, std::min(text.resizeTextMinSize, largest));
+    for (int size = largest; size >= smallest; --size) {
+      pixelSize = pixels(size);
+      text_.Layout(text.text(), font, static_cast<float>(pixelSize), rect, options);
+      const glm::vec2 block = text_.blockSize();
+      if (block.x <= rect.z + 0.5f && block.y <= rect.w + 0.5f) break;
+    }
+  } else {
+    text_.Layout(text.text(), font, static_cast<float>(pixelSize), rect, options);
+  }
+
+  glm::vec4 color = text.color();
+  color.a *= node.alpha;
+  if (color.a <= 0.0f) return;
+  glm::vec4 effectColor = text.effectColor;
+  effectColor.a *= color.a;
+  TextEffect effect = text.effect;
+  if (effect == TextEffect::Auto) effect = layout_.worldSpace() ? TextEffect::Outline : TextEffect::None;
+
+  const auto emit = [&](glm::vec2 offset, const glm::vec4& c) {
+    for (const LaidGlyph& g : text_.glyphs()) {
+      if (g.cp == U' ') continue;
+      const AtlasGlyph& a = atlas_.Glyph(font, pixelSize, g.cp);
+      // Whole pixels keep one-to-one glyphs sharp.
+      const glm::vec2 pen{std::round(g.x) + offset.x, std::round(g.baseline) + offset.y};
+      AddQuad(out, atlas_.texture(), pen + a.offsetMin, pen + a.offsetMax, {a.uvMin, a.uvMax}, c);
+    }
+  };
+  // The effect's distance is y up, like the widget's own terms.
+  const glm::vec2 d = glm::vec2(text.effectDistance.x, -text.effectDistance.y) * node.scale;
+  if (effect == TextEffect::Shadow) {
+    emit(glm::round(d), effectColor);
+  } else if (effect == TextEffect::Outline) {
+    const float r = std::max(1.0f, std::round(std::max(std::abs(d.x), std::abs(d.y))));
+    for (glm::vec2 dir : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1),
+                          glm::vec2(-1, 0), glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(0, 1)})
+      emit(dir * r, effectColor);
+  }
+  emit(glm::vec2(0.0f), color);
+}
+
+GameObject* UiSystem::Raycast(glm::vec2 point, glm::vec2 screenSize, const glm::mat4& viewProjection) {
+  const std::vector<Canvas*>& order = DrawOrder();
+  for (auto c = order.rbegin(); c != order.rend(); ++c) {
+    if (!(*c)->isActiveAndEnabled()) continue;
+    layout_.Resolve(**c, screenSize, viewProjection);
+    const std::vector<UiNode>& nodes = layout_.nodes();
+    for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
+      if (!n->blocksRaycasts || !n->Contains(point)) continue;
+      for (const auto& component : n->object->components()) {
+        if (!component->enabled()) continue;
+        if (auto* image = dynamic_cast<const Image*>(component.get()); image && image->raycastTarget)
+          return n->object;
+        if (auto* text = dynamic_cast<const Text*>(component.get()); text && text->raycastTarget)
+          return n->object;
+      }
+    }
+  }
+  return nullptr;
+}
+
+void BuildCanvasDrawList(Canvas& canvas, glm::vec2 screenSize, UiDrawList& out) {
+  UiSystem* ui = UiSystem::Instance();
+  if (!ui) return;
+  if (canvas.renderMode != CanvasRenderMode::WorldSpace) {
+    ui->BuildCanvasDrawList(canvas, screenSize, out);
+    return;
+  }
+  if (!canvas.worldCamera) return;
+  const glm::mat4 viewProjection =
+      canvas.worldCamera->ProjectionMatrix(screenSize.x, screenSize.y) * canvas.worldCamera->ViewMatrix();
+  ui->BuildCanvasDrawList(canvas, screenSize, out, viewProjection);
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// The interface's drawing side: the fonts, the atlas, and turning every
+// enabled canvas (Registry<Canvas>) into triangles for the renderer. It
+// draws nothing itself and knows no GL.
+//
+//   engine::UiSystem ui;
+//   std::string error;
+//   if (!ui.LoadFonts(error)) { std::fprintf(stderr, "%s\n", error.c_str()); return 1; }
+//   ...
+//   ui.BuildDrawList(screenSize, camera.viewProjection, drawList);  // each frame
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UiAtlas.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiStyle.h"
+
+namespace engine {
+
+class Canvas;
+class Font;
+class GameObject;
+class Image;
+class Text;
+
+class UiSystem {
+ public:
+  UiSystem();
+  ~UiSystem();
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+  // The one made last, while it lives.
+  static UiSystem* Instance();
+
+  // Reads the regular and bold faces from the content resources. False with
+  // `error` one line naming the file that is missing or broken; start-up
+  // stops on it.
+  bool LoadFonts(std::string& error, const std::string& regular = ui_style::kRegularFont,
+                 const std::string& bold = ui_style::kBoldFont);
+  const Font* regularFont() const { return regular_.get(); }
+  const Font* boldFont() const { return bold_.get(); }
+  UiAtlas& atlas() { return atlas_; }
+
+  // Clears `out` and draws every enabled canvas: the world-space ones (labels
+  // over the players) first, then the others by sortingOrder. World-space
+  // canvases are placed by `viewProjection`.
+  void BuildDrawList(glm::vec2 screenSize, const glm::mat4& viewProjection, UiDrawList& out);
+  // Appends one canvas.
+  void BuildCanvasDrawList(Canvas& canvas, glm::vec2 screenSize, UiDrawList& out,
+                           const glm::mat4& viewProjection = glm::mat4(1.0f));
+
+  // The topmost widget under `point` (screen pixels) that takes touches: an
+  // enabled Image or Text with raycastTarget in a subtree that blocks
+  // raycasts. Null when the touch is the game's.
+  GameObject* Raycast(glm::vec2 point, glm::vec2 screenSize,
+                      const glm::mat4& viewProjection = glm::mat4(1.0f));
+
+  // The layout of the canvas drawn or hit-tested last.
+  const UiLayout& layout() const { return layout_; }
+
+ private:
+  const std::vector<Canvas*>& DrawOrder();
+  void DrawCanvas(Canvas& canvas, glm::vec2 screenSize, const glm::mat4& viewProjection, UiDrawList& out);
+  void DrawImage(const UiNode& node, const Image& image, UiDrawList& out);
+  void DrawText(const UiNode& node, const Text& text, UiDrawList& out);
+  const TexturePtr& SpriteTexture(const std::string& path);
+
+  std::unique_ptr<Font> regular_, bold_;
+  UiAtlas atlas_;
+  UiLayout layout_;
+  TextLayout text_;
+  std::vector<Canvas*> order_;
+  std::unordered_map<std::string, TexturePtr> sprites_;
+};
+
+// The canvas alone, through the UiSystem instance; a world-space canvas is
+// placed by its worldCamera and left out without one.
+void BuildCanvasDrawList(Canvas& canvas, glm::vec2 screenSize, UiDrawList& out);
+
+}  // namespace engine

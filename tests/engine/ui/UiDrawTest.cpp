@@ -1,0 +1,540 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "UiRaster.h"
+#include "UiTestUtil.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiGeometry.h"
+
+namespace {
+
+using uitest::RectSpec;
+using uitest::Widget;
+
+constexpr glm::vec2 kPortrait{720.0f, 1280.0f};
+
+std::vector<float> Xs(const engine::UiDrawList& list, std::size_t first, std::size_t count) {
+  std::vector<float> xs;
+  for (std::size_t i = first; i < first + count; i += 1) xs.push_back(list.vertices[i].position.x);
+  return xs;
+}
+
+TEST(SlicedQuad, CornersKeepTheirBorderAndTheMiddleStretches) {
+  engine::UiDrawList list;
+  engine::AddSlicedQuad(list, nullptr, {10, 20}, {110, 70}, {0, 0, 1, 1}, {8, 6, 12, 4},
+                        {0.25f, 0.2f, 0.3f, 0.1f}, glm::vec4(1));
+  ASSERT_EQ(list.vertices.size(), 16u);
+  ASSERT_EQ(list.indices.size(), 54u);
+  const float xs[] = {10, 18, 98, 110}, ys[] = {20, 26, 66, 70};
+  const float us[] = {0, 0.25f, 0.7f, 1}, vs[] = {0, 0.2f, 0.9f, 1};
+  for (int row = 0; row < 4; ++row) {
+    for (int col = 0; col < 4; ++col) {
+      const engine::UiVertex& v = list.vertices[static_cast<std::size_t>(row * 4 + col)];
+      EXPECT_FLOAT_EQ(v.position.x, xs[col]);
+      EXPECT_FLOAT_EQ(v.position.y, ys[row]);
+      EXPECT_FLOAT_EQ(v.uv.x, us[col]);
+      EXPECT_FLOAT_EQ(v.uv.y, vs[row]);
+    }
+  }
+  // Nine quads cover the rectangle once: their areas add up to it.
+  float area = 0.0f;
+  for (std::size_t i = 0; i < list.indices.size(); i += 3) {
+    const glm::vec2 a = list.vertices[list.indices[i]].position,
+                    b = list.vertices[list.indices[i + 1]].position,
+                    c = list.vertices[list.indices[i + 2]].position;
+    area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5f;
+  }
+  EXPECT_FLOAT_EQ(area, 100.0f * 50.0f);
+}
+
+TEST(SlicedQuad, BordersWiderThanTheRectangleShrinkInProportion) {
+  engine::UiDrawList list;
+  engine::AddSlicedQuad(list, nullptr, {10, 0}, {20, 100}, {0, 0, 1, 1}, {8, 0, 12, 0}, glm::vec4(0.1f),
+                        glm::vec4(1));
+  EXPECT_EQ(Xs(list, 0, 4), (std::vector<float>{10, 14, 14, 20}));
+}
+
+TEST(Batches, ConsecutiveQuadsOfOneTextureShareABatch) {
+  auto a = std::make_shared<engine::Texture>(4, 4);
+  auto b = std::make_shared<engine::Texture>(4, 4);
+  engine::UiDrawList list;
+  for (const auto& t : {a, a, b, b, a}) engine::AddQuad(list, t, {0, 0}, {1, 1}, {0, 0, 1, 1}, glm::vec4(1));
+  ASSERT_EQ(list.batches.size(), 3u);
+  EXPECT_EQ(list.batches[0].texture, a);
+  EXPECT_EQ(list.batches[0].indexCount, 12u);
+  EXPECT_EQ(list.batches[1].firstIndex, 12u);
+  EXPECT_EQ(list.batches[2].indexCount, 6u);
+}
+
+class UiDrawTest : public uitest::UiFixture {
+ protected:
+  engine::Canvas* canvas = uitest::MakeCanvas();
+  engine::UiDrawList list;
+
+  // The colours of the quads an object drew: its vertices are the ones whose
+  // positions fall in its rectangle, so look at the first vertex of each quad.
+  void Build(glm::vec2 screen = kPortrait) { ui.BuildDrawList(screen, glm::mat4(1.0f), list); }
+};
+
+TEST_F(UiDrawTest, AnImageWithNoPictureIsTheRoundedPanel) {
+  auto* image =
+      Widget("Panel", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}})
+          ->AddComponent<engine::Image>();
+  Build({1080.0f, 1920.0f});
+  ASSERT_EQ(list.vertices.size(), 16u);
+  ASSERT_EQ(list.batches.size(), 1u);
+  EXPECT_EQ(list.batches[0].texture, ui.atlas().texture());
+  EXPECT_EQ(list.vertices[0].color, engine::ui_style::kPanel);
+  // The corners are the style's radius in reference pixels.
+  EXPECT_FLOAT_EQ(list.vertices[1].position.x - list.vertices[0].position.x,
+                  engine::ui_style::kCornerRadius * 1.5f);
+  EXPECT_FLOAT_EQ(list.vertices[0].position.x, 540.0f - 300.0f);
+  // Square when asked.
+  image->cornerRadius = 0.0f;
+  Build();
+  EXPECT_EQ(list.vertices.size(), 4u);
+}
+
+TEST_F(UiDrawTest, SlicedTextureBordersFollowTheScale) {
+  auto* image =
+      Widget("Frame", canvas->transform(), {{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {0, 0}, {200, 100}})
+          ->AddComponent<engine::Image>();
+  auto texture = std::make_shared<engine::Texture>(32, 32);
+  image->SetTexture(texture);
+  image->type = engine::ImageType::Sliced;
+  image->border = {8.0f, 4.0f, 12.0f, 6.0f};  // left, bottom, right, top
+  Build({1080.0f, 1920.0f});
+  ASSERT_EQ(list.vertices.size(), 16u);
+  EXPECT_EQ(list.batches[0].texture, texture);
+  EXPECT_EQ(Xs(list, 0, 4), (std::vector<float>{0, 12, 282, 300}));
+  const float ys[] = {list.vertices[0].position.y, list.vertices[4].position.y, list.vertices[8].position.y,
+                      list.vertices[12].position.y};
+  EXPECT_FLOAT_EQ(ys[1] - ys[0], 9.0f);  // top 6 x 1.5
+  EXPECT_FLOAT_EQ(ys[3] - ys[2], 6.0f);  // bottom 4 x 1.5
+  EXPECT_FLOAT_EQ(list.vertices[1].uv.x, 8.0f / 32.0f);
+  EXPECT_FLOAT_EQ(list.vertices[4].uv.y, 6.0f / 32.0f);
+}
+
+TEST_F(UiDrawTest, CanvasGroupAlphaMultipliesDownToImagesAndTexts) {
+  engine::GameObject* panel = Widget("Panel", canvas->transform(), {});
+  panel->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
+  engine::GameObject* inner = Widget("Inner", &panel->transform(), {});
+  inner->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
+  auto* image = inner->AddComponent<engine::Image>();
+  image->cornerRadius = 0.0f;
+  image->SetColor({1, 0, 0, 0.8f});
+  auto* label = Widget("Label", &inner->transform(), {})->AddComponent<engine::Text>();
+  label->SetText("7");
+  Build();
+  ASSERT_GE(list.vertices.size(), 8u);
+  EXPECT_FLOAT_EQ(list.vertices[0].color.a, 0.2f);
+  EXPECT_FLOAT_EQ(list.vertices[4].color.a, 0.25f);
+  // Fully transparent: nothing to draw.
+  panel->GetComponent<engine::CanvasGroup>()->alpha = 0.0f;
+  Build();
+  EXPECT_TRUE(list.vertices.empty());
+}
+
+struct ButtonCase {
+  const char* name;
+  bool pressed, interactable, groupInteractable;
+  glm::vec4 color;
+  float captionAlpha;
+};
+
+class ButtonLookTest : public UiDrawTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(ButtonLookTest, ShowsItsState) {
+  const ButtonCase& c = GetParam();
+  engine::GameObject* holder =
+      Widget("Holder", canvas->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  holder->AddComponent<engine::CanvasGroup>()->interactable = c.groupInteractable;
+  engine::GameObject* go =
+      Widget("Button", &holder->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {240, 96}});
+  go->AddComponent<engine::Image>();
+  auto* button = go->AddComponent<engine::Button>();
+  button->interactable = c.interactable;
+  button->SetPressed(c.pressed);
+  Widget("Text", &go->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+      ->AddComponent<engine::Text>()
+      ->SetText("GO");
+  Build();
+  ASSERT_GT(list.vertices.size(), 16u);
+  EXPECT_EQ(list.vertices[0].color, c.color);
+  EXPECT_FLOAT_EQ(list.vertices[16].color.a, c.captionAlpha);
+  // The panel shape spans the button, shrunk when pressed.
+  const float width = list.vertices[3].position.x - list.vertices[0].position.x;
+  EXPECT_FLOAT_EQ(width, c.pressed && c.interactable && c.groupInteractable
+                             ? 240.0f * engine::ui_style::kPressedScale
+                             : 240.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ButtonLookTest,
+    ::testing::Values(ButtonCase{"Normal", false, true, true, engine::ui_style::kAccent, 1.0f},
+                      ButtonCase{"Pressed", true, true, true, engine::ui_style::kAccentPressed, 1.0f},
+                      ButtonCase{"Disabled", false, false, true, engine::ui_style::kDisabled,
+                                 engine::ui_style::kDisabledContentAlpha},
+                      ButtonCase{"PressedButDisabled", true, false, true, engine::ui_style::kDisabled,
+                                 engine::ui_style::kDisabledContentAlpha},
+                      ButtonCase{"InANonInteractableGroup", false, true, false, engine::ui_style::kDisabled,
+                                 engine::ui_style::kDisabledContentAlpha}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(UiDrawTest, SliderFillFollowsTheValue) {
+  engine::GameObject* bar =
+      Widget("LifeBar", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 10}});
+  auto* slider = bar->AddComponent<engine::Slider>();
+  slider->maxValue = 100.0f;
+  slider->SetValueWithoutNotify(25.0f);
+  auto* fill = engine::GameObject::Create("Fill", &bar->transform())->AddComponent<engine::Image>();
+  fill->cornerRadius = 0.0f;
+  fill->SetColor({0, 1, 0, 1});
+  Build();
+  ASSERT_EQ(list.vertices.size(), 4u);
+  EXPECT_FLOAT_EQ(list.vertices[0].position.x, 310.0f);
+  EXPECT_FLOAT_EQ(list.vertices[1].position.x, 335.0f);
+  slider->SetValueWithoutNotify(0.0f);
+  Build();
+  EXPECT_TRUE(list.vertices.empty());
+}
+
+TEST_F(UiDrawTest, TextBoldForNumbersAndTitlesAndOutlinedOverTheCourt) {
+  auto* score = Widget("Score", canvas->transform(), {})->AddComponent<engine::Text>();
+  score->SetText("15");
+  score->SetFontSize(48);
+  Build();
+  const std::size_t plain = list.vertices.size();
+  EXPECT_EQ(plain, 8u);  // two glyphs, no outline on the screen canvas
+  // Bold '1' is wider than regular '1'.
+  const float bold = list.vertices[1].position.x - list.vertices[0].position.x;
+  score->fontStyle = engine::FontStyle::Regular;
+  Build();
+  EXPECT_GT(bold, list.vertices[1].position.x - list.vertices[0].position.x);
+
+  canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
+  Build();
+  EXPECT_EQ(list.vertices.size(), plain * 9);  // eight outline copies and the text
+  EXPECT_EQ(list.vertices[0].color, engine::ui_style::kLabelOutline);
+  EXPECT_EQ(list.vertices.back().color, engine::ui_style::kText);
+}
+
+TEST_F(UiDrawTest, ScreenTextIsNeverSmallerThanBodyText) {
+  auto* label = Widget("Label", canvas->transform(), {})->AddComponent<engine::Text>();
+  label->SetText("H");
+  label->fontStyle = engine::FontStyle::Regular;
+  const auto height = [&] {
+    Build();
+    return list.vertices.at(2).position.y - list.vertices.at(0).position.y;
+  };
+  label->SetFontSize(engine::ui_style::kBodyTextSize);
+  const float body = height();
+  label->SetFontSize(20);
+  EXPECT_FLOAT_EQ(height(), body);
+  label->SetFontSize(40);
+  EXPECT_GT(height(), body);
+  // Names over the players may be smaller, down to their own floor.
+  canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
+  label->effect = engine::TextEffect::None;
+  label->SetFontSize(engine::ui_style::kMinLabelTextSize);
+  const float name = height();
+  EXPECT_LT(name, body);
+  label->SetFontSize(12);
+  EXPECT_FLOAT_EQ(height(), name);
+}
+
+TEST_F(UiDrawTest, BestFitShrinksUntilTheTextFits) {
+  auto* label =
+      Widget("Label", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 60}})
+          ->AddComponent<engine::Text>();
+  label->SetText("PERFECT RECEPTIONS");
+  label->SetFontSize(40);
+  label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  Build();
+  float right = 0.0f;
+  for (const auto& v : list.vertices) right = std::max(right, v.position.x);
+  EXPECT_GT(right, 460.0f);  // spills out of the 260..460 box
+  label->resizeTextForBestFit = true;
+  Build();
+  for (const auto& v : list.vertices) {
+    EXPECT_GE(v.position.x, 259.0f);
+    EXPECT_LE(v.position.x, 461.0f);
+  }
+}
+
+TEST_F(UiDrawTest, CaptionIsCentredInItsButtonAtBothScreenSizes) {
+  engine::GameObject* go =
+      Widget("Button", canvas->transform(), {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 40}, {300, 100}});
+  go->AddComponent<engine::Image>();
+  go->AddComponent<engine::Button>();
+  Widget("Text", &go->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+      ->AddComponent<engine::Text>()
+      ->SetText("CONTINUE");
+  for (glm::vec2 screen : {kPortrait, glm::vec2(1080.0f, 1920.0f)}) {
+    const float k = screen.x / 720.0f;
+    Build(screen);
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (std::size_t i = 16; i < list.vertices.size(); ++i) {
+      lo = glm::min(lo, list.vertices[i].position);
+      hi = glm::max(hi, list.vertices[i].position);
+    }
+    EXPECT_NEAR((lo.x + hi.x) * 0.5f, screen.x * 0.5f, 2.0f * k) << screen.x;
+    const float buttonMid = screen.y - (40.0f + 50.0f) * k;
+    EXPECT_NEAR((lo.y + hi.y) * 0.5f, buttonMid, 4.0f * k) << screen.x;
+    // The caption is drawn at its size times the scale: cap height of a
+    // 32 px bold capital is about 23 px.
+    EXPECT_NEAR(hi.y - lo.y, 23.0f * k, 3.0f * k) << screen.x;
+  }
+}
+
+TEST_F(UiDrawTest, DrawOrderIsTreeOrderAndOneTextureIsOneBatch) {
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* go = Widget("B" + std::to_string(i), canvas->transform(),
+                                    {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150.0f * i}, {240, 96}});
+    go->AddComponent<engine::Image>();
+    go->AddComponent<engine::Button>();
+    Widget("Text", &go->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+        ->AddComponent<engine::Text>()
+        ->SetText("OK");
+  }
+  Build();
+  ASSERT_EQ(list.batches.size(), 1u);
+  EXPECT_EQ(list.batches[0].indexCount, list.indices.size());
+  // Button 0 (lowest on screen), its caption, then button 1 ...
+  EXPECT_GT(list.vertices[0].position.y, list.vertices[24].position.y);
+  EXPECT_EQ(list.vertices[16].color, engine::ui_style::kText);
+  // A picture of its own splits the batch once, in place.
+  auto* flag = Widget("Flag", canvas->transform(), {})->AddComponent<engine::Image>();
+  flag->SetTexture(std::make_shared<engine::Texture>(8, 8));
+  Widget("After", canvas->transform(), {})->AddComponent<engine::Image>();
+  Build();
+  EXPECT_EQ(list.batches.size(), 3u);
+}
+
+TEST_F(UiDrawTest, SteadyFramesReuseTheirStorageAndBakeNothing) {
+  for (int i = 0; i < 5; ++i) {
+    auto* t = Widget("T" + std::to_string(i), canvas->transform(),
+                     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60.0f * i}, {400, 60}})
+                  ->AddComponent<engine::Text>();
+    t->SetText("Point " + std::to_string(i));
+    t->GetComponent<engine::Text>();
+  }
+  Build();
+  const unsigned version = ui.atlas().texture()->version();
+  const int glyphs = ui.atlas().glyphCount();
+  Build();
+  const auto* vertices = list.vertices.data();
+  const auto* indices = list.indices.data();
+  const std::size_t count = list.vertices.size();
+  for (int frame = 0; frame < 3; ++frame) {
+    Build();
+    EXPECT_EQ(list.vertices.data(), vertices);
+    EXPECT_EQ(list.indices.data(), indices);
+    EXPECT_EQ(list.vertices.size(), count);
+  }
+  EXPECT_EQ(ui.atlas().texture()->version(), version);
+  EXPECT_EQ(ui.atlas().glyphCount(), glyphs);
+}
+
+TEST_F(UiDrawTest, AGrowingAtlasRedrawsWithTheNewPlaces) {
+  // Many sizes at once overflow the first atlas while the frame is made.
+  for (int size = 20; size <= 120; size += 4) {
+    auto* t = Widget("T" + std::to_string(size), canvas->transform(), {})->AddComponent<engine::Text>();
+    t->SetText("Quenza Volleyball 0123456789");
+    t->SetFontSize(size);
+    t->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  }
+  const unsigned generation = ui.atlas().generation();
+  Build();
+  EXPECT_NE(ui.atlas().generation(), generation);
+  const std::vector<engine::UiVertex> first = list.vertices;
+  Build();
+  ASSERT_EQ(list.vertices.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(list.vertices[i].uv, first[i].uv) << i;
+  const auto& texture = *ui.atlas().texture();
+  EXPECT_GT(texture.width() * texture.height(), 512 * 512);
+  EXPECT_EQ(texture.pixels().size(), static_cast<std::size_t>(texture.width() * texture.height() * 4));
+}
+
+TEST_F(UiDrawTest, RaycastFindsTheTopmostTarget) {
+  engine::GameObject* panel =
+      Widget("Panel", canvas->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  panel->AddComponent<engine::Image>();
+  engine::GameObject* go =
+      Widget("Button", &panel->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {240, 96}});
+  go->AddComponent<engine::Image>();
+  go->AddComponent<engine::Button>();
+  Widget("Text", &go->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+      ->AddComponent<engine::Text>()
+      ->SetText("OK");
+  EXPECT_EQ(ui.Raycast({360, 640}, kPortrait), go);  // the caption is not a target
+  EXPECT_EQ(ui.Raycast({100, 100}, kPortrait), panel);
+  auto* group = panel->AddComponent<engine::CanvasGroup>();
+  group->blocksRaycasts = false;
+  EXPECT_EQ(ui.Raycast({360, 640}, kPortrait), nullptr);  // the touch is the game's
+  group->blocksRaycasts = true;
+  panel->GetComponent<engine::Image>()->raycastTarget = false;
+  EXPECT_EQ(ui.Raycast({100, 100}, kPortrait), nullptr);
+  // A later canvas is drawn over an earlier one.
+  engine::Canvas* top = uitest::MakeCanvas("Top");
+  top->sortingOrder = 1;
+  engine::GameObject* cover =
+      Widget("Cover", top->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  cover->AddComponent<engine::Image>();
+  EXPECT_EQ(ui.Raycast({360, 640}, kPortrait), cover);
+}
+
+TEST_F(UiDrawTest, ATextPanelLooksRight) {
+  // Rasterised on the CPU: rounded transparent corners, the accent button,
+  // and white caption pixels in its middle. Saved for a look, too.
+  engine::GameObject* panel =
+      Widget("Panel", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {560, 420}});
+  panel->AddComponent<engine::Image>();
+  auto* title = Widget("Title", &panel->transform(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-40, 80}})
+                    ->AddComponent<engine::Text>();
+  title->SetText("Set 2 \xE2\x80\x93 Zo\xC3\xAB \xC4\x86iri\xC4\x87");
+  title->SetFontSize(44);
+  auto* body = Widget("Body", &panel->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, -200}})
+                   ->AddComponent<engine::Text>();
+  body->SetText("Perfect receptions, aces and blocks of the whole match, side by side.");
+  body->SetFontSize(engine::ui_style::kBodyTextSize);
+  body->SetAlignment(engine::TextAnchor::UpperLeft);
+  engine::GameObject* go =
+      Widget("Button", &panel->transform(), {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 30}, {280, 96}});
+  go->AddComponent<engine::Image>();
+  go->AddComponent<engine::Button>();
+  Widget("Text", &go->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+      ->AddComponent<engine::Text>()
+      ->SetText("CONTINUE");
+  Build();
+  const uitest::Picture pic = uitest::Rasterise(list, 720, 1280, {0.35f, 0.55f, 0.3f, 1.0f});
+  const auto dir = std::filesystem::temp_directory_path() / "quenza-ui";
+  std::filesystem::create_directories(dir);
+  EXPECT_TRUE(uitest::WritePng(pic, (dir / "text-panel.png").string()));
+
+  // The panel's corner pixel shows the background; a little inside, the panel.
+  const glm::vec4 background{0.35f, 0.55f, 0.3f, 1.0f};
+  EXPECT_NEAR(pic.at(80, 430).g, background.g, 0.01f);
+  EXPECT_LT(pic.at(100, 450).g, 0.3f);
+  // The button's centre row has white caption pixels and accent ones.
+  bool white = false, accent = false;
+  const int row = 850 - 30 - 48;
+  for (int x = 220; x < 500; ++x) {
+    const glm::vec4 p = pic.at(x, row);
+    white = white || (p.r > 0.95f && p.g > 0.95f && p.b > 0.95f);
+    accent = accent || (std::abs(p.b - engine::ui_style::kAccent.b) < 0.02f && p.r < 0.2f);
+  }
+  EXPECT_TRUE(white);
+  EXPECT_TRUE(accent);
+}
+
+class FontErrorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("quenza-font-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir / "fonts");
+    engine::DataFolder::SetContentPath(dir.string());
+  }
+  void TearDown() override {
+    engine::DataFolder::SetContentPath("");
+    std::filesystem::remove_all(dir);
+  }
+  void Write(const std::string& name, const std::vector<char>& bytes) {
+    std::ofstream out(dir / "fonts" / name, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::filesystem::path dir;
+  engine::UiSystem ui;
+};
+
+TEST_F(FontErrorTest, AMissingFontIsOneLineNamingTheFile) {
+  std::string error;
+  EXPECT_FALSE(ui.LoadFonts(error, "fonts/Missing.ttf", "fonts/Missing-Bold.ttf"));
+  EXPECT_NE(error.find("fonts/Missing.ttf"), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), std::string::npos);
+  EXPECT_EQ(ui.regularFont(), nullptr);
+}
+
+TEST_F(FontErrorTest, BrokenFontsAreRefusedNamingTheFile) {
+  std::ifstream in(std::string(QUENZA_SOURCE_DIR) + "/content/fonts/DejaVuSans.ttf", std::ios::binary);
+  const std::vector<char> real((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(real.size(), 10000u);
+  Write("Good.ttf", real);
+  // The real file with one field of a table's directory entry (or of the
+  // character map's first record) overwritten.
+  const auto patched = [&](const char* tag, bool inCmap, std::size_t field, std::uint32_t value) {
+    std::vector<char> bytes = real;
+    const auto u8 = [&](std::size_t i) {
+      return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i]));
+    };
+    const auto u32 = [&](std::size_t i) {
+      return (u8(i) << 24) | (u8(i + 1) << 16) | (u8(i + 2) << 8) | u8(i + 3);
+    };
+    const std::size_t tables = (u8(4) << 8) | u8(5);
+    for (std::size_t t = 0; t < tables; ++t) {
+      const std::size_t entry = 12 + t * 16;
+      if (std::string(&bytes[entry], 4) != tag) continue;
+      const std::size_t at = inCmap ? u32(entry + 8) + 4 + field : entry + field;
+      for (int k = 0; k < 4; ++k)
+        bytes[at + static_cast<std::size_t>(k)] = static_cast<char>(value >> (24 - 8 * k));
+    }
+    return bytes;
+  };
+  const std::vector<std::pair<const char*, std::vector<char>>> broken = {
+      {"Empty.ttf", {}},
+      {"Text.ttf", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}},
+      {"Truncated.ttf", std::vector<char>(real.begin(), real.begin() + 2000)},
+      {"GlyphsPastTheEnd.ttf", patched("glyf", false, 12, 0x7FFFFFFFu)},
+      {"NoCharacterMap.ttf", patched("cmap", false, 0, 0x78787878u)},
+      {"CharacterMapOutside.ttf", patched("cmap", true, 4, 0x00FFFFFFu)},
+  };
+  for (const auto& [name, bytes] : broken) {
+    Write(name, bytes);
+    std::string error;
+    EXPECT_FALSE(ui.LoadFonts(error, "fonts/Good.ttf", std::string("fonts/") + name)) << name;
+    EXPECT_NE(error.find(name), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+  std::string error;
+  EXPECT_TRUE(ui.LoadFonts(error, "fonts/Good.ttf", "fonts/Good.ttf")) << error;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrawOrderTest, WorldLabelsGoUnderTheOverlaysWhicheverCameFirst) {
+  engine::World world;
+  engine::UiSystem ui;
+  std::string error;
+  ASSERT_TRUE(ui.LoadFonts(error)) << error;
+  engine::Canvas* overlay = uitest::MakeCanvas("Overlay");
+  auto* panel = Widget("Panel", overlay->transform(), {})->AddComponent<engine::Image>();
+  panel->SetColor({0, 0, 1, 1});
+  engine::Canvas* label = uitest::MakeCanvas("PlayerCanvas");
+  label->renderMode = engine::CanvasRenderMode::WorldSpace;
+  engine::GameObject::Create("NameText", label->transform())->AddComponent<engine::Text>()->SetText("Ana");
+  engine::UiDrawList list;
+  ui.BuildDrawList(kPortrait, glm::mat4(1.0f), list);
+  ASSERT_FALSE(list.vertices.empty());
+  EXPECT_EQ(list.vertices.front().color, engine::ui_style::kLabelOutline);
+  EXPECT_EQ(list.vertices.back().color, glm::vec4(0, 0, 1, 1));
+  // The label is centred on the canvas's projected point, the screen's centre here.
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (std::size_t i = 0; i + 16 < list.vertices.size(); ++i) {
+    lo = glm::min(lo, list.vertices[i].position);
+    hi = glm::max(hi, list.vertices[i].position);
+  }
+  EXPECT_NEAR((lo.x + hi.x) * 0.5f, 360.0f, 3.0f);
+}
+
+}  // namespace
