@@ -317,6 +317,16 @@ def build_arm(b):
     b.mirrored(v0, t0, right_rows)
 
 
+# The head is drawn at life size and then enlarged about the top of the
+# neck, so that faces and poses read on a small screen.
+HEAD_SCALE = 1.15
+HEAD_PIVOT = (0.0, 12.45, 0.05)
+
+
+def head_space(p):
+    return add(HEAD_PIVOT, scale(sub(p, HEAD_PIVOT), HEAD_SCALE))
+
+
 def build_head(b):
     # The neck: its own patch at x 208..256, rows 130..160.
     neck = [
@@ -330,6 +340,7 @@ def build_head(b):
     # half to x 156..204 on the same rows. Under the jaw: x 208..256, rows
     # 165..190.
     hw = {"head": 1.0}
+    first = len(b.pos)
     jaw = [
         (12.3, 0.4, 0.42, 0.0, 165, {"neck": 0.3, "head": 0.7}),
         (12.5, 0.62, 0.75, 0.15, 180, hw),
@@ -347,6 +358,7 @@ def build_head(b):
     for arc, x0, x1 in (((-90.0, 90.0), 104, 152), ((90.0, 270.0), 156, 204)):
         rings = [ring((0.0, y, zc), rf, rs, around(x0, x1, py), hw) for (y, rs, rf, zc, py) in skull]
         b.tube(rings, 8, arc=arc, cap_end=((0.0, 14.8, -0.04), ((x0 + x1) / 2, 226)))
+    b.pos[first:] = [head_space(p) for p in b.pos[first:]]
 
 
 def build_body():

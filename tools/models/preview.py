@@ -237,10 +237,12 @@ def write_png(path, img):
 def main():
     args = sys.argv[1:]
     path, out = args[0], args[1]
-    span = 22.0
+    span, centre_y = 22.0, 5.5
     for a in args[2:]:
         if a.startswith("--span="):
             span = float(a[7:])
+        if a.startswith("--centre="):
+            centre_y = float(a[9:])
     args = [a for a in args if not a.startswith("--")]
     extra = [a for a in args[2:] if a.startswith("+")]
     shots = [a for a in args[2:] if not a.startswith("+")] or [None]
@@ -264,7 +266,7 @@ def main():
                 for pts, uvs, pic in posed_triangles(d2, b2, None, 0.0):
                     tris.append((tuple(xform(world[bi], p) for p in pts), uvs, pic))
         for col, yaw in enumerate(views):
-            render(tris, yaw, cw, ch, (0.0, 5.5, 0.0), span, img, col * cw, row * ch)
+            render(tris, yaw, cw, ch, (0.0, centre_y, 0.0), span, img, col * cw, row * ch)
     write_png(out, img)
 
 
