@@ -37,6 +37,9 @@ def mirror(p):
     """The same pose with left and right swapped."""
     out = {}
     for k, v in p.items():
+        if not isinstance(v, tuple):
+            out[k] = v
+            continue
         if k == "hips_t":
             out[k] = (-v[0], v[1], v[2])
             continue
@@ -210,7 +213,7 @@ def dive_forward(reach=3.5, pancake=False):
     lunge = pose(squat(40, 10), arms(80, 10, 10, -20), spine=(40, 0, 0), head=(-30, 0, 0))
     launch = pose(stance(10, 20, 4, -20, 10, 4, 0.0, -30, -30), arms(160, 12, 5),
                   hips=(50, 0, 0), hips_t=(0.0, -3.2, reach * 0.4), spine=(10, 0, 0),
-                  neck=(-25, 0, 0), head=(-30, 0, 0))
+                  neck=(-25, 0, 0), head=(-30, 0, 0), air=True)
     flat_arms = arms(170, 20, 4) if not pancake else arms(175, 4, 0, r=(60, 60, 20))
     slide = pose(stance(-8, 12, 5, -8, 25, 5, 0.0, -40, -40), flat_arms,
                  hips=(86, 0, 0), hips_t=(0.0, -8.2, reach), spine=(-6, 0, 0),
@@ -227,7 +230,7 @@ def dive_side():
     launch = pose(stance(0, 15, 20, 0, 20, 5, 0.0, -30, -30),
                   {"upperArm_L": (-20, 0, 150), "lowerArm_L": (-5, 0, 0),
                    "upperArm_R": (-60, 30, 0), "lowerArm_R": (-30, 0, 0)},
-                  hips=(10, 0, -45), hips_t=(1.2, -3.5, 0.0), spine=(5, 0, -10), head=(0, 0, 15))
+                  hips=(10, 0, -45), hips_t=(1.2, -3.5, 0.0), spine=(5, 0, -10), head=(0, 0, 15), air=True)
     slide = pose(stance(0, 20, 10, 5, 35, 5, 0.0, -30, -30),
                  {"upperArm_L": (-30, 0, 170), "lowerArm_L": (0, 0, 0), "hand_L": (0, 0, 10),
                   "upperArm_R": (-80, 40, 0), "lowerArm_R": (-30, 0, 0)},
@@ -289,21 +292,21 @@ def spike(variant):
     load = pose(squat(45, 7), ARMS_BACK, spine=(40, 0, 0), head=(-35, 0, 0))
     takeoff = pose(TAKEOFF_LEGS, arms(160, 10, 10, r=(150, 10, 20)), spine=(-5, 0, 0), head=(-20, 0, 0))
     if variant == 1:
-        cock = pose(AIR_LEGS, HIT_COCK)
+        cock = pose(AIR_LEGS, HIT_COCK, air=True)
     else:
         # More twist and tucked legs: a cross-court swing.
         cock = pose(stance(35, 75, 6, 30, 80, 6, 0.0, -20, -20), HIT_COCK,
-                    chest=(-10, -45, 0), spine=(-14, -15, 0), head=(-15, 35, 0))
+                    chest=(-10, -45, 0), spine=(-14, -15, 0), head=(-15, 35, 0), air=True)
     return [(0.0, approach), (0.3, load), (0.55, takeoff), (0.75, cock), (1.0, cock)]
 
 
 def air():
     # Right after the action: the arms come through and down, the legs
     # get ready for the landing.
-    high = pose(stance(15, 30, 4, 10, 30, 4, 0.0, -25, -25), HIT_CONTACT)
-    through = pose(stance(20, 40, 5, 15, 40, 5, 0.0, -20, -20), HIT_THROUGH)
+    high = pose(stance(15, 30, 4, 10, 30, 4, 0.0, -25, -25), HIT_CONTACT, air=True)
+    through = pose(stance(20, 40, 5, 15, 40, 5, 0.0, -20, -20), HIT_THROUGH, air=True)
     ready = pose(stance(28, 45, 6, 24, 45, 6, 0.0, -15, -15), arms(30, 20, 30),
-                 spine=(12, 0, 0), head=(-12, 0, 0))
+                 spine=(12, 0, 0), head=(-12, 0, 0), air=True)
     return [(0.0, high), (0.2, through), (0.5, ready), (1.0, ready)]
 
 
@@ -331,9 +334,10 @@ def set_jump():
     load = pose(squat(35, 6), SET_HANDS, {"upperArm_L": (-100, -10, 20), "upperArm_R": (-100, 10, -20)},
                 spine=(15, 0, 0))
     up = pose(TAKEOFF_LEGS, SET_HANDS, spine=(-4, 0, 0))
-    push = pose(up, {"upperArm_L": (-150, -8, 18), "lowerArm_L": (-45, 0, 0),
-                     "upperArm_R": (-150, 8, -18), "lowerArm_R": (-45, 0, 0)})
-    return [(0.0, run), (0.3, load), (0.5, up), (0.7, up), (0.8, push)]
+    high = pose(up, air=True)
+    push = pose(high, {"upperArm_L": (-150, -8, 18), "lowerArm_L": (-45, 0, 0),
+                       "upperArm_R": (-150, 8, -18), "lowerArm_R": (-45, 0, 0)})
+    return [(0.0, run), (0.3, load), (0.5, up), (0.7, high), (0.8, push)]
 
 
 def set_low():
@@ -347,22 +351,25 @@ def set_low():
 def setter_attack(value):
     load = pose(squat(35, 6), SET_HANDS, spine=(12, 0, 0))
     up = pose(TAKEOFF_LEGS, SET_HANDS, spine=(-4, 0, 0))
+    high = pose(up, air=True)
     if value == 1:
-        return [(0.0, load), (0.3, up), (0.8, up)]
+        return [(0.0, load), (0.3, up), (0.8, high)]
     # 2: the net on her right: the right hand pushes the ball over to the
     # right (the model's -X); 3 is the same to the left.
     dump = pose(stance(20, 40, 6, 15, 40, 6, 0.0, -25, -25),
                 {"upperArm_R": (-20, 0, -160), "lowerArm_R": (0, 0, 0), "hand_R": (0, 0, -25),
                  "upperArm_L": (-40, 0, 15), "lowerArm_L": (-50, 0, 0)},
-                spine=(0, 0, 8), chest=(0, 0, 8), head=(-10, 0, 15))
-    keys = [(0.0, up), (0.3, dump), (0.8, dump)]
+                spine=(0, 0, 8), chest=(0, 0, 8), head=(-10, 0, 15), air=True)
+    # Already in the air when the value is set.
+    keys = [(0.0, high), (0.3, dump), (0.8, dump)]
     return keys if value == 2 else mirror_keys(keys)
 
 
 def block():
     ready = pose(squat(35, 8), BLOCK_HANDS, spine=(10, 0, 0), head=(-10, 0, 0))
     up = pose(TAKEOFF_LEGS, BLOCK_UP, spine=(2, 0, 0))
-    high = pose(stance(5, 15, 4, 5, 15, 4, 0.0, -35, -35), BLOCK_UP, spine=(6, 0, 0), chest=(6, 0, 0))
+    high = pose(stance(5, 15, 4, 5, 15, 4, 0.0, -35, -35), BLOCK_UP, spine=(6, 0, 0), chest=(6, 0, 0),
+                air=True)
     return [(0.0, ready), (0.25, ready), (0.4, up), (0.55, high), (0.8, high)]
 
 
@@ -373,8 +380,9 @@ def decoy_run():
 
 
 def decoy_air():
-    up = pose(TAKEOFF_LEGS, arms(160, 10, 10, r=(155, 10, 15)), spine=(-4, 0, 0), head=(-20, 0, 0))
-    fake = pose(AIR_LEGS, HIT_COCK)
+    up = pose(TAKEOFF_LEGS, arms(160, 10, 10, r=(155, 10, 15)), spine=(-4, 0, 0), head=(-20, 0, 0),
+              air=True)
+    fake = pose(AIR_LEGS, HIT_COCK, air=True)
     return [(0.0, up), (0.3, fake), (0.6, fake)]
 
 
@@ -405,7 +413,7 @@ def celebrate_spot(value):
     if value == 8:
         # Hopping on the spot, arms thrown up.
         crouch = pose(squat(32, 6), arms(10, 20, 40), spine=(15, 0, 0))
-        hop = pose(TAKEOFF_LEGS, arms(30, 150, 10), hips_t=(0.0, 1.2, 0.0), head=(-20, 0, 0))
+        hop = pose(TAKEOFF_LEGS, arms(30, 150, 10), hips_t=(0.0, 1.2, 0.0), head=(-20, 0, 0), air=True)
         return cycle([crouch, hop, crouch, hop], 2.0)
     if value == 9:
         # Pointing at the sky, the other hand on the hip, swaying.

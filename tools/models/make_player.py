@@ -12,7 +12,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import body  # noqa: E402
 import clips  # noqa: E402
-from glb import Gltf, quat_euler, sub  # noqa: E402
+from glb import Gltf, add, quat_euler, quat_mul, quat_rotate, sub  # noqa: E402
+
+FLOOR = -3.0
 
 
 def write_player(path):
@@ -72,16 +74,53 @@ def write_player(path):
     g.doc["scenes"][0]["nodes"] = [0] + mesh_nodes
     g.doc["scenes"][0]["name"] = "player"
 
+    skinned = [(p, [(body.BONE_INDEX[k], v) for k, v in w.items()]) for p, w in zip(b.pos, b.wts)]
     for clip in clips.all_clips():
-        add_clip(g, clip)
+        add_clip(g, clip, skinned)
     g.write(path)
     return len(b.tris)
 
 
-def add_clip(g, clip):
+def lowest_point(pose, skinned):
+    """The lowest height of the skinned body in a pose."""
+    rot, at = [], []
+    for i, (name, parent, pos) in enumerate(body.BONES):
+        q = quat_euler(*pose.get(name, (0.0, 0.0, 0.0)))
+        if parent is None:
+            rot.append(q)
+            at.append(add(pos, pose.get("hips_t", (0.0, 0.0, 0.0))))
+        else:
+            pi = body.BONE_INDEX[parent]
+            rot.append(quat_mul(rot[pi], q))
+            at.append(add(at[pi], quat_rotate(rot[pi], sub(pos, body.JOINT[parent]))))
+    low = 1e9
+    for p, ws in skinned:
+        y = 0.0
+        for j, w in ws:
+            y += w * (at[j][1] + quat_rotate(rot[j], sub(p, body.BONES[j][2]))[1])
+        low = min(low, y)
+    return low
+
+
+def grounded(pose, skinned):
+    """The pose with the hips moved up or down so that the body's lowest
+    point is on the floor; poses marked "air" are only kept above it."""
+    lift = FLOOR - lowest_point(pose, skinned)
+    if pose.get("air"):
+        if lift <= 0:
+            return pose
+    t = pose.get("hips_t", (0.0, 0.0, 0.0))
+    out = dict(pose)
+    out["hips_t"] = (t[0], round(t[1] + lift, 4), t[2])
+    return out
+
+
+def add_clip(g, clip, skinned):
     """clip: name and keys [(time, pose)], a pose mapping bone names to Euler
-    degrees (x, y, z) and "hips_t" to an offset of the hips from rest."""
+    degrees (x, y, z) and "hips_t" to an offset of the hips from rest. Every
+    key not marked "air" is put down on the floor."""
     name, keys = clip
+    keys = [(t, grounded(p, skinned)) for t, p in keys]
     times = [t for t, _ in keys]
     t_acc = g.accessor(times, "SCALAR", bounds=True)
     samplers, channels = [], []

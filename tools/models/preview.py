@@ -237,20 +237,27 @@ def write_png(path, img):
 def main():
     args = sys.argv[1:]
     path, out = args[0], args[1]
-    span, centre_y = 22.0, 5.5
+    span, centre_y, cell, views, grid = 22.0, 5.5, 1.0, (0, 90, 180), 1
     for a in args[2:]:
         if a.startswith("--span="):
             span = float(a[7:])
         if a.startswith("--centre="):
             centre_y = float(a[9:])
+        if a.startswith("--cell="):
+            cell = float(a[7:])
+        if a.startswith("--views="):
+            views = tuple(float(v) for v in a[8:].split(","))
+        if a.startswith("--grid="):
+            grid = int(a[7:])
     args = [a for a in args if not a.startswith("--")]
     extra = [a for a in args[2:] if a.startswith("+")]
     shots = [a for a in args[2:] if not a.startswith("+")] or [None]
     docs = [read_glb(path)] + [read_glb(e[1:].split(":")[0]) for e in extra]
-    views = (0, 90, 180)
-    cw, ch = 120, 200
-    img = [[(200, 205, 215)] * (cw * len(views)) for _ in range(ch * len(shots))]
-    for row, shot in enumerate(shots):
+    cw, ch = int(120 * cell), int(200 * cell)
+    rows = (len(shots) + grid - 1) // grid
+    img = [[(200, 205, 215)] * (cw * len(views) * grid) for _ in range(ch * rows)]
+    for n, shot in enumerate(shots):
+        row, cell_col = n // grid, n % grid
         clip, t = None, 0.0
         if shot:
             clip, _, ts = shot.partition("@")
@@ -266,7 +273,8 @@ def main():
                 for pts, uvs, pic in posed_triangles(d2, b2, None, 0.0):
                     tris.append((tuple(xform(world[bi], p) for p in pts), uvs, pic))
         for col, yaw in enumerate(views):
-            render(tris, yaw, cw, ch, (0.0, centre_y, 0.0), span, img, col * cw, row * ch)
+            render(tris, yaw, cw, ch, (0.0, centre_y, 0.0), span, img,
+                   (cell_col * len(views) + col) * cw, row * ch)
     write_png(out, img)
 
 
