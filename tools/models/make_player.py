@@ -5,6 +5,7 @@ skeleton, with every animation clip in the same file.
     python3 tools/models/make_player.py [output folder]
 """
 
+import math
 import os
 import sys
 
@@ -81,60 +82,121 @@ def write_player(path):
     return len(b.tris)
 
 
-def lowest_point(pose, skinned):
+class Key:
+    """One key of a clip: a rotation per bone, the hips' offset, and whether
+    the pose is in the air."""
+
+    def __init__(self, t, rot, hips_t, air):
+        self.t, self.rot, self.hips_t, self.air = t, rot, hips_t, air
+
+    @staticmethod
+    def from_pose(t, pose):
+        rot = [quat_euler(*pose.get(name, (0.0, 0.0, 0.0))) for name, _, _ in body.BONES]
+        return Key(t, rot, tuple(pose.get("hips_t", (0.0, 0.0, 0.0))), bool(pose.get("air")))
+
+
+def slerp(a, b, f):
+    d = sum(x * y for x, y in zip(a, b))
+    if d < 0:
+        b, d = tuple(-c for c in b), -d
+    if d > 0.9995:
+        q = tuple(x + (y - x) * f for x, y in zip(a, b))
+    else:
+        th = math.acos(d)
+        sa, sb = math.sin((1 - f) * th) / math.sin(th), math.sin(f * th) / math.sin(th)
+        q = tuple(x * sa + y * sb for x, y in zip(a, b))
+    n = math.sqrt(sum(c * c for c in q))
+    return tuple(c / n for c in q)
+
+
+def between(a, b, f):
+    """The pose the player sees between two keys."""
+    rot = [slerp(x, y, f) for x, y in zip(a.rot, b.rot)]
+    hips_t = tuple(x + (y - x) * f for x, y in zip(a.hips_t, b.hips_t))
+    return Key(a.t + (b.t - a.t) * f, rot, hips_t, a.air and b.air)
+
+
+def lowest_point(key, skinned):
     """The lowest height of the skinned body in a pose."""
     rot, at = [], []
     for i, (name, parent, pos) in enumerate(body.BONES):
-        q = quat_euler(*pose.get(name, (0.0, 0.0, 0.0)))
+        q = key.rot[i]
         if parent is None:
             rot.append(q)
-            at.append(add(pos, pose.get("hips_t", (0.0, 0.0, 0.0))))
+            at.append(add(pos, key.hips_t))
         else:
             pi = body.BONE_INDEX[parent]
             rot.append(quat_mul(rot[pi], q))
             at.append(add(at[pi], quat_rotate(rot[pi], sub(pos, body.JOINT[parent]))))
+    # Only heights are wanted: the second row of each bone's rotation.
+    rows = []
+    for (x, y, z, w), a, (_, _, rest) in zip(rot, at, body.BONES):
+        r = (2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w))
+        rows.append((r[0], r[1], r[2], a[1] - r[0] * rest[0] - r[1] * rest[1] - r[2] * rest[2]))
     low = 1e9
     for p, ws in skinned:
         y = 0.0
         for j, w in ws:
-            y += w * (at[j][1] + quat_rotate(rot[j], sub(p, body.BONES[j][2]))[1])
-        low = min(low, y)
+            r = rows[j]
+            y += w * (r[0] * p[0] + r[1] * p[1] + r[2] * p[2] + r[3])
+        if y < low:
+            low = y
     return low
 
 
-def grounded(pose, skinned):
-    """The pose with the hips moved up or down so that the body's lowest
-    point is on the floor; poses marked "air" are only kept above it."""
-    lift = FLOOR - lowest_point(pose, skinned)
-    if pose.get("air"):
-        if lift <= 0:
-            return pose
-    t = pose.get("hips_t", (0.0, 0.0, 0.0))
-    out = dict(pose)
-    out["hips_t"] = (t[0], round(t[1] + lift, 4), t[2])
+def lift(key, skinned, only_up):
+    """The key with the hips moved so that the lowest point is on the floor
+    (only upward when `only_up`)."""
+    d = FLOOR - lowest_point(key, skinned)
+    if only_up and d <= 0:
+        return key
+    return Key(key.t, key.rot, (key.hips_t[0], round(key.hips_t[1] + d, 4), key.hips_t[2]), key.air)
+
+
+def on_the_floor(keys, skinned):
+    """Standing, kneeling and lying keys go down onto the floor, air keys
+    stay above it; where the pose between two keys would sink into the
+    floor, a key is added there, lifted onto it."""
+    keys = [lift(k, skinned, k.air) for k in keys]
+
+    def refine(a, b, depth):
+        worst = None
+        for f in (0.2, 0.35, 0.5, 0.65, 0.8):
+            m = between(a, b, f)
+            low = lowest_point(m, skinned)
+            if low < FLOOR - 0.05 and (worst is None or low < worst[0]):
+                worst = (low, m)
+        if worst is None or depth == 0:
+            return []
+        m = lift(worst[1], skinned, True)
+        m.t = round(m.t, 4)
+        return refine(a, m, depth - 1) + [m] + refine(m, b, depth - 1)
+
+    out = [keys[0]]
+    for a, b in zip(keys, keys[1:]):
+        out.extend(refine(a, b, 3))
+        out.append(b)
     return out
 
 
 def add_clip(g, clip, skinned):
     """clip: name and keys [(time, pose)], a pose mapping bone names to Euler
-    degrees (x, y, z) and "hips_t" to an offset of the hips from rest. Every
-    key not marked "air" is put down on the floor."""
-    name, keys = clip
-    keys = [(t, grounded(p, skinned)) for t, p in keys]
-    times = [t for t, _ in keys]
-    t_acc = g.accessor(times, "SCALAR", bounds=True)
+    degrees (x, y, z) and "hips_t" to an offset of the hips from rest."""
+    name, poses = clip
+    keys = on_the_floor([Key.from_pose(t, p) for t, p in poses], skinned)
+    t_acc = g.accessor([k.t for k in keys], "SCALAR", bounds=True)
     samplers, channels = [], []
-    for i, (bone, _, _) in enumerate(body.BONES):
+    for i in range(len(body.BONES)):
         quats = []
-        for _, pose in keys:
-            q = quat_euler(*pose.get(bone, (0.0, 0.0, 0.0)))
+        for k in keys:
+            q = k.rot[i]
             if quats and sum(a * b for a, b in zip(q, quats[-1])) < 0:
                 q = tuple(-c for c in q)
             quats.append(q)
         samplers.append({"input": t_acc, "output": g.accessor(quats, "VEC4"), "interpolation": "LINEAR"})
         channels.append({"sampler": len(samplers) - 1, "target": {"node": i, "path": "rotation"}})
     hips = body.JOINT["hips"]
-    moves = [tuple(h + d for h, d in zip(hips, pose.get("hips_t", (0.0, 0.0, 0.0)))) for _, pose in keys]
+    moves = [add(hips, k.hips_t) for k in keys]
     samplers.append({"input": t_acc, "output": g.accessor(moves, "VEC3"), "interpolation": "LINEAR"})
     channels.append({"sampler": len(samplers) - 1, "target": {"node": 0, "path": "translation"}})
     g.add("animations", {"name": name, "samplers": samplers, "channels": channels})
