@@ -169,20 +169,23 @@ def walk_right():
     return cycle([wide, trail, close, lead], 1.0)
 
 
+# The ball rests on the left palm at her side, chest high, where the game
+# holds it (the template's L_Hand anchor, about (2.5, 10, 1.5) here).
+BALL_HAND = {"upperArm_L": (19, 0, 9), "lowerArm_L": (-136, 0, 0), "hand_L": (-10, 0, 0)}
+
+
 def serve_hold():
-    # Ball in the left hand in front of the chest, the right hand on it.
-    p = pose(STAND, leg("L", 8, 10, 3), leg("R", -8, 10, 3),
-             {"upperArm_L": (-45, -12, 6), "lowerArm_L": (-65, 0, 0), "hand_L": (-10, 0, 0),
-              "upperArm_R": (-45, 22, -4), "lowerArm_R": (-75, 0, 0)},
-             spine=(6, 0, 0), head=(-8, 0, 0))
-    q = pose(p, spine=(8, 0, 0), chest=(3, 0, 0))
+    p = pose(STAND, leg("L", 8, 10, 3), leg("R", -8, 10, 3), BALL_HAND,
+             {"upperArm_R": (-10, 0, -8), "lowerArm_R": (-25, 0, 0)},
+             spine=(4, 0, 0), head=(-6, 0, 0))
+    q = pose(p, spine=(6, 0, 0), chest=(3, 0, 0))
     return [(0.0, p), (0.5, q), (1.0, p)]
 
 
 def serve_standing():
     hold = serve_hold()[0][1]
     feet = pose(leg("L", 8, 10, 3), leg("R", -8, 10, 3))
-    dip = pose(hold, {"upperArm_L": (-30, -12, 6), "lowerArm_L": (-55, 0, 0),
+    dip = pose(hold, {"upperArm_L": (10, 0, 9), "lowerArm_L": (-120, 0, 0),
                       "upperArm_R": (-10, 0, -20), "lowerArm_R": (-30, 0, 0)})
     toss = pose(feet, {"upperArm_L": (-150, 0, 8), "lowerArm_L": (-5, 0, 0),
                        "upperArm_R": (0, 0, -90), "lowerArm_R": (60, 0, 0)},
@@ -195,10 +198,9 @@ def serve_standing():
 
 
 def serve_jump():
-    both = {"upperArm_L": (-50, -22, 0), "lowerArm_L": (-55, 0, 0),
-            "upperArm_R": (-50, 22, 0), "lowerArm_R": (-55, 0, 0)}
-    hold = pose(STAND, both, leg("L", 8, 10, 3), leg("R", -8, 10, 3), spine=(8, 0, 0))
-    dip = pose(hold, squat(15, 4), arms(25, 8, 30), spine=(14, 0, 0))
+    hold = pose(serve_hold()[0][1], spine=(8, 0, 0))
+    dip = pose(hold, squat(15, 4), {"upperArm_L": (10, 0, 9), "lowerArm_L": (-120, 0, 0)},
+               spine=(14, 0, 0))
     toss = pose(stance(0, 5, 3, -10, 10, 3, 0.0, -20, -20),
                 {"upperArm_L": (-160, 0, 6), "lowerArm_L": (-5, 0, 0),
                  "upperArm_R": (-70, 0, -10), "lowerArm_R": (-20, 0, 0)},
