@@ -207,7 +207,7 @@ def build_torso(b):
         rings = [ring((0.0, y, zc), rf, rs, around(x0, x1, py), torso_weights, JERSEY)
                  for (y, rs, rf, zc, py) in rows]
         mid = (x0 + x1) / 2
-        b.tube(rings, 10, arc=arc, cap_start=((0.0, 5.08, 0.0), (mid, 1)),
+        b.tube(rings, 14, arc=arc, cap_start=((0.0, 5.08, 0.0), (mid, 1)),
                cap_end=((0.0, 11.62, -0.05), (mid, 162)), power=2.2)
 
 
@@ -246,7 +246,7 @@ def build_leg(b):
         c = (c[0], y, c[2] + dz)
         uv = around(0, 128, py) if mat == JERSEY else around(3, 73, py)
         rings.append(ring(c, r, r, uv, leg_w(y), mat, brk))
-    b.tube(rings, 12)
+    b.tube(rings, 16)
 
     # The shoe: rows run heel to toe, the laces at the middle of x 0..100.
     x = ankle[0]
@@ -259,7 +259,7 @@ def build_leg(b):
     ]
     rings = [ring((x, yc, z), hh, hw, around(0, 100, py), w, SKIN, f=(0.0, 1.0, 0.0))
              for (z, yc, hh, hw, py, w) in shoe]
-    b.tube(rings, 12, cap_start=((x, -2.6, -0.66), (50, 157)),
+    b.tube(rings, 14, cap_start=((x, -2.6, -0.66), (50, 157)),
            cap_end=((x, -2.8, 2.1), (50, 214)), power=3.0)
     b.mirrored(v0, t0)
 
@@ -286,7 +286,7 @@ def build_arm(b):
     for c, r, pxv, mat, brk, w in spec:
         uv = around(128, 256, pxv) if mat == JERSEY else along(pxv, y0, y1)
         rings.append(ring(c, r, r, uv, w, mat, brk))
-    b.tube(rings, 12)
+    b.tube(rings, 14)
 
     # The hand: a large mitten, flat across x, wide along z, with a thumb.
     d = normalize(sub(wr, el))
@@ -298,7 +298,7 @@ def build_arm(b):
         (1.85, 0.3, 0.13, 246, {"hand_L": 1.0}),
     ]
     rings = [ring(add(wr, scale(d, t)), rf, rs, along(pxv, y0, y1), w) for (t, rf, rs, pxv, w) in hand]
-    b.tube(rings, 12, cap_end=(add(wr, scale(d, 2.02)), (252, (y0 + y1) / 2)))
+    b.tube(rings, 14, cap_end=(add(wr, scale(d, 2.02)), (252, (y0 + y1) / 2)))
     base = add(add(wr, scale(d, 0.45)), (0.0, 0.0, 0.3))
     td = normalize(add(scale(d, 0.8), (0.0, 0.0, 0.6)))
     thumb = [
@@ -347,7 +347,7 @@ def build_head(b):
         (12.75, 0.76, 0.92, 0.14, 190, hw),
     ]
     rings = [ring((0.0, y, zc), rf, rs, around(208, 256, py), w) for (y, rs, rf, zc, py, w) in jaw]
-    b.tube(rings, 16, cap_start=((0.0, 12.25, 0.0), (232, 162)))
+    b.tube(rings, 20, cap_start=((0.0, 12.25, 0.0), (232, 162)))
     skull = [
         (12.75, 0.76, 0.92, 0.14, 128),
         (13.3, 0.86, 1.02, 0.1, 150),
@@ -357,7 +357,7 @@ def build_head(b):
     ]
     for arc, x0, x1 in (((-90.0, 90.0), 104, 152), ((90.0, 270.0), 156, 204)):
         rings = [ring((0.0, y, zc), rf, rs, around(x0, x1, py), hw) for (y, rs, rf, zc, py) in skull]
-        b.tube(rings, 8, arc=arc, cap_end=((0.0, 14.8, -0.04), ((x0 + x1) / 2, 226)))
+        b.tube(rings, 10, arc=arc, cap_end=((0.0, 14.8, -0.04), ((x0 + x1) / 2, 226)))
     b.pos[first:] = [head_space(p) for p in b.pos[first:]]
 
 
