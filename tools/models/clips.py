@@ -260,8 +260,12 @@ def reflex_bump():
 
 
 def dig_ready():
-    low = pose(DIG_LOW, hips_t=(0.0, DIG_LOW["hips_t"][1] - 0.25, 0.0))
-    return [(0.0, DIG_LOW), (0.5, low), (1.0, DIG_LOW)]
+    # Low pass posture on busy feet: small quick steps, so it reads both
+    # while running in and while waiting under the ball.
+    upper = {k: v for k, v in DIG_LOW.items() if not k.startswith(("thigh", "shin", "foot", "hips"))}
+    down = pose(upper, squat(42, 13))
+    step = pose(upper, stance(52, 100, 13, 40, 80, 13, 0.0))
+    return cycle([down, step, down, mirror(step)], 1.0)
 
 
 def dig_reaction(kind):
