@@ -227,7 +227,7 @@ def build_leg(b):
 
     # Shorts legs on the jersey (x 0..128, rows 168..200), bare leg on the
     # skin: socks (rows 0..60), knee pads (66..106), thigh up to 150.
-    spec = [
+    plan = [
         (6.6, 1.0, 0.0, 200, JERSEY, False),
         (5.5, 1.0, 0.0, 186, JERSEY, False),
         (4.6, 0.93, 0.0, 170, JERSEY, False),
@@ -241,7 +241,7 @@ def build_leg(b):
         (-2.0, 0.36, 0.0, 2, SKIN, False),
     ]
     rings = []
-    for y, r, dz, py, mat, brk in spec:
+    for y, r, dz, py, mat, brk in plan:
         c = on_leg(y)
         c = (c[0], y, c[2] + dz)
         uv = around(0, 128, py) if mat == JERSEY else around(3, 73, py)
@@ -270,7 +270,7 @@ def build_arm(b):
     # Left arm: sleeve picture 1 at x 75..181, rows 3..63 (around); the
     # right arm is the mirror and takes rows 66..126 (sleeve picture 2).
     y0, y1 = 3, 63
-    spec = [
+    plan = [
         (lerp(sh, (0.9, 11.5, -0.05), 0.45), 0.6, 200, JERSEY, False, {"shoulder_L": 0.6, "upperArm_L": 0.4}),
         (sh, 0.6, 190, JERSEY, False, {"upperArm_L": 0.7, "shoulder_L": 0.3}),
         (lerp(sh, el, 0.28), 0.56, 170, JERSEY, False, {"upperArm_L": 1.0}),
@@ -283,7 +283,7 @@ def build_arm(b):
         (wr, 0.29, 181, SKIN, False, {"lowerArm_L": 0.6, "hand_L": 0.4}),
     ]
     rings = []
-    for c, r, pxv, mat, brk, w in spec:
+    for c, r, pxv, mat, brk, w in plan:
         uv = around(128, 256, pxv) if mat == JERSEY else along(pxv, y0, y1)
         rings.append(ring(c, r, r, uv, w, mat, brk))
     b.tube(rings, 14)
