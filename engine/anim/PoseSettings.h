@@ -1,0 +1,88 @@
+#pragma once
+// What a skeletal pose needs to know beyond the model: which clip each
+// animator state shows (with a clip of its own for some parameter values),
+// the idle clip missing clips fall back to, the cross-fade time, the walk
+// blend, and the bones that look and reach. Read from the "pose" object of
+// an animator's content file:
+//
+//   "pose": {
+//     "idle": "Idle", "fade": 0.2,
+//     "clips": [{"state": "Dig_Reaction", "clip": "Dig_Reaction"},
+//               {"state": "Dig_Reaction", "parameter": "digging", "value": 3, "clip": "Dig_Reaction_3"}],
+//     "walk": {"states": ["Walk_Forward", ...], "horizontal": "honizontal", "vertical": "vertical",
+//              "idle": "Idle", "forward": "Walk_Forward", "back": "Walk_Back",
+//              "left": "Walk_Left", "right": "Walk_Right", "fullSpeed": 1.0, "cycle": 1.0},
+//     "head": {"head": "Head", "neck": "Neck", "forward": [0, 0, 1], "maxAngle": 1.2, "neckShare": 0.4},
+//     "leftArm": {"upper": "UpperArm_L", "lower": "LowerArm_L", "hand": "Hand_L", "pole": [0.3, -0.2, -1]},
+//     "rightArm": {...}
+//   }
+#include <glm/glm.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Animator;
+
+struct StateClip {
+  std::string state;
+  std::string parameter;  // empty: the state's clip whatever the values
+  int value = 0;
+  std::string clip;
+};
+
+struct WalkBlend {
+  std::vector<std::string> states;  // states that show the blend instead of one clip
+  std::string horizontal = "honizontal";
+  std::string vertical = "vertical";
+  std::string idle = "Idle";
+  std::string forward = "Walk_Forward";
+  std::string back = "Walk_Back";
+  std::string left = "Walk_Left";
+  std::string right = "Walk_Right";
+  float fullSpeed = 1.0f;  // parameter value at which a walk clip shows alone
+  float cycle = 1.0f;      // seconds for one stride of every walk clip
+
+  bool Contains(const std::string& state) const;
+};
+
+// How much of each walk clip to show for the two walking floats: along each
+// axis the clip of that direction by its share of full speed, idle for what
+// is left; past full speed the directions share the whole weight.
+struct WalkWeights {
+  float idle = 1.0f, forward = 0.0f, back = 0.0f, left = 0.0f, right = 0.0f;
+};
+WalkWeights ComputeWalkWeights(float horizontal, float vertical, float fullSpeed);
+
+struct ArmBones {
+  std::string upper, lower, hand;
+  glm::vec3 pole{0.0f};
+};
+
+struct PoseSettings {
+  std::vector<StateClip> clips;
+  std::string idle = "Idle";
+  float fade = 0.2f;
+  WalkBlend walk;
+  std::string head = "Head";
+  std::string neck = "Neck";
+  glm::vec3 headForward{0.0f, 0.0f, 1.0f};
+  float lookAtMaxAngle = 1.2f;
+  float neckShare = 0.4f;
+  ArmBones leftArm{"UpperArm_L", "LowerArm_L", "Hand_L", glm::vec3(0.0f)};
+  ArmBones rightArm{"UpperArm_R", "LowerArm_R", "Hand_R", glm::vec3(0.0f)};
+
+  // The clip name for `state` as the animator's parameters stand: a clip
+  // given for the current value of a parameter first, then the state's own
+  // clip, then a clip named like the state.
+  const std::string& ClipFor(const std::string& state, const Animator* animator) const;
+
+  // Reads the "pose" object of `json` (defaults for what it leaves out);
+  // false with `error` set when the text or a field is malformed. A document
+  // without "pose" keeps every default.
+  static bool FromJson(std::string_view json, PoseSettings& out, std::string& error);
+};
+
+}  // namespace engine

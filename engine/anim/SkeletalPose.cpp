@@ -1,0 +1,180 @@
+#include "engine/anim/SkeletalPose.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+void SkeletalPose::SetModel(std::shared_ptr<const SkeletonData> skeleton,
+                            std::shared_ptr<const std::vector<SkeletalClip>> clips) {
+  skeleton_ = Skeleton(std::move(skeleton));
+  clips_ = std::move(clips);
+  clipIndex_.clear();
+  if (clips_)
+    for (std::size_t i = 0; i < clips_->size(); ++i) clipIndex_.emplace((*clips_)[i].name, static_cast<int>(i));
+  warned_.clear();
+  current_ = {};
+  fading_ = false;
+  lastEvaluated_ = -1.0;
+  evaluatedFrame_ = -1;
+  shownClip_ = -1;
+  ResolveBones();
+}
+
+void SkeletalPose::SetSettings(PoseSettings settings) {
+  settings_ = std::move(settings);
+  warned_.clear();
+  ResolveBones();
+}
+
+void SkeletalPose::ResolveBones() {
+  look_.head = skeleton_.Find(settings_.head);
+  look_.neck = skeleton_.Find(settings_.neck);
+  look_.restForward = settings_.headForward;
+  look_.maxAngle = settings_.lookAtMaxAngle;
+  look_.neckShare = settings_.neckShare;
+  const auto arm = [this](const ArmBones& names) {
+    return TwoBoneChain{skeleton_.Find(names.upper), skeleton_.Find(names.lower), skeleton_.Find(names.hand),
+                        names.pole};
+  };
+  leftArm_ = arm(settings_.leftArm);
+  rightArm_ = arm(settings_.rightArm);
+}
+
+Animator* SkeletalPose::animator() {
+  if (!animator_) animator_ = GetComponent<Animator>();
+  return animator_;
+}
+
+const std::string& SkeletalPose::currentClipName() const {
+  static const std::string none;
+  return clips_ && shownClip_ >= 0 ? (*clips_)[static_cast<std::size_t>(shownClip_)].name : none;
+}
+
+int SkeletalPose::ClipIndex(const std::string& state, const Animator* a) {
+  const std::string& name = settings_.ClipFor(state, a);
+  if (auto it = clipIndex_.find(name); it != clipIndex_.end()) return it->second;
+  const auto idle = clipIndex_.find(settings_.idle);
+  if (warned_.insert(name).second)
+    Log::Warn("pose: no clip \"{}\" for state \"{}\", showing \"{}\"", name, state,
+              idle != clipIndex_.end() ? settings_.idle : std::string("the rest pose"));
+  return idle != clipIndex_.end() ? idle->second : -1;
+}
+
+bool SkeletalPose::IsWalk(const Animator* a, int state) const {
+  return a && state >= 0 && static_cast<std::size_t>(state) < a->states().size() &&
+         settings_.walk.Contains(a->states()[static_cast<std::size_t>(state)].name);
+}
+
+void SkeletalPose::StatePose(const Animator* a, int state, float normalized, double now, Pose& out) {
+  out = skeleton_.restPose();
+  if (!a || state < 0 || static_cast<std::size_t>(state) >= a->states().size()) return;
+  const AnimatorState& s = a->states()[static_cast<std::size_t>(state)];
+  if (!IsWalk(a, state)) {
+    const int clip = ClipIndex(s.name, a);
+    if (clip < 0) return;
+    const SkeletalClip& c = (*clips_)[static_cast<std::size_t>(clip)];
+    SampleClip(c, normalized * c.length, s.loop, out);
+    return;
+  }
+  // Every walk clip at the same point of its stride, so feet stay in step
+  // as the weights move between them.
+  const WalkBlend& wb = settings_.walk;
+  const WalkWeights w = ComputeWalkWeights(a->GetFloat(wb.horizontal), a->GetFloat(wb.vertical), wb.fullSpeed);
+  const float phase = static_cast<float>(std::fmod(now / static_cast<double>(wb.cycle), 1.0));
+  const std::pair<const std::string*, float> parts[] = {
+      {&wb.idle, w.idle}, {&wb.forward, w.forward}, {&wb.back, w.back}, {&wb.left, w.left}, {&wb.right, w.right}};
+  mixer_.Begin(out.size());
+  for (const auto& [name, weight] : parts) {
+    if (weight <= 0.0f) continue;
+    const int clip = ClipIndex(*name, nullptr);
+    walkPose_ = skeleton_.restPose();
+    if (clip >= 0) {
+      const SkeletalClip& c = (*clips_)[static_cast<std::size_t>(clip)];
+      SampleClip(c, phase * c.length, true, walkPose_);
+    }
+    mixer_.Add(walkPose_, weight);
+  }
+  mixer_.Finish(out);
+}
+
+glm::vec3 SkeletalPose::ToModel(const glm::vec3& world) const {
+  const Transform* space = space_ ? space_ : transform();
+  return space ? space->InverseTransformPoint(world) : world;
+}
+
+const std::vector<glm::mat4>& SkeletalPose::skinMatrices() {
+  if (evaluatedFrame_ != Time::frameCount) {
+    evaluatedFrame_ = Time::frameCount;
+    Evaluate(Time::time);
+  }
+  return skin_;
+}
+
+void SkeletalPose::Evaluate(double now) {
+  ++evaluations_;
+  if (skeleton_.empty()) {
+    model_.clear();
+    skin_.clear();
+    return;
+  }
+  Animator* a = animator();
+  const int state = a ? a->currentStateIndex() : -1;
+  const std::size_t stateCount = a ? a->states().size() : 0;
+  // How far a state's normalized time moves in `seconds`.
+  const auto advance = [&](const Shown& shown, double seconds) {
+    if (shown.state < 0 || static_cast<std::size_t>(shown.state) >= stateCount) return shown.normalized;
+    const AnimatorState& s = a->states()[static_cast<std::size_t>(shown.state)];
+    if (s.length <= 0.0f) return shown.normalized;
+    const float n = shown.normalized + static_cast<float>(seconds) * a->speed() / s.length;
+    return s.loop ? n - std::floor(n) : std::min(n, 1.0f);
+  };
+  if (state != current_.state) {
+    // Fade only from a pose that was on screen just now; a body not drawn
+    // for longer than the fade shows its new state at once.
+    const bool recent = lastEvaluated_ >= 0.0 && now - lastEvaluated_ <= settings_.fade;
+    const bool withinWalk = IsWalk(a, state) && IsWalk(a, current_.state);
+    fading_ = recent && settings_.fade > 0.0f && current_.state >= 0 && !withinWalk;
+    if (fading_) {
+      previous_ = Shown{current_.state, advance(current_, now - lastEvaluated_)};
+      fadeStart_ = now;
+    }
+    current_.state = state;
+  }
+  current_.normalized = a ? a->normalizedTime() : 0.0f;
+
+  shownClip_ = -1;
+  StatePose(a, state, current_.normalized, now, pose_);
+  if (state >= 0 && static_cast<std::size_t>(state) < stateCount && !IsWalk(a, state))
+    shownClip_ = ClipIndex(a->states()[static_cast<std::size_t>(state)].name, a);
+  if (fading_) {
+    const double elapsed = now - fadeStart_;
+    const float w = static_cast<float>(elapsed / settings_.fade);
+    if (w >= 1.0f) {
+      fading_ = false;
+    } else {
+      StatePose(a, previous_.state, advance(previous_, elapsed), now, scratch_);
+      BlendPoses(scratch_, pose_, std::max(w, 0.0f), pose_);
+    }
+  }
+
+  skeleton_.ComputeModel(pose_, model_);
+  if (a) {
+    if (a->lookAtWeight() > 0.0f)
+      ApplyLookAt(skeleton_, pose_, model_, look_, ToModel(a->lookAtPosition()), a->lookAtWeight());
+    const std::pair<AvatarIKGoal, const TwoBoneChain*> hands[] = {{AvatarIKGoal::LeftHand, &leftArm_},
+                                                                  {AvatarIKGoal::RightHand, &rightArm_}};
+    for (const auto& [goal, chain] : hands) {
+      const float w = a->GetIKPositionWeight(goal);
+      if (w > 0.0f) SolveTwoBone(skeleton_, pose_, model_, *chain, ToModel(a->GetIKPosition(goal)), w);
+    }
+  }
+  skeleton_.ComputeSkin(model_, skin_);
+  lastEvaluated_ = now;
+}
+
+}  // namespace engine

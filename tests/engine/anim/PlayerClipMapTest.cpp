@@ -1,0 +1,148 @@
+// Every value the player code gives an animator parameter reaches the state
+// meant for it, and that state names a clip: the table below is each
+// parameter value the team code sets (SetParam and SetFloat calls in
+// src/team) with the pose it should show.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/PoseSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Resources.h"
+#include "team/PlayerTemplate.h"
+
+namespace {
+
+struct ValueCase {
+  const char* parameter;
+  float value;
+  const char* state;
+  const char* clip;
+};
+
+std::string CaseName(const ValueCase& c) {
+  std::string v = std::to_string(static_cast<int>(c.value < 0 ? -c.value : c.value));
+  return std::string(c.parameter) + (c.value < 0 ? "Minus" : "") + v;
+}
+
+// Floats are walking speeds in the body's frame, about 1 at a run.
+const std::vector<ValueCase>& Cases() {
+  static const std::vector<ValueCase> cases = {
+      {"serving", 5, "Serve_Hold", "Serve_Hold"},
+      {"serving", 2, "Serve_Standing", "Serve_Standing"},
+      {"serving", 3, "Serve_Jump", "Serve_Jump"},
+      {"serving", 0, "Idle", "Idle"},
+      {"digging", 1, "Dig_Ready", "Dig_Ready"},
+      {"digging", 2, "Dig_Reaction", "Dig_Reaction"},
+      {"digging", 3, "Dig_Reaction", "Dig_Reaction"},
+      {"digging", 4, "Dig_Reaction", "Dig_Reaction"},
+      {"digging", 5, "Dig_Reaction", "Dig_Reaction"},
+      {"AutoBump", 1, "Reflex_Bump", "Reflex_Bump"},
+      {"SlidingDig", 1, "Dive", "Dive"},
+      {"SlidingDig", 2, "Dive", "Dive"},
+      {"SlidingDig", 3, "Dive", "Dive"},
+      {"SlidingDig", 4, "Dive", "Dive"},
+      {"SlidingDig", 5, "Dive", "Dive"},
+      {"JumpAttack", 1, "Spike", "Spike"},
+      {"JumpAttack", 2, "Spike", "Spike"},
+      {"FakeAttack", 1, "Decoy_Run", "Decoy_Run"},
+      {"FakeAttack", 2, "Decoy_Air", "Decoy_Air"},
+      {"tossing", 1, "Set_Jump", "Set_Jump"},
+      {"tossing", 2, "Set_Low", "Set_Low"},
+      {"JumpLanding", -1, "Air", "Air"},
+      {"JumpLanding", 0, "Idle", "Idle"},
+      {"JumpLanding", 1, "Landing", "Landing"},
+      {"JumpLanding", 2, "Landing", "Landing"},
+      {"JumpLanding", 3, "Landing", "Landing"},
+      {"blocking", 1, "Block", "Block"},
+      {"celebrate", 1, "Celebrate_Huddle", "Celebrate_Huddle"},
+      {"celebrate", 2, "Celebrate_Huddle", "Celebrate_Huddle"},
+      {"celebrate", 4, "Celebrate_Spot", "Celebrate_Spot"},
+      {"celebrate", 5, "Celebrate_Spot", "Celebrate_Spot"},
+      {"celebrate", 6, "Celebrate_Spot", "Celebrate_Spot"},
+      {"celebrate", 7, "Celebrate_Spot", "Celebrate_Spot"},
+      {"celebrate", 8, "Celebrate_Spot", "Celebrate_Spot"},
+      {"celebrate", 9, "Celebrate_Spot", "Celebrate_Spot"},
+      {"celebrate", 10, "Celebrate_Spot", "Celebrate_Spot"},
+      {"idlefront", 1, "Idle_Front", "Idle_Front"},
+      {"idlefront", 2, "Idle_Front", "Idle_Front"},
+      {"idletired", 1, "Tired", "Tired"},
+      {"idletired", 2, "Tired", "Tired"},
+      {"idletired", 3, "Tired", "Tired"},
+      {"SetterAttack", 2, "Setter_Attack", "Setter_Attack"},
+      {"SetterAttack", 3, "Setter_Attack", "Setter_Attack"},
+      {"NationalAnthem", 1, "National_Anthem", "National_Anthem"},
+      {"NationalAnthem", 2, "National_Anthem", "National_Anthem"},
+      {"vertical", 1, "Walk_Forward", "Walk_Forward"},
+      {"vertical", -1, "Walk_Back", "Walk_Back"},
+      {"honizontal", 1, "Walk_Right", "Walk_Right"},
+      {"honizontal", -1, "Walk_Left", "Walk_Left"},
+  };
+  return cases;
+}
+
+class PlayerClipMap : public ::testing::TestWithParam<ValueCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(game::SetupPlayerAnimator(*animator));
+    const auto text = engine::Resources::LoadText(std::string(game::kPlayerAnimationsPath));
+    ASSERT_TRUE(text);
+    std::string error;
+    ASSERT_TRUE(engine::PoseSettings::FromJson(*text, settings, error)) << error;
+  }
+  void Set(const char* parameter, float value) {
+    const std::string name = parameter;
+    if (name == "honizontal" || name == "vertical") animator->SetFloat(name, value);
+    else animator->SetInteger(name, static_cast<int>(value));
+  }
+  // The clip the pose would show: a walking state shows the walk blend,
+  // whose clip for that direction is the one to name.
+  std::string ClipShown(const std::string& state) const {
+    if (!settings.walk.Contains(state)) return settings.ClipFor(state, animator);
+    const engine::WalkBlend& w = settings.walk;
+    const float x = animator->GetFloat(w.horizontal), y = animator->GetFloat(w.vertical);
+    if (y > 0.1f) return w.forward;
+    if (y < -0.1f) return w.back;
+    if (x > 0.1f) return w.right;
+    if (x < -0.1f) return w.left;
+    return w.idle;
+  }
+
+  engine::World world;
+  engine::Animator* animator = engine::GameObject::Create("player")->AddComponent<engine::Animator>();
+  engine::PoseSettings settings;
+};
+
+TEST_P(PlayerClipMap, ValueReachesItsStateAndClip) {
+  const ValueCase& c = GetParam();
+  Set(c.parameter, c.value);
+  animator->Evaluate(1.0f / 60.0f);
+  EXPECT_EQ(animator->currentStateName(), c.state);
+  EXPECT_EQ(ClipShown(animator->currentStateName()), c.clip);
+  // And back to rest when the action clears the parameter.
+  Set(c.parameter, 0);
+  animator->Evaluate(1.0f / 60.0f);
+  EXPECT_EQ(animator->currentStateName(), "Idle");
+  EXPECT_EQ(ClipShown("Idle"), settings.idle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Player, PlayerClipMap, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<ValueCase>& p) { return CaseName(p.param); });
+
+TEST(PlayerClipMapCoverage, EveryStateInTheContentIsReachedByAValue) {
+  engine::World world;
+  auto* animator = engine::GameObject::Create("player")->AddComponent<engine::Animator>();
+  ASSERT_TRUE(game::SetupPlayerAnimator(*animator));
+  std::set<std::string> reached;
+  for (const ValueCase& c : Cases()) reached.insert(c.state);
+  for (const auto& s : animator->states()) EXPECT_TRUE(reached.count(s.name)) << s.name << " is shown by no value";
+  std::set<std::string> names;
+  for (const auto& s : animator->states()) names.insert(s.name);
+  for (const ValueCase& c : Cases()) EXPECT_TRUE(names.count(c.state)) << c.state << " is not in the content";
+}
+
+}  // namespace
