@@ -12,8 +12,8 @@
 //     "walk": {"states": ["Walk_Forward", ...], "horizontal": "honizontal", "vertical": "vertical",
 //              "idle": "Idle", "forward": "Walk_Forward", "back": "Walk_Back",
 //              "left": "Walk_Left", "right": "Walk_Right", "fullSpeed": 1.0, "cycle": 1.0},
-//     "head": {"head": "Head", "neck": "Neck", "forward": [0, 0, 1], "maxAngle": 1.2, "neckShare": 0.4},
-//     "leftArm": {"upper": "UpperArm_L", "lower": "LowerArm_L", "hand": "Hand_L", "pole": [0.3, -0.2, -1]},
+//     "head": {"head": "head", "neck": "neck", "forward": [0, 0, 1], "maxAngle": 1.2, "neckShare": 0.4},
+//     "leftArm": {"upper": "upperArm_L", "lower": "lowerArm_L", "hand": "hand_L", "pole": [1, -0.5, -1]},
 //     "rightArm": {...}
 //   }
 #include <glm/glm.hpp>
@@ -66,13 +66,13 @@ struct PoseSettings {
   std::string idle = "Idle";
   float fade = 0.2f;
   WalkBlend walk;
-  std::string head = "Head";
-  std::string neck = "Neck";
+  std::string head = "head";
+  std::string neck = "neck";
   glm::vec3 headForward{0.0f, 0.0f, 1.0f};
   float lookAtMaxAngle = 1.2f;
   float neckShare = 0.4f;
-  ArmBones leftArm{"UpperArm_L", "LowerArm_L", "Hand_L", glm::vec3(0.0f)};
-  ArmBones rightArm{"UpperArm_R", "LowerArm_R", "Hand_R", glm::vec3(0.0f)};
+  ArmBones leftArm{"upperArm_L", "lowerArm_L", "hand_L", glm::vec3(0.0f)};
+  ArmBones rightArm{"upperArm_R", "lowerArm_R", "hand_R", glm::vec3(0.0f)};
 
   // The clip name for `state` as the animator's parameters stand: a clip
   // given for the current value of a parameter first, then the state's own

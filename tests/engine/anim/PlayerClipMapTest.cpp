@@ -4,6 +4,7 @@
 // src/team) with the pose it should show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -85,12 +86,18 @@ const std::vector<ValueCase>& Cases() {
   return cases;
 }
 
-class PlayerClipMap : public ::testing::TestWithParam<ValueCase> {
+// The player skeleton's bones (tools/models/body.py).
+const std::set<std::string> kPlayerBones = {
+    "hips",       "spine",      "chest",      "neck",   "head",       "shoulder_L", "upperArm_L",
+    "lowerArm_L", "hand_L",     "shoulder_R", "upperArm_R", "lowerArm_R", "hand_R",  "thigh_L",
+    "shin_L",     "foot_L",     "thigh_R",    "shin_R", "foot_R"};
+
+class PlayerClipMapSettings : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(game::SetupPlayerAnimator(*animator));
-    const auto text = engine::Resources::LoadText(std::string(game::kPlayerAnimationsPath));
-    ASSERT_TRUE(text);
+    const auto text = engine::Resources::LoadText("animations/player_pose");
+    ASSERT_TRUE(text) << "content/animations/player_pose.json";
     std::string error;
     ASSERT_TRUE(engine::PoseSettings::FromJson(*text, settings, error)) << error;
   }
@@ -117,6 +124,8 @@ class PlayerClipMap : public ::testing::TestWithParam<ValueCase> {
   engine::PoseSettings settings;
 };
 
+class PlayerClipMap : public PlayerClipMapSettings, public ::testing::WithParamInterface<ValueCase> {};
+
 TEST_P(PlayerClipMap, ValueReachesItsStateAndClip) {
   const ValueCase& c = GetParam();
   Set(c.parameter, c.value);
@@ -128,6 +137,18 @@ TEST_P(PlayerClipMap, ValueReachesItsStateAndClip) {
   animator->Evaluate(1.0f / 60.0f);
   EXPECT_EQ(animator->currentStateName(), "Idle");
   EXPECT_EQ(ClipShown("Idle"), settings.idle);
+}
+
+TEST_F(PlayerClipMapSettings, NameBonesOfThePlayerSkeleton) {
+  // The bones the model is built with; look and reach need them all.
+  for (const std::string& bone : {settings.head, settings.neck, settings.leftArm.upper, settings.leftArm.lower,
+                                  settings.leftArm.hand, settings.rightArm.upper, settings.rightArm.lower,
+                                  settings.rightArm.hand})
+    EXPECT_TRUE(kPlayerBones.count(bone)) << bone;
+  for (const std::string& state : settings.walk.states)
+    EXPECT_TRUE(std::any_of(animator->states().begin(), animator->states().end(),
+                            [&](const engine::AnimatorState& s) { return s.name == state; }))
+        << state;
 }
 
 INSTANTIATE_TEST_SUITE_P(Player, PlayerClipMap, ::testing::ValuesIn(Cases()),

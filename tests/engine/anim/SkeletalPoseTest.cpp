@@ -47,9 +47,9 @@ class SkeletalPoseTest : public ::testing::Test {
   void SetUp() override {
     auto data = std::make_shared<engine::SkeletonData>();
     // A hip, and an arm hanging from a shoulder at height 10.
-    data->bones = {MakeBone("Hips", -1, {0, 0, 0}), MakeBone("UpperArm_L", 0, {0, 10, 0}),
-                   MakeBone("LowerArm_L", 1, {0, -3, 0}), MakeBone("Hand_L", 2, {0, -2, 0}),
-                   MakeBone("Head", 0, {0, 12, 0})};
+    data->bones = {MakeBone("hips", -1, {0, 0, 0}), MakeBone("upperArm_L", 0, {0, 10, 0}),
+                   MakeBone("lowerArm_L", 1, {0, -3, 0}), MakeBone("hand_L", 2, {0, -2, 0}),
+                   MakeBone("head", 0, {0, 12, 0})};
     auto clips = std::make_shared<std::vector<SkeletalClip>>(std::vector<SkeletalClip>{
         Hold("Idle", {0, 0, 0}), Hold("A", {2, 0, 0}, 0.2f), Hold("B", {4, 0, 0}, 1.0f),
         Hold("Walk_Forward", {0, 0, 10}), Hold("Walk_Back", {0, 0, -10}), Hold("Walk_Right", {10, 0, 0}),
