@@ -29,16 +29,15 @@ WalkWeights ComputeWalkWeights(float horizontal, float vertical, float fullSpeed
 }
 
 const std::string& PoseSettings::ClipFor(const std::string& state, const Animator* animator) const {
-  const StateClip* own = nullptr;
+  const StateClip* best = nullptr;
   for (const StateClip& c : clips) {
-    if (c.state != state) continue;
-    if (c.parameter.empty()) {
-      if (!own) own = &c;
-    } else if (animator && animator->GetInteger(c.parameter) == c.value) {
-      return c.clip;
-    }
+    if (c.state != state || (best && best->when.size() >= c.when.size())) continue;
+    bool holds = true;
+    for (const auto& [parameter, value] : c.when)
+      if (!animator || animator->GetInteger(parameter) != value) holds = false;
+    if (holds) best = &c;
   }
-  return own ? own->clip : state;
+  return best ? best->clip : state;
 }
 
 namespace {
@@ -100,13 +99,18 @@ bool PoseSettings::FromJson(std::string_view json, PoseSettings& out, std::strin
     }
     for (const Json& c : p["clips"]) {
       StateClip sc;
-      if (!c.is_object() || !ReadString(c, "state", sc.state) || !ReadString(c, "clip", sc.clip) ||
-          !ReadString(c, "parameter", sc.parameter) || sc.state.empty() || sc.clip.empty() ||
-          (!sc.parameter.empty() && !(c.contains("value") && c["value"].is_number_integer()))) {
-        error = "pose: a clip entry needs a state, a clip, and an integer value with a parameter";
+      bool ok = c.is_object() && ReadString(c, "state", sc.state) && ReadString(c, "clip", sc.clip) &&
+                !sc.state.empty() && !sc.clip.empty() && (!c.contains("when") || c["when"].is_object());
+      if (ok && c.contains("when")) {
+        for (const auto& [parameter, value] : c["when"].items()) {
+          if (!value.is_number_integer() && !value.is_boolean()) ok = false;
+          else sc.when.emplace_back(parameter, value.is_boolean() ? int{value.get<bool>()} : value.get<int>());
+        }
+      }
+      if (!ok) {
+        error = "pose: a clip entry needs a state, a clip, and integer values for the parameters in when";
         return false;
       }
-      if (!sc.parameter.empty()) sc.value = c["value"].get<int>();
       s.clips.push_back(std::move(sc));
     }
   }

@@ -7,8 +7,9 @@
 //
 //   "pose": {
 //     "idle": "Idle", "fade": 0.2,
-//     "clips": [{"state": "Dig_Reaction", "clip": "Dig_Reaction"},
-//               {"state": "Dig_Reaction", "parameter": "digging", "value": 3, "clip": "Dig_Reaction_3"}],
+//     "clips": [{"state": "Spike", "clip": "Spike"},
+//               {"state": "Spike", "when": {"JumpAttack": 2}, "clip": "Spike_2"},
+//               {"state": "Spike", "when": {"JumpAttack": 2, "leftHand": 1}, "clip": "Spike_2_LeftHanded"}],
 //     "walk": {"states": ["Walk_Forward", ...], "horizontal": "honizontal", "vertical": "vertical",
 //              "idle": "Idle", "forward": "Walk_Forward", "back": "Walk_Back",
 //              "left": "Walk_Left", "right": "Walk_Right", "fullSpeed": 1.0, "cycle": 1.0},
@@ -26,11 +27,12 @@ namespace engine {
 
 class Animator;
 
+// A clip for a state, shown while every parameter in `when` has its value
+// (bools as 0 and 1); with nothing in `when`, the state's own clip.
 struct StateClip {
   std::string state;
-  std::string parameter;  // empty: the state's clip whatever the values
-  int value = 0;
   std::string clip;
+  std::vector<std::pair<std::string, int>> when;
 };
 
 struct WalkBlend {
@@ -74,9 +76,10 @@ struct PoseSettings {
   ArmBones leftArm{"upperArm_L", "lowerArm_L", "hand_L", glm::vec3(0.0f)};
   ArmBones rightArm{"upperArm_R", "lowerArm_R", "hand_R", glm::vec3(0.0f)};
 
-  // The clip name for `state` as the animator's parameters stand: a clip
-  // given for the current value of a parameter first, then the state's own
-  // clip, then a clip named like the state.
+  // The clip name for `state` as the animator's parameters stand: of the
+  // entries for the state whose conditions all hold, the one with the most
+  // conditions (the first listed among equals); a clip named like the state
+  // when none is listed.
   const std::string& ClipFor(const std::string& state, const Animator* animator) const;
 
   // Reads the "pose" object of `json` (defaults for what it leaves out);

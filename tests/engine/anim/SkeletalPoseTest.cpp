@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -121,7 +122,7 @@ TEST_F(SkeletalPoseTest, AMissingClipFallsBackToIdle) {
   EXPECT_EQ(pose->currentClipName(), "Idle");
   EXPECT_NEAR(Hip().x, 0.0f, 1e-5f);
   engine::PoseSettings renamed = pose->settings();
-  renamed.clips = {{"C", "", 0, "B"}, {"C", "pick", 7, "A"}};
+  renamed.clips = {{"C", "B", {}}, {"C", "A", {{"pick", 7}}}};
   pose->SetSettings(renamed);
   pose->Evaluate(1.1);
   EXPECT_EQ(pose->currentClipName(), "B") << "a clip given for the state";
@@ -150,6 +151,7 @@ struct WalkCase {
   float horizontal, vertical;
   engine::WalkWeights want;
 };
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 class WalkWeightsTest : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(WalkWeightsTest, SplitsTheWeightBetweenIdleAndTheDirections) {

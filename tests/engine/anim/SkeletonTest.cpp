@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,8 @@ struct SampleCase {
   float slideX;
   float hopY;
 };
+
+void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.name; }
 
 class ClipSampling : public ::testing::TestWithParam<SampleCase> {};
 
