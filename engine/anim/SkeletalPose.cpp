@@ -21,7 +21,6 @@ void SkeletalPose::SetModel(std::shared_ptr<const SkeletonData> skeleton,
   fading_ = false;
   lastEvaluated_ = -1.0;
   evaluatedFrame_ = -1;
-  shownClip_ = -1;
   ResolveBones();
 }
 
@@ -52,7 +51,7 @@ Animator* SkeletalPose::animator() {
 
 const std::string& SkeletalPose::currentClipName() const {
   static const std::string none;
-  return clips_ && shownClip_ >= 0 ? (*clips_)[static_cast<std::size_t>(shownClip_)].name : none;
+  return clips_ && current_.clip >= 0 ? (*clips_)[static_cast<std::size_t>(current_.clip)].name : none;
 }
 
 int SkeletalPose::ClipIndex(const std::string& state, const Animator* a) {
@@ -70,15 +69,19 @@ bool SkeletalPose::IsWalk(const Animator* a, int state) const {
          settings_.walk.Contains(a->states()[static_cast<std::size_t>(state)].name);
 }
 
-void SkeletalPose::StatePose(const Animator* a, int state, float normalized, double now, Pose& out) {
+int SkeletalPose::StateClipIndex(const Animator* a, int state) {
+  if (!a || state < 0 || static_cast<std::size_t>(state) >= a->states().size() || IsWalk(a, state)) return -1;
+  return ClipIndex(a->states()[static_cast<std::size_t>(state)].name, a);
+}
+
+void SkeletalPose::ShownPose(const Animator* a, const Shown& shown, double now, Pose& out) {
   out = skeleton_.restPose();
-  if (!a || state < 0 || static_cast<std::size_t>(state) >= a->states().size()) return;
-  const AnimatorState& s = a->states()[static_cast<std::size_t>(state)];
-  if (!IsWalk(a, state)) {
-    const int clip = ClipIndex(s.name, a);
-    if (clip < 0) return;
-    const SkeletalClip& c = (*clips_)[static_cast<std::size_t>(clip)];
-    SampleClip(c, normalized * c.length, s.loop, out);
+  if (!a || shown.state < 0 || static_cast<std::size_t>(shown.state) >= a->states().size()) return;
+  const AnimatorState& s = a->states()[static_cast<std::size_t>(shown.state)];
+  if (!IsWalk(a, shown.state)) {
+    if (shown.clip < 0) return;
+    const SkeletalClip& c = (*clips_)[static_cast<std::size_t>(shown.clip)];
+    SampleClip(c, shown.normalized * c.length, s.loop, out);
     return;
   }
   // Every walk clip at the same point of its stride, so feet stay in step
@@ -133,31 +136,33 @@ void SkeletalPose::Evaluate(double now) {
     const float n = shown.normalized + static_cast<float>(seconds) * a->speed() / s.length;
     return s.loop ? n - std::floor(n) : std::min(n, 1.0f);
   };
-  if (state != current_.state) {
+  const int clip = StateClipIndex(a, state);
+  // A new state, or a new clip for the same state (a parameter value that
+  // picks another variant): fade from what was shown.
+  if (state != current_.state || clip != current_.clip) {
     // Fade only from a pose that was on screen just now; a body not drawn
     // for longer than the fade shows its new state at once.
     const bool recent = lastEvaluated_ >= 0.0 && now - lastEvaluated_ <= settings_.fade;
     const bool withinWalk = IsWalk(a, state) && IsWalk(a, current_.state);
     fading_ = recent && settings_.fade > 0.0f && current_.state >= 0 && !withinWalk;
     if (fading_) {
-      previous_ = Shown{current_.state, advance(current_, now - lastEvaluated_)};
+      previous_ = current_;
+      previous_.normalized = advance(current_, now - lastEvaluated_);
       fadeStart_ = now;
     }
-    current_.state = state;
   }
-  current_.normalized = a ? a->normalizedTime() : 0.0f;
+  current_ = Shown{state, clip, a ? a->normalizedTime() : 0.0f};
 
-  shownClip_ = -1;
-  StatePose(a, state, current_.normalized, now, pose_);
-  if (state >= 0 && static_cast<std::size_t>(state) < stateCount && !IsWalk(a, state))
-    shownClip_ = ClipIndex(a->states()[static_cast<std::size_t>(state)].name, a);
+  ShownPose(a, current_, now, pose_);
   if (fading_) {
     const double elapsed = now - fadeStart_;
     const float w = static_cast<float>(elapsed / settings_.fade);
     if (w >= 1.0f) {
       fading_ = false;
     } else {
-      StatePose(a, previous_.state, advance(previous_, elapsed), now, scratch_);
+      Shown from = previous_;
+      from.normalized = advance(previous_, elapsed);
+      ShownPose(a, from, now, scratch_);
       BlendPoses(scratch_, pose_, std::max(w, 0.0f), pose_);
     }
   }

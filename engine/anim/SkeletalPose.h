@@ -55,21 +55,25 @@ class SkeletalPose : public Component {
   // Works the pose out for game time `now` (seconds), whatever frame it is.
   void Evaluate(double now);
   int evaluationCount() const { return evaluations_; }
-  // The clip shown for the current state, after the idle fallback.
+  // The clip shown for the current state, after the idle fallback; empty
+  // for the walk blend.
   const std::string& currentClipName() const;
   bool fading() const { return fading_; }
 
  private:
   struct Shown {
     int state = -1;  // place in the animator's states
+    int clip = -1;   // the state's clip; -1 for the walk blend or the rest pose
     float normalized = 0.0f;
   };
   Animator* animator();
   // The clip for a state, or -1 (rest pose) when even the idle clip is missing.
   int ClipIndex(const std::string& state, const Animator* animator);
   bool IsWalk(const Animator* a, int state) const;
-  // The pose a state shows at `normalized` of its length.
-  void StatePose(const Animator* a, int state, float normalized, double now, Pose& out);
+  // The clip a state shows as the parameters stand; -1 for the walk blend.
+  int StateClipIndex(const Animator* a, int state);
+  // The pose shown at `normalized` of the state's length.
+  void ShownPose(const Animator* a, const Shown& shown, double now, Pose& out);
   void ResolveBones();
   glm::vec3 ToModel(const glm::vec3& world) const;
 
@@ -85,13 +89,12 @@ class SkeletalPose : public Component {
   TwoBoneChain leftArm_, rightArm_;
 
   Shown current_;
-  Shown previous_;  // the state faded from
+  Shown previous_;  // the state (or clip) faded from
   double fadeStart_ = 0.0;
   bool fading_ = false;
   double lastEvaluated_ = -1.0;
   std::int64_t evaluatedFrame_ = -1;
   int evaluations_ = 0;
-  int shownClip_ = -1;
 
   Pose pose_, scratch_, walkPose_;
   PoseMixer mixer_;

@@ -107,6 +107,23 @@ TEST_F(SkeletalPoseTest, CrossFadesFromThePreviousStateOverTheFadeTime) {
   EXPECT_NEAR(Hip().x, 4.0f, 1e-5f);
 }
 
+TEST_F(SkeletalPoseTest, AValueThatPicksAnotherClipOfTheSameStateFadesToo) {
+  engine::PoseSettings settings = pose->settings();
+  settings.clips = {{"A", "B", {{"variant", 1}}}};
+  pose->SetSettings(settings);
+  Pick(1);
+  pose->Evaluate(1.0);
+  EXPECT_EQ(pose->currentClipName(), "A");
+  animator->SetInteger("variant", 1);
+  animator->Evaluate(1.0f / 60.0f);
+  ASSERT_EQ(animator->currentStateName(), "A") << "same state";
+  pose->Evaluate(1.0 + 1.0 / 60.0);
+  EXPECT_EQ(pose->currentClipName(), "B");
+  EXPECT_TRUE(pose->fading());
+  pose->Evaluate(1.0 + 1.0 / 60.0 + 0.1);
+  EXPECT_NEAR(Hip().x, 3.0f, 1e-4f);
+}
+
 TEST_F(SkeletalPoseTest, ABodyNotDrawnForAWhileShowsItsNewStateAtOnce) {
   Pick(1);
   pose->Evaluate(1.0);
