@@ -84,8 +84,9 @@ void SkeletalPose::ShownPose(const Animator* a, const Shown& shown, double now, 
     SampleClip(c, shown.normalized * c.length, s.loop, out);
     return;
   }
-  // Every walk clip at the same point of its stride, so feet stay in step
-  // as the weights move between them.
+  // Every direction clip at the same point of its stride, so feet stay in
+  // step as the weights move between them; idle, which has no stride, at
+  // its own pace.
   const WalkBlend& wb = settings_.walk;
   const WalkWeights w = ComputeWalkWeights(a->GetFloat(wb.horizontal), a->GetFloat(wb.vertical), wb.fullSpeed);
   const float phase = static_cast<float>(std::fmod(now / static_cast<double>(wb.cycle), 1.0));
@@ -98,7 +99,10 @@ void SkeletalPose::ShownPose(const Animator* a, const Shown& shown, double now, 
     walkPose_ = skeleton_.restPose();
     if (clip >= 0) {
       const SkeletalClip& c = (*clips_)[static_cast<std::size_t>(clip)];
-      SampleClip(c, phase * c.length, true, walkPose_);
+      const bool idle = name == &wb.idle;
+      const float t = idle && c.length > 0.0f ? static_cast<float>(std::fmod(now, static_cast<double>(c.length)))
+                                              : phase * c.length;
+      SampleClip(c, t, true, walkPose_);
     }
     mixer_.Add(walkPose_, weight);
   }

@@ -163,6 +163,31 @@ TEST_F(SkeletalPoseTest, WalkBlendMixesTheDirectionClipsByTheWalkingFloats) {
   EXPECT_NEAR(Hip().z, 0.5f, 1e-4f);
 }
 
+TEST_F(SkeletalPoseTest, DirectionClipsKeepToTheStrideAndIdleToItsOwnPace) {
+  // Idle drifts 0 -> 2 in x over its 2 s; walking forward 0 -> 10 in z over 1 s.
+  SkeletalClip idle, forward;
+  idle.name = "Idle";
+  idle.length = 2.0f;
+  idle.channels = {ClipChannel{0, ChannelPath::Translation, Interpolation::Linear, {0, 2}, {0, 0, 0, 2, 0, 0}}};
+  forward.name = "Walk_Forward";
+  forward.length = 1.0f;
+  forward.channels = {ClipChannel{0, ChannelPath::Translation, Interpolation::Linear, {0, 1}, {0, 0, 0, 0, 0, 10}}};
+  pose->SetModel(std::make_shared<engine::SkeletonData>(pose->skeleton().data()),
+                 std::make_shared<std::vector<SkeletalClip>>(std::vector<SkeletalClip>{idle, forward}));
+  engine::PoseSettings settings = pose->settings();
+  settings.walk.cycle = 0.5f;  // a stride every half second
+  pose->SetSettings(settings);
+  animator->Evaluate(1.0f / 60.0f);
+  ASSERT_EQ(animator->currentStateName(), "Idle");
+  pose->Evaluate(10.5);
+  EXPECT_NEAR(Hip().x, 0.5f, 1e-3f) << "idle at its own speed";
+  animator->SetFloat("vertical", 1.0f);
+  animator->Evaluate(1.0f / 60.0f);
+  ASSERT_EQ(animator->currentStateName(), "Walk");
+  pose->Evaluate(20.125);
+  EXPECT_NEAR(Hip().z, 2.5f, 1e-3f) << "a quarter of the way through a stride is a quarter of the clip";
+}
+
 struct WalkCase {
   std::string name;
   float horizontal, vertical;
