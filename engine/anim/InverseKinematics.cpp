@@ -44,8 +44,8 @@ glm::vec3 FacingOf(const Skeleton& skeleton, const std::vector<glm::mat4>& model
   return glm::normalize(now * glm::inverse(skeleton.restModelRotations()[h]) * chain.restForward);
 }
 
-void ApplyLookAt(const Skeleton& skeleton, Pose& pose, std::vector<glm::mat4>& model, const LookAtChain& chain,
-                 const glm::vec3& target, float weight) {
+void ApplyLookAt(const Skeleton& skeleton, Pose& pose, std::vector<glm::mat4>& model,
+                 const LookAtChain& chain, const glm::vec3& target, float weight) {
   if (weight <= 0.0f || !Valid(skeleton, chain.head)) return;
   const glm::vec3 facing = FacingOf(skeleton, model, chain);
   const glm::vec3 toTarget = target - PositionOf(model[static_cast<std::size_t>(chain.head)]);
@@ -68,9 +68,10 @@ void ApplyLookAt(const Skeleton& skeleton, Pose& pose, std::vector<glm::mat4>& m
   skeleton.RotateInModelSpace(pose, model, chain.head, glm::angleAxis(turn * (1.0f - share), axis));
 }
 
-bool SolveTwoBone(const Skeleton& skeleton, Pose& pose, std::vector<glm::mat4>& model, const TwoBoneChain& chain,
-                  const glm::vec3& target, float weight) {
-  if (weight <= 0.0f || !Valid(skeleton, chain.upper) || !Valid(skeleton, chain.lower) || !Valid(skeleton, chain.end))
+bool SolveTwoBone(const Skeleton& skeleton, Pose& pose, std::vector<glm::mat4>& model,
+                  const TwoBoneChain& chain, const glm::vec3& target, float weight) {
+  if (weight <= 0.0f || !Valid(skeleton, chain.upper) || !Valid(skeleton, chain.lower) ||
+      !Valid(skeleton, chain.end))
     return false;
   const glm::vec3 a = PositionOf(model[static_cast<std::size_t>(chain.upper)]);
   const glm::vec3 b = PositionOf(model[static_cast<std::size_t>(chain.lower)]);
@@ -93,9 +94,9 @@ bool SolveTwoBone(const Skeleton& skeleton, Pose& pose, std::vector<glm::mat4>& 
   if (glm::length(bend) < kTiny) bend = Across(b - a, dir);
   if (glm::length(bend) < kTiny) bend = Perpendicular(dir);
   // Law of cosines for the angle at the shoulder.
-  const float cosShoulder =
-      std::clamp((upperLength * upperLength + reach * reach - lowerLength * lowerLength) / (2.0f * upperLength * reach),
-                 -1.0f, 1.0f);
+  const float cosShoulder = std::clamp(
+      (upperLength * upperLength + reach * reach - lowerLength * lowerLength) / (2.0f * upperLength * reach),
+      -1.0f, 1.0f);
   const float sinShoulder = std::sqrt(std::max(0.0f, 1.0f - cosShoulder * cosShoulder));
   const glm::vec3 elbow = a + upperLength * (cosShoulder * dir + sinShoulder * bend);
   Aim(skeleton, pose, model, chain.upper, a, b, elbow);

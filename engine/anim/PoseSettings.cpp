@@ -103,8 +103,10 @@ bool PoseSettings::FromJson(std::string_view json, PoseSettings& out, std::strin
                 !sc.state.empty() && !sc.clip.empty() && (!c.contains("when") || c["when"].is_object());
       if (ok && c.contains("when")) {
         for (const auto& [parameter, value] : c["when"].items()) {
-          if (!value.is_number_integer() && !value.is_boolean()) ok = false;
-          else sc.when.emplace_back(parameter, value.is_boolean() ? int{value.get<bool>()} : value.get<int>());
+          if (!value.is_number_integer() && !value.is_boolean())
+            ok = false;
+          else
+            sc.when.emplace_back(parameter, value.is_boolean() ? int{value.get<bool>()} : value.get<int>());
         }
       }
       if (!ok) {
@@ -117,15 +119,18 @@ bool PoseSettings::FromJson(std::string_view json, PoseSettings& out, std::strin
   if (p.contains("walk")) {
     const Json& w = p["walk"];
     WalkBlend& wb = s.walk;
-    bool ok = w.is_object() && ReadString(w, "horizontal", wb.horizontal) && ReadString(w, "vertical", wb.vertical) &&
-              ReadString(w, "idle", wb.idle) && ReadString(w, "forward", wb.forward) &&
-              ReadString(w, "back", wb.back) && ReadString(w, "left", wb.left) && ReadString(w, "right", wb.right) &&
+    bool ok = w.is_object() && ReadString(w, "horizontal", wb.horizontal) &&
+              ReadString(w, "vertical", wb.vertical) && ReadString(w, "idle", wb.idle) &&
+              ReadString(w, "forward", wb.forward) && ReadString(w, "back", wb.back) &&
+              ReadString(w, "left", wb.left) && ReadString(w, "right", wb.right) &&
               ReadFloat(w, "fullSpeed", wb.fullSpeed) && ReadFloat(w, "cycle", wb.cycle);
     if (ok && w.contains("states")) {
       ok = w["states"].is_array();
       for (const Json& n : ok ? w["states"] : Json::array()) {
-        if (!n.is_string()) ok = false;
-        else wb.states.push_back(n.get<std::string>());
+        if (!n.is_string())
+          ok = false;
+        else
+          wb.states.push_back(n.get<std::string>());
       }
     }
     if (!ok || !(wb.fullSpeed > 0.0f) || !(wb.cycle > 0.0f)) {
@@ -137,7 +142,8 @@ bool PoseSettings::FromJson(std::string_view json, PoseSettings& out, std::strin
     const Json& h = p["head"];
     if (!h.is_object() || !ReadString(h, "head", s.head) || !ReadString(h, "neck", s.neck) ||
         !ReadFloat(h, "maxAngle", s.lookAtMaxAngle) || !ReadFloat(h, "neckShare", s.neckShare) ||
-        (h.contains("forward") && !ReadVec3(h["forward"], s.headForward)) || glm::length(s.headForward) <= 0.0f) {
+        (h.contains("forward") && !ReadVec3(h["forward"], s.headForward)) ||
+        glm::length(s.headForward) <= 0.0f) {
       error = "pose: head needs bone names, numbers and a forward of three numbers";
       return false;
     }

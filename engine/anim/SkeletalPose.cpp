@@ -15,7 +15,8 @@ void SkeletalPose::SetModel(std::shared_ptr<const SkeletonData> skeleton,
   clips_ = std::move(clips);
   clipIndex_.clear();
   if (clips_)
-    for (std::size_t i = 0; i < clips_->size(); ++i) clipIndex_.emplace((*clips_)[i].name, static_cast<int>(i));
+    for (std::size_t i = 0; i < clips_->size(); ++i)
+      clipIndex_.emplace((*clips_)[i].name, static_cast<int>(i));
   warned_.clear();
   current_ = {};
   fading_ = false;
@@ -88,10 +89,14 @@ void SkeletalPose::ShownPose(const Animator* a, const Shown& shown, double now, 
   // step as the weights move between them; idle, which has no stride, at
   // its own pace.
   const WalkBlend& wb = settings_.walk;
-  const WalkWeights w = ComputeWalkWeights(a->GetFloat(wb.horizontal), a->GetFloat(wb.vertical), wb.fullSpeed);
+  const WalkWeights w =
+      ComputeWalkWeights(a->GetFloat(wb.horizontal), a->GetFloat(wb.vertical), wb.fullSpeed);
   const float phase = static_cast<float>(std::fmod(now / static_cast<double>(wb.cycle), 1.0));
-  const std::pair<const std::string*, float> parts[] = {
-      {&wb.idle, w.idle}, {&wb.forward, w.forward}, {&wb.back, w.back}, {&wb.left, w.left}, {&wb.right, w.right}};
+  const std::pair<const std::string*, float> parts[] = {{&wb.idle, w.idle},
+                                                        {&wb.forward, w.forward},
+                                                        {&wb.back, w.back},
+                                                        {&wb.left, w.left},
+                                                        {&wb.right, w.right}};
   mixer_.Begin(out.size());
   for (const auto& [name, weight] : parts) {
     if (weight <= 0.0f) continue;
@@ -100,8 +105,9 @@ void SkeletalPose::ShownPose(const Animator* a, const Shown& shown, double now, 
     if (clip >= 0) {
       const SkeletalClip& c = (*clips_)[static_cast<std::size_t>(clip)];
       const bool idle = name == &wb.idle;
-      const float t = idle && c.length > 0.0f ? static_cast<float>(std::fmod(now, static_cast<double>(c.length)))
-                                              : phase * c.length;
+      const float t = idle && c.length > 0.0f
+                          ? static_cast<float>(std::fmod(now, static_cast<double>(c.length)))
+                          : phase * c.length;
       SampleClip(c, t, true, walkPose_);
     }
     mixer_.Add(walkPose_, weight);

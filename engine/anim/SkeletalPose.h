@@ -34,7 +34,8 @@ class Transform;
 
 class SkeletalPose : public Component {
  public:
-  void SetModel(std::shared_ptr<const SkeletonData> skeleton, std::shared_ptr<const std::vector<SkeletalClip>> clips);
+  void SetModel(std::shared_ptr<const SkeletonData> skeleton,
+                std::shared_ptr<const std::vector<SkeletalClip>> clips);
   void SetSettings(PoseSettings settings);
   const PoseSettings& settings() const { return settings_; }
   // The animator driving the pose; the one on this object when not set.

@@ -31,8 +31,9 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     assert(bones[i].parent < static_cast<int>(i) && "Skeleton: bones must come after their parent");
     rest_[i] = BonePose{bones[i].restTranslation, bones[i].restRotation, bones[i].restScale};
     const int p = bones[i].parent;
-    restModelRotation_[i] = p >= 0 ? glm::normalize(restModelRotation_[static_cast<std::size_t>(p)] * bones[i].restRotation)
-                                   : bones[i].restRotation;
+    restModelRotation_[i] =
+        p >= 0 ? glm::normalize(restModelRotation_[static_cast<std::size_t>(p)] * bones[i].restRotation)
+               : bones[i].restRotation;
   }
 }
 
@@ -56,10 +57,12 @@ void Skeleton::ComputeSkin(const std::vector<glm::mat4>& model, std::vector<glm:
   for (std::size_t i = 0; i < model.size(); ++i) skin[i] = model[i] * data_->bones[i].inverseBind;
 }
 
-void Skeleton::RotateInModelSpace(Pose& pose, std::vector<glm::mat4>& model, int bone, const glm::quat& delta) const {
+void Skeleton::RotateInModelSpace(Pose& pose, std::vector<glm::mat4>& model, int bone,
+                                  const glm::quat& delta) const {
   if (bone < 0 || bone >= boneCount()) return;
   const int p = data_->bones[static_cast<std::size_t>(bone)].parent;
-  const glm::quat parent = p >= 0 ? RotationOf(model[static_cast<std::size_t>(p)]) : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  const glm::quat parent =
+      p >= 0 ? RotationOf(model[static_cast<std::size_t>(p)]) : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   BonePose& b = pose[static_cast<std::size_t>(bone)];
   b.rotation = glm::normalize(glm::inverse(parent) * delta * parent * b.rotation);
   ComputeModelFrom(pose, model, bone);

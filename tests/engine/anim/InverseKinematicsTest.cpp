@@ -15,8 +15,8 @@ using engine::SkeletonData;
 
 ::testing::AssertionResult Near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
   if (glm::length(a - b) <= eps) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") is not (" << b.x << ", "
-                                       << b.y << ", " << b.z << ")";
+  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") is not (" << b.x
+                                       << ", " << b.y << ", " << b.z << ")";
 }
 
 engine::Bone MakeBone(const char* name, int parent, glm::vec3 at) {
@@ -52,7 +52,8 @@ class TwoBoneTest : public ::testing::Test {
 };
 
 TEST_F(TwoBoneTest, ReachesAReachableTargetExactly) {
-  for (const glm::vec3& target : {glm::vec3(2, 7, 1), glm::vec3(-1, 13, 3), glm::vec3(0, 8, 0), glm::vec3(4.9f, 10, 0)}) {
+  for (const glm::vec3& target :
+       {glm::vec3(2, 7, 1), glm::vec3(-1, 13, 3), glm::vec3(0, 8, 0), glm::vec3(4.9f, 10, 0)}) {
     SetUp();
     EXPECT_TRUE(engine::SolveTwoBone(skeleton, pose, model, chain, target, 1.0f));
     EXPECT_TRUE(Near(At(3), target));
@@ -102,7 +103,8 @@ class LookAtTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto data = std::make_shared<SkeletonData>();
-    data->bones = {MakeBone("root", -1, {0, 0, 0}), MakeBone("neck", 0, {0, 9, 0}), MakeBone("head", 1, {0, 1, 0})};
+    data->bones = {MakeBone("root", -1, {0, 0, 0}), MakeBone("neck", 0, {0, 9, 0}),
+                   MakeBone("head", 1, {0, 1, 0})};
     // A head bone whose own axes are turned at rest: the face direction is
     // the model's, not the bone's.
     data->bones[2].restRotation = glm::angleAxis(0.9f, glm::normalize(glm::vec3(1, 2, 0)));
@@ -111,7 +113,8 @@ class LookAtTest : public ::testing::Test {
     skeleton.ComputeModel(pose, model);
   }
   float Turned() const {
-    return std::acos(std::clamp(glm::dot(engine::FacingOf(skeleton, model, look), glm::vec3(0, 0, 1)), -1.0f, 1.0f));
+    return std::acos(
+        std::clamp(glm::dot(engine::FacingOf(skeleton, model, look), glm::vec3(0, 0, 1)), -1.0f, 1.0f));
   }
 
   Skeleton skeleton;

@@ -100,6 +100,7 @@ const std::vector<ValueCase>& Cases() {
 }
 
 // The player skeleton's bones (tools/models/body.py).
+// clang-format off
 const std::set<std::string> kPlayerBones = {
     "hips",       "spine",      "chest",      "neck",   "head",       "shoulder_L", "upperArm_L",
     "lowerArm_L", "hand_L",     "shoulder_R", "upperArm_R", "lowerArm_R", "hand_R",  "thigh_L",
@@ -116,6 +117,7 @@ const std::set<std::string> kPlayerClips = {
     "National_Anthem_2", "Idle_Front", "Idle_Front_2", "Tired", "Tired_2", "Tired_3", "Disappointed", "Rest",
     "Serve_Standing_LeftHanded", "Serve_Jump_LeftHanded", "Spike_LeftHanded", "Spike_2_LeftHanded",
     "Air_LeftHanded", "Decoy_Air_LeftHanded"};
+// clang-format on
 
 class PlayerClipMapSettings : public ::testing::Test {
  protected:
@@ -128,8 +130,10 @@ class PlayerClipMapSettings : public ::testing::Test {
   }
   void Set(const char* parameter, float value) {
     const std::string name = parameter;
-    if (name == "honizontal" || name == "vertical") animator->SetFloat(name, value);
-    else animator->SetInteger(name, static_cast<int>(value));
+    if (name == "honizontal" || name == "vertical")
+      animator->SetFloat(name, value);
+    else
+      animator->SetInteger(name, static_cast<int>(value));
   }
   // The clip the pose would show: a walking state shows the walk blend,
   // whose clip for that direction is the one to name.
@@ -168,14 +172,15 @@ TEST_P(PlayerClipMap, ValueReachesItsStateAndClip) {
 
 TEST_F(PlayerClipMapSettings, NameBonesAndClipsOfThePlayerModel) {
   // The bones the model is built with; look and reach need them all.
-  for (const std::string& bone : {settings.head, settings.neck, settings.leftArm.upper, settings.leftArm.lower,
-                                  settings.leftArm.hand, settings.rightArm.upper, settings.rightArm.lower,
-                                  settings.rightArm.hand})
+  for (const std::string& bone :
+       {settings.head, settings.neck, settings.leftArm.upper, settings.leftArm.lower, settings.leftArm.hand,
+        settings.rightArm.upper, settings.rightArm.lower, settings.rightArm.hand})
     EXPECT_TRUE(kPlayerBones.count(bone)) << bone;
-  for (const std::string* clip : {&settings.idle, &settings.walk.idle, &settings.walk.forward, &settings.walk.back,
-                                  &settings.walk.left, &settings.walk.right})
+  for (const std::string* clip : {&settings.idle, &settings.walk.idle, &settings.walk.forward,
+                                  &settings.walk.back, &settings.walk.left, &settings.walk.right})
     EXPECT_TRUE(kPlayerClips.count(*clip)) << *clip;
-  for (const engine::StateClip& entry : settings.clips) EXPECT_TRUE(kPlayerClips.count(entry.clip)) << entry.clip;
+  for (const engine::StateClip& entry : settings.clips)
+    EXPECT_TRUE(kPlayerClips.count(entry.clip)) << entry.clip;
   for (const std::string& state : settings.walk.states)
     EXPECT_TRUE(std::any_of(animator->states().begin(), animator->states().end(),
                             [&](const engine::AnimatorState& s) { return s.name == state; }))
@@ -191,7 +196,8 @@ TEST(PlayerClipMapCoverage, EveryStateInTheContentIsReachedByAValue) {
   ASSERT_TRUE(game::SetupPlayerAnimator(*animator));
   std::set<std::string> reached;
   for (const ValueCase& c : Cases()) reached.insert(c.state);
-  for (const auto& s : animator->states()) EXPECT_TRUE(reached.count(s.name)) << s.name << " is shown by no value";
+  for (const auto& s : animator->states())
+    EXPECT_TRUE(reached.count(s.name)) << s.name << " is shown by no value";
   std::set<std::string> names;
   for (const auto& s : animator->states()) names.insert(s.name);
   for (const ValueCase& c : Cases()) EXPECT_TRUE(names.count(c.state)) << c.state << " is not in the content";

@@ -62,8 +62,11 @@ class SkeletalPoseTest : public ::testing::Test {
     const int vertical = Animator::StringToHash("vertical");
     for (int v = 1; v <= 3; ++v)
       animator->AddState({std::string(1, static_cast<char>('A' + v - 1)),
-                          {AnimatorCondition{pick, AnimatorCondition::Op::Equals, static_cast<float>(v)}}, 1.0f, true});
-    animator->AddState({"Walk", {AnimatorCondition{vertical, AnimatorCondition::Op::Greater, 0.1f}}, 1.0f, true});
+                          {AnimatorCondition{pick, AnimatorCondition::Op::Equals, static_cast<float>(v)}},
+                          1.0f,
+                          true});
+    animator->AddState(
+        {"Walk", {AnimatorCondition{vertical, AnimatorCondition::Op::Greater, 0.1f}}, 1.0f, true});
     animator->AddState({"Idle", {}, 1.0f, true});
     engine::PoseSettings settings;
     settings.fade = 0.2f;
@@ -168,10 +171,12 @@ TEST_F(SkeletalPoseTest, DirectionClipsKeepToTheStrideAndIdleToItsOwnPace) {
   SkeletalClip idle, forward;
   idle.name = "Idle";
   idle.length = 2.0f;
-  idle.channels = {ClipChannel{0, ChannelPath::Translation, Interpolation::Linear, {0, 2}, {0, 0, 0, 2, 0, 0}}};
+  idle.channels = {
+      ClipChannel{0, ChannelPath::Translation, Interpolation::Linear, {0, 2}, {0, 0, 0, 2, 0, 0}}};
   forward.name = "Walk_Forward";
   forward.length = 1.0f;
-  forward.channels = {ClipChannel{0, ChannelPath::Translation, Interpolation::Linear, {0, 1}, {0, 0, 0, 0, 0, 10}}};
+  forward.channels = {
+      ClipChannel{0, ChannelPath::Translation, Interpolation::Linear, {0, 1}, {0, 0, 0, 0, 0, 10}}};
   pose->SetModel(std::make_shared<engine::SkeletonData>(pose->skeleton().data()),
                  std::make_shared<std::vector<SkeletalClip>>(std::vector<SkeletalClip>{idle, forward}));
   engine::PoseSettings settings = pose->settings();
@@ -207,14 +212,14 @@ TEST_P(WalkWeightsTest, SplitsTheWeightBetweenIdleAndTheDirections) {
   EXPECT_NEAR(w.idle + w.forward + w.back + w.left + w.right, 1.0f, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Walk, WalkWeightsTest,
-    ::testing::Values(WalkCase{"Still", 0, 0, {1, 0, 0, 0, 0}}, WalkCase{"FullForward", 0, 1, {0, 1, 0, 0, 0}},
-                      WalkCase{"FasterThanFullBack", 0, -3, {0, 0, 1, 0, 0}},
-                      WalkCase{"SlowLeft", -0.25f, 0, {0.75f, 0, 0, 0.25f, 0}},
-                      WalkCase{"DiagonalRightForward", 1, 1, {0, 0.5f, 0, 0, 0.5f}},
-                      WalkCase{"SlowDiagonal", 0.2f, -0.3f, {0.5f, 0, 0.3f, 0, 0.2f}}),
-    [](const ::testing::TestParamInfo<WalkCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Walk, WalkWeightsTest,
+                         ::testing::Values(WalkCase{"Still", 0, 0, {1, 0, 0, 0, 0}},
+                                           WalkCase{"FullForward", 0, 1, {0, 1, 0, 0, 0}},
+                                           WalkCase{"FasterThanFullBack", 0, -3, {0, 0, 1, 0, 0}},
+                                           WalkCase{"SlowLeft", -0.25f, 0, {0.75f, 0, 0, 0.25f, 0}},
+                                           WalkCase{"DiagonalRightForward", 1, 1, {0, 0.5f, 0, 0, 0.5f}},
+                                           WalkCase{"SlowDiagonal", 0.2f, -0.3f, {0.5f, 0, 0.3f, 0, 0.2f}}),
+                         [](const ::testing::TestParamInfo<WalkCase>& p) { return p.param.name; });
 
 TEST_F(SkeletalPoseTest, HandAndHeadFollowTheAnimatorsGoalsInTheBodysFrame) {
   body->transform().SetPositionAndRotation({100, 0, 50}, glm::angleAxis(1.5707963f, glm::vec3(0, 1, 0)));
@@ -225,7 +230,7 @@ TEST_F(SkeletalPoseTest, HandAndHeadFollowTheAnimatorsGoalsInTheBodysFrame) {
   const glm::vec3 head = engine::PositionOf(pose->modelMatrices()[4]);
 
   const glm::vec3 goal(100 + 2, 7, 50 + 1);  // world
-  const glm::vec3 look(105, 13, 47);  // (3, 13, 5) in the body: ahead, a little up and aside
+  const glm::vec3 look(105, 13, 47);         // (3, 13, 5) in the body: ahead, a little up and aside
   animator->SetIKPositionWeight(engine::AvatarIKGoal::LeftHand, 1.0f);
   animator->SetIKPosition(engine::AvatarIKGoal::LeftHand, goal);
   animator->SetLookAtWeight(1.0f);

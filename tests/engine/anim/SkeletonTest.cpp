@@ -19,16 +19,16 @@ using engine::ChannelPath;
 using engine::ClipChannel;
 using engine::Interpolation;
 using engine::Pose;
+using engine::SkeletalClip;
 using engine::Skeleton;
 using engine::SkeletonData;
-using engine::SkeletalClip;
 
 constexpr float kHalfPi = 1.5707963f;
 
 ::testing::AssertionResult Near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-5f) {
   if (glm::length(a - b) <= eps) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") is not (" << b.x << ", "
-                                       << b.y << ", " << b.z << ")";
+  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") is not (" << b.x
+                                       << ", " << b.y << ", " << b.z << ")";
 }
 
 // Same turn whatever the sign.
@@ -100,7 +100,8 @@ TEST(Skeleton, TurningABoneInModelSpaceCarriesItsChildren) {
   // A quarter turn about model y at the middle joint, whose parent is turned.
   skeleton.RotateInModelSpace(pose, model, 1, glm::angleAxis(kHalfPi, glm::vec3(0, 1, 0)));
   EXPECT_TRUE(Near(engine::PositionOf(model[1]), {0.0f, 1.0f, 0.0f}));
-  EXPECT_TRUE(Near(engine::PositionOf(model[2]), {0.0f, 2.0f, 0.0f})) << "a turn about the bone's own line leaves the tip";
+  EXPECT_TRUE(Near(engine::PositionOf(model[2]), {0.0f, 2.0f, 0.0f}))
+      << "a turn about the bone's own line leaves the tip";
   skeleton.RotateInModelSpace(pose, model, 1, glm::angleAxis(kHalfPi, glm::vec3(1, 0, 0)));
   EXPECT_TRUE(Near(engine::PositionOf(model[2]), {0.0f, 1.0f, 1.0f}));
   std::vector<glm::mat4> again;
@@ -114,8 +115,10 @@ SkeletalClip TwoChannels() {
   SkeletalClip clip;
   clip.name = "move";
   clip.length = 2.0f;
-  ClipChannel slide{0, ChannelPath::Translation, Interpolation::Linear, {0, 1, 2}, {0, 0, 0, 2, 0, 0, 4, 0, 0}};
-  ClipChannel hop{1, ChannelPath::Translation, Interpolation::Step, {0, 1, 2}, {0, 10, 0, 0, 20, 0, 0, 30, 0}};
+  ClipChannel slide{
+      0, ChannelPath::Translation, Interpolation::Linear, {0, 1, 2}, {0, 0, 0, 2, 0, 0, 4, 0, 0}};
+  ClipChannel hop{
+      1, ChannelPath::Translation, Interpolation::Step, {0, 1, 2}, {0, 10, 0, 0, 20, 0, 0, 30, 0}};
   clip.channels = {slide, hop};
   return clip;
 }
@@ -141,16 +144,18 @@ TEST_P(ClipSampling, ReadsTheKeysAtTheTime) {
   EXPECT_EQ(pose[2].translation, glm::vec3(0.0f)) << "a bone the clip does not name is left alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clip, ClipSampling,
-    ::testing::Values(SampleCase{"Start", 0.0f, false, 0.0f, 10.0f}, SampleCase{"BetweenKeys", 0.25f, false, 0.5f, 10.0f},
-                      SampleCase{"OnAKey", 1.0f, false, 2.0f, 20.0f}, SampleCase{"LateInASpan", 1.75f, false, 3.5f, 20.0f},
-                      SampleCase{"End", 2.0f, false, 4.0f, 30.0f}, SampleCase{"PastTheEndHolds", 3.5f, false, 4.0f, 30.0f},
-                      SampleCase{"BeforeTheStartHolds", -1.0f, false, 0.0f, 10.0f},
-                      SampleCase{"LoopWraps", 2.5f, true, 1.0f, 10.0f},
-                      SampleCase{"LoopWrapsBackward", -0.5f, true, 3.0f, 20.0f},
-                      SampleCase{"LoopAtTheLengthStartsOver", 2.0f, true, 0.0f, 10.0f}),
-    [](const ::testing::TestParamInfo<SampleCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Clip, ClipSampling,
+                         ::testing::Values(SampleCase{"Start", 0.0f, false, 0.0f, 10.0f},
+                                           SampleCase{"BetweenKeys", 0.25f, false, 0.5f, 10.0f},
+                                           SampleCase{"OnAKey", 1.0f, false, 2.0f, 20.0f},
+                                           SampleCase{"LateInASpan", 1.75f, false, 3.5f, 20.0f},
+                                           SampleCase{"End", 2.0f, false, 4.0f, 30.0f},
+                                           SampleCase{"PastTheEndHolds", 3.5f, false, 4.0f, 30.0f},
+                                           SampleCase{"BeforeTheStartHolds", -1.0f, false, 0.0f, 10.0f},
+                                           SampleCase{"LoopWraps", 2.5f, true, 1.0f, 10.0f},
+                                           SampleCase{"LoopWrapsBackward", -0.5f, true, 3.0f, 20.0f},
+                                           SampleCase{"LoopAtTheLengthStartsOver", 2.0f, true, 0.0f, 10.0f}),
+                         [](const ::testing::TestParamInfo<SampleCase>& p) { return p.param.name; });
 
 TEST(ClipSampling, RotationTakesTheShortWayAndReadsGltfOrder) {
   // A quarter turn about y stored negated (the same turn): a naive mix from
@@ -158,7 +163,10 @@ TEST(ClipSampling, RotationTakesTheShortWayAndReadsGltfOrder) {
   const glm::quat quarter = glm::angleAxis(kHalfPi, glm::vec3(0, 1, 0));
   SkeletalClip clip;
   clip.length = 1.0f;
-  clip.channels = {ClipChannel{0, ChannelPath::Rotation, Interpolation::Linear, {0, 1},
+  clip.channels = {ClipChannel{0,
+                               ChannelPath::Rotation,
+                               Interpolation::Linear,
+                               {0, 1},
                                {0, 0, 0, 1, -quarter.x, -quarter.y, -quarter.z, -quarter.w}}};
   Pose pose(1);
   engine::SampleClip(clip, 0.5f, false, pose);
