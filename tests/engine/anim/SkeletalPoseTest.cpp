@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletalPose.h"
 #include "engine/core/GameObject.h"
@@ -246,8 +247,11 @@ TEST_F(SkeletalPoseTest, HandAndHeadFollowTheAnimatorsGoalsInTheBodysFrame) {
 }
 
 TEST_F(SkeletalPoseTest, NothingIsEvaluatedUntilAskedAndOnlyOnceAFrame) {
-  Pick(1);
+  engine::AnimationSystem animation;  // the animation step of a headless run
+  world.AddSystem(&animation);
+  animator->SetInteger("pick", 2);
   for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60.0f);
+  EXPECT_EQ(animator->currentStateName(), "B") << "the animation step ran";
   EXPECT_EQ(pose->evaluationCount(), 0) << "frames alone never pose a body";
   world.Frame(1.0f / 60.0f);
   pose->skinMatrices();
@@ -256,6 +260,7 @@ TEST_F(SkeletalPoseTest, NothingIsEvaluatedUntilAskedAndOnlyOnceAFrame) {
   world.Frame(1.0f / 60.0f);
   pose->skinMatrices();
   EXPECT_EQ(pose->evaluationCount(), 2);
+  world.RemoveSystem(&animation);
 }
 
 TEST_F(SkeletalPoseTest, NoModelGivesNoMatrices) {
