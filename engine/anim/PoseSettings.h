@@ -58,6 +58,10 @@ struct WalkWeights {
 };
 WalkWeights ComputeWalkWeights(float horizontal, float vertical, float fullSpeed);
 
+// One arm's bones. The pole is where the elbow should point, from the
+// shoulder: x outward (away from the body's middle), y up, z forward.
+// Which arm takes which hand goal follows from where it stands (the left
+// hand goal: the arm at -x in the body's frame), not from the names.
 struct ArmBones {
   std::string upper, lower, hand;
   glm::vec3 pole{0.0f};

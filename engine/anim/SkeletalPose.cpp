@@ -37,12 +37,26 @@ void SkeletalPose::ResolveBones() {
   look_.restForward = settings_.headForward;
   look_.maxAngle = settings_.lookAtMaxAngle;
   look_.neckShare = settings_.neckShare;
-  const auto arm = [this](const ArmBones& names) {
-    return TwoBoneChain{skeleton_.Find(names.upper), skeleton_.Find(names.lower), skeleton_.Find(names.hand),
-                        names.pole};
+  // Which arm answers which hand goal is decided by where it stands, not by
+  // its name: the left hand goal is for the arm on the body's left, -x in
+  // the body's frame (right is +x in the court frame), whichever way the
+  // model file was mirrored on loading. A pole's x is likewise "outward".
+  std::vector<glm::mat4> rest;
+  if (!skeleton_.empty()) skeleton_.ComputeModel(skeleton_.restPose(), rest);
+  const auto side = [&](int bone) {
+    return bone >= 0 && static_cast<std::size_t>(bone) < rest.size()
+               ? PositionOf(rest[static_cast<std::size_t>(bone)]).x
+               : 0.0f;
+  };
+  const auto arm = [&](const ArmBones& names) {
+    TwoBoneChain chain{skeleton_.Find(names.upper), skeleton_.Find(names.lower), skeleton_.Find(names.hand),
+                       names.pole};
+    if (side(chain.upper) < 0.0f) chain.pole.x = -chain.pole.x;
+    return chain;
   };
   leftArm_ = arm(settings_.leftArm);
   rightArm_ = arm(settings_.rightArm);
+  if (side(leftArm_.upper) > 0.0f && side(rightArm_.upper) < 0.0f) std::swap(leftArm_, rightArm_);
 }
 
 Animator* SkeletalPose::animator() {

@@ -246,6 +246,44 @@ TEST_F(SkeletalPoseTest, HandAndHeadFollowTheAnimatorsGoalsInTheBodysFrame) {
   EXPECT_GT(glm::length(before - want), 0.15f) << "the clip alone faced elsewhere";
 }
 
+// Two arms whose "_L" bones stand at `leftX` (+2 as a glTF file has them,
+// -2 once mirrored into the court frame).
+std::shared_ptr<engine::SkeletonData> TwoArms(float leftX) {
+  auto data = std::make_shared<engine::SkeletonData>();
+  data->bones = {MakeBone("hips", -1, {0, 0, 0}),
+                 MakeBone("upperArm_L", 0, {leftX, 10, 0}),
+                 MakeBone("lowerArm_L", 1, {0, -3, 0}),
+                 MakeBone("hand_L", 2, {0, -2, 0}),
+                 MakeBone("upperArm_R", 0, {-leftX, 10, 0}),
+                 MakeBone("lowerArm_R", 4, {0, -3, 0}),
+                 MakeBone("hand_R", 5, {0, -2, 0})};
+  return data;
+}
+
+TEST_F(SkeletalPoseTest, TheLeftHandGoalMovesTheArmOnTheBodysLeftWhateverItsName) {
+  engine::PoseSettings settings = pose->settings();
+  settings.leftArm.pole = settings.rightArm.pole = glm::vec3(1, 0, 0);  // elbows out
+  pose->SetSettings(settings);
+  for (const float leftX : {2.0f, -2.0f}) {
+    pose->SetModel(TwoArms(leftX), std::make_shared<std::vector<SkeletalClip>>());
+    const int onLeft = leftX < 0 ? 3 : 6;  // the hand at -x
+    const int onRight = leftX < 0 ? 6 : 3;
+    const glm::vec3 goal(-3, 7, 1);
+    animator->SetIKPositionWeight(engine::AvatarIKGoal::LeftHand, 1.0f);
+    animator->SetIKPosition(engine::AvatarIKGoal::LeftHand, goal);
+    pose->Evaluate(1.0);
+    EXPECT_LT(glm::length(engine::PositionOf(pose->modelMatrices()[static_cast<std::size_t>(onLeft)]) - goal),
+              1e-3f)
+        << "_L at x = " << leftX;
+    EXPECT_LT(glm::length(engine::PositionOf(pose->modelMatrices()[static_cast<std::size_t>(onRight)]) -
+                          glm::vec3(2, 5, 0)),
+              1e-3f)
+        << "the other arm hangs as it was";
+    EXPECT_LT(engine::PositionOf(pose->modelMatrices()[static_cast<std::size_t>(onLeft - 1)]).x, -2.0f)
+        << "the elbow points outward, away from the body";
+  }
+}
+
 TEST_F(SkeletalPoseTest, NothingIsEvaluatedUntilAskedAndOnlyOnceAFrame) {
   engine::AnimationSystem animation;  // the animation step of a headless run
   world.AddSystem(&animation);
