@@ -123,7 +123,8 @@ bool PoseSettings::FromJson(std::string_view json, PoseSettings& out, std::strin
               ReadString(w, "vertical", wb.vertical) && ReadString(w, "idle", wb.idle) &&
               ReadString(w, "forward", wb.forward) && ReadString(w, "back", wb.back) &&
               ReadString(w, "left", wb.left) && ReadString(w, "right", wb.right) &&
-              ReadFloat(w, "fullSpeed", wb.fullSpeed) && ReadFloat(w, "cycle", wb.cycle);
+              ReadFloat(w, "fullSpeed", wb.fullSpeed) && ReadFloat(w, "cycle", wb.cycle) &&
+              ReadFloat(w, "minSpeed", wb.minSpeed) && ReadFloat(w, "maxSpeed", wb.maxSpeed);
     if (ok && w.contains("states")) {
       ok = w["states"].is_array();
       for (const Json& n : ok ? w["states"] : Json::array()) {
@@ -133,8 +134,9 @@ bool PoseSettings::FromJson(std::string_view json, PoseSettings& out, std::strin
           wb.states.push_back(n.get<std::string>());
       }
     }
-    if (!ok || !(wb.fullSpeed > 0.0f) || !(wb.cycle > 0.0f)) {
-      error = "pose: walk needs names, a list of states and positive fullSpeed and cycle";
+    if (!ok || !(wb.fullSpeed > 0.0f) || !(wb.cycle > 0.0f) || !(wb.minSpeed > 0.0f) ||
+        !(wb.maxSpeed >= wb.minSpeed)) {
+      error = "pose: walk needs names, a list of states, positive fullSpeed, cycle and speeds (min <= max)";
       return false;
     }
   }

@@ -12,7 +12,8 @@
 //               {"state": "Spike", "when": {"JumpAttack": 2, "leftHand": 1}, "clip": "Spike_2_LeftHanded"}],
 //     "walk": {"states": ["Walk_Forward", ...], "horizontal": "honizontal", "vertical": "vertical",
 //              "idle": "Idle", "forward": "Walk_Forward", "back": "Walk_Back",
-//              "left": "Walk_Left", "right": "Walk_Right", "fullSpeed": 1.0, "cycle": 1.0},
+//              "left": "Walk_Left", "right": "Walk_Right", "fullSpeed": 1.0, "cycle": 1.0,
+//              "minSpeed": 0.5, "maxSpeed": 1.5},
 //     "head": {"head": "head", "neck": "neck", "forward": [0, 0, 1], "maxAngle": 1.2, "neckShare": 0.4},
 //     "leftArm": {"upper": "upperArm_L", "lower": "lowerArm_L", "hand": "hand_L", "pole": [1, -0.5, -1]},
 //     "rightArm": {...}
@@ -45,7 +46,11 @@ struct WalkBlend {
   std::string left = "Walk_Left";
   std::string right = "Walk_Right";
   float fullSpeed = 1.0f;  // parameter value at which a walk clip shows alone
-  float cycle = 1.0f;      // seconds for one stride of every walk clip
+  float cycle = 1.0f;      // seconds for one stride of every walk clip at full speed
+  // Strides quicken and slow with the speed (the length of the two floats
+  // over fullSpeed), within these bounds, so the feet keep up with the body.
+  float minSpeed = 0.5f;
+  float maxSpeed = 1.5f;
 
   bool Contains(const std::string& state) const;
 };

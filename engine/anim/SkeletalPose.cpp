@@ -1,5 +1,6 @@
 #include "engine/anim/SkeletalPose.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -8,6 +9,10 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+namespace {
+// Seconds between two evaluations beyond which the stride starts afresh.
+constexpr double kLongestStep = 0.25;
+}  // namespace
 
 void SkeletalPose::SetModel(std::shared_ptr<const SkeletonData> skeleton,
                             std::shared_ptr<const std::vector<SkeletalClip>> clips) {
@@ -105,7 +110,7 @@ void SkeletalPose::ShownPose(const Animator* a, const Shown& shown, double now, 
   const WalkBlend& wb = settings_.walk;
   const WalkWeights w =
       ComputeWalkWeights(a->GetFloat(wb.horizontal), a->GetFloat(wb.vertical), wb.fullSpeed);
-  const float phase = static_cast<float>(std::fmod(now / static_cast<double>(wb.cycle), 1.0));
+  const float phase = walkPhase_;
   const std::pair<const std::string*, float> parts[] = {{&wb.idle, w.idle},
                                                         {&wb.forward, w.forward},
                                                         {&wb.back, w.back},
@@ -127,6 +132,17 @@ void SkeletalPose::ShownPose(const Animator* a, const Shown& shown, double now, 
     mixer_.Add(walkPose_, weight);
   }
   mixer_.Finish(out);
+}
+
+void SkeletalPose::AdvanceStride(const Animator* a, double now) {
+  const WalkBlend& wb = settings_.walk;
+  // After a pause off screen there is no stride on screen to continue.
+  const double dt = lastEvaluated_ >= 0.0 ? now - lastEvaluated_ : 0.0;
+  if (dt <= 0.0 || dt > kLongestStep) return;
+  const float speed = glm::length(glm::vec2(a->GetFloat(wb.horizontal), a->GetFloat(wb.vertical))) / wb.fullSpeed;
+  const float pace = std::clamp(speed, wb.minSpeed, wb.maxSpeed);
+  walkPhase_ += static_cast<float>(dt) * pace / wb.cycle;
+  walkPhase_ -= std::floor(walkPhase_);
 }
 
 glm::vec3 SkeletalPose::ToModel(const glm::vec3& world) const {
@@ -176,6 +192,7 @@ void SkeletalPose::Evaluate(double now) {
     }
   }
   current_ = Shown{state, clip, a ? a->normalizedTime() : 0.0f};
+  if (IsWalk(a, state) || (fading_ && IsWalk(a, previous_.state))) AdvanceStride(a, now);
 
   ShownPose(a, current_, now, pose_);
   if (fading_) {

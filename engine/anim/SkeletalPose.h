@@ -76,6 +76,8 @@ class SkeletalPose : public Component {
   // The pose shown at `normalized` of the state's length.
   void ShownPose(const Animator* a, const Shown& shown, double now, Pose& out);
   void ResolveBones();
+  // Moves the walk clips on through their stride at the pace of the walking floats.
+  void AdvanceStride(const Animator* a, double now);
   glm::vec3 ToModel(const glm::vec3& world) const;
 
   Skeleton skeleton_;
@@ -94,6 +96,7 @@ class SkeletalPose : public Component {
   double fadeStart_ = 0.0;
   bool fading_ = false;
   double lastEvaluated_ = -1.0;
+  float walkPhase_ = 0.0f;  // how far through a stride the walk clips are, 0 to 1
   std::int64_t evaluatedFrame_ = -1;
   int evaluations_ = 0;
 

@@ -190,8 +190,16 @@ TEST_F(SkeletalPoseTest, DirectionClipsKeepToTheStrideAndIdleToItsOwnPace) {
   animator->SetFloat("vertical", 1.0f);
   animator->Evaluate(1.0f / 60.0f);
   ASSERT_EQ(animator->currentStateName(), "Walk");
+  pose->Evaluate(20.0);  // after a pause: the stride starts afresh
+  EXPECT_NEAR(Hip().z, 0.0f, 1e-3f);
   pose->Evaluate(20.125);
-  EXPECT_NEAR(Hip().z, 2.5f, 1e-3f) << "a quarter of the way through a stride is a quarter of the clip";
+  EXPECT_NEAR(Hip().z, 2.5f, 1e-3f) << "an eighth of a second at full speed is a quarter stride";
+  animator->SetFloat("vertical", 3.0f);  // faster than strides go: held at 1.5 times
+  pose->Evaluate(20.25);
+  EXPECT_NEAR(Hip().z, 6.25f, 1e-3f);
+  animator->SetFloat("vertical", 0.2f);  // a slow walk: not below half pace
+  pose->Evaluate(20.375);
+  EXPECT_NEAR(Hip().z, 0.2f * 7.5f, 1e-3f) << "three quarters through the stride, at a fifth of the weight";
 }
 
 struct WalkCase {
