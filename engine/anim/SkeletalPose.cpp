@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -64,9 +65,11 @@ void SkeletalPose::ResolveBones() {
   if (side(leftArm_.upper) > 0.0f && side(rightArm_.upper) < 0.0f) std::swap(leftArm_, rightArm_);
 }
 
+void SkeletalPose::SetSpace(Transform* space) { space_ = space ? space->gameObject() : nullptr; }
+
 Animator* SkeletalPose::animator() {
   if (!animator_) animator_ = GetComponent<Animator>();
-  return animator_;
+  return animator_.Get();
 }
 
 const std::string& SkeletalPose::currentClipName() const {
@@ -146,7 +149,8 @@ void SkeletalPose::AdvanceStride(const Animator* a, double now) {
 }
 
 glm::vec3 SkeletalPose::ToModel(const glm::vec3& world) const {
-  const Transform* space = space_ ? space_ : transform();
+  const GameObject* owner = space_.Get();
+  const Transform* space = owner ? &owner->transform() : transform();
   return space ? space->InverseTransformPoint(world) : world;
 }
 

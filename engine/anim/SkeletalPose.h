@@ -26,10 +26,12 @@
 #include "engine/anim/PoseSettings.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
 class Animator;
+class GameObject;
 class Transform;
 
 class SkeletalPose : public Component {
@@ -43,7 +45,7 @@ class SkeletalPose : public Component {
   // The frame the skin matrices are in (the skinned mesh's); this object's
   // own transform when not set. Look-at and hand goals are world points
   // brought into it.
-  void SetSpace(Transform* space) { space_ = space; }
+  void SetSpace(Transform* space);
 
   // Skin matrices (model * inverse bind) for this frame, one a bone,
   // evaluated on the first call of a frame; empty without a model.
@@ -85,8 +87,8 @@ class SkeletalPose : public Component {
   std::unordered_map<std::string, int> clipIndex_;
   std::unordered_set<std::string> warned_;
   PoseSettings settings_;
-  Animator* animator_ = nullptr;
-  Transform* space_ = nullptr;
+  Ref<Animator> animator_;
+  Ref<GameObject> space_;  // the object whose transform is the skin's frame
 
   LookAtChain look_;
   TwoBoneChain leftArm_, rightArm_;

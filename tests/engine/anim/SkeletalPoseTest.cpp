@@ -254,6 +254,28 @@ TEST_F(SkeletalPoseTest, HandAndHeadFollowTheAnimatorsGoalsInTheBodysFrame) {
   EXPECT_GT(glm::length(before - want), 0.15f) << "the clip alone faced elsewhere";
 }
 
+TEST_F(SkeletalPoseTest, GoalsComeIntoTheFrameOfTheSkinnedMesh) {
+  engine::GameObject* character = engine::GameObject::Create("character", &body->transform());
+  character->transform().SetLocalPosition({0, -3, 0});
+  character->transform().SetLocalScale(glm::vec3(0.5f));
+  pose->SetSpace(&character->transform());
+  Pick(1);
+  const glm::vec3 goal(1, 1, 0.5f);  // world: (2, 8, 1) in the mesh's frame
+  animator->SetIKPositionWeight(engine::AvatarIKGoal::LeftHand, 1.0f);
+  animator->SetIKPosition(engine::AvatarIKGoal::LeftHand, goal);
+  pose->Evaluate(1.0);
+  EXPECT_LT(glm::length(engine::PositionOf(pose->modelMatrices()[3]) - glm::vec3(2, 8, 1)), 1e-3f);
+  // The mesh's object gone: the pose's own object is the frame again, and
+  // a pose whose animator is gone shows the rest pose.
+  world.DestroyImmediate(character);
+  animator->SetIKPosition(engine::AvatarIKGoal::LeftHand, {2, 7, 1});
+  pose->Evaluate(1.1);
+  EXPECT_LT(glm::length(engine::PositionOf(pose->modelMatrices()[3]) - glm::vec3(2, 7, 1)), 1e-3f);
+  world.DestroyImmediate(animator);
+  pose->Evaluate(1.2);
+  EXPECT_LT(glm::length(engine::PositionOf(pose->modelMatrices()[3]) - glm::vec3(0, 5, 0)), 1e-5f);
+}
+
 // Two arms whose "_L" bones stand at `leftX` (+2 as a glTF file has them,
 // -2 once mirrored into the court frame).
 std::shared_ptr<engine::SkeletonData> TwoArms(float leftX) {
