@@ -63,6 +63,13 @@ void SkeletalPose::ResolveBones() {
   leftArm_ = arm(settings_.leftArm);
   rightArm_ = arm(settings_.rightArm);
   if (side(leftArm_.upper) > 0.0f && side(rightArm_.upper) < 0.0f) std::swap(leftArm_, rightArm_);
+  // A bone the settings name and the model lacks turns its look or reach off.
+  if (skeleton_.empty()) return;
+  for (const std::string* bone : {&settings_.head, &settings_.leftArm.upper, &settings_.leftArm.lower,
+                                  &settings_.leftArm.hand, &settings_.rightArm.upper, &settings_.rightArm.lower,
+                                  &settings_.rightArm.hand})
+    if (skeleton_.Find(*bone) < 0 && warned_.insert("bone " + *bone).second)
+      Log::Warn("pose: the model has no bone \"{}\"; its look-at or reach is off", *bone);
 }
 
 void SkeletalPose::SetSpace(Transform* space) { space_ = space ? space->gameObject() : nullptr; }
