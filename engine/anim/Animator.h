@@ -2,8 +2,8 @@
 // Animation controller: named int, float, bool and trigger parameters (names
 // hashed once), damped float setting, states chosen from the parameter values
 // by data rules, and the head and hand goals that inverse kinematics reads in
-// OnAnimatorIK. Poses are produced from the current state by the renderer's
-// skinning; here the controller is the state machine that game code drives.
+// OnAnimatorIK. Here the controller is the state machine that game code
+// drives; SkeletalPose turns its state and goals into a pose when drawn.
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -64,6 +64,9 @@ class Animator : public Component {
 
   void AddState(AnimatorState state);
   const std::string& currentStateName() const;
+  // The state shown, as a place in states(); -1 before the first evaluation.
+  int currentStateIndex() const { return current_; }
+  const std::vector<AnimatorState>& states() const { return states_; }
   float normalizedTime() const;
   float speed() const { return speed_; }
   void SetSpeed(float s) { speed_ = s; }
