@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
+
+#include "engine/platform/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -40,6 +43,14 @@ bool DataFolder::EnsureExists(const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
   return std::filesystem::is_directory(path, ec);
+}
+
+bool DataFolder::IsWritable(const std::string& path, std::string* why) {
+  const std::string probe = path + "/.write-probe-" + std::to_string(static_cast<long>(::getpid()));
+  if (!AtomicFile::Write(probe, "probe", why)) return false;
+  std::error_code ec;
+  std::filesystem::remove(probe, ec);
+  return true;
 }
 
 }  // namespace engine

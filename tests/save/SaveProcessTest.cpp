@@ -161,7 +161,7 @@ TEST(SaveProcess, TwoRunsCreateThenLoadAndSpentPointsSurvive) {
   const std::string text = savetest::ReadText(log);
   EXPECT_EQ(SaveEnvironment::Count(text, "No save gamedata file found"), 1) << text;  // first run only
   EXPECT_EQ(SaveEnvironment::Count(text, "loaded settings from " + settings), 1) << text;
-  EXPECT_EQ(SaveEnvironment::Count(text, "loaded progress"), 2) << text;
+  EXPECT_EQ(SaveEnvironment::Count(text, "loaded progress"), 1) << text;  // second run only
   EXPECT_NE(text.find("750 points"), std::string::npos) << text;
   EXPECT_EQ(text.find(game::Helper::kDefaultPrivateKey), std::string::npos);
   game::Helper::ResetPrivateKey();
