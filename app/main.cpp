@@ -6,7 +6,9 @@
 // LateUpdate; rendering; end-of-frame destruction.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -40,14 +42,22 @@ CLI::Validator FiniteRange(double lo, double hi) {
       "FINITE", "finite number");
 }
 
-// Whole numbers only, no sign: "-1" is not a seed.
-const CLI::Validator kUnsigned(
-    [](std::string& text) -> std::string {
-      if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
-        return "not a whole number of 0 or more: " + text;
-      return {};
-    },
-    "UINT", "unsigned");
+// A whole number from 0 to `max`, no sign: "-1" is not a seed, and a count
+// beyond `max` is refused rather than cut down.
+CLI::Validator WholeNumberUpTo(unsigned long long max) {
+  return CLI::Validator(
+      [max](std::string& text) -> std::string {
+        unsigned long long value = 0;
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+        if (text.empty() || ec == std::errc::invalid_argument || ptr != end)
+          return "not a whole number of 0 or more: " + text;
+        if (ec == std::errc::result_out_of_range || value > max)
+          return "out of range: " + text + " (allowed 0 to " + std::to_string(max) + ")";
+        return {};
+      },
+      "UINT", "whole number");
+}
 
 const CLI::Validator kNotEmpty(
     [](std::string& text) -> std::string { return text.empty() ? "must not be empty" : std::string(); }, "TEXT",
@@ -76,8 +86,9 @@ int main(int argc, char** argv) {
 
   cli.add_flag("--headless", run.headless, "Run without a window: frames of exactly 1/60 s, as fast as possible");
   auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of (frame) time")->check(FiniteRange(0, 1e9));
-  auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(kUnsigned);
-  auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random numbers (default 0)")->check(kUnsigned);
+  auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(WholeNumberUpTo(1000000000000ULL));
+  auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random numbers (default 0)")
+                      ->check(WholeNumberUpTo(std::numeric_limits<unsigned long long>::max()));
   cli.add_option("--data-dir", dataDir, "Folder for saves, settings and the log (default $XDG_DATA_HOME/quenza-volleyball)")
       ->check(kNotEmpty);
   cli.add_option("--log", logFile, "Write the diagnostic log to FILE (default <data-dir>/quenza.log)")->check(kNotEmpty);
