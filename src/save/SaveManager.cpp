@@ -104,6 +104,7 @@ void SaveManager::Start() {
     if (const int removed = engine::AtomicFile::RemoveStaleTemporaries(f))
       engine::Log::Info("removed {} unfinished temporary files in {}", removed, f);
   std::string why;
+  engine::DataFolder::EnsureExists(folder);
   if (!engine::DataFolder::IsWritable(folder, &why))
     TellPlayer("The data folder " + folder + " cannot be written (" + why +
                "): progress and settings will not be saved");

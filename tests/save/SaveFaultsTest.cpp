@@ -19,6 +19,8 @@
 #include "save/SaveManager.h"
 #include "save/SaveTestSupport.h"
 #include "save/SettingsFileFormat.h"
+#include "engine/ui/Text.h"
+#include "shell/InfoPanelController.h"
 
 namespace {
 
@@ -304,6 +306,24 @@ TEST(SaveFaults, AnUnwritableDataFolderIsSaidAtStart) {
   Session s;
   EXPECT_TRUE(s.Told("cannot be written")) << s.Notices();
   EXPECT_TRUE(s.Told(env.data())) << s.Notices();
+}
+
+TEST(SaveFaults, NoticesWaitForTheInformationPanelAndGoOnIt) {
+  SaveEnvironment env;
+  const bool savedMode = SaveManager::noticesOnStandardError;
+  SaveManager::noticesOnStandardError = false;
+  Session s;
+  s.save->TellPlayer("Progress could not be saved (test)");
+  // The menu's panel appears later.
+  engine::GameObject* root = engine::GameObject::Create("InfoPanel");
+  engine::GameObject* panel = engine::GameObject::Create("panel", &root->transform());
+  panel->SetActive(false);
+  auto* info = root->AddComponent<game::InfoPanelController>();
+  info->infoText = panel->AddComponent<engine::Text>();
+  s.world.Frame(1.0f / 60.0f);
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_EQ(info->infoText->text(), "Progress could not be saved (test)");
+  SaveManager::noticesOnStandardError = savedMode;
 }
 
 // ---- a damaged preference store ----
