@@ -7,9 +7,9 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <cstdlib>
 #include <mutex>
 
 namespace engine {
@@ -42,7 +42,8 @@ bool Faulted(const std::string& target) {
 // A name no other writer in this or another process picks at the same time.
 std::string TemporaryName(const std::string& path) {
   static std::atomic<unsigned> counter{0};
-  return path + kTemporaryMark + std::to_string(static_cast<long>(::getpid())) + "-" + std::to_string(++counter);
+  return path + kTemporaryMark + std::to_string(static_cast<long>(::getpid())) + "-" +
+         std::to_string(++counter);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -148,7 +149,8 @@ int AtomicFile::RemoveStaleTemporaries(const std::string& folder) {
     const std::string tail = name.substr(mark + std::strlen(kTemporaryMark));
     const std::size_t dash = tail.find('-');
     if (dash == std::string::npos || dash == 0 || dash + 1 == tail.size()) continue;
-    if (tail.find_first_not_of("0123456789-") != std::string::npos || tail.find('-', dash + 1) != std::string::npos)
+    if (tail.find_first_not_of("0123456789-") != std::string::npos ||
+        tail.find('-', dash + 1) != std::string::npos)
       continue;
     const long pid = std::strtol(tail.substr(0, dash).c_str(), nullptr, 10);
     const bool ours = pid == static_cast<long>(::getpid());

@@ -79,7 +79,8 @@ int Resources::CountNumbered(const std::string& folder, const std::string& prefi
         break;
       }
     }
-    if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos)
+      continue;
     if (name.size() > 1 && name.front() == '0') continue;
     numbers.insert(name);
   }

@@ -32,10 +32,14 @@ std::vector<std::shared_ptr<Record>> LoadFolder(const char* folder,
 int ContentRecordCount(const char* folder) {
   const std::string name = folder;
   std::string prefix;
-  if (name == kTeamDataFolder) prefix = "Team_";
-  else if (name == kPlayerDataFolder) prefix = "Player_";
-  else if (name == kItemDataFolder) prefix = "Item_";
-  else return engine::Resources::CountInFolder(name);
+  if (name == kTeamDataFolder)
+    prefix = "Team_";
+  else if (name == kPlayerDataFolder)
+    prefix = "Player_";
+  else if (name == kItemDataFolder)
+    prefix = "Item_";
+  else
+    return engine::Resources::CountInFolder(name);
   return engine::Resources::CountNumbered(name, prefix);
 }
 

@@ -343,10 +343,11 @@ bool ApplyRecordJsonMembers(Record& record, std::string_view text, std::vector<s
   return true;
 }
 
-#define QUENZA_RECORD_TEXT(Type)                             \
-  template std::string RecordToJson<Type>(const Type&, int); \
-  template bool ApplyRecordJson<Type>(Type&, std::string_view, std::string*); \
-  template bool ApplyRecordJsonMembers<Type>(Type&, std::string_view, std::vector<std::string>*, std::string*);
+#define QUENZA_RECORD_TEXT(Type)                                                                 \
+  template std::string RecordToJson<Type>(const Type&, int);                                     \
+  template bool ApplyRecordJson<Type>(Type&, std::string_view, std::string*);                    \
+  template bool ApplyRecordJsonMembers<Type>(Type&, std::string_view, std::vector<std::string>*, \
+                                             std::string*);
 
 QUENZA_RECORD_TEXT(GameData)
 QUENZA_RECORD_TEXT(PlayerData)

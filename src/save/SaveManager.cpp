@@ -193,7 +193,8 @@ void SaveManager::Load_GameData() {
       return;
     }
     for (const std::string& repair : repairs) engine::Log::Error("settings file {}: {}", file, repair);
-    engine::Log::Info("loaded settings from {} with {} values replaced by the defaults", file, repairs.size());
+    engine::Log::Info("loaded settings from {} with {} values replaced by the defaults", file,
+                      repairs.size());
     // The file as it was is kept; the repaired record takes its place.
     if (KeepSettingsFileAside("unreadable", "some values could not be used")) Save_GameData(false);
     return;
@@ -317,9 +318,11 @@ void SaveManager::StartFreshProgress() {
   RespawnMyTeamRequested.Raise();
 }
 
-bool SaveManager::KeepProgressAside(const std::string& prefix, const std::string& text, const std::string& why) {
+bool SaveManager::KeepProgressAside(const std::string& prefix, const std::string& text,
+                                    const std::string& why) {
   std::string key = prefix + FormatSaveTime(SaveTimeNow());
-  for (int n = 2; Prefs().HasKey(key); ++n) key = prefix + FormatSaveTime(SaveTimeNow()) + "-" + std::to_string(n);
+  for (int n = 2; Prefs().HasKey(key); ++n)
+    key = prefix + FormatSaveTime(SaveTimeNow()) + "-" + std::to_string(n);
   if (!Prefs().SetString(key, text)) {
     engine::Log::Error("stored progress set aside ({}) but could not be kept: {}", why, Prefs().lastError());
     return false;

@@ -347,7 +347,8 @@ TEST(RecordJson, MemberByMemberKeepsTheGoodMembersAndNamesTheBadOnes) {
   GameData g = ChangedGameData();
   std::vector<std::string> bad;
   ASSERT_TRUE(game::ApplyRecordJsonMembers(
-      g, R"({"Difficulty":"hard","MyTeam_Name":"Kept","tutorial_On":1,"P1_LineUps":[1,"x"],"TotalGamePoints":5})",
+      g,
+      R"({"Difficulty":"hard","MyTeam_Name":"Kept","tutorial_On":1,"P1_LineUps":[1,"x"],"TotalGamePoints":5})",
       &bad));
   GameData expected = ChangedGameData();
   expected.MyTeam_Name = "Kept";

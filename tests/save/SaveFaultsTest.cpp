@@ -15,11 +15,11 @@
 #include "engine/core/World.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Text.h"
 #include "save/Helper.h"
 #include "save/SaveManager.h"
 #include "save/SaveTestSupport.h"
 #include "save/SettingsFileFormat.h"
-#include "engine/ui/Text.h"
 #include "shell/InfoPanelController.h"
 
 namespace {
@@ -169,21 +169,23 @@ TEST(SaveFaults, SettingsTheSettingsPanelDoesNotOfferAreReplacedByTheDefault) {
     SaveEnvironment env;
     StoreProgressWith4321Points();
     savetest::WriteText(SaveManager::SettingsFilePath(),
-                        game::SettingsFileFormat::Wrap(std::string("{\"MyTeam_Name\":\"Kept\",\"") + c.member +
-                                                       "\":" + c.stored + "}"));
+                        game::SettingsFileFormat::Wrap(std::string("{\"MyTeam_Name\":\"Kept\",\"") +
+                                                       c.member + "\":" + c.stored + "}"));
     game::ClearSharedRecords();
     Session s;
     EXPECT_EQ(c.read(*s.data->gameData), c.expected);
     EXPECT_EQ(s.data->gameData->MyTeam_Name, "Kept");
     EXPECT_EQ(s.save->State().Point, 4321);
-    EXPECT_NE(env.LogText().find(std::string(c.member) + ": " + c.stored), std::string::npos) << env.LogText();
+    EXPECT_NE(env.LogText().find(std::string(c.member) + ": " + c.stored), std::string::npos)
+        << env.LogText();
   }
   // The values the panel offers are kept as they are.
   SaveEnvironment env;
   StoreProgressWith4321Points();
-  savetest::WriteText(SaveManager::SettingsFilePath(),
-                      game::SettingsFileFormat::Wrap("{\"TotalGamePoints\":5,\"Difficulty\":0,\"TotalGameSets\":"
-                                                     "3,\"Audio_MusicLevel\":-80,\"Audio_SFXLevel\":-12.5}"));
+  savetest::WriteText(
+      SaveManager::SettingsFilePath(),
+      game::SettingsFileFormat::Wrap("{\"TotalGamePoints\":5,\"Difficulty\":0,\"TotalGameSets\":"
+                                     "3,\"Audio_MusicLevel\":-80,\"Audio_SFXLevel\":-12.5}"));
   game::ClearSharedRecords();
   Session s;
   EXPECT_EQ(s.data->gameData->TotalGamePoints, 5);
@@ -224,7 +226,8 @@ TEST(SaveFaults, AResetWhoseCopyAsideCannotBeStoredChangesNothing) {
   engine::AtomicFile::SetFaultForTesting({});
   EXPECT_TRUE(s.save->ResetSave());
   EXPECT_EQ(s.save->State().Point, 1000);
-  EXPECT_EQ(FilesStartingWith(SaveManager::SettingsFolderPath(), "Gamedata_1.quenza.before-reset-").size(), 1u);
+  EXPECT_EQ(FilesStartingWith(SaveManager::SettingsFolderPath(), "Gamedata_1.quenza.before-reset-").size(),
+            1u);
 }
 
 TEST(SaveFaults, UnreadableProgressThatCannotBeKeptAsideIsNeverOverwritten) {
@@ -334,7 +337,8 @@ TEST(SaveFaults, ADamagedPreferenceStoreIsKeptAsideAndAFreshOneOpened) {
   const std::string junk = "this is not an SQLite database, just text that happens to sit here\n";
   savetest::WriteText(file, junk);
   Session s;
-  const auto asides = FilesStartingWith(env.data(), std::string(engine::PreferenceStore::kFileName) + ".unreadable-");
+  const auto asides =
+      FilesStartingWith(env.data(), std::string(engine::PreferenceStore::kFileName) + ".unreadable-");
   ASSERT_EQ(asides.size(), 1u);
   EXPECT_EQ(savetest::ReadText(asides[0]), junk);
   EXPECT_TRUE(Prefs().isOpen()) << Prefs().lastError();

@@ -296,9 +296,11 @@ std::vector<UsageCase> UsageCases() {
       {"SpeedZero", {"--headless", "--speed", "0"}, 2},
   };
   for (const char* sets : {"0", "2", "4", "6", "8", "10", "-1", "3.5", "five"})
-    cases.push_back({"Sets_" + std::string(sets), {"--headless", "--simulate", "--points", "3", "--sets", sets}, 2});
+    cases.push_back(
+        {"Sets_" + std::string(sets), {"--headless", "--simulate", "--points", "3", "--sets", sets}, 2});
   for (const char* sets : {"1", "3", "5", "7", "9"})
-    cases.push_back({"Sets_" + std::string(sets), {"--headless", "--simulate", "--points", "3", "--sets", sets}, 0});
+    cases.push_back(
+        {"Sets_" + std::string(sets), {"--headless", "--simulate", "--points", "3", "--sets", sets}, 0});
   return cases;
 }
 

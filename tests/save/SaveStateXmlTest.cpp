@@ -104,10 +104,11 @@ TEST(SaveStateXml, ReadingMatchesByNameClampsHeartAndIgnoresTheUnknown) {
       {"<Unknown><x>1</x></Unknown><heart>1</heart><Heart>1</Heart>", 1},
   };
   for (const Case& c : cases) {
-    const std::string xml = Document(std::string(c.body) +
-                                     "<MyTeam/><League_F16_teams><League_Team><ID>4</ID><Pts>0</Pts>"
-                                     "<Match_Win>0</Match_Win><Match_Lost>0</Match_Lost><Set_Win>1</Set_Win>"
-                                     "<Set_Lost>0</Set_Lost><Ratio>99</Ratio></League_Team></League_F16_teams>");
+    const std::string xml =
+        Document(std::string(c.body) +
+                 "<MyTeam/><League_F16_teams><League_Team><ID>4</ID><Pts>0</Pts>"
+                 "<Match_Win>0</Match_Win><Match_Lost>0</Match_Lost><Set_Win>1</Set_Win>"
+                 "<Set_Lost>0</Set_Lost><Ratio>99</Ratio></League_Team></League_F16_teams>");
     const SaveState s = game::SaveStateXml::Read(xml);
     EXPECT_EQ(s.heart, c.heart) << c.body;
     EXPECT_EQ(s.Point, 10);
