@@ -200,6 +200,7 @@ void SaveManager::Load_GameData() {
     return;
   }
   if (KeepSettingsFileAside("unreadable", problem)) {
+    TellPlayer("Settings could not be read; they were kept aside and the defaults are used");
     Save_GameData(true);
     return;
   }
