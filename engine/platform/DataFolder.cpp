@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "engine/platform/AtomicFile.h"
 
@@ -46,7 +45,8 @@ bool DataFolder::EnsureExists(const std::string& path) {
 }
 
 bool DataFolder::IsWritable(const std::string& path, std::string* why) {
-  const std::string probe = path + "/.write-probe-" + std::to_string(static_cast<long>(::getpid()));
+  // One fixed name: a probe left by a crash is replaced by the next one.
+  const std::string probe = path + "/.write-probe";
   if (!AtomicFile::Write(probe, "probe", why)) return false;
   std::error_code ec;
   std::filesystem::remove(probe, ec);

@@ -3,6 +3,7 @@
 // replaced before its copy aside is stored, and the player hears of every
 // save that fails.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -305,7 +306,7 @@ TEST(SaveFaults, AnUnwritableDataFolderIsSaidAtStart) {
   SaveEnvironment env;
   Faults faults;
   engine::AtomicFile::SetFaultForTesting(
-      [](const std::string& target) { return target.find("/.write-probe-") != std::string::npos; });
+      [](const std::string& target) { return target.find("/.write-probe") != std::string::npos; });
   Session s;
   EXPECT_TRUE(s.Told("cannot be written")) << s.Notices();
   EXPECT_TRUE(s.Told(env.data())) << s.Notices();
