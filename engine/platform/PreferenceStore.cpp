@@ -62,6 +62,14 @@ bool Faulted(const std::string& key) {
   std::lock_guard lock(FaultMutex());
   return Fault() && Fault()(key);
 }
+std::function<bool(const std::string&)>& ReadFault() {
+  static std::function<bool(const std::string&)> fault;
+  return fault;
+}
+bool ReadFaulted(const std::string& key) {
+  std::lock_guard lock(FaultMutex());
+  return ReadFault() && ReadFault()(key);
+}
 
 bool IsDamage(int code) { return (code & 0xFF) == SQLITE_NOTADB || (code & 0xFF) == SQLITE_CORRUPT; }
 
@@ -182,15 +190,37 @@ void PreferenceStore::SetFaultForTesting(std::function<bool(const std::string& k
   Fault() = std::move(fault);
 }
 
+void PreferenceStore::SetReadFaultForTesting(std::function<bool(const std::string& key)> fault) {
+  std::lock_guard lock(FaultMutex());
+  ReadFault() = std::move(fault);
+}
+
 PreferenceStore::~PreferenceStore() = default;
 
 bool PreferenceStore::isOpen() const { return impl_->db != nullptr; }
 
 std::optional<std::string> PreferenceStore::Find(const std::string& key) {
+  lastReadFailed_ = true;
+  if (ReadFaulted(key)) {
+    lastError_ = "disk I/O error";
+    return std::nullopt;
+  }
   Statement stmt(impl_->db, kSelect);
-  if (!stmt.ok() || !stmt.Bind(1, key)) return std::nullopt;
-  if (stmt.Step() != SQLITE_ROW) return std::nullopt;
-  return stmt.ColumnText(0);
+  if (!stmt.ok() || !stmt.Bind(1, key)) {
+    lastError_ = impl_->db ? sqlite3_errmsg(impl_->db) : "the preference store is not open";
+    return std::nullopt;
+  }
+  const int step = stmt.Step();
+  if (step == SQLITE_ROW) {
+    lastReadFailed_ = false;
+    return stmt.ColumnText(0);
+  }
+  if (step != SQLITE_DONE) {
+    lastError_ = sqlite3_errmsg(impl_->db);
+    return std::nullopt;
+  }
+  lastReadFailed_ = false;  // simply absent
+  return std::nullopt;
 }
 
 bool PreferenceStore::HasKey(const std::string& key) { return Find(key).has_value(); }

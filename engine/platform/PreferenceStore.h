@@ -42,8 +42,10 @@ class PreferenceStore {
   const std::string& lastError() const { return lastError_; }
 
   bool HasKey(const std::string& key);
-  // The stored text, or nothing when the key is absent.
+  // The stored text, or nothing when the key is absent or could not be
+  // read; lastReadFailed() tells the two apart.
   std::optional<std::string> Find(const std::string& key);
+  bool lastReadFailed() const { return lastReadFailed_; }
   std::string GetString(const std::string& key, const std::string& defaultValue = {});
   // The stored value read as a decimal int; `defaultValue` when absent or
   // when the text is not a whole int.
@@ -57,6 +59,8 @@ class PreferenceStore {
   // Test seam: while set, a write or delete of a key the predicate accepts
   // fails as on a full disk. Pass an empty function to clear it.
   static void SetFaultForTesting(std::function<bool(const std::string& key)> fault);
+  // The same for reads: Find of such a key fails as on a locked or failing disk.
+  static void SetReadFaultForTesting(std::function<bool(const std::string& key)> fault);
 
  private:
   struct Impl;
@@ -65,6 +69,7 @@ class PreferenceStore {
   std::string lastError_;
   std::string startNotice_;
   bool damaged_ = false;
+  bool lastReadFailed_ = false;
 };
 
 }  // namespace engine

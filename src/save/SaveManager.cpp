@@ -288,6 +288,14 @@ bool SaveManager::Save_GameData(bool reset) {
 
 void SaveManager::Load_LocalState() {
   std::optional<std::string> text = Prefs().Find(kSaveKey);
+  if (!text && Prefs().isOpen() && Prefs().lastReadFailed()) {
+    // Not known to be absent: play a fresh game without writing over it.
+    progressUnread_ = true;
+    TellPlayer("Saved progress could not be read (" + Prefs().lastError() +
+               "); a new game was started but it will not be saved");
+    StartFreshProgress();
+    return;
+  }
   if (!text) {
     engine::Log::Info(kNoProgressMessage);
     StartFreshProgress();
@@ -339,6 +347,16 @@ bool SaveManager::KeepProgressAside(const std::string& prefix, const std::string
 
 bool SaveManager::Save_State() {
   if (holdSaves_ > 0) return true;  // the operation holding saves stores the result itself
+  if (progressUnread_) {
+    std::optional<std::string> stored = Prefs().Find(kSaveKey);
+    if (!stored && Prefs().lastReadFailed()) {
+      TellPlayer("Progress was not saved: the saved progress could not be read (" + Prefs().lastError() +
+                 ")");
+      return false;
+    }
+    progressUnread_ = false;
+    if (stored) heldProgress_ = *stored;  // kept aside before this game replaces it
+  }
   if (heldProgress_) {
     if (!KeepProgressAside(kUnreadableKeyPrefix, *heldProgress_, "unreadable at start-up")) {
       TellPlayer("Progress was not saved: the unreadable saved progress could not be kept aside (" +
@@ -407,7 +425,14 @@ bool SaveManager::ResetSave() { return ResetSaveState(); }
 
 bool SaveManager::ResetSaveState() {
   // Nothing is replaced before its copy aside is stored.
-  if (std::optional<std::string> old = Prefs().Find(kSaveKey)) {
+  std::optional<std::string> old = Prefs().Find(kSaveKey);
+  if (!old && Prefs().isOpen() && Prefs().lastReadFailed()) {
+    TellPlayer("The reset was not done: the current progress could not be read (" + Prefs().lastError() +
+               ")");
+    return false;
+  }
+  progressUnread_ = false;
+  if (old) {
     if (!KeepProgressAside(kReplacedKeyPrefix, *old, "reset")) {
       TellPlayer("The reset was not done: the current progress could not be kept aside (" +
                  Prefs().lastError() + ")");

@@ -141,6 +141,9 @@ class SaveManager : public engine::Component {
   // Stored progress that could not be read nor kept aside: it stays under
   // "save", and no save replaces it until a copy of it is stored.
   std::optional<std::string> heldProgress_;
+  // The store did not answer when the progress was loaded: whatever it holds
+  // is not replaced until it has been read (and kept aside).
+  bool progressUnread_ = false;
   // A damaged settings file that could not be kept aside: nothing writes
   // over it until it is.
   bool settingsHeld_ = false;

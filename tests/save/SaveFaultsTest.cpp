@@ -58,6 +58,7 @@ struct Faults {
   ~Faults() {
     engine::AtomicFile::SetFaultForTesting({});
     engine::PreferenceStore::SetFaultForTesting({});
+    engine::PreferenceStore::SetReadFaultForTesting({});
   }
 };
 
@@ -260,6 +261,28 @@ TEST(SaveFaults, UnreadableProgressThatCannotBeKeptAsideIsNeverOverwritten) {
   ASSERT_NE(at, std::string::npos) << log;
   const std::size_t begin = at + std::string("kept under key ").size();
   EXPECT_EQ(Prefs().GetString(log.substr(begin, log.find(';', begin) - begin)), damaged);
+}
+
+TEST(SaveFaults, ProgressTheStoreDidNotAnswerForIsNotTakenForAbsent) {
+  SaveEnvironment env;
+  Faults faults;
+  const std::string stored = StoreProgressWith4321Points();
+  engine::PreferenceStore::SetReadFaultForTesting([](const std::string& key) { return key == "save"; });
+  game::ClearSharedRecords();
+  Session s;
+  EXPECT_EQ(s.save->State().Point, 1000) << "a fresh game is played";
+  EXPECT_TRUE(s.Told("Saved progress could not be read")) << s.Notices();
+  EXPECT_FALSE(s.save->Save_State());
+  EXPECT_FALSE(s.save->ResetSave());
+  engine::PreferenceStore::SetReadFaultForTesting({});
+  EXPECT_EQ(Prefs().GetString("save"), stored) << "nothing wrote over it";
+  // Once it reads again, it is kept aside before this game's save replaces it.
+  ASSERT_TRUE(s.save->Save_State());
+  const std::string log = env.LogText();
+  const std::size_t at = log.find("kept under key save.unreadable.");
+  ASSERT_NE(at, std::string::npos) << log;
+  const std::size_t begin = at + std::string("kept under key ").size();
+  EXPECT_EQ(Prefs().GetString(log.substr(begin, log.find(';', begin) - begin)), stored);
 }
 
 TEST(SaveFaults, UnreadableSettingsThatCannotBeKeptAsideAreNeverOverwritten) {
