@@ -5,21 +5,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
-namespace {
-std::vector<Camera*>& Enabled() {
-  static std::vector<Camera*> cams;
-  return cams;
-}
-}  // namespace
 
-void Camera::OnEnable() { Enabled().push_back(this); }
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnEnable() { Registry<Camera>::Add(this); }
+void Camera::OnDisable() { Registry<Camera>::Remove(this); }
 
 Camera* Camera::main() {
-  for (Camera* c : Enabled())
+  for (Camera* c : Registry<Camera>::Items())
     if (c->gameObject() && c->gameObject()->CompareTag(kMainCameraTag)) return c;
   return nullptr;
 }
