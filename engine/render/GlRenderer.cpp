@@ -331,7 +331,7 @@ void GlRenderer::DrawMeshes(std::vector<DrawItem>& items, bool transparent, cons
   glActiveTexture(GL_TEXTURE0);
   int lit = -1;
   GLuint texture = 0;
-  bool skinned = true;
+  int skinned = -1;  // the uniform's value, unknown at first
   for (std::size_t i = 0; i < items.size();) {
     const DrawItem& first = items[i];
     std::size_t end = i + 1;
@@ -344,11 +344,9 @@ void GlRenderer::DrawMeshes(std::vector<DrawItem>& items, bool transparent, cons
     if (first.joints) {
       const auto count = static_cast<GLsizei>(std::min<std::size_t>(first.joints->size(), SkinnedMeshRenderer::kMaxJoints));
       glUniformMatrix4fv(mu_.joints, count, GL_FALSE, glm::value_ptr(first.joints->front()));
-      if (!skinned) glUniform1i(mu_.skinned, 1);
-      skinned = true;
-    } else if (skinned) {
-      glUniform1i(mu_.skinned, 0);
-      skinned = false;
+      if (skinned != 1) glUniform1i(mu_.skinned, skinned = 1);
+    } else if (skinned != 0) {
+      glUniform1i(mu_.skinned, skinned = 0);
     }
     BindInstances(*first.mesh, i);
     const auto count = static_cast<GLsizei>(end - i);
