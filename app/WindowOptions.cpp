@@ -20,7 +20,7 @@ std::string ParseSize(const std::string& text, int* width, int* height) {
   };
   int w = 0, h = 0;
   if (x == std::string::npos || !number(text.substr(0, x), &w) || !number(text.substr(x + 1), &h))
-    return "--size wants WIDTHxHEIGHT in pixels, each 16 to 16384 (for example 720x1280), not " + text;
+    return "wants WIDTHxHEIGHT in pixels, each 16 to 16384 (for example 720x1280), not " + text;
   if (width) *width = w;
   if (height) *height = h;
   return {};
