@@ -233,7 +233,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
   if (framebuffer) projection = glm::scale(glm::mat4(1.0f), glm::vec3(1, -1, 1)) * projection;
   const glm::mat4 viewProj = projection * view;
 
-  GatherItems(camera, view);
+  GatherItems(camera, view, viewProj);
   if (ownPicture) {
     // A camera cannot show the picture it is drawing.
     auto shows = [&](const DrawItem& d) { return d.texture == ownPicture; };
@@ -261,9 +261,22 @@ void GlRenderer::DrawCamera(Camera& camera) {
   ++stats_.cameras;
 }
 
-void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view) {
+void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const glm::mat4& viewProj) {
   opaque_.clear();
   transparent_.clear();
+  // The six planes of the view volume (Gribb and Hartmann), normalised.
+  const glm::mat4 m = glm::transpose(viewProj);
+  const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+  for (int i = 0; i < 6; ++i) frustum_[i] = planes[i] / glm::length(glm::vec3(planes[i]));
+  auto visible = [&](const Mesh& mesh, const glm::mat4& model) {
+    const glm::vec3 centre = glm::vec3(model * glm::vec4(mesh.boundsCenter, 1.0f));
+    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2]))});
+    const float radius = mesh.boundsRadius * scale;
+    for (const glm::vec4& plane : frustum_)
+      if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return false;
+    return true;
+  };
   static const Material kDefault;
   auto add = [&](const Component& c, const Mesh* mesh, const Material* material, const std::vector<glm::mat4>* joints) {
     if (!mesh) return;
@@ -274,6 +287,8 @@ void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view) {
     item.lit = material->lit();
     item.joints = joints && !joints->empty() && mesh->skinned ? joints : nullptr;
     item.model = c.transform()->localToWorldMatrix();
+    // A posed skin may reach beyond its bind-pose bounds: only static meshes are culled.
+    if (!item.joints && !visible(*mesh, item.model)) return;
     item.color = material->color();
     item.viewDepth = -(view * item.model[3]).z;
     (material->transparent() ? transparent_ : opaque_).push_back(item);

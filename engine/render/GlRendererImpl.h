@@ -57,6 +57,8 @@ struct Mesh {
   GLsizei indexCount = 0;
   int triangles = 0;
   bool skinned = false;
+  glm::vec3 boundsCenter{0.0f};  // a sphere around the vertices, for culling
+  float boundsRadius = 0.0f;
 };
 
 struct GpuTexture {
@@ -147,7 +149,7 @@ class GlRenderer final : public RenderSystem {
 
   // The scene of one camera (GlRenderer.cpp).
   void DrawCamera(Camera& camera);
-  void GatherItems(const Camera& camera, const glm::mat4& view);
+  void GatherItems(const Camera& camera, const glm::mat4& view, const glm::mat4& viewProj);
   void DrawMeshes(std::vector<DrawItem>& items, bool transparent, const glm::mat4& viewProj);
   void BindInstances(const Mesh& mesh, std::size_t first);
   void CountDraw(int triangles, int instances);
@@ -194,6 +196,7 @@ class GlRenderer final : public RenderSystem {
   std::unordered_map<const TrailRenderer*, TrailState> trails_;
   std::minstd_rand effectsRandom_{12345u};  // effects never touch the game's random numbers
   std::int64_t frames_ = 0;
+  glm::vec4 frustum_[6];  // the current camera's planes, inside where positive
 };
 
 }  // namespace gl

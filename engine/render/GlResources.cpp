@@ -123,6 +123,13 @@ const Mesh* GlRenderer::GetMesh(const MeshDataPtr& data) {
   glEnableVertexAttribArray(kTint);
   glVertexAttribDivisor(kTint, 1);
   glBindVertexArray(0);
+  glm::vec3 lo(data->positions[0]), hi(data->positions[0]);
+  for (const glm::vec3& p : data->positions) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  mesh.boundsCenter = (lo + hi) * 0.5f;
+  mesh.boundsRadius = glm::length(hi - lo) * 0.5f;
   mesh.indexCount = static_cast<GLsizei>(data->indices.size());
   mesh.triangles = static_cast<int>(data->triangleCount());
   return &mesh;

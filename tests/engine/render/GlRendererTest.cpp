@@ -166,3 +166,18 @@ TEST_F(GlRendererTest, BillboardSpriteFacesTheCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GlRendererTest, MeshesOutsideTheViewAreNotSubmitted) {
+  auto shared = Unlit({1, 0, 0, 1});
+  AddMesh("cube", {0, 0, 0}, glm::vec3(1.0f), shared);
+  AddMesh("cube", {0, 0, -30}, glm::vec3(1.0f), shared);   // behind the camera
+  AddMesh("cube", {500, 0, 0}, glm::vec3(1.0f), shared);   // far to the side
+  AddMesh("cube", {6.5f, 0, 0}, glm::vec3(2.0f), shared);  // just outside, but its corner shows
+  Draw();
+  EXPECT_EQ(renderer_->stats().instances, 2);
+  EXPECT_EQ(renderer_->stats().triangles, 24);
+}
+
+}  // namespace
