@@ -59,6 +59,11 @@ Stage OpenStage() {
 }
 
 void RunFrames(benchmark::State& state, Stage& stage) {
+  // The driver builds its shader variants and uploads meshes on first use.
+  for (int i = 0; i < 3; ++i) {
+    stage.app->world().Frame(1.0f / 60.0f);
+    stage.app->window().Present();
+  }
   for (auto _ : state) {
     stage.app->world().Frame(1.0f / 60.0f);
     stage.app->window().Present();  // waits for the frame to be drawn

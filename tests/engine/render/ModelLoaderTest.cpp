@@ -201,6 +201,10 @@ TEST_F(ModelLoaderTest, MeshesByResourcePathAndBuiltins) {
   EXPECT_NE(error.find("models/gone.glb"), std::string::npos) << error;
   EXPECT_FALSE(engine::Assets::Texture("pictures/gone", &error));
   EXPECT_NE(error.find("pictures/gone"), std::string::npos) << error;
+  fs::create_directories(dir_ / "pictures");
+  Write("pictures/broken.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
+  EXPECT_FALSE(engine::Assets::Texture("pictures/broken", &error));
+  EXPECT_NE(error.find("pictures/broken.png: "), std::string::npos) << error;
   engine::DataFolder::SetContentPath(previous);
 }
 
