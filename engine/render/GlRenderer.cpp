@@ -268,11 +268,11 @@ void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const 
   const glm::mat4 m = glm::transpose(viewProj);
   const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
   for (int i = 0; i < 6; ++i) frustum_[i] = planes[i] / glm::length(glm::vec3(planes[i]));
-  auto visible = [&](const Mesh& mesh, const glm::mat4& model) {
+  auto visible = [&](const Mesh& mesh, const glm::mat4& model, float margin) {
     const glm::vec3 centre = glm::vec3(model * glm::vec4(mesh.boundsCenter, 1.0f));
     const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                   glm::length(glm::vec3(model[2]))});
-    const float radius = mesh.boundsRadius * scale;
+    const float radius = mesh.boundsRadius * scale * margin;
     for (const glm::vec4& plane : frustum_)
       if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return false;
     return true;
@@ -287,8 +287,7 @@ void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const 
     item.lit = material->lit();
     item.joints = joints && !joints->empty() && mesh->skinned ? joints : nullptr;
     item.model = c.transform()->localToWorldMatrix();
-    // A posed skin may reach beyond its bind-pose bounds: only static meshes are culled.
-    if (!item.joints && !visible(*mesh, item.model)) return;
+    if (!item.joints && !visible(*mesh, item.model, 1.0f)) return;
     item.color = material->color();
     item.viewDepth = -(view * item.model[3]).z;
     (material->transparent() ? transparent_ : opaque_).push_back(item);
@@ -301,6 +300,10 @@ void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const 
   for (SkinnedMeshRenderer* r : Registry<SkinnedMeshRenderer>::Items()) {
     if (!Shows(camera, *r)) continue;
     const Mesh* mesh = r->meshData() ? GetMesh(r->meshData()) : (r->mesh().empty() ? nullptr : GetMesh(r->mesh()));
+    // A pose can reach past the bind pose's bounds (a dive, a reach for the
+    // ball): test a sphere twice as wide before asking for the pose.
+    if (!mesh || !visible(*mesh, r->transform()->localToWorldMatrix(), 2.0f)) continue;
+    r->RefreshPose(frames_);
     add(*r, mesh, r->sharedMaterial().get(), &r->jointMatrices());
   }
 }

@@ -5,6 +5,8 @@
 // empty list draws the bind pose. Skinning happens on the GPU.
 #include <glm/glm.hpp>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,22 @@ class SkinnedMeshRenderer : public Component {
   // Model-space pose * inverse bind, one per joint of the skin.
   std::vector<glm::mat4>& jointMatrices() { return joints_; }
   const std::vector<glm::mat4>& jointMatrices() const { return joints_; }
+  // Where the joint matrices come from when they are not set by hand: the
+  // renderer asks at most once a frame, and only for a mesh a camera is about
+  // to draw, so a body nobody draws is never posed (and a headless run, with
+  // no renderer, poses nothing). Null from the source keeps the last ones.
+  //   r->SetPoseSource([pose = Ref<SkeletalPose>(pose)]() -> const std::vector<glm::mat4>* {
+  //     return pose ? &pose->skinMatrices() : nullptr; });
+  using PoseSource = std::function<const std::vector<glm::mat4>*()>;
+  void SetPoseSource(PoseSource source) { poseSource_ = std::move(source); }
+  bool hasPoseSource() const { return static_cast<bool>(poseSource_); }
+  // Called by the renderer before it draws this mesh in frame `frame`.
+  void RefreshPose(std::int64_t frame) {
+    if (!poseSource_ || frame == posedFrame_) return;
+    posedFrame_ = frame;
+    if (const std::vector<glm::mat4>* m = poseSource_()) joints_ = *m;
+  }
+
   float blobShadowRadius() const { return blobShadow_; }
   void SetBlobShadowRadius(float r) { blobShadow_ = r; }
 
@@ -48,6 +66,8 @@ class SkinnedMeshRenderer : public Component {
   MeshDataPtr meshData_;
   MaterialPtr material_;
   std::vector<glm::mat4> joints_;
+  PoseSource poseSource_;
+  std::int64_t posedFrame_ = -1;
   float blobShadow_ = 0.0f;
 };
 

@@ -181,3 +181,39 @@ TEST_F(GlRendererTest, MeshesOutsideTheViewAreNotSubmitted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GlRendererTest, PoseIsAskedOnceAFrameAndOnlyForMeshesInView) {
+  auto mesh = std::make_shared<engine::MeshData>(*engine::BuiltinMesh("quad"));
+  mesh->joints.assign(mesh->positions.size(), glm::u16vec4(0));
+  mesh->weights.assign(mesh->positions.size(), glm::vec4(1, 0, 0, 0));
+  const std::vector<glm::mat4> shifted = {glm::translate(glm::mat4(1.0f), glm::vec3(3, 0, 0))};
+  int seenAsks = 0, hiddenAsks = 0;
+  auto addBody = [&](glm::vec3 at, int* asks) {
+    engine::GameObject* o = engine::GameObject::Create("Body");
+    o->transform().SetPosition(at);
+    auto* r = o->AddComponent<engine::SkinnedMeshRenderer>();
+    r->SetMeshData(mesh);
+    r->SetMaterial(Unlit({1, 0, 1, 1}));
+    r->SetPoseSource([asks, &shifted]() {
+      ++*asks;
+      return &shifted;
+    });
+  };
+  addBody({0, 0, 0}, &seenAsks);
+  addBody({0, 0, -40}, &hiddenAsks);  // behind the camera
+  // A second camera sees the same scene: still one pose a frame.
+  engine::GameObject* second = engine::GameObject::Create("Second");
+  second->transform().SetPosition({0, 0, -10});
+  auto* other = second->AddComponent<engine::Camera>();
+  other->SetDepth(1);
+  other->SetClear(engine::CameraClear::Nothing);
+  Draw();
+  Draw();
+  EXPECT_EQ(seenAsks, 2);
+  EXPECT_EQ(hiddenAsks, 0);
+  ExpectColor(At({3, 0, 0}), {255, 0, 255}, "drawn in the pose the source gave");
+}
+
+}  // namespace
