@@ -18,8 +18,10 @@ void ScreenshotSystem::OnRender() {
   std::vector<std::uint8_t> rgba;
   glm::ivec2 size;
   std::string error;
-  if (!renderer_.ReadPixels(rgba, size)) error = file_ + ": cannot read the window's pixels";
-  else if (!engine::WritePng(file_, size.x, size.y, rgba, &error)) error = error.empty() ? file_ : error;
+  if (!renderer_.ReadPixels(rgba, size))
+    error = file_ + ": cannot read the window's pixels";
+  else if (!engine::WritePng(file_, size.x, size.y, rgba, &error))
+    error = error.empty() ? file_ : error;
   if (!error.empty()) {
     std::cerr << "quenza: " << error << "\n";
     engine::Log::Error("screenshot failed: {}", error);
@@ -36,7 +38,8 @@ void FrameStatsSystem::OnRender() {
   drawCalls_ += renderer_.stats().drawCalls;
   triangles_ += renderer_.stats().triangles;
   if (seconds_ < 1.0) return;
-  std::printf("fps %.1f  draw calls %lld  triangles %lld\n", frames_ / seconds_, drawCalls_ / frames_, triangles_ / frames_);
+  std::printf("fps %.1f  draw calls %lld  triangles %lld\n", frames_ / seconds_, drawCalls_ / frames_,
+              triangles_ / frames_);
   std::fflush(stdout);
   seconds_ = 0.0;
   frames_ = 0;

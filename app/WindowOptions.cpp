@@ -1,7 +1,6 @@
 #include "WindowOptions.h"
 
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 
 #include "WindowSystems.h"
@@ -33,16 +32,20 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
          "--size", [&options](const std::string& s) { ParseSize(s, &options.width, &options.height); },
          "Window size WxH (default 720x1280; landscape when wider than tall)")
       ->check([](const std::string& s) { return ParseSize(s, nullptr, nullptr); });
-  cli.add_option("--fps", options.fps, "Frame cap in frames a second (default 60; never above the display's refresh)")
+  cli.add_option("--fps", options.fps,
+                 "Frame cap in frames a second (default 60; never above the display's refresh)")
       ->check(CLI::Range(1, 1000));
   cli.add_flag("--stats", options.stats, "Print frames, draw calls and triangles once a second");
-  auto* shot = cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window to FILE, then exit");
-  cli.add_option("--after", options.after, "Seconds of game time before --screenshot (default 0: the first frame)")
+  auto* shot =
+      cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window to FILE, then exit");
+  cli.add_option("--after", options.after,
+                 "Seconds of game time before --screenshot (default 0: the first frame)")
       ->check(CLI::NonNegativeNumber)
       ->needs(shot);
 }
 
-int RunWindowed(const engine::ApplicationOptions& run, const game::BootOptions& boot, const WindowOptions& window) {
+int RunWindowed(const engine::ApplicationOptions& run, const game::BootOptions& boot,
+                const WindowOptions& window) {
   std::string error;
   std::optional<engine::ApplicationSystems> systems = MakeWindowSystems(window, &error);
   if (!systems) {

@@ -8,7 +8,8 @@
 
 namespace app {
 
-std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions& options, std::string* error) {
+std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions& options,
+                                                            std::string* error) {
   engine::WindowSettings settings;
   settings.title = "Quenza Volleyball";
   settings.width = options.width;

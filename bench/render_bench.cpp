@@ -68,7 +68,8 @@ void RunFrames(benchmark::State& state, Stage& stage) {
     stage.app->world().Frame(1.0f / 60.0f);
     stage.app->window().Present();  // waits for the frame to be drawn
   }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draws"] = stage.renderer->stats().drawCalls;
   state.counters["triangles"] = stage.renderer->stats().triangles;
 }
@@ -88,7 +89,8 @@ void BM_StaticMeshes(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (int i = 0; i < n; ++i) {
     engine::GameObject* o = engine::GameObject::Create("Mesh");
-    o->transform().SetPosition({static_cast<float>(i % 16) * 6.0f - 45.0f, 2.0f, static_cast<float>(i / 16) * 6.0f - 20.0f});
+    o->transform().SetPosition(
+        {static_cast<float>(i % 16) * 6.0f - 45.0f, 2.0f, static_cast<float>(i / 16) * 6.0f - 20.0f});
     o->transform().SetLocalScale(glm::vec3(3.0f));
     auto* r = o->AddComponent<engine::MeshRenderer>();
     r->SetMesh(meshes[i % 4]);
@@ -116,7 +118,8 @@ void BM_SkinnedPlayers(benchmark::State& state) {
   for (int i = 0; i < n; ++i)
     for (const engine::ModelMesh& part : model->meshes) {
       engine::GameObject* o = engine::GameObject::Create("Player");
-      o->transform().SetPosition({static_cast<float>(i % 6) * 12.0f - 30.0f, 0.0f, static_cast<float>(i / 6) * 20.0f});
+      o->transform().SetPosition(
+          {static_cast<float>(i % 6) * 12.0f - 30.0f, 0.0f, static_cast<float>(i / 6) * 20.0f});
       auto* r = o->AddComponent<engine::SkinnedMeshRenderer>();
       r->SetMeshData(part.mesh);
       // The bind pose through the skinning path: identity joints.

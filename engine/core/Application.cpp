@@ -22,7 +22,8 @@ ApplicationSystems ApplicationSystems::Simulation() {
   return s;
 }
 
-Application::Application(ApplicationOptions options) : Application(std::move(options), ApplicationSystems::Simulation()) {}
+Application::Application(ApplicationOptions options)
+    : Application(std::move(options), ApplicationSystems::Simulation()) {}
 
 Application::Application(ApplicationOptions options, ApplicationSystems systems)
     : options_(std::move(options)), window_(std::move(systems.window)), systems_(std::move(systems.systems)) {

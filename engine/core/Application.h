@@ -21,10 +21,10 @@ class PhysicsWorld;
 
 struct ApplicationOptions {
   bool headless = false;
-  std::optional<double> seconds;        // stop after this much real time
-  std::optional<std::int64_t> frames;   // stop after this many frames
+  std::optional<double> seconds;       // stop after this much real time
+  std::optional<std::int64_t> frames;  // stop after this many frames
   std::optional<std::uint64_t> seed;
-  float speed = 1.0f;                   // real seconds per frame multiplier (headless)
+  float speed = 1.0f;  // real seconds per frame multiplier (headless)
 };
 
 struct ApplicationSystems {

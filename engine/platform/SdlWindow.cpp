@@ -1,7 +1,7 @@
 #include "engine/platform/SdlWindow.h"
 
-#include <SDL2/SDL.h>
 #include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
 
 #include <algorithm>
 
@@ -50,7 +50,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
   std::unique_ptr<SdlWindow> self(new SdlWindow());
   self->impl_ = std::make_unique<Impl>();
   Impl& impl = *self->impl_;
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
+  const Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
   // Multisampling first; some drivers refuse it, so try again without.
   for (int samples : {settings.samples, 0}) {
     SetContextAttributes(samples);
@@ -140,7 +141,8 @@ float SdlWindow::NextFrameSeconds() {
   const Uint64 last = impl_->lastFrame;
   impl_->lastFrame = now;
   if (last == 0) return kFirstFrame;
-  return static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+  return static_cast<float>(static_cast<double>(now - last) /
+                            static_cast<double>(SDL_GetPerformanceFrequency()));
 }
 
 }  // namespace engine

@@ -3,9 +3,8 @@
 // pixels, the events pumped once a frame, a close request, and the pacing of
 // frames. SdlWindow opens a real one with an OpenGL ES 3.0 context;
 // HeadlessWindow has no screen and runs frames of a fixed length.
-#include <glm/glm.hpp>
-
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 
 namespace engine {

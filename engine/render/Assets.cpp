@@ -48,7 +48,8 @@ MeshDataPtr Assets::Mesh(const std::string& name, std::string* error) {
   ModelDataPtr model = Model(path, error);
   if (!model) return nullptr;
   if (index >= static_cast<int>(model->meshes.size())) {
-    SetError(error, path + ": has " + std::to_string(model->meshes.size()) + " meshes, no mesh #" + std::to_string(index));
+    SetError(error, path + ": has " + std::to_string(model->meshes.size()) + " meshes, no mesh #" +
+                        std::to_string(index));
     return nullptr;
   }
   return model->meshes[static_cast<std::size_t>(index)].mesh;
@@ -98,7 +99,8 @@ TexturePtr LoadTextureFile(const std::string& file, std::string* error) {
     return nullptr;
   }
   auto texture = std::make_shared<engine::Texture>(w, h);
-  std::memcpy(texture->pixels().data(), pixels, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u);
+  std::memcpy(texture->pixels().data(), pixels,
+              static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u);
   stbi_image_free(pixels);
   texture->SetName(file);
   texture->MarkChanged();
@@ -107,7 +109,8 @@ TexturePtr LoadTextureFile(const std::string& file, std::string* error) {
 
 bool WritePng(const std::string& file, int width, int height, const std::vector<std::uint8_t>& rgba,
               std::string* error) {
-  if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
+  if (width <= 0 || height <= 0 ||
+      rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
     SetError(error, file + ": no picture to write");
     return false;
   }

@@ -1,9 +1,8 @@
 #pragma once
 // A camera: projection, viewport rectangle, which layers it shows and its
 // order. Gives rays from screen points for touches.
-#include <glm/glm.hpp>
-
 #include <cstdint>
+#include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/physics/Physics.h"

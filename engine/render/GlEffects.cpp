@@ -1,8 +1,7 @@
 // Blob shadows, sprites, particles, trails, debug lines and the UI.
-#include <glm/gtc/type_ptr.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -38,7 +37,8 @@ void GlRenderer::StepParticles(float dt) {
     }
     int spawn = 0;
     if (system->playCount() > state.playsSeen)
-      spawn += (system->playCount() - state.playsSeen) * (system->look == ParticleLook::Star ? 1 : system->burstCount);
+      spawn += (system->playCount() - state.playsSeen) *
+               (system->look == ParticleLook::Star ? 1 : system->burstCount);
     spawn += std::max(0, system->emitted() - state.emittedSeen);
     state.playsSeen = system->playCount();
     state.emittedSeen = system->emitted();
@@ -50,9 +50,11 @@ void GlRenderer::StepParticles(float dt) {
       if (!p.star) {
         glm::vec3 dir(unit(effectsRandom_), unit(effectsRandom_), unit(effectsRandom_));
         if (glm::dot(dir, dir) < 1e-4f) dir = {0, 1, 0};
-        p.velocity = glm::normalize(dir) * system->startSpeed * (0.6f + 0.4f * std::abs(unit(effectsRandom_)));
+        p.velocity =
+            glm::normalize(dir) * system->startSpeed * (0.6f + 0.4f * std::abs(unit(effectsRandom_)));
       }
-      p.life = std::max(0.05f, system->lifetime * (p.star ? 1.0f : 0.7f + 0.3f * std::abs(unit(effectsRandom_))));
+      p.life =
+          std::max(0.05f, system->lifetime * (p.star ? 1.0f : 0.7f + 0.3f * std::abs(unit(effectsRandom_))));
       p.size = system->startSize;
       p.gravity = system->gravity;
       p.color = system->startColor;
@@ -80,8 +82,10 @@ void GlRenderer::StepTrails() {
     if (!state.owner) state.owner = trail;
     if (!trail->emitting()) continue;
     const glm::vec3 p = trail->transform()->position();
-    if (state.points.empty() || glm::distance(state.points.back().position, p) > 0.05f) state.points.push_back({p, now});
-    else state.points.back().time = now;
+    if (state.points.empty() || glm::distance(state.points.back().position, p) > 0.05f)
+      state.points.push_back({p, now});
+    else
+      state.points.back().time = now;
   }
   for (auto& [key, state] : trails_) {
     const double life = std::max(0.01f, key->time());
@@ -89,7 +93,8 @@ void GlRenderer::StepTrails() {
   }
 }
 
-void GlRenderer::DrawQuads(const std::vector<QuadInstance>& quads, GLuint texture, const glm::mat4& viewProj) {
+void GlRenderer::DrawQuads(const std::vector<QuadInstance>& quads, GLuint texture,
+                           const glm::mat4& viewProj) {
   if (quads.empty()) return;
   glUseProgram(quadProgram_.id);
   glUniformMatrix4fv(quadViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -97,7 +102,8 @@ void GlRenderer::DrawQuads(const std::vector<QuadInstance>& quads, GLuint textur
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(quadVao_);
   glBindBuffer(GL_ARRAY_BUFFER, quadInstances_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(QuadInstance)), quads.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(QuadInstance)), quads.data(),
+               GL_STREAM_DRAW);
   const auto count = static_cast<GLsizei>(quads.size());
   glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, count);
   CountDraw(2 * count, count);
@@ -150,7 +156,8 @@ void GlRenderer::DrawSprites(const Camera& camera, const glm::mat4& view, const 
     }
     const Transform& t = *s->transform();
     const glm::mat4& m = t.localToWorldMatrix();
-    const glm::vec3 scale(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2])));
+    const glm::vec3 scale(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),
+                          glm::length(glm::vec3(m[2])));
     const glm::vec2 half = s->size() * 0.5f;
     QuadInstance q;
     q.center = glm::vec3(m[3]);
@@ -164,12 +171,14 @@ void GlRenderer::DrawSprites(const Camera& camera, const glm::mat4& view, const 
     q.color = s->color();
     sprites.push_back({GetTexture(texture), -(view * glm::vec4(q.center, 1.0f)).z, q});
   }
-  std::stable_sort(sprites.begin(), sprites.end(), [](const Sprite& a, const Sprite& b) { return a.depth > b.depth; });
+  std::stable_sort(sprites.begin(), sprites.end(),
+                   [](const Sprite& a, const Sprite& b) { return a.depth > b.depth; });
   // Consecutive sprites with one picture go in one call.
   for (std::size_t i = 0; i < sprites.size();) {
     quads_.clear();
     std::size_t end = i;
-    while (end < sprites.size() && sprites[end].texture == sprites[i].texture) quads_.push_back(sprites[end++].quad);
+    while (end < sprites.size() && sprites[end].texture == sprites[i].texture)
+      quads_.push_back(sprites[end++].quad);
     DrawQuads(quads_, sprites[i].texture, viewProj);
     i = end;
   }
@@ -190,7 +199,8 @@ void GlRenderer::DrawParticles(const Camera& camera, const glm::mat4& view, cons
         // Sparks shrink and fade; a star grows quickly and fades.
         const float size = star ? p.size * (0.6f + 2.4f * std::sqrt(t)) : p.size * (1.0f - 0.6f * t);
         const float alpha = p.color.a * (star ? (1.0f - t * t) : (1.0f - t));
-        quads_.push_back({p.position, camRight * size * 0.5f, camUp * size * 0.5f, {glm::vec3(p.color), alpha}});
+        quads_.push_back(
+            {p.position, camRight * size * 0.5f, camUp * size * 0.5f, {glm::vec3(p.color), alpha}});
       }
     }
     DrawQuads(quads_, star ? star_ : softDot_, viewProj);
@@ -208,7 +218,8 @@ void GlRenderer::DrawTrails(const Camera& camera, const glm::mat4& viewProj) {
     const std::size_t n = state.points.size();
     for (std::size_t i = 0; i < n; ++i) {
       const glm::vec3 p = state.points[i].position;
-      const glm::vec3 along = state.points[std::min(i + 1, n - 1)].position - state.points[i == 0 ? 0 : i - 1].position;
+      const glm::vec3 along =
+          state.points[std::min(i + 1, n - 1)].position - state.points[i == 0 ? 0 : i - 1].position;
       glm::vec3 side = glm::cross(along, eye - p);
       if (glm::dot(side, side) < 1e-8f) continue;
       // Full width and colour at the head, nothing at the tail.
@@ -233,13 +244,15 @@ void GlRenderer::DrawDebugLines(const glm::mat4& viewProj) {
   DrawColored(colored_, GL_LINES, viewProj);
 }
 
-void GlRenderer::DrawColored(const std::vector<ColorVertex>& vertices, GLenum mode, const glm::mat4& viewProj) {
+void GlRenderer::DrawColored(const std::vector<ColorVertex>& vertices, GLenum mode,
+                             const glm::mat4& viewProj) {
   if (vertices.size() < 2) return;
   glUseProgram(colorProgram_.id);
   glUniformMatrix4fv(colorViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
   glBindVertexArray(colorVao_);
   glBindBuffer(GL_ARRAY_BUFFER, colorBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ColorVertex)), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ColorVertex)),
+               vertices.data(), GL_STREAM_DRAW);
   const auto count = static_cast<GLsizei>(vertices.size());
   glDrawArrays(mode, 0, count);
   CountDraw(mode == GL_TRIANGLE_STRIP ? count - 2 : 0, 1);
@@ -260,25 +273,30 @@ void GlRenderer::DrawUi(glm::ivec2 screen) {
   glUniform2f(uiScreen_, static_cast<float>(screen.x), static_cast<float>(screen.y));
   glBindVertexArray(uiVao_);
   glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui_.vertices.size() * sizeof(UiVertex)), ui_.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui_.vertices.size() * sizeof(UiVertex)),
+               ui_.vertices.data(), GL_STREAM_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui_.indices.size() * sizeof(std::uint32_t)), ui_.indices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui_.indices.size() * sizeof(std::uint32_t)),
+               ui_.indices.data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
   const auto highest = static_cast<std::uint32_t>(ui_.indices.size());
   for (const UiBatch& batch : ui_.batches) {
     // A batch reaching past the list is a mistake of its builder: skip it.
-    if (batch.indexCount == 0 || batch.firstIndex > highest || batch.indexCount > highest - batch.firstIndex) continue;
+    if (batch.indexCount == 0 || batch.firstIndex > highest || batch.indexCount > highest - batch.firstIndex)
+      continue;
     if (batch.clip.z > 0.0f) {
       glEnable(GL_SCISSOR_TEST);
       // The list's y runs down from the top; GL's runs up from the bottom.
-      glScissor(static_cast<GLint>(batch.clip.x), static_cast<GLint>(static_cast<float>(screen.y) - batch.clip.y - batch.clip.w),
+      glScissor(static_cast<GLint>(batch.clip.x),
+                static_cast<GLint>(static_cast<float>(screen.y) - batch.clip.y - batch.clip.w),
                 static_cast<GLsizei>(batch.clip.z), static_cast<GLsizei>(std::max(0.0f, batch.clip.w)));
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
     glBindTexture(GL_TEXTURE_2D, GetTexture(batch.texture));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstIndex) * sizeof(std::uint32_t)));
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstIndex) * sizeof(std::uint32_t)));
     CountDraw(static_cast<int>(batch.indexCount / 3), 1);
   }
   glDisable(GL_SCISSOR_TEST);

@@ -1,10 +1,9 @@
 // The GL renderer's frame: cameras in order, the meshes of each sorted and
 // batched, then the effects and the UI.
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
 #include <tuple>
 
 #include "engine/core/ComponentRegistry.h"
@@ -58,7 +57,8 @@ GlRenderer::~GlRenderer() {
   }
   const GLuint textures[] = {white_, softDot_, star_};
   glDeleteTextures(3, textures);
-  const GLuint buffers[] = {instanceBuffer_, quadCorners_, quadInstances_, colorBuffer_, uiVertices_, uiIndices_};
+  const GLuint buffers[] = {instanceBuffer_, quadCorners_, quadInstances_,
+                            colorBuffer_,    uiVertices_,  uiIndices_};
   glDeleteBuffers(6, buffers);
   const GLuint arrays[] = {quadVao_, colorVao_, uiVao_};
   glDeleteVertexArrays(3, arrays);
@@ -85,8 +85,9 @@ bool GlRenderer::Init(std::string* error) {
   colorViewProj_ = colorProgram_.Uniform("uViewProj");
   uiScreen_ = uiProgram_.Uniform("uScreen");
   uiTexture_ = uiProgram_.Uniform("uTexture");
-  for (auto [program, sampler] : {std::pair{meshProgram_.id, mu_.texture}, std::pair{quadProgram_.id, quadTexture_},
-                                  std::pair{uiProgram_.id, uiTexture_}}) {
+  for (auto [program, sampler] :
+       {std::pair{meshProgram_.id, mu_.texture}, std::pair{quadProgram_.id, quadTexture_},
+        std::pair{uiProgram_.id, uiTexture_}}) {
     glUseProgram(program);
     glUniform1i(sampler, 0);
   }
@@ -118,7 +119,8 @@ bool GlRenderer::Init(std::string* error) {
                                  offsetof(QuadInstance, up), offsetof(QuadInstance, color)};
   for (GLuint i = 0; i < 4; ++i) {
     glEnableVertexAttribArray(1 + i);
-    glVertexAttribPointer(1 + i, widths[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsets[i]));
+    glVertexAttribPointer(1 + i, widths[i], GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsets[i]));
     glVertexAttribDivisor(1 + i, 1);
   }
 
@@ -127,9 +129,11 @@ bool GlRenderer::Init(std::string* error) {
   glBindVertexArray(colorVao_);
   glBindBuffer(GL_ARRAY_BUFFER, colorBuffer_);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ColorVertex), reinterpret_cast<const void*>(offsetof(ColorVertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
+                        reinterpret_cast<const void*>(offsetof(ColorVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ColorVertex), reinterpret_cast<const void*>(offsetof(ColorVertex, color)));
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
+                        reinterpret_cast<const void*>(offsetof(ColorVertex, color)));
 
   glGenVertexArrays(1, &uiVao_);
   glGenBuffers(1, &uiVertices_);
@@ -138,11 +142,14 @@ bool GlRenderer::Init(std::string* error) {
   glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices_);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                        reinterpret_cast<const void*>(offsetof(UiVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                        reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                        reinterpret_cast<const void*>(offsetof(UiVertex, color)));
   glBindVertexArray(0);
 
   MakeBuiltinTextures();
@@ -278,7 +285,8 @@ void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const 
     return true;
   };
   static const Material kDefault;
-  auto add = [&](const Component& c, const Mesh* mesh, const Material* material, const std::vector<glm::mat4>* joints) {
+  auto add = [&](const Component& c, const Mesh* mesh, const Material* material,
+                 const std::vector<glm::mat4>* joints) {
     if (!mesh) return;
     if (!material) material = &kDefault;
     DrawItem item;
@@ -299,7 +307,8 @@ void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const 
   }
   for (SkinnedMeshRenderer* r : Registry<SkinnedMeshRenderer>::Items()) {
     if (!Shows(camera, *r)) continue;
-    const Mesh* mesh = r->meshData() ? GetMesh(r->meshData()) : (r->mesh().empty() ? nullptr : GetMesh(r->mesh()));
+    const Mesh* mesh =
+        r->meshData() ? GetMesh(r->meshData()) : (r->mesh().empty() ? nullptr : GetMesh(r->mesh()));
     // A pose can reach past the bind pose's bounds (a dive, a reach for the
     // ball): test a sphere twice as wide before asking for the pose.
     if (!mesh || !visible(*mesh, r->transform()->localToWorldMatrix(), 2.0f)) continue;
@@ -322,7 +331,8 @@ void GlRenderer::BindInstances(const Mesh& mesh, std::size_t first) {
 void GlRenderer::DrawMeshes(std::vector<DrawItem>& items, bool transparent, const glm::mat4& viewProj) {
   if (items.empty()) return;
   if (transparent) {
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
   } else {
     // By shader, picture and mesh, so that equal ones sit together and go
     // in one instanced call; skinned ones are drawn one by one.
@@ -338,8 +348,8 @@ void GlRenderer::DrawMeshes(std::vector<DrawItem>& items, bool transparent, cons
     std::copy_n(glm::value_ptr(items[i].color), 4, d + 16);
   }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
+               instanceData_.data(), GL_STREAM_DRAW);
 
   glUseProgram(meshProgram_.id);
   glUniformMatrix4fv(mu_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -360,7 +370,8 @@ void GlRenderer::DrawMeshes(std::vector<DrawItem>& items, bool transparent, cons
     if (lit != static_cast<int>(first.lit)) glUniform1i(mu_.lit, lit = first.lit);
     if (texture != first.texture) glBindTexture(GL_TEXTURE_2D, texture = first.texture);
     if (first.joints) {
-      const auto count = static_cast<GLsizei>(std::min<std::size_t>(first.joints->size(), SkinnedMeshRenderer::kMaxJoints));
+      const auto count =
+          static_cast<GLsizei>(std::min<std::size_t>(first.joints->size(), SkinnedMeshRenderer::kMaxJoints));
       glUniformMatrix4fv(mu_.joints, count, GL_FALSE, glm::value_ptr(first.joints->front()));
       if (skinned != 1) glUniform1i(mu_.skinned, skinned = 1);
     } else if (skinned != 0) {
@@ -387,7 +398,8 @@ bool GlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {
   rgba.resize(raw.size());
   // GL's rows start at the bottom; pictures start at the top.
   for (int y = 0; y < size.y; ++y)
-    std::copy_n(raw.data() + static_cast<std::size_t>(size.y - 1 - y) * row, row, rgba.data() + static_cast<std::size_t>(y) * row);
+    std::copy_n(raw.data() + static_cast<std::size_t>(size.y - 1 - y) * row, row,
+                rgba.data() + static_cast<std::size_t>(y) * row);
   return true;
 }
 

@@ -3,9 +3,8 @@
 // types. Everything used is in OpenGL ES 3.0 and WebGL2.
 #include <GLES3/gl3.h>
 
-#include <glm/glm.hpp>
-
 #include <deque>
+#include <glm/glm.hpp>
 #include <memory>
 #include <random>
 #include <string>
@@ -14,11 +13,11 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/TrailRenderer.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace engine {
 
@@ -47,7 +46,8 @@ struct Program {
 
 // Compiles and links; a failure is a programming mistake in our own shader
 // text, so it names the shader and what the driver said.
-bool BuildProgram(const char* name, const char* vertex, const char* fragment, Program& out, std::string* error);
+bool BuildProgram(const char* name, const char* vertex, const char* fragment, Program& out,
+                  std::string* error);
 
 struct Mesh {
   std::weak_ptr<const MeshData> source;

@@ -27,7 +27,8 @@ GLuint Compile(GLenum kind, const char* text, std::string* log) {
 
 }  // namespace
 
-bool BuildProgram(const char* name, const char* vertex, const char* fragment, Program& out, std::string* error) {
+bool BuildProgram(const char* name, const char* vertex, const char* fragment, Program& out,
+                  std::string* error) {
   std::string log;
   GLuint vs = Compile(GL_VERTEX_SHADER, vertex, &log);
   GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, fragment, &log) : 0;
@@ -84,7 +85,8 @@ const Mesh* GlRenderer::GetMesh(const MeshDataPtr& data) {
                  data->joints.size() == data->positions.size();
   const std::size_t n = data->positions.size();
   glBindVertexArray(mesh.vao);
-  auto upload = [&](int slot, GLuint attribute, const void* bytes, std::size_t size, GLint width, GLenum type) {
+  auto upload = [&](int slot, GLuint attribute, const void* bytes, std::size_t size, GLint width,
+                    GLenum type) {
     glBindBuffer(GL_ARRAY_BUFFER, mesh.buffers[slot]);
     if (!bytes) {
       glDisableVertexAttribArray(attribute);
@@ -95,11 +97,13 @@ const Mesh* GlRenderer::GetMesh(const MeshDataPtr& data) {
     glVertexAttribPointer(attribute, width, type, GL_FALSE, 0, nullptr);
   };
   upload(0, kPosition, data->positions.data(), n * sizeof(glm::vec3), 3, GL_FLOAT);
-  const bool normals = data->normals.size() == n, uvs = data->uvs.size() == n, colors = data->colors.size() == n;
+  const bool normals = data->normals.size() == n, uvs = data->uvs.size() == n,
+             colors = data->colors.size() == n;
   upload(1, kNormal, normals ? data->normals.data() : nullptr, n * sizeof(glm::vec3), 3, GL_FLOAT);
   upload(2, kUv, uvs ? data->uvs.data() : nullptr, n * sizeof(glm::vec2), 2, GL_FLOAT);
   upload(3, kVertexColor, colors ? data->colors.data() : nullptr, n * sizeof(glm::vec4), 4, GL_FLOAT);
-  upload(4, kJoints, mesh.skinned ? data->joints.data() : nullptr, n * sizeof(glm::u16vec4), 4, GL_UNSIGNED_SHORT);
+  upload(4, kJoints, mesh.skinned ? data->joints.data() : nullptr, n * sizeof(glm::u16vec4), 4,
+         GL_UNSIGNED_SHORT);
   upload(5, kWeights, mesh.skinned ? data->weights.data() : nullptr, n * sizeof(glm::vec4), 4, GL_FLOAT);
   // Indices past the vertices would read outside the buffers: drop such meshes.
   const std::uint32_t highest = *std::max_element(data->indices.begin(), data->indices.end());
@@ -184,7 +188,8 @@ GLuint GlRenderer::GetTexture(const TexturePtr& texture) {
     gpu.height = pixels->height();
   } else {
     glBindTexture(GL_TEXTURE_2D, gpu.id);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, gpu.width, gpu.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels->pixels().data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, gpu.width, gpu.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels->pixels().data());
   }
   gpu.version = version;
   return gpu.id;

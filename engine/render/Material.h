@@ -2,7 +2,6 @@
 // Surface description: a shader kind, a base colour and named textures
 // ("_BaseMap" is the base texture).
 #include <glm/glm.hpp>
-
 #include <map>
 #include <memory>
 #include <string>

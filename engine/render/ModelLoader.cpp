@@ -2,13 +2,12 @@
 
 #include <tiny_gltf.h>
 
-#include <glm/gtc/type_ptr.hpp>
-#include <glm/gtx/matrix_decompose.hpp>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
 #include <map>
 
 namespace engine {
@@ -21,7 +20,8 @@ struct LoadError {
 // Reads accessor `index` as floats, `width` a element, turning normalised
 // integers into 0..1 (or -1..1) as glTF says.
 std::vector<float> ReadFloats(const tinygltf::Model& model, int index, int width) {
-  if (index < 0 || index >= static_cast<int>(model.accessors.size())) throw LoadError{"an accessor is missing"};
+  if (index < 0 || index >= static_cast<int>(model.accessors.size()))
+    throw LoadError{"an accessor is missing"};
   const tinygltf::Accessor& acc = model.accessors[static_cast<std::size_t>(index)];
   const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(acc.type));
   if (components != width) throw LoadError{"an accessor has the wrong type"};
@@ -31,9 +31,11 @@ std::vector<float> ReadFloats(const tinygltf::Model& model, int index, int width
   const tinygltf::Buffer& buffer = model.buffers.at(static_cast<std::size_t>(view.buffer));
   const int componentSize = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(acc.componentType));
   if (componentSize <= 0) throw LoadError{"an accessor has an unknown component type"};
-  const std::size_t stride = view.byteStride ? view.byteStride : static_cast<std::size_t>(componentSize * width);
+  const std::size_t stride =
+      view.byteStride ? view.byteStride : static_cast<std::size_t>(componentSize * width);
   const std::size_t start = view.byteOffset + acc.byteOffset;
-  const std::size_t need = acc.count == 0 ? 0 : start + stride * (acc.count - 1) + static_cast<std::size_t>(componentSize * width);
+  const std::size_t need =
+      acc.count == 0 ? 0 : start + stride * (acc.count - 1) + static_cast<std::size_t>(componentSize * width);
   if (need > buffer.data.size() || view.byteOffset + view.byteLength > buffer.data.size())
     throw LoadError{"an accessor reads past the end of its buffer"};
   for (std::size_t i = 0; i < acc.count; ++i) {
@@ -42,8 +44,12 @@ std::vector<float> ReadFloats(const tinygltf::Model& model, int index, int width
       const unsigned char* q = p + componentSize * c;
       float v = 0.0f;
       switch (acc.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&v, q, 4); break;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: v = acc.normalized ? q[0] / 255.0f : q[0]; break;
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+          std::memcpy(&v, q, 4);
+          break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+          v = acc.normalized ? q[0] / 255.0f : q[0];
+          break;
         case TINYGLTF_COMPONENT_TYPE_BYTE: {
           const auto s = static_cast<signed char>(q[0]);
           v = acc.normalized ? std::max(s / 127.0f, -1.0f) : s;
@@ -67,7 +73,8 @@ std::vector<float> ReadFloats(const tinygltf::Model& model, int index, int width
           v = static_cast<float>(s);
           break;
         }
-        default: throw LoadError{"an accessor has an unsupported component type"};
+        default:
+          throw LoadError{"an accessor has an unsupported component type"};
       }
       out[i * static_cast<std::size_t>(width) + static_cast<std::size_t>(c)] = v;
     }
@@ -130,8 +137,9 @@ void LocalPose(const tinygltf::Node& node, Bone& bone) {
 
 // The skin's bones in parent-first order; `order[i]` is the skin joint that
 // became bone i.
-SkeletonData ReadSkin(const tinygltf::Model& model, const tinygltf::Skin& skin, const std::vector<int>& parentOf,
-                      std::vector<int>& jointToBone, std::map<int, int>& nodeToBone) {
+SkeletonData ReadSkin(const tinygltf::Model& model, const tinygltf::Skin& skin,
+                      const std::vector<int>& parentOf, std::vector<int>& jointToBone,
+                      std::map<int, int>& nodeToBone) {
   const std::size_t n = skin.joints.size();
   std::vector<int> depth(n, 0);
   std::map<int, std::size_t> jointOfNode;
@@ -139,7 +147,8 @@ SkeletonData ReadSkin(const tinygltf::Model& model, const tinygltf::Skin& skin, 
   // The parent of a joint is its nearest ancestor that is a joint too.
   std::vector<int> parentJoint(n, -1);
   for (std::size_t j = 0; j < n; ++j) {
-    for (int p = parentOf.at(static_cast<std::size_t>(skin.joints[j])); p >= 0; p = parentOf[static_cast<std::size_t>(p)]) {
+    for (int p = parentOf.at(static_cast<std::size_t>(skin.joints[j])); p >= 0;
+         p = parentOf[static_cast<std::size_t>(p)]) {
       if (auto it = jointOfNode.find(p); it != jointOfNode.end()) {
         parentJoint[j] = static_cast<int>(it->second);
         break;
@@ -153,7 +162,9 @@ SkeletonData ReadSkin(const tinygltf::Model& model, const tinygltf::Skin& skin, 
     depth[j] = d;
     order[j] = static_cast<int>(j);
   }
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return depth[static_cast<std::size_t>(a)] < depth[static_cast<std::size_t>(b)]; });
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return depth[static_cast<std::size_t>(a)] < depth[static_cast<std::size_t>(b)];
+  });
   jointToBone.assign(n, -1);
   for (std::size_t b = 0; b < n; ++b) jointToBone[static_cast<std::size_t>(order[b])] = static_cast<int>(b);
 
@@ -187,10 +198,14 @@ SkeletalClip ReadClip(const tinygltf::Model& model, const tinygltf::Animation& a
     ClipChannel out;
     out.bone = bone->second;
     int width = 3;
-    if (ch.target_path == "translation") out.path = ChannelPath::Translation;
-    else if (ch.target_path == "rotation") out.path = ChannelPath::Rotation, width = 4;
-    else if (ch.target_path == "scale") out.path = ChannelPath::Scale;
-    else continue;  // morph weights: not used
+    if (ch.target_path == "translation")
+      out.path = ChannelPath::Translation;
+    else if (ch.target_path == "rotation")
+      out.path = ChannelPath::Rotation, width = 4;
+    else if (ch.target_path == "scale")
+      out.path = ChannelPath::Scale;
+    else
+      continue;  // morph weights: not used
     if (ch.sampler < 0 || ch.sampler >= static_cast<int>(animation.samplers.size()))
       throw LoadError{"an animation channel has no sampler"};
     const tinygltf::AnimationSampler& sampler = animation.samplers[static_cast<std::size_t>(ch.sampler)];
@@ -201,14 +216,16 @@ SkeletalClip ReadClip(const tinygltf::Model& model, const tinygltf::Animation& a
       // In-tangent, value, out-tangent per key: keep the values, play linear.
       std::vector<float> kept;
       for (std::size_t k = 0; k * 3 * static_cast<std::size_t>(width) < values.size(); ++k)
-        kept.insert(kept.end(), values.begin() + static_cast<long>((k * 3 + 1) * static_cast<std::size_t>(width)),
+        kept.insert(kept.end(),
+                    values.begin() + static_cast<long>((k * 3 + 1) * static_cast<std::size_t>(width)),
                     values.begin() + static_cast<long>((k * 3 + 2) * static_cast<std::size_t>(width)));
       values = std::move(kept);
     }
     if (values.size() != out.times.size() * static_cast<std::size_t>(width))
       throw LoadError{"animation \"" + animation.name + "\" has keys and values that do not match"};
     for (std::size_t k = 1; k < out.times.size(); ++k)
-      if (out.times[k] < out.times[k - 1]) throw LoadError{"animation \"" + animation.name + "\" has keys out of order"};
+      if (out.times[k] < out.times[k - 1])
+        throw LoadError{"animation \"" + animation.name + "\" has keys out of order"};
     if (!out.times.empty()) clip.length = std::max(clip.length, out.times.back());
     out.values = std::move(values);
     clip.channels.push_back(std::move(out));
@@ -216,7 +233,8 @@ SkeletalClip ReadClip(const tinygltf::Model& model, const tinygltf::Animation& a
   return clip;
 }
 
-ModelMesh ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh, std::map<int, TexturePtr>& images) {
+ModelMesh ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh,
+                   std::map<int, TexturePtr>& images) {
   auto data = std::make_shared<MeshData>();
   data->name = mesh.name;
   ModelMesh out;
@@ -228,7 +246,8 @@ ModelMesh ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh, std
     const auto base = static_cast<std::uint32_t>(data->positions.size());
     const std::vector<float> p = ReadFloats(model, pos, 3);
     const std::size_t count = p.size() / 3;
-    for (std::size_t i = 0; i < count; ++i) data->positions.emplace_back(p[i * 3], p[i * 3 + 1], p[i * 3 + 2]);
+    for (std::size_t i = 0; i < count; ++i)
+      data->positions.emplace_back(p[i * 3], p[i * 3 + 1], p[i * 3 + 2]);
     auto fill = [&](const char* name, int width, auto& dest, auto make, auto fallback) {
       const int a = Attribute(prim, name);
       if (a < 0) {
@@ -239,24 +258,36 @@ ModelMesh ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh, std
       if (f.size() != count * static_cast<std::size_t>(width))
         throw LoadError{"mesh \"" + mesh.name + "\" has " + name + " of the wrong length"};
       dest.resize(base);  // earlier primitives without the attribute get the fallback
-      for (std::size_t i = 0; i < count; ++i) dest.push_back(make(f.data() + i * static_cast<std::size_t>(width)));
+      for (std::size_t i = 0; i < count; ++i)
+        dest.push_back(make(f.data() + i * static_cast<std::size_t>(width)));
     };
-    fill("NORMAL", 3, data->normals, [](const float* f) { return glm::vec3(f[0], f[1], f[2]); }, glm::vec3(0, 1, 0));
-    fill("TEXCOORD_0", 2, data->uvs, [](const float* f) { return glm::vec2(f[0], f[1]); }, glm::vec2(0.0f));
+    fill(
+        "NORMAL", 3, data->normals, [](const float* f) { return glm::vec3(f[0], f[1], f[2]); },
+        glm::vec3(0, 1, 0));
+    fill(
+        "TEXCOORD_0", 2, data->uvs, [](const float* f) { return glm::vec2(f[0], f[1]); }, glm::vec2(0.0f));
     const bool skinned = Attribute(prim, "JOINTS_0") >= 0 && Attribute(prim, "WEIGHTS_0") >= 0;
     if (skinned || !data->joints.empty()) {
-      fill("JOINTS_0", 4, data->joints,
-           [](const float* f) { return glm::u16vec4(f[0], f[1], f[2], f[3]); }, glm::u16vec4(0));
-      fill("WEIGHTS_0", 4, data->weights,
-           [](const float* f) { return glm::vec4(f[0], f[1], f[2], f[3]); }, glm::vec4(1, 0, 0, 0));
+      fill(
+          "JOINTS_0", 4, data->joints, [](const float* f) { return glm::u16vec4(f[0], f[1], f[2], f[3]); },
+          glm::u16vec4(0));
+      fill(
+          "WEIGHTS_0", 4, data->weights, [](const float* f) { return glm::vec4(f[0], f[1], f[2], f[3]); },
+          glm::vec4(1, 0, 0, 0));
     }
     if (Attribute(prim, "COLOR_0") >= 0 || !data->colors.empty()) {
       const int a = Attribute(prim, "COLOR_0");
-      const int width = a >= 0 ? tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(model.accessors.at(static_cast<std::size_t>(a)).type)) : 4;
+      const int width = a >= 0 ? tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(
+                                     model.accessors.at(static_cast<std::size_t>(a)).type))
+                               : 4;
       if (width == 3)
-        fill("COLOR_0", 3, data->colors, [](const float* f) { return glm::vec4(f[0], f[1], f[2], 1.0f); }, glm::vec4(1.0f));
+        fill(
+            "COLOR_0", 3, data->colors, [](const float* f) { return glm::vec4(f[0], f[1], f[2], 1.0f); },
+            glm::vec4(1.0f));
       else
-        fill("COLOR_0", 4, data->colors, [](const float* f) { return glm::vec4(f[0], f[1], f[2], f[3]); }, glm::vec4(1.0f));
+        fill(
+            "COLOR_0", 4, data->colors, [](const float* f) { return glm::vec4(f[0], f[1], f[2], f[3]); },
+            glm::vec4(1.0f));
     }
     if (prim.indices >= 0) {
       for (std::uint32_t i : ReadIndices(model, prim.indices)) {
@@ -269,12 +300,14 @@ ModelMesh ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh, std
     if (first && prim.material >= 0 && prim.material < static_cast<int>(model.materials.size())) {
       const auto& pbr = model.materials[static_cast<std::size_t>(prim.material)].pbrMetallicRoughness;
       if (pbr.baseColorFactor.size() == 4)
-        out.baseColor = glm::vec4(pbr.baseColorFactor[0], pbr.baseColorFactor[1], pbr.baseColorFactor[2], pbr.baseColorFactor[3]);
+        out.baseColor = glm::vec4(pbr.baseColorFactor[0], pbr.baseColorFactor[1], pbr.baseColorFactor[2],
+                                  pbr.baseColorFactor[3]);
       out.baseTexture = ImageTexture(model, pbr.baseColorTexture.index, images);
     }
     first = false;
   }
-  if (data->indices.size() % 3 != 0) throw LoadError{"mesh \"" + mesh.name + "\" is not made of whole triangles"};
+  if (data->indices.size() % 3 != 0)
+    throw LoadError{"mesh \"" + mesh.name + "\" is not made of whole triangles"};
   out.mesh = data;
   return out;
 }
@@ -296,7 +329,8 @@ ModelDataPtr LoadModelFile(const std::string& file, std::string* error) {
                          : loader.LoadASCIIFromFile(&model, &err, &warn, file);
   if (!ok) {
     std::string first = err.substr(0, err.find('\n'));
-    return fail("not a glTF model we can read (" + (first.empty() ? std::string("unknown error") : first) + ")");
+    return fail("not a glTF model we can read (" + (first.empty() ? std::string("unknown error") : first) +
+                ")");
   }
   try {
     auto out = std::make_shared<ModelData>();
@@ -304,7 +338,8 @@ ModelDataPtr LoadModelFile(const std::string& file, std::string* error) {
     std::vector<int> parentOf(model.nodes.size(), -1);
     for (std::size_t i = 0; i < model.nodes.size(); ++i)
       for (int c : model.nodes[i].children) {
-        if (c < 0 || c >= static_cast<int>(model.nodes.size())) throw LoadError{"a node has a child that does not exist"};
+        if (c < 0 || c >= static_cast<int>(model.nodes.size()))
+          throw LoadError{"a node has a child that does not exist"};
         parentOf[static_cast<std::size_t>(c)] = static_cast<int>(i);
       }
     std::vector<std::vector<int>> jointToBone(model.skins.size());
@@ -312,7 +347,8 @@ ModelDataPtr LoadModelFile(const std::string& file, std::string* error) {
     for (std::size_t s = 0; s < model.skins.size(); ++s) {
       std::map<int, int> nodeToBone;
       for (int j : model.skins[s].joints)
-        if (j < 0 || j >= static_cast<int>(model.nodes.size())) throw LoadError{"a skin names a joint that does not exist"};
+        if (j < 0 || j >= static_cast<int>(model.nodes.size()))
+          throw LoadError{"a skin names a joint that does not exist"};
       out->skins.push_back(ReadSkin(model, model.skins[s], parentOf, jointToBone[s], nodeToBone));
       if (s == 0) firstSkinBones = nodeToBone;
     }
@@ -330,12 +366,14 @@ ModelDataPtr LoadModelFile(const std::string& file, std::string* error) {
       const std::vector<int>& remap = jointToBone[static_cast<std::size_t>(node.skin)];
       for (glm::u16vec4& j : data->joints)
         for (int c = 0; c < 4; ++c) {
-          if (j[c] >= remap.size()) throw LoadError{"mesh \"" + data->name + "\" names a joint its skin does not have"};
+          if (j[c] >= remap.size())
+            throw LoadError{"mesh \"" + data->name + "\" names a joint its skin does not have"};
           j[c] = static_cast<std::uint16_t>(remap[j[c]]);
         }
       m.mesh = data;
     }
-    for (const tinygltf::Animation& animation : model.animations) out->clips.push_back(ReadClip(model, animation, firstSkinBones));
+    for (const tinygltf::Animation& animation : model.animations)
+      out->clips.push_back(ReadClip(model, animation, firstSkinBones));
     return out;
   } catch (const LoadError& e) {
     return fail(e.why);

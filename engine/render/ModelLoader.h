@@ -20,9 +20,9 @@ namespace engine {
 
 struct ModelMesh {
   MeshDataPtr mesh;
-  int skin = -1;             // index into ModelData::skins, -1 for a static mesh
+  int skin = -1;  // index into ModelData::skins, -1 for a static mesh
   glm::vec4 baseColor{1.0f};
-  TexturePtr baseTexture;    // the first primitive's base colour picture, if any
+  TexturePtr baseTexture;  // the first primitive's base colour picture, if any
 };
 
 struct ModelData {

@@ -35,11 +35,11 @@ class ParticleSystem : public Component {
   // The look; the renderer's own random numbers spread the sparks, so
   // drawing never changes the game's.
   ParticleLook look = ParticleLook::Sparks;
-  int burstCount = 40;          // sparks per Play()
-  float startSpeed = 30.0f;     // units a second
-  float startSize = 1.0f;       // units
-  float lifetime = 1.2f;        // seconds a spark lives
-  float gravity = 30.0f;        // units a second squared, downward
+  int burstCount = 40;       // sparks per Play()
+  float startSpeed = 30.0f;  // units a second
+  float startSize = 1.0f;    // units
+  float lifetime = 1.2f;     // seconds a spark lives
+  float gravity = 30.0f;     // units a second squared, downward
   glm::vec4 startColor{1.0f, 0.85f, 0.3f, 1.0f};
 
   void OnEnable() override { Registry<ParticleSystem>::Add(this); }

@@ -1,9 +1,8 @@
 #include "engine/render/Primitives.h"
 
-#include <glm/gtc/constants.hpp>
-
 #include <array>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 
 namespace engine {
 namespace {

@@ -6,10 +6,9 @@
 // SkinnedMeshRenderer, SpriteRenderer, ParticleSystem, TrailRenderer); the
 // GL implementation lives in the .cpp files behind GlRendererImpl.h.
 // A headless run has no render system at all.
-#include <glm/glm.hpp>
-
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +24,7 @@ class Window;
 struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
-  int instances = 0;   // objects drawn through instanced calls
+  int instances = 0;  // objects drawn through instanced calls
   int cameras = 0;
 };
 

@@ -3,10 +3,9 @@
 // list of joint matrices that the animation system fills: for each joint of
 // the mesh's skin, its model-space pose times its inverse bind matrix. An
 // empty list draws the bind pose. Skinning happens on the GPU.
-#include <glm/glm.hpp>
-
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 

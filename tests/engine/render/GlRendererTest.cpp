@@ -142,7 +142,10 @@ TEST_F(GlRendererTest, UiListIsDrawnOverTheCamerasInScreenPixels) {
     EXPECT_EQ(screen, glm::ivec2(kSize, kSize));
     // A white square over the top-left 16 x 16 pixels, tinted green.
     const glm::vec4 green{0, 1, 0, 1};
-    list.vertices = {{{0, 0}, {0, 0}, green}, {{16, 0}, {1, 0}, green}, {{16, 16}, {1, 1}, green}, {{0, 16}, {0, 1}, green}};
+    list.vertices = {{{0, 0}, {0, 0}, green},
+                     {{16, 0}, {1, 0}, green},
+                     {{16, 16}, {1, 1}, green},
+                     {{0, 16}, {0, 1}, green}};
     list.indices = {0, 1, 2, 0, 2, 3};
     list.batches.push_back({nullptr, 0, 6, glm::vec4(0.0f)});
   });

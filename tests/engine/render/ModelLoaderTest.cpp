@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
 
@@ -54,14 +53,14 @@ void PutMatrix(std::vector<std::uint8_t>& bin, const glm::mat4& m) {
 // first, and a clip turning the root bone.
 std::vector<std::uint8_t> SkinnedTriangle() {
   std::vector<std::uint8_t> bin;
-  Put<float>(bin, {0, 0, 0, 1, 0, 0, 0, 1, 0});           // positions, 0..36
-  Put<std::uint16_t>(bin, {0, 1, 2, 0});                  // indices (+pad), 36..44
-  Put<std::uint8_t>(bin, {0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});  // joints, 44..56
-  Put<float>(bin, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});  // weights, 56..104
+  Put<float>(bin, {0, 0, 0, 1, 0, 0, 0, 1, 0});                             // positions, 0..36
+  Put<std::uint16_t>(bin, {0, 1, 2, 0});                                    // indices (+pad), 36..44
+  Put<std::uint8_t>(bin, {0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});             // joints, 44..56
+  Put<float>(bin, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});                    // weights, 56..104
   PutMatrix(bin, glm::translate(glm::mat4(1.0f), glm::vec3(0, -1.5f, 0)));  // joint 0 (Spine), 104..168
   PutMatrix(bin, glm::translate(glm::mat4(1.0f), glm::vec3(0, -1.0f, 0)));  // joint 1 (Hip), 168..232
-  Put<float>(bin, {0.0f, 1.5f});                          // key times, 232..240
-  Put<float>(bin, {0, 0, 0, 1, 0, 0.7071f, 0, 0.7071f});  // rotations, 240..272
+  Put<float>(bin, {0.0f, 1.5f});                                            // key times, 232..240
+  Put<float>(bin, {0, 0, 0, 1, 0, 0.7071f, 0, 0.7071f});                    // rotations, 240..272
   const std::string json = R"({
     "asset": {"version": "2.0"},
     "scene": 0, "scenes": [{"nodes": [0, 1]}],
@@ -110,7 +109,8 @@ class ModelLoaderTest : public ::testing::Test {
   }
   std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     const fs::path p = dir_ / name;
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return p.string();
   }
   fs::path dir_;
@@ -162,10 +162,11 @@ class BrokenModelTest : public ModelLoaderTest, public ::testing::WithParamInter
 std::vector<BadModel> BadModels() {
   std::vector<std::uint8_t> truncated = SkinnedTriangle();
   truncated.resize(truncated.size() - 100);
-  std::vector<std::uint8_t> pastEnd = Glb(R"({"asset": {"version": "2.0"}, "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
+  std::vector<std::uint8_t> pastEnd =
+      Glb(R"({"asset": {"version": "2.0"}, "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
     "buffers": [{"byteLength": 12}], "bufferViews": [{"buffer": 0, "byteLength": 12}],
     "accessors": [{"bufferView": 0, "componentType": 5126, "count": 9, "type": "VEC3"}]})",
-                                          std::vector<std::uint8_t>(12, 0));
+          std::vector<std::uint8_t>(12, 0));
   return {{"Missing", {}},
           {"NotAModel", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}},
           {"Truncated", truncated},
@@ -174,7 +175,8 @@ std::vector<BadModel> BadModels() {
 
 TEST_P(BrokenModelTest, StopsWithOneLineNamingTheFile) {
   const BadModel bad = BadModels()[static_cast<std::size_t>(GetParam())];
-  const std::string file = bad.bytes.empty() ? (dir_ / "models/none.glb").string() : Write("models/bad.glb", bad.bytes);
+  const std::string file =
+      bad.bytes.empty() ? (dir_ / "models/none.glb").string() : Write("models/bad.glb", bad.bytes);
   std::string error;
   EXPECT_FALSE(engine::LoadModelFile(file, &error));
   EXPECT_EQ(error.rfind(file + ": ", 0), 0u) << error;

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 #include "engine/core/Application.h"
 #include "engine/platform/SdlWindow.h"
@@ -49,7 +48,8 @@ class WindowRunTest : public ::testing::Test {
 
 TEST_F(WindowRunTest, ScreenshotWritesAPictureOfTheWindowAndExits) {
   const std::string png = (dir_ / "shot.png").string();
-  const ProgramRun run = Quenza("SDL_VIDEODRIVER=offscreen", "--size 90x160 --screenshot " + png + " --after 0.1 " + DataDir());
+  const ProgramRun run =
+      Quenza("SDL_VIDEODRIVER=offscreen", "--size 90x160 --screenshot " + png + " --after 0.1 " + DataDir());
   if (run.output.find("OpenGL ES 3.0 context") != std::string::npos) GTEST_SKIP() << run.output;
   ASSERT_EQ(run.status, 0) << run.output;
   std::string error;
@@ -63,7 +63,8 @@ TEST_F(WindowRunTest, NoGlContextIsOneClearLineAndExitOneWhileHeadlessStillRuns)
   // SDL's dummy driver has no GL at all.
   const ProgramRun windowed = Quenza("SDL_VIDEODRIVER=dummy", DataDir());
   EXPECT_EQ(windowed.status, 1) << windowed.output;
-  EXPECT_NE(windowed.output.find("quenza: cannot create an OpenGL ES 3.0 context"), std::string::npos) << windowed.output;
+  EXPECT_NE(windowed.output.find("quenza: cannot create an OpenGL ES 3.0 context"), std::string::npos)
+      << windowed.output;
   EXPECT_NE(windowed.output.find("--headless"), std::string::npos) << windowed.output;
   const ProgramRun headless = Quenza("SDL_VIDEODRIVER=dummy", "--headless --frames 5 " + DataDir());
   EXPECT_EQ(headless.status, 0) << headless.output;
@@ -81,13 +82,12 @@ TEST_P(WindowUsageTest, BadWindowOptionsAreUsageErrors) {
   EXPECT_EQ(run.status, 2) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WindowUsageTest,
-                         ::testing::Values(UsageCase{"SizeWithoutHeight", "--size 720x"},
-                                           UsageCase{"SizeTooSmall", "--size 8x8"},
-                                           UsageCase{"SizeNotNumbers", "--size wide"},
-                                           UsageCase{"FpsZero", "--fps 0"},
-                                           UsageCase{"AfterWithoutScreenshot", "--after 2"}),
-                         [](const ::testing::TestParamInfo<UsageCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowUsageTest,
+    ::testing::Values(UsageCase{"SizeWithoutHeight", "--size 720x"}, UsageCase{"SizeTooSmall", "--size 8x8"},
+                      UsageCase{"SizeNotNumbers", "--size wide"}, UsageCase{"FpsZero", "--fps 0"},
+                      UsageCase{"AfterWithoutScreenshot", "--after 2"}),
+    [](const ::testing::TestParamInfo<UsageCase>& param) { return std::string(param.param.name); });
 
 TEST(SdlWindowTest, QuitEventEndsTheRunBeforeAnotherFrame) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
