@@ -38,6 +38,9 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
   cli.add_flag("--stats", options.stats, "Print frames, draw calls and triangles once a second");
   auto* shot =
       cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window to FILE, then exit");
+  // A picture of the window needs a window.
+  for (const char* headless : {"--headless", "--simulate"})
+    if (CLI::Option* other = cli.get_option_no_throw(headless)) shot->excludes(other);
   cli.add_option("--after", options.after,
                  "Seconds of game time before --screenshot (default 0: the first frame)")
       ->check(CLI::NonNegativeNumber)

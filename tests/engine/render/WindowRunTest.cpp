@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WindowUsageTest,
     ::testing::Values(UsageCase{"SizeWithoutHeight", "--size 720x"}, UsageCase{"SizeTooSmall", "--size 8x8"},
                       UsageCase{"SizeNotNumbers", "--size wide"}, UsageCase{"FpsZero", "--fps 0"},
-                      UsageCase{"AfterWithoutScreenshot", "--after 2"}),
+                      UsageCase{"AfterWithoutScreenshot", "--after 2"},
+                      UsageCase{"ScreenshotWhenHeadless", "--headless --screenshot a.png"}),
     [](const ::testing::TestParamInfo<UsageCase>& param) { return std::string(param.param.name); });
 
 TEST(SdlWindowTest, QuitEventEndsTheRunBeforeAnotherFrame) {
