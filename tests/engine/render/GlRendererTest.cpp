@@ -4,6 +4,7 @@
 
 #include "RenderTestKit.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -217,6 +218,30 @@ TEST_F(GlRendererTest, PoseIsAskedOnceAFrameAndOnlyForMeshesInView) {
   EXPECT_EQ(seenAsks, 2);
   EXPECT_EQ(hiddenAsks, 0);
   ExpectColor(At({3, 0, 0}), {255, 0, 255}, "drawn in the pose the source gave");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GlRendererTest, LitFaceTowardsTheSunIsBrighterThanAmbientAlone) {
+  auto lit = std::make_shared<engine::Material>(engine::ShaderKind::Lit);
+  lit->SetColor({1, 1, 1, 1});
+  AddMesh("cube", {0, 0, 0}, glm::vec3(4.0f), lit);
+  engine::GameObject* sunObject = engine::GameObject::Create("Sun");
+  auto* sun = sunObject->AddComponent<engine::Light>();
+  sun->SetColor({1, 1, 1});
+  sun->SetAmbient({0.2f, 0.2f, 0.2f});
+  // Shining along +z, from behind the camera: straight onto the face it sees.
+  sunObject->transform().SetRotation(glm::quat(1, 0, 0, 0));
+  Draw();
+  const glm::ivec4 facing = At({0, 0, 0});
+  // Shining along -z, towards the camera: that face is in shade.
+  sunObject->transform().SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+  Draw();
+  const glm::ivec4 shaded = At({0, 0, 0});
+  EXPECT_GT(facing.r, 240);
+  EXPECT_NEAR(shaded.r, 51, 8);  // ambient 0.2 of white
 }
 
 }  // namespace
