@@ -257,7 +257,7 @@ ModelMesh ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh,
       const std::vector<float> f = ReadFloats(model, a, width);
       if (f.size() != count * static_cast<std::size_t>(width))
         throw LoadError{"mesh \"" + mesh.name + "\" has " + name + " of the wrong length"};
-      dest.resize(base);  // earlier primitives without the attribute get the fallback
+      dest.resize(base, fallback);  // earlier primitives without it get the fallback
       for (std::size_t i = 0; i < count; ++i)
         dest.push_back(make(f.data() + i * static_cast<std::size_t>(width)));
     };
