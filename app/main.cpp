@@ -19,6 +19,7 @@
 #include "engine/platform/DataFolder.h"
 #include "shell/GameBoot.h"
 #include "shell/MatchSimulation.h"
+#include "WindowOptions.h"
 
 namespace {
 
@@ -107,6 +108,10 @@ int main(int argc, char** argv) {
   auto* pointsOpt = cli.add_option("--points", points, "Points that win a set, for --simulate")->check(CLI::Range(1, 99));
   auto* setsOpt = cli.add_option("--sets", sets, "Sets of the match (1, 3, 5, 7 or 9), for --simulate")->check(kOddSets);
 
+  // The window: its size, frame cap, counters and screenshots.
+  app::WindowOptions windowOptions;
+  app::AddWindowOptions(cli, windowOptions);
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -154,10 +159,7 @@ int main(int argc, char** argv) {
   engine::Log::Open(logFile.empty() ? engine::DataFolder::persistentDataPath() + "/quenza.log" : logFile);
   engine::Log::Info("Quenza Volleyball {} starting ({})", QUENZA_VERSION, run.headless ? "headless" : "window");
 
-  if (!run.headless) {
-    std::cerr << "quenza: this build has no renderer yet; run with --headless\n";
-    return 1;
-  }
+  if (!run.headless) return app::RunWindowed(run, boot, windowOptions);
 
   engine::Application app(run);
   std::string error;

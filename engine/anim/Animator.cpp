@@ -3,17 +3,12 @@
 #include <bit>
 #include <cmath>
 
-namespace engine {
-namespace {
-std::vector<Animator*>& Registry() {
-  static std::vector<Animator*> list;
-  return list;
-}
-}  // namespace
+#include "engine/core/ComponentRegistry.h"
 
-const std::vector<Animator*>& Animator::Active() { return Registry(); }
-void Animator::OnEnable() { Registry().push_back(this); }
-void Animator::OnDisable() { std::erase(Registry(), this); }
+namespace engine {
+const std::vector<Animator*>& Animator::Active() { return Registry<Animator>::Items(); }
+void Animator::OnEnable() { Registry<Animator>::Add(this); }
+void Animator::OnDisable() { Registry<Animator>::Remove(this); }
 
 int Animator::StringToHash(std::string_view name) {
   // FNV-1a: stable across runs and platforms.
