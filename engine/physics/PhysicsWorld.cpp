@@ -335,6 +335,7 @@ void PhysicsWorld::Impl::Detach(ColliderRec& rec) {
   if (rec.object) {
     RemoveObject(rec);
     rec.object.reset();
+    if (!rec.body) std::erase(statics, &rec);
   }
   if (BodyRec* body = rec.body) {
     if (!rec.trigger) {
@@ -373,6 +374,7 @@ void PhysicsWorld::Impl::Attach(ColliderRec& rec, BodyRec* body) {
   object->setWorldTransform(pose);
   object->setInterpolationWorldTransform(pose);
   rec.object = std::move(object);
+  if (!body) statics.push_back(&rec);
   // A trigger of a body left out of the simulation stays out with it.
   if (!body || body->inWorld) AddObject(rec);
 }

@@ -249,6 +249,9 @@ struct PhysicsWorld::Impl {
 
   std::vector<std::unique_ptr<ColliderRec>> colliders;
   std::vector<std::unique_ptr<BodyRec>> bodies;
+  // The colliders with an object of their own and no body, for the bounds
+  // query.
+  std::vector<ColliderRec*> statics;
   std::uint64_t nextColliderId = 1;
 
   // Contact tracking; every vector is reused from step to step.
