@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -98,6 +99,45 @@ bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObj
   };
   if (!awake(a) && !awake(b)) return false;
   return a->checkCollideWith(b) && b->checkCollideWith(a);
+}
+
+namespace {
+
+// Bit for bit, so that the same inputs are sure to give the same spin.
+bool SameBasis(const btMatrix3x3& a, const btMatrix3x3& b) { return std::memcmp(&a, &b, sizeof(btMatrix3x3)) == 0; }
+
+}  // namespace
+
+void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+  if (timeStep == btScalar(0.0)) return;  // Bullet leaves everything then
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+    if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
+    BodyRec* rec = BodyOf(body);
+    const btTransform& from = body->getInterpolationWorldTransform();
+    const btTransform& to = body->getWorldTransform();
+    if (!rec || body->getMotionState() || !rec->spinKnown || rec->spinStep != timeStep ||
+        !SameBasis(from.getBasis(), rec->spinFrom) || !SameBasis(to.getBasis(), rec->spinTo)) {
+      if (rec) {
+        rec->spinFrom = from.getBasis();
+        rec->spinTo = to.getBasis();
+      }
+      body->saveKinematicState(timeStep);
+      if (rec) {
+        rec->spinKnown = true;
+        rec->spinStep = timeStep;
+        rec->spin = body->getAngularVelocity();
+      }
+      continue;
+    }
+    // What btTransformUtil::calculateVelocity gives, with the spin known.
+    const btVector3 velocity = (to.getOrigin() - from.getOrigin()) / timeStep;
+    body->setLinearVelocity(velocity);
+    body->setAngularVelocity(rec->spin);
+    body->setInterpolationLinearVelocity(velocity);
+    body->setInterpolationAngularVelocity(rec->spin);
+    body->setInterpolationWorldTransform(to);
+  }
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
