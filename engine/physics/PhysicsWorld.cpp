@@ -140,6 +140,14 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
   }
 }
 
+void DynamicsWorld::updateAabbs() {
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* o = m_collisionObjects[i];
+    if (o->isStaticOrKinematicObject()) continue;
+    if (m_forceUpdateAllAabbs || o->isActive()) updateSingleAabb(o);
+  }
+}
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
   if ((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) == 0) return false;
   if ((p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0) return false;

@@ -181,6 +181,12 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   // last step when its rotation did the same again (mostly none at all):
   // the spin is the costly part and depends on the two rotations alone.
   void saveKinematicState(btScalar timeStep) override;
+
+ public:
+  // Only the bodies Bullet moves itself get new bounding boxes in the step:
+  // static and kinematic objects get theirs when the scene moves them
+  // (PhysicsWorld::Impl::Sync), and most of them stand still in a step.
+  void updateAabbs() override;
 };
 
 class PairFilter : public btOverlapFilterCallback {
