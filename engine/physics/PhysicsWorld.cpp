@@ -164,6 +164,10 @@ PhysicsWorld::Impl::Impl() {
   configuration = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher = std::make_unique<physics_detail::Dispatcher>(configuration.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
+  // A moving box is widened ahead of its motion by its own half size, so a
+  // walking player leaves it every few steps rather than every step (each
+  // time costs a tree update and a search for new pairs).
+  broadphase->m_prediction = 1.0f;
   broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&filter);
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<physics_detail::DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
