@@ -20,7 +20,7 @@ namespace A = ArenaSize;
 const glm::vec4 kWhite(1.0f);
 const char* const kBallModels[] = {"models/ball_classic.glb", "models/ball_tricolour.glb", "models/ball_bands.glb"};
 // A real ball is a few pixels across from the end line on a phone.
-constexpr float kBallLookScale = 1.8f;
+constexpr float kBallLookScale = 2.5f;
 constexpr float kBallShadowRadius = 2.5f;
 const glm::vec4 kNetDark(0.08f, 0.08f, 0.1f, 0.55f);
 const glm::vec4 kPadBlue(0.12f, 0.3f, 0.62f, 1.0f);
