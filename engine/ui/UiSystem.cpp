@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGeometry.h"
@@ -134,13 +135,17 @@ const TexturePtr& UiSystem::SpriteTexture(const std::string& path) {
 void UiSystem::DrawImage(const UiNode& node, const Image& image, UiDrawList& out) {
   glm::vec4 color = image.color();
   GameObject* object = node.object;
-  if (auto* button = object->GetComponent<Button>(); button && button->enabled() && button->tintImage) {
-    if (!button->interactable || !node.interactable)
-      color = button->colors.disabled;
-    else if (button->pressed())
-      color = button->colors.pressed;
-    else
-      color = button->colors.normal;
+  // A control's state shows on its picture: its targetGraphic, or a
+  // button's own Image.
+  const Selectable* control = image.tintSource();
+  if (control && control->targetGraphic() != &image) control = nullptr;
+  if (!control)
+    if (auto* button = object->GetComponent<Button>(); button && !button->targetGraphic()) control = button;
+  if (control && control->enabled() && control->tintImage) {
+    bool groupInteractable = node.interactable;
+    // The control's own node says what the CanvasGroups above it allow.
+    if (control->gameObject() != object) groupInteractable = control->IsInteractable() || !control->interactable;
+    color = control->StateColor(groupInteractable);
   }
   color.a *= node.alpha;
   if (color.a <= 0.0f) return;
