@@ -1,11 +1,13 @@
 #include "engine/ui/UiLayout.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -53,7 +55,50 @@ float PressScale(GameObject* object, const UiNode& node) {
   return button->pressed() && button->interactable && node.interactable ? ui_style::kPressedScale : 1.0f;
 }
 
+LayoutGroup* GroupOf(GameObject* object) {
+  auto* group = object->GetComponent<LayoutGroup>();
+  return group && group->enabled() ? group : nullptr;
+}
+
+// Laid out by its parent's group: active, with a RectTransform.
+bool InLayout(GameObject* child) {
+  return child->activeSelf() && !child->GetComponent<Canvas>() && child->GetComponent<RectTransform>();
+}
+
+void SetMask(GameObject* object, UiNode& node) {
+  auto* mask = object->GetComponent<RectMask2D>();
+  node.masks = mask && mask->enabled();
+}
+
+// What a node's children are clipped to.
+void ChildClip(const UiNode& parent, UiNode& child) {
+  child.clipped = parent.clipped;
+  child.clip = parent.clip;
+  if (!parent.masks) return;
+  glm::vec2 lo = glm::min(parent.min, parent.max), hi = glm::max(parent.min, parent.max);
+  if (parent.clipped) {
+    lo = glm::max(lo, glm::vec2(parent.clip.x, parent.clip.y));
+    hi = glm::min(hi, glm::vec2(parent.clip.x + parent.clip.z, parent.clip.y + parent.clip.w));
+  }
+  hi = glm::max(hi, lo);
+  child.clipped = true;
+  child.clip = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 }  // namespace
+
+std::size_t UiLayout::GatherLayoutSizes(GameObject* object) {
+  const std::size_t base = sizes_.size();
+  for (Transform* t : object->transform().children()) {
+    GameObject* child = t->gameObject();
+    if (!InLayout(child)) continue;
+    glm::vec2 size = child->GetComponent<RectTransform>()->sizeDelta;
+    if (auto* button = child->GetComponent<Button>(); button && button->enabled())
+      size.y = std::max(size.y, ui_style::kMinButtonHeight);
+    sizes_.push_back(size);
+  }
+  return base;
+}
 
 void UiLayout::Resolve(const Canvas& canvas, glm::vec2 screenSize, const glm::mat4& viewProjection) {
   nodes_.clear();
@@ -81,11 +126,14 @@ void UiLayout::Resolve(const Canvas& canvas, glm::vec2 screenSize, const glm::ma
     root.max = root.min + size;
   }
   ApplyGroups(object, root);
+  SetMask(object, root);
   nodes_.push_back(root);
-  for (Transform* child : object->transform().children()) Visit(child->gameObject(), 0);
+  sizes_.clear();
+  placed_.clear();
+  for (Transform* child : object->transform().children()) Visit(child->gameObject(), 0, nullptr);
 }
 
-void UiLayout::Visit(GameObject* object, int parentIndex) {
+void UiLayout::Visit(GameObject* object, int parentIndex, const LayoutRect* placed) {
   if (!object->activeSelf()) return;
   if (object->GetComponent<Canvas>()) return;  // draws itself
   // Copies, not references: push_back below may move the vector.
@@ -97,24 +145,41 @@ void UiLayout::Visit(GameObject* object, int parentIndex) {
   node.alpha = parent.alpha;
   node.interactable = parent.interactable;
   node.blocksRaycasts = parent.blocksRaycasts;
+  ChildClip(parent, node);
   // A disabled control dims what it holds (its caption).
   if (auto* button = parent.object->GetComponent<Button>();
       button && button->enabled() && !(button->interactable && parent.interactable))
     node.alpha *= ui_style::kDisabledContentAlpha;
   ApplyGroups(object, node);
+  SetMask(object, node);
 
   const float s = parent.scale;
   const UpRect p = ToUp(parent);
   const glm::vec2 psize = p.max - p.min;
+  LayoutGroup* group = GroupOf(object);
+  const std::size_t sizesBase = group ? GatherLayoutSizes(object) : sizes_.size();
+  const std::span<const glm::vec2> childSizes(sizes_.data() + sizesBase, sizes_.size() - sizesBase);
   UpRect r;
   glm::vec2 pivotAt;
   if (const RectTransform* rt = node.rect) {
-    const glm::vec2 a0 = p.min + rt->anchorMin * psize;
-    const glm::vec2 a1 = p.min + rt->anchorMax * psize;
-    const glm::vec2 size = (a1 - a0) + rt->sizeDelta * s;
-    pivotAt = a0 + (a1 - a0) * rt->pivot + rt->anchoredPosition * s;
-    r.min = pivotAt - size * rt->pivot;
-    r.max = r.min + size;
+    if (placed) {
+      // Its parent's layout group placed it.
+      r.min = p.min + placed->min * s;
+      r.max = r.min + placed->size * s;
+      pivotAt = r.min + (r.max - r.min) * rt->pivot;
+    } else {
+      const glm::vec2 a0 = p.min + rt->anchorMin * psize;
+      const glm::vec2 a1 = p.min + rt->anchorMax * psize;
+      glm::vec2 size = (a1 - a0) + rt->sizeDelta * s;
+      if (group && group->resizeToFit) {
+        int axis = 1;
+        const float needed = group->Needed(size / s, childSizes, axis);
+        size[axis] = needed * s;
+      }
+      pivotAt = a0 + (a1 - a0) * rt->pivot + rt->anchoredPosition * s;
+      r.min = pivotAt - size * rt->pivot;
+      r.max = r.min + size;
+    }
   } else {
     const glm::vec3 local = object->transform().localPosition();
     const glm::vec2 offset = glm::vec2(local.x, local.y) * unitPixels_ * s;
@@ -141,7 +206,30 @@ void UiLayout::Visit(GameObject* object, int parentIndex) {
 
   const int index = static_cast<int>(nodes_.size());
   nodes_.push_back(node);
-  for (Transform* child : object->transform().children()) Visit(child->gameObject(), index);
+  if (!group) {
+    for (Transform* child : object->transform().children()) Visit(child->gameObject(), index, nullptr);
+    return;
+  }
+  // The group places its children in this rectangle, in its own units.
+  const std::size_t count = sizes_.size() - sizesBase;
+  const std::size_t placedBase = placed_.size();
+  placed_.resize(placedBase + count);
+  const glm::vec2 own = (r.max - r.min) / node.scale;
+  group->Arrange(own, std::span<const glm::vec2>(sizes_.data() + sizesBase, count),
+                 std::span<LayoutRect>(placed_.data() + placedBase, count));
+  std::size_t next = 0;
+  for (Transform* t : object->transform().children()) {
+    GameObject* child = t->gameObject();
+    if (InLayout(child) && next < count) {
+      // A copy: nested groups push onto the same storage.
+      const LayoutRect place = placed_[placedBase + next++];
+      Visit(child, index, &place);
+    } else {
+      Visit(child, index, nullptr);
+    }
+  }
+  placed_.resize(placedBase);
+  sizes_.resize(sizesBase);
 }
 
 const UiNode* UiLayout::Find(const GameObject* object) const {

@@ -16,6 +16,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/ui/LayoutGroup.h"
+
 namespace engine {
 
 class Canvas;
@@ -31,7 +33,16 @@ struct UiNode {
   float alpha = 1.0f;              // CanvasGroup opacities multiplied down the tree
   bool interactable = true;
   bool blocksRaycasts = true;
+  // Under a RectMask2D: drawn and hit only inside `clip` (x, y, width,
+  // height, screen pixels), which may be empty.
+  bool clipped = false;
+  glm::vec4 clip{0.0f};
+  bool masks = false;  // clips its children to itself
   glm::vec2 size() const { return max - min; }
+  // Inside the clip, or unclipped.
+  bool Visible(glm::vec2 p) const {
+    return !clipped || (p.x >= clip.x && p.x <= clip.x + clip.z && p.y >= clip.y && p.y <= clip.y + clip.w);
+  }
   bool Contains(glm::vec2 p) const {
     return p.x >= glm::min(min.x, max.x) && p.x <= glm::max(min.x, max.x) && p.y >= glm::min(min.y, max.y) &&
            p.y <= glm::max(min.y, max.y);
@@ -58,7 +69,12 @@ class UiLayout {
   bool worldSpace() const { return worldSpace_; }
 
  private:
-  void Visit(GameObject* object, int parent);
+  void Visit(GameObject* object, int parent, const LayoutRect* placed);
+  // Children's preferred sizes and places under layout groups: a stack, so
+  // nested groups share the storage and steady frames allocate nothing.
+  std::size_t GatherLayoutSizes(GameObject* object);
+  std::vector<glm::vec2> sizes_;
+  std::vector<LayoutRect> placed_;
   std::vector<UiNode> nodes_;
   float scaleFactor_ = 1.0f;
   float unitPixels_ = 1.0f;  // reference pixels per local unit of a plain child

@@ -115,6 +115,7 @@ void UiSystem::DrawCanvas(Canvas& canvas, glm::vec2 screenSize, const glm::mat4&
   // its text, in tree order.
   for (const UiNode& node : layout_.nodes()) {
     if (node.alpha <= 0.0f) continue;
+    if (node.clipped && (node.clip.z <= 0.0f || node.clip.w <= 0.0f)) continue;  // masked away
     for (const auto& component : node.object->components()) {
       if (!component->enabled()) continue;
       if (auto* image = dynamic_cast<const Image*>(component.get())) DrawImage(node, *image, out);
@@ -190,7 +191,7 @@ void UiSystem::DrawImage(const UiNode& node, const Image& image, UiDrawList& out
         {image.cornerRadius * node.scale, std::abs(max.x - min.x) * 0.5f, std::abs(max.y - min.y) * 0.5f});
     if (radius < 0.5f) {
       const glm::vec2 white = atlas_.whiteUv();
-      AddQuad(out, atlas_.texture(), min, max, {white, white}, color);
+      AddQuad(out, atlas_.texture(), min, max, {white, white}, color, node.clip);
       return;
     }
     const Texture& atlas = *atlas_.texture();
@@ -199,7 +200,7 @@ void UiSystem::DrawImage(const UiNode& node, const Image& image, UiDrawList& out
         border / static_cast<float>(atlas.width()), border / static_cast<float>(atlas.height()),
         border / static_cast<float>(atlas.width()), border / static_cast<float>(atlas.height())};
     // The panel picture's middle is flat: a fill cuts the rectangle, not the picture.
-    AddSlicedQuad(out, atlas_.texture(), min, max, atlas_.panelUv(), glm::vec4(radius), borderUv, color);
+    AddSlicedQuad(out, atlas_.texture(), min, max, atlas_.panelUv(), glm::vec4(radius), borderUv, color, node.clip);
     return;
   }
   const Texture& t = **texture;
@@ -210,10 +211,10 @@ void UiSystem::DrawImage(const UiNode& node, const Image& image, UiDrawList& out
     const glm::vec4 border = glm::vec4(b.x, b.w, b.z, b.y) * node.scale;
     const glm::vec4 borderUv{b.x / static_cast<float>(t.width()), b.w / static_cast<float>(t.height()),
                              b.z / static_cast<float>(t.width()), b.y / static_cast<float>(t.height())};
-    AddSlicedQuad(out, *texture, min, max, uv, border, borderUv, color);
+    AddSlicedQuad(out, *texture, min, max, uv, border, borderUv, color, node.clip);
     return;
   }
-  AddQuad(out, *texture, min, max, uv, color);
+  AddQuad(out, *texture, min, max, uv, color, node.clip);
 }
 
 void UiSystem::DrawText(const UiNode& node, const Text& text, UiDrawList& out) {
@@ -263,7 +264,7 @@ void UiSystem::DrawText(const UiNode& node, const Text& text, UiDrawList& out) {
       const AtlasGlyph& a = atlas_.Glyph(font, pixelSize, g.cp);
       // Whole pixels keep one-to-one glyphs sharp.
       const glm::vec2 pen{std::round(g.x) + offset.x, std::round(g.baseline) + offset.y};
-      AddQuad(out, atlas_.texture(), pen + a.offsetMin, pen + a.offsetMax, {a.uvMin, a.uvMax}, c);
+      AddQuad(out, atlas_.texture(), pen + a.offsetMin, pen + a.offsetMax, {a.uvMin, a.uvMax}, c, node.clip);
     }
   };
   // The effect's distance is y up, like the widget's own terms.
@@ -286,7 +287,7 @@ GameObject* UiSystem::Raycast(glm::vec2 point, glm::vec2 screenSize, const glm::
     layout_.Resolve(**c, screenSize, viewProjection);
     const std::vector<UiNode>& nodes = layout_.nodes();
     for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
-      if (!n->blocksRaycasts || !n->Contains(point)) continue;
+      if (!n->blocksRaycasts || !n->Contains(point) || !n->Visible(point)) continue;
       for (const auto& component : n->object->components()) {
         if (!component->enabled()) continue;
         if (auto* image = dynamic_cast<const Image*>(component.get()); image && image->raycastTarget)
