@@ -97,7 +97,7 @@ bool EventSystem::ScreenRect(const GameObject* object, UiNode& out) {
   for (const Transform* t = &object->transform(); t && !canvas; t = t->parent())
     if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) canvas = c;
   if (!canvas) return false;
-  layout_.Resolve(*canvas, screen_, ViewProjection());
+  layout_.Resolve(*canvas, screen_, ViewProjection(), false);
   const UiNode* node = layout_.Find(object);
   if (!node) return false;
   out = *node;

@@ -124,7 +124,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!isActiveAndEnabled() || !content_ || !UpdateBounds()) return;
-  pointerStart_ = glm::vec2(e.position.x, -e.position.y) / e.scale;
+  // From where the finger went down, so the content stays under it.
+  pointerStart_ = glm::vec2(e.pressPosition.x, -e.pressPosition.y) / e.scale;
   contentStart_ = content_->anchoredPosition;
   dragging_ = true;
 }
@@ -167,7 +168,10 @@ void ScrollRect::LateUpdate() {
     for (int axis = 0; axis < 2; ++axis) {
       if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
         float speed = velocity_[axis];
-        position[axis] = SmoothDamp(before[axis], before[axis] + offset[axis], speed, elasticity, dt);
+        const float target = before[axis] + offset[axis];
+        position[axis] = SmoothDamp(before[axis], target, speed, elasticity, dt);
+        // The spring only nears its end: the last fraction of a pixel snaps.
+        if (std::abs(target - position[axis]) < 0.05f) position[axis] = target;
         if (std::abs(speed) < 1.0f) speed = 0.0f;
         velocity_[axis] = speed;
       } else if (inertia) {

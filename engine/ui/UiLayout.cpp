@@ -100,8 +100,10 @@ std::size_t UiLayout::GatherLayoutSizes(GameObject* object) {
   return base;
 }
 
-void UiLayout::Resolve(const Canvas& canvas, glm::vec2 screenSize, const glm::mat4& viewProjection) {
+void UiLayout::Resolve(const Canvas& canvas, glm::vec2 screenSize, const glm::mat4& viewProjection,
+                       bool pressLooks) {
   nodes_.clear();
+  pressLooks_ = pressLooks;
   scaleFactor_ = CanvasScaleFactor(screenSize);
   worldSpace_ = canvas.renderMode == CanvasRenderMode::WorldSpace;
   unitPixels_ = worldSpace_ ? canvas.referencePixelsPerUnit : 1.0f;
@@ -198,7 +200,7 @@ void UiLayout::Visit(GameObject* object, int parentIndex, const LayoutRect* plac
     }
   }
   const glm::vec3 local = object->transform().localScale();
-  const glm::vec2 k = glm::vec2(local.x, local.y) * PressScale(object, node);
+  const glm::vec2 k = glm::vec2(local.x, local.y) * (pressLooks_ ? PressScale(object, node) : 1.0f);
   r.min = pivotAt + (r.min - pivotAt) * k;
   r.max = pivotAt + (r.max - pivotAt) * k;
   node.scale = s * k.x;

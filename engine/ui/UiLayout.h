@@ -62,7 +62,10 @@ class UiLayout {
   // Every active widget of the canvas in drawing order: a parent before its
   // children, children in sibling order. A canvas inside this one is left to
   // draw itself. A world-space canvas behind the camera has no nodes.
-  void Resolve(const Canvas& canvas, glm::vec2 screenSize, const glm::mat4& viewProjection = glm::mat4(1.0f));
+  // `pressLooks` false: a pressed button keeps its full size (hit tests, so
+  // a finger near its edge does not slip off as it sinks).
+  void Resolve(const Canvas& canvas, glm::vec2 screenSize, const glm::mat4& viewProjection = glm::mat4(1.0f),
+               bool pressLooks = true);
   const std::vector<UiNode>& nodes() const { return nodes_; }
   const UiNode* Find(const GameObject* object) const;
   float scaleFactor() const { return scaleFactor_; }
@@ -79,6 +82,7 @@ class UiLayout {
   float scaleFactor_ = 1.0f;
   float unitPixels_ = 1.0f;  // reference pixels per local unit of a plain child
   bool worldSpace_ = false;
+  bool pressLooks_ = true;
 };
 
 }  // namespace engine

@@ -284,7 +284,7 @@ GameObject* UiSystem::Raycast(glm::vec2 point, glm::vec2 screenSize, const glm::
   const std::vector<Canvas*>& order = DrawOrder();
   for (auto c = order.rbegin(); c != order.rend(); ++c) {
     if (!(*c)->isActiveAndEnabled()) continue;
-    layout_.Resolve(**c, screenSize, viewProjection);
+    layout_.Resolve(**c, screenSize, viewProjection, false);
     const std::vector<UiNode>& nodes = layout_.nodes();
     for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
       if (!n->blocksRaycasts || !n->Contains(point) || !n->Visible(point)) continue;
