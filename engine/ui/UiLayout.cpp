@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -149,8 +150,8 @@ void UiLayout::Visit(GameObject* object, int parentIndex, const LayoutRect* plac
   node.blocksRaycasts = parent.blocksRaycasts;
   ChildClip(parent, node);
   // A disabled control dims what it holds (its caption).
-  if (auto* button = parent.object->GetComponent<Button>();
-      button && button->enabled() && !(button->interactable && parent.interactable))
+  if (auto* control = parent.object->GetComponent<Selectable>();
+      control && control->enabled() && !(control->interactable && parent.interactable))
     node.alpha *= ui_style::kDisabledContentAlpha;
   ApplyGroups(object, node);
   SetMask(object, node);
