@@ -114,7 +114,7 @@ void InputField::OnDisable() {
 
 void InputField::OnUpdateSelected() {
   if (!focused_) return;
-  if (!Input::inputString().empty()) Type(Input::inputString());
+  if (!Input::inputString().empty() || Input::GetKeyDown(Key::Escape)) Type(Input::inputString());
   if (focused_) PlaceCaret();
 }
 

@@ -123,3 +123,83 @@ INSTANTIATE_TEST_SUITE_P(Screens, ControlsLookTest,
                          [](const auto& p) { return p.param.x < p.param.y ? "Portrait" : "Landscape"; });
 
 }  // namespace
+
+namespace {
+
+// Each control's picture in each state: the colour at its target graphic's
+// left edge, half way down, over black.
+using namespace engine::ui_style;
+enum class Kind { Button, Slider, Toggle, InputField };
+enum class State { Normal, Pressed, Disabled, Focused };
+struct StateCase {
+  std::string name;
+  Kind kind;
+  State state;
+  glm::vec4 expected;
+};
+
+class ControlStateLookTest : public uitest::UiEventFixture, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(ControlStateLookTest, EachStateHasItsLook) {
+  const StateCase& c = GetParam();
+  engine::Selectable* control = nullptr;
+  engine::Image* picture = nullptr;
+  switch (c.kind) {
+    case Kind::Button:
+      control = controls::CreateButton(canvas->transform(), "OK");
+      picture = control->GetComponent<engine::Image>();
+      break;
+    case Kind::Slider:
+      control = controls::CreateSlider(canvas->transform());
+      picture = control->targetGraphic();
+      break;
+    case Kind::Toggle:
+      control = controls::CreateToggle(canvas->transform(), "Music");
+      picture = control->targetGraphic();
+      break;
+    case Kind::InputField:
+      control = controls::CreateInputField(canvas->transform(), "Name");
+      picture = control->targetGraphic();
+      break;
+  }
+  ASSERT_NE(picture, nullptr);
+  if (c.state == State::Pressed) control->SetPressed(true);
+  if (c.state == State::Disabled) control->interactable = false;
+  if (c.state == State::Focused) static_cast<engine::InputField*>(control)->ActivateInputField();
+  Frames(1);
+  engine::UiNode node;
+  ASSERT_TRUE(events.ScreenRect(picture->gameObject(), node));
+  engine::UiDrawList list;
+  ui.BuildDrawList(kPortrait, glm::mat4(1.0f), list);
+  const uitest::Picture pic = uitest::Rasterise(list, 720, 1280, {0, 0, 0, 1});
+  // Pressed buttons sink: look inside the drawn rectangle, not the hit one.
+  const glm::vec2 centre = (node.min + node.max) * 0.5f;
+  const glm::vec2 probe{node.min.x + (centre.x - node.min.x) * 0.25f + 4.0f, centre.y};
+  const glm::vec4 got = pic.at(static_cast<int>(probe.x), static_cast<int>(probe.y));
+  // A disabled control dims what it holds: a knob or box under it too.
+  const bool held = picture->gameObject() != control->gameObject();
+  const float alpha = c.expected.a * (held && c.state == State::Disabled ? kDisabledContentAlpha : 1.0f);
+  const glm::vec3 want = glm::vec3(c.expected) * alpha;
+  EXPECT_NEAR(got.r, want.r, 0.02f);
+  EXPECT_NEAR(got.g, want.g, 0.02f);
+  EXPECT_NEAR(got.b, want.b, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ControlStateLookTest,
+    ::testing::Values(StateCase{"ButtonNormal", Kind::Button, State::Normal, kAccent},
+                      StateCase{"ButtonPressed", Kind::Button, State::Pressed, kAccentPressed},
+                      StateCase{"ButtonDisabled", Kind::Button, State::Disabled, kDisabled},
+                      StateCase{"SliderNormal", Kind::Slider, State::Normal, kHandle},
+                      StateCase{"SliderPressed", Kind::Slider, State::Pressed, kHandlePressed},
+                      StateCase{"SliderDisabled", Kind::Slider, State::Disabled, kDisabled},
+                      StateCase{"ToggleNormal", Kind::Toggle, State::Normal, kWell},
+                      StateCase{"TogglePressed", Kind::Toggle, State::Pressed, kWellPressed},
+                      StateCase{"ToggleDisabled", Kind::Toggle, State::Disabled, kDisabled},
+                      StateCase{"FieldNormal", Kind::InputField, State::Normal, kWell},
+                      StateCase{"FieldPressed", Kind::InputField, State::Pressed, kWellPressed},
+                      StateCase{"FieldDisabled", Kind::InputField, State::Disabled, kDisabled},
+                      StateCase{"FieldFocused", Kind::InputField, State::Focused, kWellFocused}),
+    [](const auto& p) { return p.param.name; });
+
+}  // namespace

@@ -163,6 +163,20 @@ TEST_F(ControlsTest, ATouchElsewhereEndsTheEdit) {
   EXPECT_EQ(ended, (std::vector<std::string>{"Ana"}));
 }
 
+TEST_F(ControlsTest, EscapeOrTheBackKeyClosesTheKeyboard) {
+  engine::InputField* field = controls::CreateInputField(canvas->transform(), "Name");
+  int ended = 0;
+  subscriptions.push_back(field->onEndEdit.Subscribe([&](const std::string&) { ++ended; }));
+  Script("0.1 tap 360 640");
+  Frames(15);
+  ASSERT_TRUE(field->isFocused());
+  Input::PressKey(engine::Key::Escape);
+  Frames(1);
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_FALSE(Input::textInputWanted());
+  EXPECT_EQ(ended, 1);
+}
+
 TEST(LimitCodePoints, CutsWholeCharacters) {
   EXPECT_EQ(engine::LimitCodePoints("\xC4\x86iri\xC4\x87", 2), "\xC4\x86i");
   EXPECT_EQ(engine::LimitCodePoints("abc", 0), "abc");
