@@ -12,13 +12,17 @@ void InputSystem::OnInput() {
   Input::BeginFrame();
   // The on-screen keyboard follows the focused text field. Without a video
   // subsystem (headless, tests) there is no keyboard to show.
-  if (Input::textInputWanted() != textInputOn_ && SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+  // SDL starts with text input on at a desktop; the first frame with video
+  // up brings it in line.
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  if (!textInputSynced_ || Input::textInputWanted() != textInputOn_) {
     if (Input::textInputWanted())
       SDL_StartTextInput();
     else
       SDL_StopTextInput();
+    textInputOn_ = Input::textInputWanted();
+    textInputSynced_ = true;
   }
-  textInputOn_ = Input::textInputWanted();
 }
 
 void InputSystem::HandlePlatformEvent(const void* raw) {
