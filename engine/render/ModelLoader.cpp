@@ -1,5 +1,7 @@
 #include "engine/render/ModelLoader.h"
 
+#include "engine/render/ModelFrame.h"
+
 #include <tiny_gltf.h>
 
 #include <algorithm>
@@ -374,6 +376,7 @@ ModelDataPtr LoadModelFile(const std::string& file, std::string* error) {
     }
     for (const tinygltf::Animation& animation : model.animations)
       out->clips.push_back(ReadClip(model, animation, firstSkinBones));
+    ConvertModelToEngineFrame(*out);
     return out;
   } catch (const LoadError& e) {
     return fail(e.why);
