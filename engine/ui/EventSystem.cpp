@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
@@ -65,12 +66,18 @@ EventSystem::~EventSystem() {
 
 EventSystem* EventSystem::current() { return Current(); }
 
+glm::vec2 EventSystem::screenSize() const {
+  if (screenSet_) return screen_;
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
 UiSystem* EventSystem::ui() const { return ui_ ? ui_ : UiSystem::Instance(); }
 
 glm::mat4 EventSystem::ViewProjection() const {
   const Camera* camera = Camera::main();
   if (!camera) return glm::mat4(1.0f);
-  return camera->ProjectionMatrix(screen_.x, screen_.y) * camera->ViewMatrix();
+  const glm::vec2 screen = screenSize();
+  return camera->ProjectionMatrix(screen.x, screen.y) * camera->ViewMatrix();
 }
 
 bool EventSystem::IsPointerOverGameObject(int fingerId) const {
@@ -97,7 +104,7 @@ bool EventSystem::ScreenRect(const GameObject* object, UiNode& out) {
   for (const Transform* t = &object->transform(); t && !canvas; t = t->parent())
     if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) canvas = c;
   if (!canvas) return false;
-  layout_.Resolve(*canvas, screen_, ViewProjection(), false);
+  layout_.Resolve(*canvas, screenSize(), ViewProjection(), false);
   const UiNode* node = layout_.Find(object);
   if (!node) return false;
   out = *node;
@@ -150,6 +157,7 @@ void EventSystem::Release(Pointer& p, GameObject* target, bool canceled) {
 
 void EventSystem::Process() {
   UiSystem* system = ui();
+  const glm::vec2 screen = screenSize();
   const glm::mat4 viewProjection = ViewProjection();
   const float scale = scaleFactor();
   // A touch stays the interface's through its Ended frame; then it goes.
@@ -159,8 +167,8 @@ void EventSystem::Process() {
   for (int i = 0; i < Input::touchCount(); ++i) {
     const Touch& t = Input::GetTouch(i);
     // Input's points are y up from the bottom; the layout's y down from the top.
-    const glm::vec2 position{t.position.x, screen_.y - t.position.y};
-    GameObject* hit = system ? system->Raycast(position, screen_, viewProjection) : nullptr;
+    const glm::vec2 position{t.position.x, screen.y - t.position.y};
+    GameObject* hit = system ? system->Raycast(position, screen, viewProjection) : nullptr;
 
     if (t.phase == TouchPhase::Began) {
       Pointer& p = PointerFor(t.fingerId);

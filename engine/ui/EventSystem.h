@@ -14,7 +14,8 @@
 //   if (auto* es = engine::EventSystem::current(); es && es->IsPointerOverGameObject(touch.fingerId))
 //     continue;  // the interface took this touch
 //
-// Add it to the world after the InputSystem, so it sees this frame's touches.
+// Add it to the world after the InputSystem, so it sees this frame's touches:
+//   systems.push_back(std::make_unique<engine::EventSystem>());  // the UiSystem instance
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -38,10 +39,13 @@ class EventSystem final : public EngineSystem {
   // The one made last, while it lives.
   static EventSystem* current();
 
-  // The drawable size in pixels, as the input system has it.
-  void SetScreen(glm::vec2 size) { screen_ = size; }
-  glm::vec2 screenSize() const { return screen_; }
-  float scaleFactor() const { return CanvasScaleFactor(screen_); }
+  // The drawable size in pixels; until set, the window's (engine::Screen).
+  void SetScreen(glm::vec2 size) {
+    screen_ = size;
+    screenSet_ = true;
+  }
+  glm::vec2 screenSize() const;
+  float scaleFactor() const { return CanvasScaleFactor(screenSize()); }
   // Reference pixels a finger travels before a press becomes a drag.
   float dragThreshold = 12.0f;
 
@@ -81,6 +85,7 @@ class EventSystem final : public EngineSystem {
 
   UiSystem* ui_;
   glm::vec2 screen_{720.0f, 1280.0f};
+  bool screenSet_ = false;
   std::vector<Pointer> pointers_;
   std::vector<Ref<GameObject>> chain_;  // scratch
   Ref<GameObject> selected_;

@@ -9,6 +9,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/platform/Screen.h"
 
 namespace {
 
@@ -123,6 +124,21 @@ TEST_F(EventSystemTest, ATouchTheInterfaceTakesIsHiddenFromTheGameForItsWholeLif
   EXPECT_EQ(clicks, 0);     // it began on the court: no press, no click
   Frames(1);
   EXPECT_FALSE(events.IsPointerOverGameObject());
+}
+
+TEST_F(EventSystemTest, UnlessToldItFollowsTheWindowsSize) {
+  world.RemoveSystem(&events);
+  engine::EventSystem follower(&ui);
+  world.AddSystem(&follower);
+  engine::Screen::SetSize(1280, 720);
+  Screen({1280, 720});
+  int clicks = 0;
+  ButtonAt({360, 640}, &clicks);  // centred: (640, 360) on the landscape screen
+  Script("0.1 tap 640 360");
+  Frames(20);
+  world.RemoveSystem(&follower);
+  engine::Screen::SetSize(720, 1280);
+  EXPECT_EQ(clicks, 1);
 }
 
 // CanvasGroups: what a touch on a button under the group does.
