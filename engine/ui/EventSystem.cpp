@@ -98,14 +98,19 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
   Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
-bool EventSystem::ScreenRect(const GameObject* object, UiNode& out) {
-  if (!object) return false;
+const UiLayout* EventSystem::LayoutOf(const GameObject* object) {
+  if (!object) return nullptr;
   const Canvas* canvas = nullptr;
   for (const Transform* t = &object->transform(); t && !canvas; t = t->parent())
     if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) canvas = c;
-  if (!canvas) return false;
+  if (!canvas) return nullptr;
   layout_.Resolve(*canvas, screenSize(), ViewProjection(), false);
-  const UiNode* node = layout_.Find(object);
+  return &layout_;
+}
+
+bool EventSystem::ScreenRect(const GameObject* object, UiNode& out) {
+  const UiLayout* layout = LayoutOf(object);
+  const UiNode* node = layout ? layout->Find(object) : nullptr;
   if (!node) return false;
   out = *node;
   return true;
@@ -168,7 +173,14 @@ void EventSystem::Process() {
     const Touch& t = Input::GetTouch(i);
     // Input's points are y up from the bottom; the layout's y down from the top.
     const glm::vec2 position{t.position.x, screen.y - t.position.y};
-    GameObject* hit = system ? system->Raycast(position, screen, viewProjection) : nullptr;
+    auto known = std::find_if(pointers_.begin(), pointers_.end(),
+                              [&](const Pointer& p) { return p.id == t.fingerId && !p.ended; });
+    // A finger standing still is over what it was over: no need to look again.
+    GameObject* hit = nullptr;
+    if (t.phase == TouchPhase::Stationary && known != pointers_.end())
+      hit = known->lastHit.Get();
+    else if (system)
+      hit = system->Raycast(position, screen, viewProjection);
 
     if (t.phase == TouchPhase::Began) {
       Pointer& p = PointerFor(t.fingerId);
@@ -177,6 +189,7 @@ void EventSystem::Process() {
       p.id = t.fingerId;
       p.seen = true;
       p.taken = hit != nullptr;
+      p.lastHit = hit;
       PointerEventData& d = p.data;
       d.pointerId = t.fingerId;
       d.position = d.pressPosition = position;
@@ -200,10 +213,9 @@ void EventSystem::Process() {
       continue;
     }
 
-    auto found = std::find_if(pointers_.begin(), pointers_.end(),
-                              [&](const Pointer& p) { return p.id == t.fingerId && !p.ended; });
-    if (found == pointers_.end()) continue;  // began before this system was there
-    Pointer& p = *found;
+    if (known == pointers_.end()) continue;  // began before this system was there
+    Pointer& p = *known;
+    p.lastHit = hit;
     p.seen = true;
     PointerEventData& d = p.data;
     d.position = position;

@@ -66,12 +66,16 @@ class EventSystem final : public EngineSystem {
   // Where a widget lies on the screen now (its canvas resolved afresh);
   // false if it is on no active canvas.
   bool ScreenRect(const GameObject* object, UiNode& out);
+  // The whole canvas the widget is on, resolved afresh (null if none), for
+  // several rectangles at the price of one.
+  const UiLayout* LayoutOf(const GameObject* object);
 
  private:
   struct Pointer {
     int id = 0;
     PointerEventData data;
     Ref<GameObject> press, drag;
+    Ref<GameObject> lastHit;  // a finger standing still is over the same widget
     std::vector<Ref<GameObject>> hovered;  // the touched target and its parents
     bool taken = false;
     bool ended = false;

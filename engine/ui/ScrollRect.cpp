@@ -43,8 +43,13 @@ bool ScrollRect::UpdateBounds() {
   RectTransform* content = content_.Get();
   if (!events || !content) return false;
   const GameObject* viewObject = viewport_ ? viewport_->gameObject() : gameObject();
-  UiNode view, inner;
-  if (!events->ScreenRect(viewObject, view) || !events->ScreenRect(content->gameObject(), inner)) return false;
+  // One resolution of the canvas for both rectangles.
+  const UiLayout* layout = events->LayoutOf(viewObject);
+  const UiNode* viewNode = layout ? layout->Find(viewObject) : nullptr;
+  const UiNode* contentNode = layout ? layout->Find(content->gameObject()) : nullptr;
+  if (!viewNode || !contentNode) return false;
+  const UiNode& view = *viewNode;
+  const UiNode& inner = *contentNode;
   const float scale = events->scaleFactor();
   const auto up = [scale](const UiNode& n) {
     return Bounds{{n.min.x / scale, -n.max.y / scale}, {n.max.x / scale, -n.min.y / scale}};

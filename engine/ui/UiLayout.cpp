@@ -1,6 +1,7 @@
 #include "engine/ui/UiLayout.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <span>
 
 #include "engine/core/GameObject.h"
@@ -41,8 +42,43 @@ void FromUp(const UpRect& r, UiNode& n) {
   n.max = {r.max.x, -r.min.y};
 }
 
-void ApplyGroups(GameObject* object, UiNode& node) {
-  if (auto* group = object->GetComponent<CanvasGroup>(); group && group->enabled()) {
+// The components the layout looks at, found in one pass over the object's
+// list: exact types by typeid, the control and group hierarchies by cast.
+struct Parts {
+  Canvas* canvas = nullptr;
+  RectTransform* rect = nullptr;
+  CanvasGroup* group = nullptr;
+  RectMask2D* mask = nullptr;
+  LayoutGroup* layout = nullptr;
+  Selectable* control = nullptr;
+  Button* button = nullptr;
+};
+
+Parts PartsOf(const GameObject* object) {
+  Parts p;
+  for (const auto& c : object->components()) {
+    Component* k = c.get();
+    const std::type_info& type = typeid(*k);
+    if (type == typeid(RectTransform)) {
+      if (!p.rect) p.rect = static_cast<RectTransform*>(k);
+    } else if (type == typeid(Canvas)) {
+      if (!p.canvas) p.canvas = static_cast<Canvas*>(k);
+    } else if (type == typeid(CanvasGroup)) {
+      if (!p.group) p.group = static_cast<CanvasGroup*>(k);
+    } else if (type == typeid(RectMask2D)) {
+      if (!p.mask) p.mask = static_cast<RectMask2D*>(k);
+    } else if (auto* control = dynamic_cast<Selectable*>(k)) {
+      if (!p.control) p.control = control;
+      if (!p.button) p.button = dynamic_cast<Button*>(control);
+    } else if (auto* layout = dynamic_cast<LayoutGroup*>(k)) {
+      if (!p.layout) p.layout = layout;
+    }
+  }
+  return p;
+}
+
+void ApplyGroups(const Parts& parts, UiNode& node) {
+  if (CanvasGroup* group = parts.group; group && group->enabled()) {
     node.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
     node.interactable = node.interactable && group->interactable;
     node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
@@ -50,26 +86,22 @@ void ApplyGroups(GameObject* object, UiNode& node) {
 }
 
 // What a button's state does to its own rectangle: a pressed one sinks.
-float PressScale(GameObject* object, const UiNode& node) {
-  auto* button = object->GetComponent<Button>();
+float PressScale(const Parts& parts, const UiNode& node) {
+  Button* button = parts.button;
   if (!button || !button->enabled()) return 1.0f;
   return button->pressed() && button->interactable && node.interactable ? ui_style::kPressedScale : 1.0f;
 }
 
-LayoutGroup* GroupOf(GameObject* object) {
-  auto* group = object->GetComponent<LayoutGroup>();
-  return group && group->enabled() ? group : nullptr;
+LayoutGroup* GroupOf(const Parts& parts) {
+  return parts.layout && parts.layout->enabled() ? parts.layout : nullptr;
 }
 
 // Laid out by its parent's group: active, with a RectTransform.
-bool InLayout(GameObject* child) {
-  return child->activeSelf() && !child->GetComponent<Canvas>() && child->GetComponent<RectTransform>();
+bool InLayout(const GameObject* child, const Parts& parts) {
+  return child->activeSelf() && !parts.canvas && parts.rect;
 }
 
-void SetMask(GameObject* object, UiNode& node) {
-  auto* mask = object->GetComponent<RectMask2D>();
-  node.masks = mask && mask->enabled();
-}
+void SetMask(const Parts& parts, UiNode& node) { node.masks = parts.mask && parts.mask->enabled(); }
 
 // What a node's children are clipped to.
 void ChildClip(const UiNode& parent, UiNode& child) {
@@ -92,9 +124,10 @@ std::size_t UiLayout::GatherLayoutSizes(GameObject* object) {
   const std::size_t base = sizes_.size();
   for (Transform* t : object->transform().children()) {
     GameObject* child = t->gameObject();
-    if (!InLayout(child)) continue;
-    glm::vec2 size = child->GetComponent<RectTransform>()->sizeDelta;
-    if (auto* button = child->GetComponent<Button>(); button && button->enabled())
+    const Parts parts = PartsOf(child);
+    if (!InLayout(child, parts)) continue;
+    glm::vec2 size = parts.rect->sizeDelta;
+    if (Button* button = parts.button; button && button->enabled())
       size.y = std::max(size.y, ui_style::kMinButtonHeight);
     sizes_.push_back(size);
   }
@@ -113,7 +146,9 @@ void UiLayout::Resolve(const Canvas& canvas, glm::vec2 screenSize, const glm::ma
 
   UiNode root;
   root.object = object;
-  root.rect = object->GetComponent<RectTransform>();
+  const Parts parts = PartsOf(object);
+  root.rect = parts.rect;
+  root.control = parts.control;
   root.scale = scaleFactor_;
   if (!worldSpace_) {
     // The screen itself; the canvas's own transform does not move it.
@@ -128,8 +163,8 @@ void UiLayout::Resolve(const Canvas& canvas, glm::vec2 screenSize, const glm::ma
     root.min = {at.x - size.x * pivot.x, at.y - size.y * (1.0f - pivot.y)};
     root.max = root.min + size;
   }
-  ApplyGroups(object, root);
-  SetMask(object, root);
+  ApplyGroups(parts, root);
+  SetMask(parts, root);
   nodes_.push_back(root);
   sizes_.clear();
   placed_.clear();
@@ -138,28 +173,30 @@ void UiLayout::Resolve(const Canvas& canvas, glm::vec2 screenSize, const glm::ma
 
 void UiLayout::Visit(GameObject* object, int parentIndex, const LayoutRect* placed) {
   if (!object->activeSelf()) return;
-  if (object->GetComponent<Canvas>()) return;  // draws itself
+  const Parts parts = PartsOf(object);
+  if (parts.canvas) return;  // draws itself
   // Copies, not references: push_back below may move the vector.
   const UiNode parent = nodes_[static_cast<std::size_t>(parentIndex)];
   UiNode node;
   node.object = object;
   node.parent = parentIndex;
-  node.rect = object->GetComponent<RectTransform>();
+  node.rect = parts.rect;
+  node.control = parts.control;
   node.alpha = parent.alpha;
   node.interactable = parent.interactable;
   node.blocksRaycasts = parent.blocksRaycasts;
   ChildClip(parent, node);
   // A disabled control dims what it holds (its caption).
-  if (auto* control = parent.object->GetComponent<Selectable>();
+  if (Selectable* control = parent.control;
       control && control->enabled() && !(control->interactable && parent.interactable))
     node.alpha *= ui_style::kDisabledContentAlpha;
-  ApplyGroups(object, node);
-  SetMask(object, node);
+  ApplyGroups(parts, node);
+  SetMask(parts, node);
 
   const float s = parent.scale;
   const UpRect p = ToUp(parent);
   const glm::vec2 psize = p.max - p.min;
-  LayoutGroup* group = GroupOf(object);
+  LayoutGroup* group = GroupOf(parts);
   const std::size_t sizesBase = group ? GatherLayoutSizes(object) : sizes_.size();
   const std::span<const glm::vec2> childSizes(sizes_.data() + sizesBase, sizes_.size() - sizesBase);
   UpRect r;
@@ -191,7 +228,7 @@ void UiLayout::Visit(GameObject* object, int parentIndex, const LayoutRect* plac
     pivotAt = (r.min + r.max) * 0.5f;
   }
   // A control is never too short for a thumb: it grows about its pivot.
-  if (auto* button = object->GetComponent<Button>(); button && button->enabled()) {
+  if (Button* button = parts.button; button && button->enabled()) {
     const float least = ui_style::kMinButtonHeight * s;
     const float height = r.max.y - r.min.y;
     if (height >= 0.0f && height < least) {
@@ -201,7 +238,7 @@ void UiLayout::Visit(GameObject* object, int parentIndex, const LayoutRect* plac
     }
   }
   const glm::vec3 local = object->transform().localScale();
-  const glm::vec2 k = glm::vec2(local.x, local.y) * (pressLooks_ ? PressScale(object, node) : 1.0f);
+  const glm::vec2 k = glm::vec2(local.x, local.y) * (pressLooks_ ? PressScale(parts, node) : 1.0f);
   r.min = pivotAt + (r.min - pivotAt) * k;
   r.max = pivotAt + (r.max - pivotAt) * k;
   node.scale = s * k.x;
@@ -223,7 +260,7 @@ void UiLayout::Visit(GameObject* object, int parentIndex, const LayoutRect* plac
   std::size_t next = 0;
   for (Transform* t : object->transform().children()) {
     GameObject* child = t->gameObject();
-    if (InLayout(child) && next < count) {
+    if (next < count && InLayout(child, PartsOf(child))) {
       // A copy: nested groups push onto the same storage.
       const LayoutRect place = placed_[placedBase + next++];
       Visit(child, index, &place);

@@ -23,10 +23,12 @@ namespace engine {
 class Canvas;
 class GameObject;
 class RectTransform;
+class Selectable;
 
 struct UiNode {
   GameObject* object = nullptr;
   RectTransform* rect = nullptr;  // null: its parent's rectangle
+  Selectable* control = nullptr;  // the control on it, if any
   int parent = -1;
   glm::vec2 min{0.0f}, max{0.0f};  // screen pixels, origin top left, y down
   float scale = 1.0f;              // screen pixels per reference pixel
