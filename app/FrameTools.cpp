@@ -7,6 +7,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Renderer.h"
 
@@ -29,6 +31,12 @@ void ScreenshotSystem::OnRender() {
     return;
   }
   engine::Log::Info("screenshot {} ({}x{}) after {:.2f} s", file_, size.x, size.y, engine::Time::time);
+  if (const engine::Camera* cam = engine::Camera::main()) {
+    const glm::vec3 p = cam->transform()->position();
+    const glm::vec3 f = cam->transform()->forward();
+    engine::Log::Info("screenshot camera at ({:.1f}, {:.1f}, {:.1f}) looking ({:.2f}, {:.2f}, {:.2f}), view {:.1f} degrees",
+                      p.x, p.y, p.z, f.x, f.y, f.z, cam->fieldOfView());
+  }
   engine::Application::Quit(0);
 }
 
