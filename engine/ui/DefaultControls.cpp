@@ -71,7 +71,8 @@ Button* CreateButton(Transform* parent, const std::string& caption, glm::vec2 si
   GameObject* go = Make("Button", parent, size);
   Picture(go, kAccent, true);
   auto* button = go->AddComponent<Button>();
-  Caption(Stretched("Text", &go->transform(), {12.0f, 0.0f}), caption, kBodyTextSize + 4, TextAnchor::MiddleCenter);
+  Caption(Stretched("Text", &go->transform(), {12.0f, 0.0f}), caption, kBodyTextSize + 4,
+          TextAnchor::MiddleCenter);
   return button;
 }
 
@@ -126,7 +127,8 @@ InputField* CreateInputField(Transform* parent, const std::string& placeholder, 
   field->SetTargetGraphic(Picture(go, kWell, true));
   GameObject* area = Stretched("Text Area", &go->transform(), {20.0f, 8.0f});
   area->AddComponent<RectMask2D>();
-  Text* hint = Caption(Stretched("Placeholder", &area->transform()), placeholder, kBodyTextSize, TextAnchor::MiddleLeft);
+  Text* hint = Caption(Stretched("Placeholder", &area->transform()), placeholder, kBodyTextSize,
+                       TextAnchor::MiddleLeft);
   hint->SetColor(kTextDim);
   hint->horizontalOverflow = HorizontalWrapMode::Overflow;
   hint->fontStyle = FontStyle::Regular;

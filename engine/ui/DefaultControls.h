@@ -31,7 +31,8 @@ Button* CreateButton(Transform* parent, const std::string& caption, glm::vec2 si
 Slider* CreateSlider(Transform* parent, glm::vec2 size = {480.0f, 96.0f});
 // A check box and its label, the whole row a touch target.
 Toggle* CreateToggle(Transform* parent, const std::string& label, glm::vec2 size = {480.0f, 96.0f});
-InputField* CreateInputField(Transform* parent, const std::string& placeholder, glm::vec2 size = {480.0f, 96.0f});
+InputField* CreateInputField(Transform* parent, const std::string& placeholder,
+                             glm::vec2 size = {480.0f, 96.0f});
 // A panel with a clipped viewport; add rows under the "Content" child (the
 // scroll rect's content()), which a VerticalLayoutGroup stacks and sizes.
 ScrollRect* CreateScrollView(Transform* parent, glm::vec2 size = {480.0f, 480.0f});

@@ -27,7 +27,8 @@ bool Handles(const GameObject* object) {
 // The first object from `object` up that has a handler of the kind.
 template <typename H>
 GameObject* FindHandler(GameObject* object) {
-  for (GameObject* o = object; o; o = o->transform().parent() ? o->transform().parent()->gameObject() : nullptr)
+  for (GameObject* o = object; o;
+       o = o->transform().parent() ? o->transform().parent()->gameObject() : nullptr)
     if (Handles<H>(o)) return o;
   return nullptr;
 }
@@ -126,7 +127,8 @@ EventSystem::Pointer& EventSystem::PointerFor(int id) {
 
 void EventSystem::Hover(Pointer& p, GameObject* target) {
   chain_.clear();
-  for (GameObject* o = target; o; o = o->transform().parent() ? o->transform().parent()->gameObject() : nullptr)
+  for (GameObject* o = target; o;
+       o = o->transform().parent() ? o->transform().parent()->gameObject() : nullptr)
     chain_.emplace_back(o);
   // Left first, then entered; an object in both hears nothing.
   for (const Ref<GameObject>& r : p.hovered)
@@ -198,7 +200,8 @@ void EventSystem::Process() {
       Hover(p, hit);
       // A touch anywhere else takes the focus away (and the keyboard with it).
       SetSelectedGameObject(FindHandler<ISelectHandler>(hit));
-      GameObject* press = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+      GameObject* press =
+          ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
       if (!press) press = FindHandler<IPointerClickHandler>(hit);
       p.press = press;
       d.pointerPress = press;
@@ -207,9 +210,8 @@ void EventSystem::Process() {
       p.drag = drag;
       d.pointerDrag = drag;
       d.useDragThreshold = true;
-      Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) {
-        h.OnInitializePotentialDrag(d);
-      });
+      Execute<IInitializePotentialDragHandler>(
+          drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
       continue;
     }
 

@@ -75,7 +75,7 @@ class EventSystem final : public EngineSystem {
     int id = 0;
     PointerEventData data;
     Ref<GameObject> press, drag;
-    Ref<GameObject> lastHit;  // a finger standing still is over the same widget
+    Ref<GameObject> lastHit;               // a finger standing still is over the same widget
     std::vector<Ref<GameObject>> hovered;  // the touched target and its parents
     bool taken = false;
     bool ended = false;

@@ -29,8 +29,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange(glm::vec2 size, std::span<const gl
   const float extra = expandAlong ? std::max(0.0f, room[along] - total) / static_cast<float>(n) : 0.0f;
   if (expandAlong) total += extra * static_cast<float>(n);
   // A row runs left to right, a column top to bottom.
-  float cursor = along == 0 ? lo.x + (room.x - total) * align.x
-                            : lo.y + room.y - (room.y - total) * (1.0f - align.y);
+  float cursor =
+      along == 0 ? lo.x + (room.x - total) * align.x : lo.y + room.y - (room.y - total) * (1.0f - align.y);
   for (std::size_t i = 0; i < n; ++i) {
     LayoutRect& r = out[i];
     r.size[along] = sizes[i][along] + extra;
@@ -72,14 +72,16 @@ int GridLayoutGroup::Columns(float width, int count) const {
   return std::clamp(fit, 1, count);
 }
 
-void GridLayoutGroup::Arrange(glm::vec2 size, std::span<const glm::vec2> sizes, std::span<LayoutRect> out) const {
+void GridLayoutGroup::Arrange(glm::vec2 size, std::span<const glm::vec2> sizes,
+                              std::span<LayoutRect> out) const {
   const int n = static_cast<int>(sizes.size());
   if (n == 0) return;
   const int columns = Columns(size.x, n);
   const int rows = (n + columns - 1) / columns;
   const int usedColumns = std::min(columns, n);
-  const glm::vec2 block{static_cast<float>(usedColumns) * cellSize.x + static_cast<float>(usedColumns - 1) * spacing.x,
-                        static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y};
+  const glm::vec2 block{
+      static_cast<float>(usedColumns) * cellSize.x + static_cast<float>(usedColumns - 1) * spacing.x,
+      static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y};
   const glm::vec2 room = size - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
   const glm::vec2 align = AlignmentOf(childAlignment);
   const float left = padding.left + (room.x - block.x) * align.x;

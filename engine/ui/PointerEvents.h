@@ -10,11 +10,11 @@ namespace engine {
 class GameObject;
 
 struct PointerEventData {
-  int pointerId = 0;               // Input's finger id; Input::kMouseId for the mouse
-  glm::vec2 position{0.0f};        // screen pixels, origin top left, y down, as the layout
-  glm::vec2 delta{0.0f};           // since the last frame, the same frame
+  int pointerId = 0;         // Input's finger id; Input::kMouseId for the mouse
+  glm::vec2 position{0.0f};  // screen pixels, origin top left, y down, as the layout
+  glm::vec2 delta{0.0f};     // since the last frame, the same frame
   glm::vec2 pressPosition{0.0f};
-  float scale = 1.0f;              // screen pixels per reference pixel
+  float scale = 1.0f;                           // screen pixels per reference pixel
   GameObject* pointerCurrentRaycast = nullptr;  // the topmost UI target under it now
   GameObject* pointerPress = nullptr;           // what took the press
   GameObject* pointerDrag = nullptr;            // what drags with it

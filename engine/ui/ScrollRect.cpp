@@ -59,7 +59,8 @@ bool ScrollRect::UpdateBounds() {
   // Content smaller than the view counts as the view's size about its pivot,
   // so a short list rests at its top.
   for (int axis = 0; axis < 2; ++axis) {
-    const float excess = (view_.max[axis] - view_.min[axis]) - (content_bounds_.max[axis] - content_bounds_.min[axis]);
+    const float excess =
+        (view_.max[axis] - view_.min[axis]) - (content_bounds_.max[axis] - content_bounds_.min[axis]);
     if (excess > 0.0f) {
       content_bounds_.min[axis] -= excess * content->pivot[axis];
       content_bounds_.max[axis] += excess * (1.0f - content->pivot[axis]);
@@ -101,7 +102,8 @@ glm::vec2 ScrollRect::normalizedPosition() {
   if (!UpdateBounds()) return glm::vec2(0.0f);
   glm::vec2 out(0.0f);
   for (int axis = 0; axis < 2; ++axis) {
-    const float hidden = (content_bounds_.max[axis] - content_bounds_.min[axis]) - (view_.max[axis] - view_.min[axis]);
+    const float hidden =
+        (content_bounds_.max[axis] - content_bounds_.min[axis]) - (view_.max[axis] - view_.min[axis]);
     if (hidden > 0.001f) out[axis] = (view_.min[axis] - content_bounds_.min[axis]) / hidden;
   }
   return out;
@@ -112,7 +114,8 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 p) {
   if (!content || !UpdateBounds()) return;
   glm::vec2 position = content->anchoredPosition;
   for (int axis = 0; axis < 2; ++axis) {
-    const float hidden = (content_bounds_.max[axis] - content_bounds_.min[axis]) - (view_.max[axis] - view_.min[axis]);
+    const float hidden =
+        (content_bounds_.max[axis] - content_bounds_.min[axis]) - (view_.max[axis] - view_.min[axis]);
     if (hidden <= 0.001f) continue;
     const float wantedMin = view_.min[axis] - p[axis] * hidden;
     position[axis] += wantedMin - content_bounds_.min[axis];
@@ -145,7 +148,8 @@ void ScrollRect::OnDrag(PointerEventData& e) {
   if (movementType == MovementType::Elastic) {
     // Past an edge the content follows the finger less and less.
     for (int axis = 0; axis < 2; ++axis)
-      if (offset[axis] != 0.0f) position[axis] -= RubberDelta(offset[axis], view_.max[axis] - view_.min[axis]);
+      if (offset[axis] != 0.0f)
+        position[axis] -= RubberDelta(offset[axis], view_.max[axis] - view_.min[axis]);
   }
   SetContentPosition(position);
 }

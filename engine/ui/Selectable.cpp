@@ -24,7 +24,8 @@ void Selectable::SetTargetGraphic(Image* image) {
 bool Selectable::IsInteractable() const {
   if (!interactable || !isActiveAndEnabled()) return false;
   for (const Transform* t = transform(); t; t = t->parent())
-    if (auto* group = t->gameObject()->GetComponent<CanvasGroup>(); group && group->enabled() && !group->interactable)
+    if (auto* group = t->gameObject()->GetComponent<CanvasGroup>();
+        group && group->enabled() && !group->interactable)
       return false;
   return true;
 }

@@ -1,8 +1,8 @@
 #include "engine/ui/UiLayout.h"
 
 #include <algorithm>
-#include <typeinfo>
 #include <span>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

@@ -18,11 +18,11 @@ inline constexpr glm::vec4 kWarning{0.98f, 0.42f, 0.12f, 1.0f};
 inline constexpr glm::vec4 kDisabled{0.36f, 0.38f, 0.42f, 0.9f};
 inline constexpr glm::vec4 kLabelOutline{0.0f, 0.0f, 0.0f, 0.85f};  // labels over the court
 inline constexpr float kDisabledContentAlpha = 0.55f;               // captions of a disabled control
-inline constexpr glm::vec4 kTextDim{1.0f, 1.0f, 1.0f, 0.5f};       // placeholders
-inline constexpr glm::vec4 kWell{0.16f, 0.19f, 0.27f, 1.0f};       // tracks, boxes, fields
+inline constexpr glm::vec4 kTextDim{1.0f, 1.0f, 1.0f, 0.5f};        // placeholders
+inline constexpr glm::vec4 kWell{0.16f, 0.19f, 0.27f, 1.0f};        // tracks, boxes, fields
 inline constexpr glm::vec4 kWellPressed{0.26f, 0.30f, 0.40f, 1.0f};
 inline constexpr glm::vec4 kWellFocused{0.20f, 0.27f, 0.42f, 1.0f};  // the field being typed into
-inline constexpr glm::vec4 kHandle{1.0f, 1.0f, 1.0f, 1.0f};         // slider knobs
+inline constexpr glm::vec4 kHandle{1.0f, 1.0f, 1.0f, 1.0f};          // slider knobs
 inline constexpr glm::vec4 kHandlePressed{0.72f, 0.86f, 1.0f, 1.0f};
 
 // Sizes.

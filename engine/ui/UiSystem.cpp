@@ -145,7 +145,8 @@ void UiSystem::DrawImage(const UiNode& node, const Image& image, UiDrawList& out
   if (control && control->enabled() && control->tintImage) {
     bool groupInteractable = node.interactable;
     // The control's own node says what the CanvasGroups above it allow.
-    if (control->gameObject() != object) groupInteractable = control->IsInteractable() || !control->interactable;
+    if (control->gameObject() != object)
+      groupInteractable = control->IsInteractable() || !control->interactable;
     color = control->StateColor(groupInteractable);
   }
   color.a *= node.alpha;
@@ -200,7 +201,8 @@ void UiSystem::DrawImage(const UiNode& node, const Image& image, UiDrawList& out
         border / static_cast<float>(atlas.width()), border / static_cast<float>(atlas.height()),
         border / static_cast<float>(atlas.width()), border / static_cast<float>(atlas.height())};
     // The panel picture's middle is flat: a fill cuts the rectangle, not the picture.
-    AddSlicedQuad(out, atlas_.texture(), min, max, atlas_.panelUv(), glm::vec4(radius), borderUv, color, node.clip);
+    AddSlicedQuad(out, atlas_.texture(), min, max, atlas_.panelUv(), glm::vec4(radius), borderUv, color,
+                  node.clip);
     return;
   }
   const Texture& t = **texture;

@@ -26,8 +26,8 @@ class ControlsLookTest : public uitest::UiEventFixture, public ::testing::WithPa
  protected:
   // One column on a portrait screen; two side by side on a landscape one.
   void BuildPanel(bool landscape) {
-    engine::GameObject* panel =
-        controls::CreatePanel(canvas->transform(), "Panel", landscape ? glm::vec2(1220, 660) : glm::vec2(660, 1160));
+    engine::GameObject* panel = controls::CreatePanel(
+        canvas->transform(), "Panel", landscape ? glm::vec2(1220, 660) : glm::vec2(660, 1160));
     engine::GameObject* left = panel;
     engine::GameObject* right = panel;
     if (landscape) {
@@ -36,16 +36,19 @@ class ControlsLookTest : public uitest::UiEventFixture, public ::testing::WithPa
       columns->spacing = 20.0f;
       left = engine::GameObject::Create("Left", &panel->transform());
       right = engine::GameObject::Create("Right", &panel->transform());
-      for (engine::GameObject* c : {left, right}) c->AddComponent<engine::RectTransform>()->sizeDelta = {580, 620};
+      for (engine::GameObject* c : {left, right})
+        c->AddComponent<engine::RectTransform>()->sizeDelta = {580, 620};
     }
     for (engine::GameObject* c : {left, right}) {
       auto* column = c->AddComponent<engine::VerticalLayoutGroup>();
-      column->padding = landscape ? engine::LayoutPadding{} : engine::LayoutPadding{30.0f, 30.0f, 30.0f, 30.0f};
+      column->padding =
+          landscape ? engine::LayoutPadding{} : engine::LayoutPadding{30.0f, 30.0f, 30.0f, 30.0f};
       column->spacing = 16.0f;
       column->childAlignment = engine::TextAnchor::UpperCenter;
       column->childForceExpandWidth = true;
     }
-    auto* title = controls::CreateLabel(&left->transform(), "Settings", {600, 64}, engine::ui_style::kTitleTextSize);
+    auto* title =
+        controls::CreateLabel(&left->transform(), "Settings", {600, 64}, engine::ui_style::kTitleTextSize);
     title->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleCenter);
     volume = controls::CreateSlider(&left->transform(), {600, 96});
     volume->SetValue(0.65f);
@@ -113,10 +116,11 @@ TEST_P(ControlsLookTest, EveryControlReadsOnOnePanel) {
   // Nothing of the list shows below its view.
   ASSERT_TRUE(events.ScreenRect(scroll->gameObject(), node));
   const glm::vec4 below = at(glm::vec2((node.min.x + node.max.x) * 0.5f, node.max.y + 6.0f * scale));
-  EXPECT_NEAR(below.b, engine::ui_style::kPanel.b * engine::ui_style::kPanel.a + 0.2f * (1 - engine::ui_style::kPanel.a),
-              0.03f);
+  EXPECT_NEAR(
+      below.b,
+      engine::ui_style::kPanel.b * engine::ui_style::kPanel.a + 0.2f * (1 - engine::ui_style::kPanel.a),
+      0.03f);
 }
-
 
 INSTANTIATE_TEST_SUITE_P(Screens, ControlsLookTest,
                          ::testing::Values(glm::vec2(720, 1280), glm::vec2(1280, 720)),
@@ -138,7 +142,8 @@ struct StateCase {
   glm::vec4 expected;
 };
 
-class ControlStateLookTest : public uitest::UiEventFixture, public ::testing::WithParamInterface<StateCase> {};
+class ControlStateLookTest : public uitest::UiEventFixture,
+                             public ::testing::WithParamInterface<StateCase> {};
 
 TEST_P(ControlStateLookTest, EachStateHasItsLook) {
   const StateCase& c = GetParam();

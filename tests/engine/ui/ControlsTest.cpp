@@ -25,7 +25,8 @@ class ControlsTest : public uitest::UiEventFixture {
   // Puts a control's centre at (x, y) from the top left of the portrait screen.
   template <typename T>
   T* At(T* control, glm::vec2 at) {
-    control->template GetComponent<engine::RectTransform>()->anchoredPosition = {at.x - 360.0f, 640.0f - at.y};
+    control->template GetComponent<engine::RectTransform>()->anchoredPosition = {at.x - 360.0f,
+                                                                                 640.0f - at.y};
     return control;
   }
   std::vector<engine::Subscription> subscriptions;
@@ -53,7 +54,7 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerInWholeNumbers) {
   for (float v : seen) EXPECT_FLOAT_EQ(v, std::round(v));
   // The knob rides on the value.
   EXPECT_FLOAT_EQ(slider->handleRect()->anchorMin.x, 0.8f);
-  Frames(30);  // a tap past the right end: the maximum
+  Frames(30);                              // a tap past the right end: the maximum
   EXPECT_FLOAT_EQ(slider->value(), 8.0f);  // 700 is beside the 480 px slider: nothing
   Script("0.1 tap 599 640");
   Frames(20);
@@ -132,7 +133,7 @@ TEST_F(ControlsTest, AnInputFieldTakesTypingWhileFocused) {
   EXPECT_EQ(field->textComponent()->text(), "Zo\xC3\xAB");
   EXPECT_FALSE(field->placeholder()->enabled());
   Input::PressKey(engine::Key::Backspace);  // takes the whole ë, both bytes
-  Input::TypeText("e Blue Stars");            // past the limit of six
+  Input::TypeText("e Blue Stars");          // past the limit of six
   Frames(1);
   EXPECT_EQ(field->text(), "Zoe Bl");
   // The caret stands after the text, further right than at the start.
@@ -189,7 +190,8 @@ class ScrollTest : public ControlsTest {
     ControlsTest::SetUp();
     // A 480 x 480 view (448 inside its margins) over 20 rows of 96 and 8 between.
     scroll = controls::CreateScrollView(canvas->transform(), {480.0f, 480.0f});
-    for (int i = 0; i < 20; ++i) controls::CreateButton(scroll->content()->transform(), "Row " + std::to_string(i));
+    for (int i = 0; i < 20; ++i)
+      controls::CreateButton(scroll->content()->transform(), "Row " + std::to_string(i));
     Frames(1);
   }
   float contentY() const { return scroll->content()->anchoredPosition.y; }
@@ -198,7 +200,7 @@ class ScrollTest : public ControlsTest {
 
 TEST_F(ScrollTest, AFlickGlidesOnAndSlowsToAStop) {
   EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 1.0f);  // at the top
-  Script("0.1 drag 360 800 360 600 0.1");  // a quick flick up the screen
+  Script("0.1 drag 360 800 360 600 0.1");                 // a quick flick up the screen
   Frames(14);
   const float released = contentY();
   EXPECT_GT(released, 150.0f);
@@ -240,7 +242,8 @@ TEST_F(ScrollTest, NormalizedPositionRunsFromTheBottomToTheTop) {
 
 TEST_F(ScrollTest, RowsOutsideTheViewAreClippedAndCannotBeTapped) {
   int clicks = 0;
-  auto* last = scroll->content()->transform()->children().back()->gameObject()->GetComponent<engine::Button>();
+  auto* last =
+      scroll->content()->transform()->children().back()->gameObject()->GetComponent<engine::Button>();
   subscriptions.push_back(last->onClick.Subscribe([&] { ++clicks; }));
   engine::UiDrawList list;
   ui.BuildDrawList(kPortrait, glm::mat4(1.0f), list);
@@ -265,7 +268,8 @@ TEST_F(ScrollTest, RowsOutsideTheViewAreClippedAndCannotBeTapped) {
 
 TEST_F(ScrollTest, ADragThatStartsOnARowScrollsInsteadOfClicking) {
   int clicks = 0;
-  auto* row = scroll->content()->transform()->children().front()->gameObject()->GetComponent<engine::Button>();
+  auto* row =
+      scroll->content()->transform()->children().front()->gameObject()->GetComponent<engine::Button>();
   subscriptions.push_back(row->onClick.Subscribe([&] { ++clicks; }));
   Script("0.1 drag 360 480 360 300 0.3");
   Frames(12);

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "UiEventTestUtil.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/platform/Screen.h"
 
 namespace {
 
@@ -64,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EventSystemTest, APressedButtonLooksPressedOnlyWhileTheFingerIsOnIt) {
   int clicks = 0;
   engine::Button* button = ButtonAt({360, 640}, &clicks);
-  Script("0.1 finger 1 down 360 640\n0.3 finger 1 move 360 1000\n0.5 finger 1 move 360 650\n0.7 finger 1 up 360 650");
+  Script(
+      "0.1 finger 1 down 360 640\n0.3 finger 1 move 360 1000\n0.5 finger 1 move 360 650\n0.7 finger 1 up 360 "
+      "650");
   Frames(12);  // 0.2 s: down
   EXPECT_TRUE(button->pressed());
   Frames(12);  // 0.4 s: slid off
@@ -83,8 +85,10 @@ TEST_F(EventSystemTest, TwoFingersInOneFramePressTwoButtonsIndependently) {
   engine::Button* b = ButtonAt({520, 900}, &right);
   a->GetComponent<engine::RectTransform>()->sizeDelta = {280.0f, 96.0f};
   b->GetComponent<engine::RectTransform>()->sizeDelta = {280.0f, 96.0f};
-  Script("0.1 finger 1 down 200 400\n0.1 finger 2 down 520 900\n0.3 finger 1 up 200 400\n0.5 finger 2 move 520 1200\n"
-         "0.6 finger 2 up 520 1200");
+  Script(
+      "0.1 finger 1 down 200 400\n0.1 finger 2 down 520 900\n0.3 finger 1 up 200 400\n0.5 finger 2 move 520 "
+      "1200\n"
+      "0.6 finger 2 up 520 1200");
   Frames(12);
   EXPECT_TRUE(a->pressed());
   EXPECT_TRUE(b->pressed());
@@ -102,8 +106,9 @@ TEST_F(EventSystemTest, ATouchTheInterfaceTakesIsHiddenFromTheGameForItsWholeLif
   int clicks = 0;
   ButtonAt({360, 640}, &clicks);
   // Finger 1 on the button, slides onto the court; finger 2 on the court, slides over the button.
-  Script("0.1 finger 1 down 360 640\n0.1 finger 2 down 360 1100\n0.2 finger 1 move 360 1000\n"
-         "0.2 finger 2 move 360 640\n0.3 finger 1 up 360 1000\n0.3 finger 2 up 360 640");
+  Script(
+      "0.1 finger 1 down 360 640\n0.1 finger 2 down 360 1100\n0.2 finger 1 move 360 1000\n"
+      "0.2 finger 2 move 360 640\n0.3 finger 1 up 360 1000\n0.3 finger 2 up 360 640");
   int gameBegan = 0, gameEnded = 0, uiFrames = 0;
   for (int frame = 0; frame < 30; ++frame) {
     Frames(1);
@@ -213,8 +218,9 @@ TEST_F(EventSystemTest, DragAndDropReachesTheTargetUnderTheFinger) {
   EXPECT_EQ(second->log, (std::vector<std::string>{"enter", "drop", "exit"}));
   EXPECT_NEAR(item->dragTravel.x, 300.0f, 1.0f);
   EXPECT_NEAR(item->dragTravel.y, 600.0f, 1.0f);  // screen y runs down
-  Frames(40);  // dropped on nothing: the drag still ends
-  EXPECT_EQ(item->log, (std::vector<std::string>{"enter", "begin", "exit", "end", "enter", "begin", "exit", "end"}));
+  Frames(40);                                     // dropped on nothing: the drag still ends
+  EXPECT_EQ(item->log,
+            (std::vector<std::string>{"enter", "begin", "exit", "end", "enter", "begin", "exit", "end"}));
   EXPECT_EQ(second->dropped, item->gameObject());
 }
 

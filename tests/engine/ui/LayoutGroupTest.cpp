@@ -30,7 +30,8 @@ engine::LayoutGroup* Padded(engine::LayoutGroup* g) {
 }
 
 template <typename T>
-std::function<engine::LayoutGroup*(engine::GameObject*)> Line(engine::TextAnchor a, bool expandW, bool expandH) {
+std::function<engine::LayoutGroup*(engine::GameObject*)> Line(engine::TextAnchor a, bool expandW,
+                                                              bool expandH) {
   return [=](engine::GameObject* go) {
     auto* g = go->AddComponent<T>();
     g->spacing = 10.0f;
@@ -42,7 +43,8 @@ std::function<engine::LayoutGroup*(engine::GameObject*)> Line(engine::TextAnchor
 }
 
 std::function<engine::LayoutGroup*(engine::GameObject*)> Grid(engine::TextAnchor a,
-                                                               engine::GridLayoutGroup::Constraint c, int count) {
+                                                              engine::GridLayoutGroup::Constraint c,
+                                                              int count) {
   return [=](engine::GameObject* go) {
     auto* g = go->AddComponent<engine::GridLayoutGroup>();
     g->cellSize = {120.0f, 80.0f};
@@ -59,23 +61,34 @@ using engine::TextAnchor;
 using Constraint = engine::GridLayoutGroup::Constraint;
 
 const GroupCase kCases[] = {
-    {"ColumnUpperCenter", Line<engine::VerticalLayoutGroup>(TextAnchor::UpperCenter, false, false),
+    {"ColumnUpperCenter",
+     Line<engine::VerticalLayoutGroup>(TextAnchor::UpperCenter, false, false),
      {kThree[0], kThree[1], kThree[2]},
      {{260, 470, 460, 520}, {285, 530, 435, 590}, {310, 600, 410, 640}}},
-    {"ColumnStretched", Line<engine::VerticalLayoutGroup>(TextAnchor::UpperLeft, true, true),
+    {"ColumnStretched",
+     Line<engine::VerticalLayoutGroup>(TextAnchor::UpperLeft, true, true),
      {kThree[0], kThree[1], kThree[2]},
-     {{80, 470, 640, 470 + 50 + 170.0f / 3}, {80, 480 + 50 + 170.0f / 3, 640, 480 + 110 + 340.0f / 3},
+     {{80, 470, 640, 470 + 50 + 170.0f / 3},
+      {80, 480 + 50 + 170.0f / 3, 640, 480 + 110 + 340.0f / 3},
       {80, 490 + 110 + 340.0f / 3, 640, 810}}},
-    {"RowMiddleLeft", Line<engine::HorizontalLayoutGroup>(TextAnchor::MiddleLeft, false, false),
+    {"RowMiddleLeft",
+     Line<engine::HorizontalLayoutGroup>(TextAnchor::MiddleLeft, false, false),
      {kThree[0], kThree[1], kThree[2]},
      {{80, 615, 280, 665}, {290, 610, 440, 670}, {450, 620, 550, 660}}},
-    {"RowLowerRightFullHeight", Line<engine::HorizontalLayoutGroup>(TextAnchor::LowerRight, false, true),
+    {"RowLowerRightFullHeight",
+     Line<engine::HorizontalLayoutGroup>(TextAnchor::LowerRight, false, true),
      {kThree[0], kThree[1], kThree[2]},
      {{170, 470, 370, 810}, {380, 470, 530, 810}, {540, 470, 640, 810}}},
-    {"GridFlexible", Grid(TextAnchor::UpperLeft, Constraint::Flexible, 0),
+    {"GridFlexible",
+     Grid(TextAnchor::UpperLeft, Constraint::Flexible, 0),
      {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}},
-     {{80, 470, 200, 550}, {210, 470, 330, 550}, {340, 470, 460, 550}, {470, 470, 590, 550}, {80, 560, 200, 640}}},
-    {"GridTwoColumnsCentred", Grid(TextAnchor::MiddleCenter, Constraint::FixedColumnCount, 2),
+     {{80, 470, 200, 550},
+      {210, 470, 330, 550},
+      {340, 470, 460, 550},
+      {470, 470, 590, 550},
+      {80, 560, 200, 640}}},
+    {"GridTwoColumnsCentred",
+     Grid(TextAnchor::MiddleCenter, Constraint::FixedColumnCount, 2),
      {{1, 1}, {1, 1}, {1, 1}},
      {{235, 555, 355, 635}, {365, 555, 485, 635}, {235, 645, 355, 725}}},
 };
@@ -84,7 +97,8 @@ struct Screen {
   const char* name;
   glm::vec2 size;
 };
-const Screen kScreens[] = {{"Portrait720x1280", {720, 1280}}, {"Landscape1280x720", {1280, 720}},
+const Screen kScreens[] = {{"Portrait720x1280", {720, 1280}},
+                           {"Landscape1280x720", {1280, 720}},
                            {"Portrait1080x1920", {1080, 1920}}};
 
 class LayoutGroupTest : public ::testing::TestWithParam<std::tuple<GroupCase, Screen>> {
@@ -95,7 +109,8 @@ class LayoutGroupTest : public ::testing::TestWithParam<std::tuple<GroupCase, Sc
 TEST_P(LayoutGroupTest, ChildrenLandWhereTheGroupPutsThem) {
   const auto& [c, screen] = GetParam();
   engine::Canvas* canvas = uitest::MakeCanvas();
-  engine::GameObject* panel = Widget("Panel", canvas->transform(), RectSpec{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 400}});
+  engine::GameObject* panel = Widget("Panel", canvas->transform(),
+                                     RectSpec{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 400}});
   c.make(panel);
   std::vector<engine::GameObject*> children;
   for (std::size_t i = 0; i < c.sizes.size(); ++i) {
@@ -123,7 +138,8 @@ TEST_P(LayoutGroupTest, ChildrenLandWhereTheGroupPutsThem) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, LayoutGroupTest, ::testing::Combine(::testing::ValuesIn(kCases), ::testing::ValuesIn(kScreens)),
+INSTANTIATE_TEST_SUITE_P(Groups, LayoutGroupTest,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::ValuesIn(kScreens)),
                          [](const auto& p) {
                            return std::get<0>(p.param).name + "_" + std::get<1>(p.param).name;
                          });
@@ -137,7 +153,8 @@ TEST(LayoutGroupFit, AListGrowsToHoldItsRows) {
   group->spacing = 8.0f;
   group->padding.top = 4.0f;
   group->resizeToFit = true;
-  for (int i = 0; i < 3; ++i) Widget("Row", &list->transform(), RectSpec{{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {100, 50}});
+  for (int i = 0; i < 3; ++i)
+    Widget("Row", &list->transform(), RectSpec{{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {100, 50}});
   engine::UiLayout layout;
   layout.Resolve(*canvas, {720, 1280});
   const engine::UiNode* node = layout.Find(list);

@@ -60,7 +60,8 @@ Picture Rasterise(const engine::UiDrawList& list, int width, int height, glm::ve
           const glm::vec2 p{static_cast<float>(x) + 0.50013f, static_cast<float>(y) + 0.50031f};
           // The renderer's scissor.
           const glm::vec4& clip = batch.clip;
-          if (clip.z > 0.0f && (p.x < clip.x || p.x >= clip.x + clip.z || p.y < clip.y || p.y >= clip.y + clip.w))
+          if (clip.z > 0.0f &&
+              (p.x < clip.x || p.x >= clip.x + clip.z || p.y < clip.y || p.y >= clip.y + clip.w))
             continue;
           const float wa = Edge(b.position, c.position, p) / area;
           const float wb = Edge(c.position, a.position, p) / area;
