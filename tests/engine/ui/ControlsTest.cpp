@@ -9,6 +9,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -278,5 +279,53 @@ TEST_F(ScrollTest, ADragThatStartsOnARowScrollsInsteadOfClicking) {
   EXPECT_FALSE(row->pressed());
   EXPECT_GT(contentY(), 100.0f);
 }
+
+}  // namespace
+
+namespace {
+
+// A sideways strip pulled 200 px past its left end and let go.
+struct PullCase {
+  std::string name;
+  engine::ScrollRect::MovementType type;
+  float leastDuringPull, mostDuringPull;  // content x while held
+  float afterLeast, afterMost;            // content x a second after
+};
+
+class SidewaysPullTest : public ControlsTest, public ::testing::WithParamInterface<PullCase> {};
+
+TEST_P(SidewaysPullTest, TheEdgeHoldsAsItsMovementTypeSays) {
+  const PullCase& c = GetParam();
+  engine::ScrollRect* scroll = controls::CreateScrollView(canvas->transform(), {480.0f, 200.0f});
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  scroll->movementType = c.type;
+  engine::RectTransform* content = scroll->content();
+  // Anchored to the view's left, 1200 wide: a row of cards.
+  content->anchorMin = {0.0f, 0.0f};
+  content->anchorMax = {0.0f, 1.0f};
+  content->pivot = {0.0f, 0.5f};
+  content->sizeDelta = {1200.0f, 0.0f};
+  content->GetComponent<engine::LayoutGroup>()->SetEnabled(false);
+  Frames(1);
+  Script("0.1 finger 1 down 300 640\n0.2 finger 1 move 500 640\n0.5 finger 1 up 500 640");
+  Frames(20);
+  EXPECT_GE(content->anchoredPosition.x, c.leastDuringPull);
+  EXPECT_LE(content->anchoredPosition.x, c.mostDuringPull);
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0.0f);  // the other axis stays put
+  Frames(60);
+  EXPECT_GE(content->anchoredPosition.x, c.afterLeast - 0.5f);
+  EXPECT_LE(content->anchoredPosition.x, c.afterMost + 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Movement, SidewaysPullTest,
+    ::testing::Values(PullCase{"Elastic", engine::ScrollRect::MovementType::Elastic, 20.0f, 199.0f, 0.0f,
+                               0.0f},
+                      PullCase{"Clamped", engine::ScrollRect::MovementType::Clamped, 0.0f, 0.0f, 0.0f, 0.0f},
+                      // Nothing pulls it back; what is left of the pull's speed carries it on a little.
+                      PullCase{"Unrestricted", engine::ScrollRect::MovementType::Unrestricted, 200.0f, 200.0f,
+                               200.0f, 260.0f}),
+    [](const auto& p) { return p.param.name; });
 
 }  // namespace
