@@ -179,6 +179,23 @@ TEST_F(ControlsTest, EscapeOrTheBackKeyClosesTheKeyboard) {
   EXPECT_EQ(ended, 1);
 }
 
+TEST_F(ControlsTest, ALongTextSlidesLeftToKeepTheCaretInView) {
+  engine::InputField* field = controls::CreateInputField(canvas->transform(), "Name");
+  Script("0.1 tap 360 640");
+  Frames(15);
+  ASSERT_TRUE(field->isFocused());
+  Input::TypeText("Associazione Sportiva Pallavolo Quenza");
+  Frames(1);
+  auto* textRect = field->textComponent()->GetComponent<engine::RectTransform>();
+  EXPECT_LT(textRect->anchoredPosition.x, -50.0f);
+  engine::UiNode area, caret;
+  ASSERT_TRUE(events.ScreenRect(textRect->transform()->parent()->gameObject(), area));
+  ASSERT_TRUE(events.ScreenRect(field->caret()->gameObject(), caret));
+  EXPECT_GE(caret.min.x, area.min.x);
+  EXPECT_LE(caret.max.x, area.max.x + 0.5f);
+  EXPECT_GT(caret.min.x, area.max.x - 20.0f);  // at the right end
+}
+
 TEST(LimitCodePoints, CutsWholeCharacters) {
   EXPECT_EQ(engine::LimitCodePoints("\xC4\x86iri\xC4\x87", 2), "\xC4\x86i");
   EXPECT_EQ(engine::LimitCodePoints("abc", 0), "abc");
