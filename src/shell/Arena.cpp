@@ -18,7 +18,6 @@ using engine::MeshBuilder;
 namespace A = ArenaSize;
 
 const glm::vec4 kWhite(1.0f);
-const char* const kBallModels[] = {"models/ball_classic.glb", "models/ball_tricolour.glb", "models/ball_bands.glb"};
 // A real ball is a few pixels across from the end line on a phone.
 constexpr float kBallLookScale = 2.0f;
 constexpr float kBallShadowRadius = 2.5f;
