@@ -39,10 +39,13 @@ class PlayBinding : public Tracked {
   }
   void Play() {
     CheckAlive();
+    ++presses;
+    const bool more = goesOn;
     engine::World::Current().scenes().LoadScene(scene_);
-    ++presses;  // the handler goes on after asking for the scene
+    if (more) presses += 10;  // the handler goes on after asking for the scene
   }
   int presses = 0;
+  bool goesOn = false;
 
  private:
   std::string scene_;
@@ -105,6 +108,15 @@ TEST_F(SceneSwitchTest, TwoHandlersTheFirstSwitchingScenes) {
   EXPECT_EQ(engine::GameObject::Find("Panel"), nullptr);
   EXPECT_NE(engine::GameObject::Find("Court"), nullptr);
   EXPECT_TRUE(gAlive.empty()) << "the menu's components are freed at the switch";
+}
+
+TEST_F(SceneSwitchTest, AHandlerGoesOnAfterAskingForAScene) {
+  play->goesOn = true;
+  ASSERT_TRUE(button->Click());
+  EXPECT_EQ(gCallsOnFreed, 0);
+  EXPECT_EQ(play->presses, 11) << "its own object is still there";
+  world.Frame(1.0f / 60.0f);
+  EXPECT_EQ(world.scenes().GetActiveScene()->name(), "Stage");
 }
 
 TEST_F(SceneSwitchTest, LoadsAskedInOneFrameRunInOrder) {
