@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Assert.h"
@@ -26,6 +27,8 @@ struct Mistake {
   const char* message;  // what the assert says
   std::function<void(engine::GameObject&, int steps)> fallback;  // what a player's build does instead
 };
+
+void PrintTo(const Mistake& m, std::ostream* out) { *out << m.name; }
 
 class WiringMistakeDeathTest : public ::testing::TestWithParam<Mistake> {};
 
