@@ -39,7 +39,8 @@ class World {
 
   // One whole frame of `realDeltaTime` real seconds. The order:
   //   1. input
-  //   2. scene loads in progress advance
+  //   2. the scene step: loads asked for since the last frame take effect,
+  //      then loads in progress advance
   //   3. Start of components that have not started
   //   4. zero or more fixed steps, each: FixedUpdate of every active
   //      component, the physics step with its contact callbacks, then the
