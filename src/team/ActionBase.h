@@ -261,6 +261,9 @@ class ActionBase : public engine::Component {
   // The last turn that found the body already facing its direction.
   glm::vec3 facedDir_{0.0f};
   glm::quat facedFor_{0.0f, 0.0f, 0.0f, 0.0f};
+  // The yaw the last FaceDirection set, and the rotation that gave.
+  float yawSet_ = 0.0f;
+  glm::quat setFor_{0.0f, 0.0f, 0.0f, 0.0f};
   engine::Subscription startServeSub_;
   engine::Subscription attackSub_;
   engine::Subscription scoreSub_;

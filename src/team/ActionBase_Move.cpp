@@ -118,8 +118,13 @@ float ActionBase::FacingYaw() {
 void ActionBase::FaceDirection(const glm::vec3& dir) {
   if (dir.x * dir.x + dir.z * dir.z < 1e-10f) return;
   const float yaw = YawOf(dir);
-  if (std::abs(WrapAngle(yaw - FacingYaw())) < 1e-5f) return;
+  // Still as this set it, the body faces the yaw set to a few ulps, and a
+  // turn far from it needs no closer look: the answer is the same.
+  const bool farFromSet = SameBits(transform()->rotation(), setFor_) && std::abs(WrapAngle(yaw - yawSet_)) >= 1e-3f;
+  if (!farFromSet && std::abs(WrapAngle(yaw - FacingYaw())) < 1e-5f) return;
   transform()->SetRotation(YawRotation(yaw));
+  yawSet_ = yaw;
+  setFor_ = transform()->rotation();
 }
 
 void ActionBase::TurnToward(const glm::vec3& dir, float maxRadians) {
