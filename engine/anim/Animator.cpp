@@ -42,7 +42,8 @@ int Animator::Add(int id, std::string name, AnimatorParameterType type, float va
   return static_cast<int>(ids_.size()) - 1;
 }
 
-void Animator::Store(int slot, float value) {
+// The setters and the rechecks run many times a frame; inline in this file.
+inline void Animator::Store(int slot, float value) {
   const auto i = static_cast<std::size_t>(slot);
   const bool changed = values_[i] != value;
   values_[i] = value;
@@ -61,7 +62,10 @@ void Animator::AddParameter(std::string_view name, AnimatorParameterType type, f
   Add(id, std::string(name), type, defaultValue);
 }
 
-int Animator::Ensure(int id, AnimatorParameterType type) {
+inline int Animator::Ensure(int id, AnimatorParameterType type) {
+  // Find's first guess, without the call.
+  const std::uint8_t hint = findHint_[static_cast<std::uint32_t>(id) & 31u];
+  if (hint < ids_.size() && ids_[hint] == id) return hint;
   if (const int slot = Find(id); slot >= 0) return slot;
   // Unknown parameters are created on first use, as a controller built from
   // data may lack one; the value is still kept for readers.
@@ -183,7 +187,7 @@ void Animator::RecheckChanged() {
   allChanged_ = false;
 }
 
-void Animator::Recheck(std::size_t test) {
+inline void Animator::Recheck(std::size_t test) {
   const bool now = Holds(tests_[test]);
   if (now == static_cast<bool>(testHolds_[test])) return;
   testHolds_[test] = now;
@@ -193,13 +197,13 @@ void Animator::Recheck(std::size_t test) {
   SetHolds(state, failing_[state] == 0);
 }
 
-void Animator::SetHolds(std::size_t state, bool holds) {
+inline void Animator::SetHolds(std::size_t state, bool holds) {
   const std::uint64_t bit = std::uint64_t{1} << (state % 64);
   if (holds) holds_[state / 64] |= bit;
   else holds_[state / 64] &= ~bit;
 }
 
-bool Animator::Holds(const Test& t) const {
+inline bool Animator::Holds(const Test& t) const {
   const float v = t.slot >= 0 ? values_[static_cast<std::size_t>(t.slot)] : 0.0f;
   switch (t.op) {
     case AnimatorCondition::Op::Equals:

@@ -236,6 +236,9 @@ class ActionBase : public engine::Component {
   void StepToward(const glm::vec3& target, float maxStep);
   void TurnToward(const glm::vec3& target, float maxRadians);
   void FaceDirection(const glm::vec3& dir);
+  // The yaw the body faces; remembered for the rotation it was found for,
+  // since most steps turn nobody.
+  float FacingYaw();
   void SetGravity(bool on);
   void SetParam(int hash, int value);
   int GetParam(int hash) const;
@@ -253,6 +256,14 @@ class ActionBase : public engine::Component {
   float life_ = 0.0f;  // used only when the template has no life bar
   float verticalSpeed_ = 0.0f;
   bool gravityOn_ = true;
+  glm::quat yawFor_{0.0f, 0.0f, 0.0f, 0.0f};  // no rotation: none found yet
+  float facingYaw_ = 0.0f;
+  // The last turn that found the body already facing its direction.
+  glm::vec3 facedDir_{0.0f};
+  glm::quat facedFor_{0.0f, 0.0f, 0.0f, 0.0f};
+  // The yaw the last FaceDirection set, and the rotation that gave.
+  float yawSet_ = 0.0f;
+  glm::quat setFor_{0.0f, 0.0f, 0.0f, 0.0f};
   engine::Subscription startServeSub_;
   engine::Subscription attackSub_;
   engine::Subscription scoreSub_;

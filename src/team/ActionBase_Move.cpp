@@ -2,6 +2,7 @@
 // contact colliders and the reset of every action.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -29,6 +30,13 @@ float WrapAngle(float a) {
 }
 
 glm::quat YawRotation(float yaw) { return glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f)); }
+
+// Bit for bit: the same inputs give the same answer, where == would take
+// -0 for 0.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 }  // namespace
 
@@ -98,18 +106,38 @@ void ActionBase::Move_DefendPos(ActionState state, float netFront) {
   StepToward(glm::vec3(x, CurrentPos.y, netFront), NormalSpeed * engine::Time::deltaTime * weakness);
 }
 
+float ActionBase::FacingYaw() {
+  const glm::quat q = transform()->rotation();
+  if (!SameBits(q, yawFor_)) {
+    yawFor_ = q;
+    facingYaw_ = YawOf(q * glm::vec3(0.0f, 0.0f, 1.0f));
+  }
+  return facingYaw_;
+}
+
 void ActionBase::FaceDirection(const glm::vec3& dir) {
   if (dir.x * dir.x + dir.z * dir.z < 1e-10f) return;
   const float yaw = YawOf(dir);
-  if (std::abs(WrapAngle(yaw - YawOf(transform()->forward()))) < 1e-5f) return;
+  // Still as this set it, the body faces the yaw set to a few ulps, and a
+  // turn far from it needs no closer look: the answer is the same.
+  const bool farFromSet = SameBits(transform()->rotation(), setFor_) && std::abs(WrapAngle(yaw - yawSet_)) >= 1e-3f;
+  if (!farFromSet && std::abs(WrapAngle(yaw - FacingYaw())) < 1e-5f) return;
   transform()->SetRotation(YawRotation(yaw));
+  yawSet_ = yaw;
+  setFor_ = transform()->rotation();
 }
 
 void ActionBase::TurnToward(const glm::vec3& dir, float maxRadians) {
   if (dir.x * dir.x + dir.z * dir.z < 1e-10f) return;
-  const float current = YawOf(transform()->forward());
+  // The same direction again, unturned since: facing it still.
+  if (SameBits(dir, facedDir_) && SameBits(transform()->rotation(), facedFor_)) return;
+  const float current = FacingYaw();
   const float delta = WrapAngle(YawOf(dir) - current);
-  if (std::abs(delta) < 1e-5f) return;
+  if (std::abs(delta) < 1e-5f) {
+    facedDir_ = dir;
+    facedFor_ = yawFor_;
+    return;
+  }
   const float step = std::clamp(delta, -maxRadians, maxRadians);
   transform()->SetRotation(YawRotation(current + step));
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "team/BodyTestKit.h"
@@ -242,6 +243,46 @@ TEST_F(ActionBaseMoveTest, SwitchingOffStopsEverythingAndUnsubscribes) {
   a->HoldingBall = false;
   game::BallEvent::GameStartEvent.Raise();
   EXPECT_FALSE(a->HoldingBall) << "nor to the rally start";
+}
+
+// Turning remembers what it found for the rotation it found it for; a turn
+// from outside in between must be seen, and the answer match a body that
+// never turned before.
+TEST_F(ActionBaseMoveTest, TurningSeesARotationSetFromOutside) {
+  game::ActionBase* a = court.MakePlayer(0, true, 1, glm::vec3(-20.0f, 3.0f, -40.0f));
+  court.AddPlayer(60);
+  game::ActionBase* fresh = court.MakePlayer(1, true, 2, glm::vec3(20.0f, 3.0f, -40.0f));
+  const glm::vec3 ahead(0.0f, 0.0f, 1.0f);
+  const glm::quat facingAhead(1.0f, 0.0f, 0.0f, 0.0f);
+  const glm::quat sideways = glm::angleAxis(1.2f, glm::vec3(0.0f, 1.0f, 0.0f));
+  struct Row {
+    const char* name;
+    void (*turn)(game::ActionBase&, const glm::vec3&);
+  };
+  const Row rows[] = {
+      {"look", [](game::ActionBase& p, const glm::vec3& dir) { p.Lookforward(dir); }},
+      {"face the ball", [](game::ActionBase& p, const glm::vec3&) { p.BodyFacingtoBall(); }},
+  };
+  court.Frames(1);
+  // With the ball straight ahead of the one turning, facing it is facing ahead.
+  const auto turn = [&](const Row& r, game::ActionBase& p) {
+    court.ballpos()->SetPosition(p.transform()->position() + glm::vec3(0.0f, 27.0f, 400.0f));
+    r.turn(p, ahead);
+  };
+  for (const Row& r : rows) {
+    a->transform()->SetRotation(facingAhead);
+    turn(r, *a);
+    turn(r, *a);  // already facing: nothing to do, and remembered
+    EXPECT_EQ(a->transform()->rotation(), facingAhead) << r.name;
+    a->transform()->SetRotation(sideways);
+    fresh->transform()->SetRotation(sideways);
+    turn(r, *a);
+    turn(r, *fresh);
+    const glm::quat turned = a->transform()->rotation();
+    EXPECT_NE(turned, sideways) << r.name;
+    const glm::quat expected = fresh->transform()->rotation();
+    EXPECT_EQ(std::memcmp(&turned, &expected, sizeof(glm::quat)), 0) << r.name;
+  }
 }
 
 }  // namespace
