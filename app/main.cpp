@@ -76,6 +76,7 @@ const CLI::Validator kOddSets(
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::DataFolder::SetApplicationFolder("quenza-volleyball");
   CLI::App cli{"Quenza Volleyball: six against six women's indoor volleyball", "quenza"};
   cli.set_version_flag("--version", std::string("Quenza Volleyball ") + QUENZA_VERSION);
 

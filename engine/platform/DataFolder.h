@@ -6,9 +6,10 @@ namespace engine {
 
 class DataFolder {
  public:
-  // $XDG_DATA_HOME/quenza-volleyball, else ~/.local/share/quenza-volleyball,
-  // unless an override was set (--data-dir).
+  // $XDG_DATA_HOME/<application>, else ~/.local/share/<application>, unless
+  // an override was set (--data-dir). The program names its own folder.
   static std::string persistentDataPath();
+  static void SetApplicationFolder(const std::string& name);
   static void SetPersistentDataPath(const std::string& path);
   // Where read-only content resources live; QUENZA_CONTENT_DIR overrides
   // the built-in location.
