@@ -8,6 +8,7 @@
 #include "control/InputTouchManager.h"
 #include "control/ServeControls.h"
 #include "control/Setter_Ring_Manager.h"
+#include "control/SpikePanelManager.h"
 #include "control/UiTouch.h"
 #include "control/blockController.h"
 #include "control/lightRingEventListener.h"
@@ -41,6 +42,9 @@ constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr glm::vec4 kPanel{0.1f, 0.35f, 0.9f, 0.75f};
 constexpr glm::vec4 kDumpPanel{0.95f, 0.45f, 0.1f, 0.8f};
 constexpr glm::vec4 kQuickPanel{0.8f, 0.2f, 0.9f, 0.8f};
+
+// Big enough for a thumb from the serve view behind the server.
+constexpr float kPowerRingRadius = 8.0f;
 
 // A flat ring in the x-y plane (facing +z) from `inner` to `outer` radius.
 engine::MeshDataPtr RingMesh(const std::string& name, float inner, float outer, const glm::vec4& color,
@@ -158,7 +162,7 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
     // from its centre is the aim; the whole ring spans the opponent's court.
     if (gTouchTargets) {
       auto* face = meter->AddComponent<engine::BoxCollider>();
-      face->SetSize({8.0f, 8.0f, 0.1f});
+      face->SetSize({2.0f * kPowerRingRadius, 2.0f * kPowerRingRadius, 0.1f});
       face->SetTrigger(true);
       face->SetEnabled(false);
       if (auto* gauge = meter->GetComponent<ballHitPower>()) {
@@ -166,8 +170,8 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
         gauge->powerCol = face;
       }
     }
-    input->powerRingRadius = 4.0f;
-    Visual(meter, "Ring", RingMesh("powerRing", 3.2f, 4.0f, kYellow));
+    input->powerRingRadius = kPowerRingRadius;
+    Visual(meter, "Ring", RingMesh("powerRing", 0.8f * kPowerRingRadius, kPowerRingRadius, kYellow));
     Visual(meter, "Centre", RingMesh("powerRingCentre", 0.0f, 0.35f, kWhite, 12));
     input->powerRing = meter;
   }
@@ -214,6 +218,22 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
   Target(spikePanel, InputTouchManager::kTargetLayer, {92.8f, 0.2f, 91.0f});
   GameObject* spikeFace = Visual(spikePanel, "Face", PanelMesh("spikePanel", {92.8f, 91.0f}, kPanel));
   spikeFace->transform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(90.0f, 0.0f, 0.0f))));
+  // Its power gauge: a bar along the net that fills from the left.
+  GameObject* gaugeBar = GameObject::Create("Gauge", &spikePanel->transform());
+  gaugeBar->transform().SetLocalPosition({-46.4f, 0.3f, -40.0f});
+  {
+    engine::MeshBuilder bar("spikeGauge");
+    bar.Quad({46.4f, 0.0f, 0.0f}, {92.8f, 0.0f, 0.0f}, {0.0f, 0.0f, -6.0f}, kWhite);
+    bar.Quad({46.4f, 0.0f, 0.0f}, {0.0f, 0.0f, -6.0f}, {92.8f, 0.0f, 0.0f}, kWhite);
+    auto* renderer = gaugeBar->AddComponent<engine::MeshRenderer>();
+    renderer->SetMeshData(bar.Build());
+    renderer->SetCastShadows(false);
+  }
+  auto* spikeGauge = spikePanel->AddComponent<SpikePanelManager>();
+  spikeGauge->ballEvent = parts.ball;
+  spikeGauge->FillBar = gaugeBar;
+  spikeGauge->FillImage = gaugeBar->GetComponent<engine::MeshRenderer>();
+  spikeGauge->spikePanelimage = spikeFace->GetComponent<engine::MeshRenderer>();
   spikePanel->SetActive(false);
   input->spikePanel = spikePanel;
 

@@ -68,6 +68,7 @@ class TouchPlayer : public engine::Component {
   bool done = false;
   std::string error;
   int setterChoice = 0;
+  bool spikePanel = false;  // the assist chosen before the match
 
   void Update() override {
     if (done) return;
@@ -86,6 +87,7 @@ class TouchPlayer : public engine::Component {
       gd.TotalGameSets = 1;
       gd.GameSet = 1;
       gd.LineUps_Reset = true;
+      gd.P1_SpikePanel_Mode = spikePanel;
       loaded_ = engine::World::Current().scenes().LoadScene(SceneNames::kStage);
       return;
     }
@@ -187,12 +189,13 @@ class TouchPlayer : public engine::Component {
     if (Up(input->powerRing)) {
       // Aim a little off centre: toward the middle of the far court.
       const glm::vec3 c = input->powerRing->transform().position();
-      TapCourt(c + glm::vec3(0.0f, -0.3f, 0.0f), "power ring", 8.0f);
+      TapCourt(c + glm::vec3(0.0f, -0.3f, 0.0f), "power ring", 2.0f * input->powerRingRadius);
       ++played.powerTaps;
       return;
     }
     if (Up(input->spikePanel)) {
-      TapCourt(glm::vec3(10.0f, 3.1f, ball->P1Turn ? 50.0f : -50.0f), "spike panel", 91.0f);
+      // Deep in the far court, off the middle.
+      TapCourt(glm::vec3(15.0f, 3.1f, ball->P1Turn ? 60.0f : -60.0f), "spike panel", 40.0f);
       ++played.spikeTaps;
       return;
     }
@@ -252,54 +255,93 @@ class TouchMatch : public ::testing::Test {
   std::string dir_, previous_;
 };
 
-TEST_F(TouchMatch, APersonPlaysAWholeMatchThroughTheRealControls) {
+struct MatchRun {
+  std::string report;
+  Played played;
+  int p1Points = 0, p2Points = 0;
+  int aces[2] = {0, 0}, perfect[2] = {0, 0}, attempts[2] = {0, 0}, attackPoints[2] = {0, 0}, blocks[2] = {0, 0};
+  int p1Serves = 0;
+};
+
+// One match of 15 points, one set, side 1 played by touch.
+MatchRun PlayByTouch(bool spikePanel, std::uint64_t seed) {
+  MatchRun run;
   engine::ApplicationOptions options;
   options.headless = true;
-  options.seed = 7;
+  options.seed = seed;
   if (const char* log = getenv("TOUCH_LOG")) engine::Log::Open(log);
   engine::Application app(options);
   engine::InputSystem inputs;
   app.world().AddSystem(&inputs);
   engine::UiSystem ui;
   std::string error;
-  ASSERT_TRUE(ui.LoadFonts(error)) << error;
-  ASSERT_TRUE(Boot(app, BootOptions{}, &error)) << error;
+  EXPECT_TRUE(ui.LoadFonts(error)) << error;
+  EXPECT_TRUE(Boot(app, BootOptions{}, &error)) << error;
   GameObject* playerObject = GameObject::Create("TouchPlayer");
   auto* player = playerObject->AddComponent<TouchPlayer>();
   player->ui = &ui;
+  player->spikePanel = spikePanel;
   app.world().scenes().DontDestroyOnLoad(playerObject);
 
   app.Run();
-  ASSERT_TRUE(player->error.empty()) << player->error;
-  ASSERT_TRUE(player->done);
+  app.world().RemoveSystem(&inputs);
+  EXPECT_TRUE(player->error.empty()) << player->error;
+  EXPECT_TRUE(player->done);
   Stage1Handles* stage = Stage1Handles::Instance;
-  ASSERT_NE(stage, nullptr);
+  if (!stage || !stage->stats || !stage->score) {
+    ADD_FAILURE() << "no match scene";
+    return run;
+  }
   const Game_Statistics& stats = *stage->stats;
   const GameScoreManager& score = *stage->score;
-  const std::string report = MatchReport(score, stats);
-  std::printf("%s", report.c_str());
-  const Played& p = player->played;
-  std::printf(
-      "taps: serve %d, computer-serve %d, power ring %d, spike panel %d, target ring %d, setter %d, block %d; "
-      "blocks held by side 1 %d; smallest target %.0f px (%s)\n",
-      p.serveTaps, p.tapServes, p.powerTaps, p.spikeTaps, p.ringTaps, p.setterTaps, p.blockTaps, p.humanBlocksHeld,
-      p.smallestTargetPx, p.smallestTarget.c_str());
+  run.played = player->played;
+  const Played& p = run.played;
+  char line[512];
+  std::snprintf(line, sizeof line,
+                "Taps: serve %d, computer serve %d, power ring %d, spike panel %d, target ring %d, setter %d, "
+                "block %d\nBlocks held by side 1: %d\nSmallest target tapped: %.0f px (%s)\n",
+                p.serveTaps, p.tapServes, p.powerTaps, p.spikeTaps, p.ringTaps, p.setterTaps, p.blockTaps,
+                p.humanBlocksHeld, p.smallestTargetPx, p.smallestTarget.c_str());
+  run.report = MatchReport(score, stats) + line;
+  for (int v : score.P1_scores) run.p1Points += v;
+  for (int v : score.P2_scores) run.p2Points += v;
+  run.aces[0] = stats.ACES_P1, run.aces[1] = stats.ACES_P2;
+  run.perfect[0] = stats.PERFECT_RECEPTIONS_P1, run.perfect[1] = stats.PERFECT_RECEPTIONS_P2;
+  run.attempts[0] = stats.ATTEMPTS_P1, run.attempts[1] = stats.ATTEMPTS_P2;
+  run.attackPoints[0] = stats.ATTACKS_P1, run.attackPoints[1] = stats.ATTACKS_P2;
+  run.blocks[0] = stats.BLOCKS_P1, run.blocks[1] = stats.BLOCKS_P2;
+  return run;
+}
 
-  // Each control took effect in the match's own counters.
-  EXPECT_GT(p.serveTaps, 0);
-  EXPECT_GT(p.tapServes, 0);
-  EXPECT_GT(p.powerTaps, 0);
-  EXPECT_GT(stats.PERFECT_RECEPTIONS_P1, 0) << "no good save counted";
-  EXPECT_GT(stats.ATTEMPTS_P1, 0) << "no attack attempt by the person's side";
+void ExpectEveryControlTookEffect(const MatchRun& run, bool spikePanel) {
+  const Played& p = run.played;
+  EXPECT_GT(p.serveTaps, 0) << "never served";
+  EXPECT_GT(p.tapServes, 0) << "never let the computer serve";
+  EXPECT_GT(spikePanel ? p.spikeTaps : p.powerTaps, 0);
+  EXPECT_EQ(spikePanel ? p.powerTaps : p.spikeTaps, 0) << "the other aiming control showed";
+  EXPECT_GT(run.perfect[0], 0) << "no good save counted for the person's side";
+  EXPECT_GT(run.attempts[0], 0) << "no attack attempt by the person's side";
   EXPECT_GT(p.setterTaps, 0);
   EXPECT_GT(p.blockTaps, 0);
-  EXPECT_GT(p.humanBlocksHeld + stats.BLOCKS_P1, 0) << "no block by the person's side";
-  // And the person is in the match, not losing every rally on the serve.
-  EXPECT_LT(stats.ACES_P2, score.P2_scores[0]);
-  int p1Points = 0;
-  for (int s : score.P1_scores) p1Points += s;
-  EXPECT_GE(p1Points, 3);
-  app.world().RemoveSystem(&inputs);
+  EXPECT_GT(p.humanBlocksHeld, 0) << "no block by the person's side";
+  // The person is in the match: points won, not every serve an ace.
+  EXPECT_GE(run.p1Points, 3);
+  EXPECT_LT(run.aces[1], run.p2Points / 2);
+  // Every court target was a thumb's size when tapped (the target ring
+  // shrinks by design; it is tapped early).
+  EXPECT_GE(p.smallestTargetPx, 96.0f) << p.smallestTarget;
+}
+
+TEST_F(TouchMatch, ServesAndAttacksWithThePowerRing) {
+  const MatchRun run = PlayByTouch(false, 7);
+  std::printf("%s", run.report.c_str());
+  ExpectEveryControlTookEffect(run, false);
+}
+
+TEST_F(TouchMatch, ServesAndAttacksThroughTheSpikePanel) {
+  const MatchRun run = PlayByTouch(true, 11);
+  std::printf("%s", run.report.c_str());
+  ExpectEveryControlTookEffect(run, true);
 }
 
 }  // namespace
