@@ -2,11 +2,12 @@
 // Animation controller: named int, float, bool and trigger parameters (names
 // hashed once), damped float setting, states chosen from the parameter values
 // by data rules, and the head and hand goals that inverse kinematics reads in
-// OnAnimatorIK. Poses are produced from the current state by the renderer's
-// skinning; here the controller is the state machine that game code drives.
+// OnAnimatorIK. Here the controller is the state machine that game code
+// drives; SkeletalPose turns its state and goals into a pose when drawn.
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,9 @@ class Animator : public Component {
 
   void AddState(AnimatorState state);
   const std::string& currentStateName() const;
+  // The state shown, as a place in states(); -1 before the first evaluation.
+  int currentStateIndex() const { return current_; }
+  const std::vector<AnimatorState>& states() const { return states_; }
   float normalizedTime() const;
   float speed() const { return speed_; }
   void SetSpeed(float s) { speed_ = s; }
@@ -133,6 +137,12 @@ class Animator : public Component {
   bool allChanged_ = false;        // one beyond the mask changed
   int current_ = -1;
   std::size_t resolvedFor_ = static_cast<std::size_t>(-1);  // parameter count the slots were found for
+  // The damped setter's constants, for the times they were made for (NaN:
+  // none yet, never equal to a time).
+  float dampFor_ = std::numeric_limits<float>::quiet_NaN();
+  float dampStepFor_ = std::numeric_limits<float>::quiet_NaN();
+  float dampOmega_ = 0.0f;
+  float dampDecay_ = 0.0f;
   float stateTime_ = 0.0f;
   float speed_ = 1.0f;
   float lookAtWeight_ = 0.0f;
