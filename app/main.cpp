@@ -19,6 +19,7 @@
 #include "engine/platform/DataFolder.h"
 #include "shell/GameBoot.h"
 #include "shell/MatchSimulation.h"
+#include "MatchOptions.h"
 #include "WindowOptions.h"
 
 namespace {
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
   // The window: its size, frame cap, counters and screenshots.
   app::WindowOptions windowOptions;
   app::AddWindowOptions(cli, windowOptions);
+  app::MatchOptions matchOptions;
+  app::AddMatchOptions(cli, matchOptions);
 
   try {
     cli.parse(argc, argv);
@@ -167,6 +170,11 @@ int main(int argc, char** argv) {
     std::cerr << "quenza: " << error << "\n";
     engine::Log::Error("start-up failed: {}", error);
     return 1;
+  }
+  app::MatchRun matchRun;
+  if (matchOptions.wanted() && !matchRun.Start(app, matchOptions, &error)) {
+    std::cerr << "quenza: " << error << "\n";
+    return 2;
   }
   const int status = app.Run();
   engine::Log::Info("stopped after {} frames, status {}", app.framesRun(), status);

@@ -1,0 +1,165 @@
+#include "MatchOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include "control/TimeScaleManager.h"
+#include "data/DataList.h"
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/UiSystem.h"
+#include "save/SaveManager.h"
+#include "scenes/SceneNames.h"
+#include "scenes/Stage1Scene.h"
+#include "team/Select_go.h"
+#include "teammanagement/SpawnCardsForSubs.h"
+
+namespace app {
+namespace {
+
+// Opens the match once the start-up scene has loaded the content, and
+// starts play once both teams stand on court.
+class CommandLineMatch : public engine::Component {
+ public:
+  explicit CommandLineMatch(MatchOptions options) : options_(std::move(options)) {}
+
+  void Update() override {
+    if (phase_ == 0) {
+      game::DataList* data = game::DataList::Instance;
+      if (!data || !data->gameData || !game::SaveManager::Ins || data->TeamData.empty()) return;
+      std::string error;
+      if (!ApplyMatchOptions(options_, *data->gameData, static_cast<int>(data->TeamData.size()), &error)) {
+        engine::Log::Error("match from the command line: {}", error);
+        std::fprintf(stderr, "quenza: %s\n", error.c_str());
+        engine::Application::Quit(2);
+        phase_ = 3;
+        return;
+      }
+      engine::World::Current().scenes().LoadScene(game::SceneNames::kStage);
+      phase_ = 1;
+      return;
+    }
+    if (phase_ == 1) {
+      game::Stage1Handles* stage = game::Stage1Handles::Instance;
+      if (!stage || !stage->select || !stage->select->teamsReady()) return;
+      if (game::TimeScaleManager* slow = game::TimeScaleManager::Instance)
+        if (const game::DataList* data = game::DataList::Instance)
+          slow->SlowMotionTimeSetUp(data->gameData->Difficulty);
+      // The line-up board's start control; the board's own screen is not built yet.
+      if (stage->board) stage->board->Start_On_Click();
+      phase_ = 2;
+      return;
+    }
+    if (phase_ == 2) {
+      game::Stage1Handles* stage = game::Stage1Handles::Instance;
+      if (stage && stage->finished) {
+        engine::Application::Quit(0);
+        phase_ = 3;
+      }
+    }
+  }
+
+ private:
+  MatchOptions options_;
+  int phase_ = 0;
+};
+
+}  // namespace
+
+void AddMatchOptions(CLI::App& cli, MatchOptions& options) {
+  cli.add_option("--match", options.teams, "Play a match at once: team IDs of side 1 (you) and side 2, as A,B")
+      ->delimiter(',')
+      ->expected(2);
+  cli.add_option("--two-player", options.twoPlayer,
+                 "Two people on one device, side 1 against side 2, in screen layout MODE (0, 1 or 2), with --match")
+      ->check(CLI::Range(0, 2));
+  cli.add_flag("--cpu", options.cpu, "The computer plays both sides of the --match");
+  cli.add_option("--difficulty", options.difficulty, "Difficulty 0, 1 or 2 (deeper slow motion at 0), with --match")
+      ->check(CLI::Range(0, 2));
+  cli.add_flag("--defend-assist", options.defendAssist, "Show the chase ring where the computer's attack lands");
+  cli.add_flag("--block-assist", options.blockAssist, "Show where on the net to block the computer's attack");
+  cli.add_flag("--spike-panel", options.spikePanel, "Aim serves and spikes on the spike panel, not the power ring");
+  cli.add_option("--match-points", options.points, "Points that win a set, with --match")->check(CLI::Range(1, 99));
+  cli.add_option("--match-sets", options.sets, "Sets of the match, with --match")->check(CLI::IsMember({1, 3, 5, 7, 9}));
+  cli.add_option("--script", options.script, "Play the touches of a script FILE (see engine/input/ScriptedInput.h)")
+      ->check(CLI::ExistingFile);
+}
+
+bool ApplyMatchOptions(const MatchOptions& options, game::GameData& gd, int teamCount, std::string* error) {
+  if (options.teams.size() != 2) {
+    if (error) *error = "--match needs two team IDs, as A,B";
+    return false;
+  }
+  for (int team : options.teams) {
+    if (team < 0 || team >= teamCount) {
+      if (error) *error = "no such team: " + std::to_string(team) + " (teams are 0 to " + std::to_string(teamCount - 1) + ")";
+      return false;
+    }
+  }
+  if (options.twoPlayer && !options.cpu) {
+    // Side 2 would wait for a screen of its own.
+    if (error) *error = "--two-player: the two-player screens are not built yet";
+    return false;
+  }
+  gd.P1_Team = options.teams[0];
+  gd.P2_Team = options.teams[1];
+  gd.Is2playGame = options.twoPlayer.has_value() && !options.cpu;
+  gd.TwoplayScreenMode = options.twoPlayer.value_or(gd.TwoplayScreenMode);
+  gd.P1Control = !options.cpu;
+  gd.P2Control = gd.Is2playGame;
+  gd.gameMode = game::GameMode::Friendy;
+  if (options.difficulty) gd.Difficulty = *options.difficulty;
+  // The assists are a one-player game's; two players share the spike panel setting.
+  gd.P1_Defend_Assist_Mode = options.defendAssist && !gd.Is2playGame;
+  gd.P1_Block_Assist_Mode = options.blockAssist && !gd.Is2playGame;
+  gd.P1_SpikePanel_Mode = options.spikePanel;
+  gd.P2_Defend_Assist_Mode = false;
+  gd.P2_Block_Assist_Mode = false;
+  gd.P2_SpikePanel_Mode = options.spikePanel && gd.Is2playGame;
+  if (options.points) gd.TotalGamePoints = *options.points;
+  if (options.sets) gd.TotalGameSets = *options.sets;
+  gd.GameSet = 1;
+  gd.GameSet_Started = false;
+  gd.LineUps_Reset = true;
+  return true;
+}
+
+MatchRun::MatchRun() = default;
+
+MatchRun::~MatchRun() {
+  if (app_ && input_) app_->world().RemoveSystem(input_.get());
+}
+
+bool MatchRun::Start(engine::Application& app, const MatchOptions& options, std::string* error) {
+  app_ = &app;
+  input_ = std::make_unique<engine::InputSystem>();
+  if (!options.script.empty()) {
+    auto script = std::make_unique<engine::ScriptedInput>();
+    std::string why;
+    if (!script->LoadFile(options.script, &why)) {
+      if (error) *error = options.script + ": " + why;
+      return false;
+    }
+    input_->SetScript(std::move(script));
+  }
+  app.world().AddSystem(input_.get());
+  // The serve prompt's buttons are hit-tested against the screen's canvas.
+  if (!engine::UiSystem::Instance()) {
+    ui_ = std::make_unique<engine::UiSystem>();
+    std::string why;
+    if (!ui_->LoadFonts(why)) {
+      if (error) *error = why;
+      return false;
+    }
+  }
+  engine::GameObject* starter = engine::GameObject::Create("CommandLineMatch");
+  starter->AddComponent<CommandLineMatch>(options);
+  app.world().scenes().DontDestroyOnLoad(starter);
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#pragma once
+// Straight into a match from the command line, until the menus exist:
+// --match A,B opens "Stage 1" with side 1 played by the person, --two-player
+// MODE for two people on one device, --cpu for the computer on both sides,
+// --difficulty and the assists as the match set-up would set them, and
+// --script FILE to play the touches of a script.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+namespace engine {
+class Application;
+class InputSystem;
+class UiSystem;
+}  // namespace engine
+namespace game {
+struct GameData;
+}
+
+namespace app {
+
+struct MatchOptions {
+  std::vector<int> teams;  // side 1, side 2; empty: no match from the command line
+  std::optional<int> twoPlayer;  // screen layout of a two-player game
+  bool cpu = false;
+  std::optional<int> difficulty;  // 0, 1 or 2
+  bool defendAssist = false, blockAssist = false, spikePanel = false;
+  std::optional<int> points, sets;
+  std::string script;  // a touch script, for demos and end-to-end runs
+  bool wanted() const { return !teams.empty(); }
+};
+
+void AddMatchOptions(CLI::App& cli, MatchOptions& options);
+
+// Writes the match into the settings record: teams, who steers which side,
+// difficulty, assists. False with `error` for a team that does not exist.
+bool ApplyMatchOptions(const MatchOptions& options, game::GameData& settings, int teamCount, std::string* error);
+
+// What a command-line match needs beside the game: touches (with the
+// script), widgets to hit-test them, and the starter that opens the match
+// once the content is loaded. Lives as long as the run.
+class MatchRun {
+ public:
+  MatchRun();
+  ~MatchRun();
+  // False with `error` when the script or the fonts cannot be read.
+  bool Start(engine::Application& app, const MatchOptions& options, std::string* error);
+
+ private:
+  std::unique_ptr<engine::InputSystem> input_;
+  std::unique_ptr<engine::UiSystem> ui_;
+  engine::Application* app_ = nullptr;
+};
+
+}  // namespace app
