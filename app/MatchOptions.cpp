@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <memory>
+
 #include "control/TimeScaleManager.h"
 #include "data/DataList.h"
 #include "engine/core/Application.h"
@@ -26,6 +29,17 @@ namespace {
 class CommandLineMatch : public engine::Component {
  public:
   explicit CommandLineMatch(MatchOptions options) : options_(std::move(options)) {}
+
+  // The touches and the widgets' hit test live as long as this object, which
+  // goes with the scenes, while the world is still there.
+  void Own(std::unique_ptr<engine::InputSystem> input, std::unique_ptr<engine::UiSystem> ui) {
+    input_ = std::move(input);
+    ui_ = std::move(ui);
+    engine::World::Current().AddSystem(input_.get());
+  }
+  void OnDestroy() override {
+    if (input_) engine::World::Current().RemoveSystem(input_.get());
+  }
 
   void Update() override {
     if (phase_ == 0) {
@@ -66,6 +80,8 @@ class CommandLineMatch : public engine::Component {
  private:
   MatchOptions options_;
   int phase_ = 0;
+  std::unique_ptr<engine::InputSystem> input_;
+  std::unique_ptr<engine::UiSystem> ui_;
 };
 
 }  // namespace
@@ -128,15 +144,8 @@ bool ApplyMatchOptions(const MatchOptions& options, game::GameData& gd, int team
   return true;
 }
 
-MatchRun::MatchRun() = default;
-
-MatchRun::~MatchRun() {
-  if (app_ && input_) app_->world().RemoveSystem(input_.get());
-}
-
-bool MatchRun::Start(engine::Application& app, const MatchOptions& options, std::string* error) {
-  app_ = &app;
-  input_ = std::make_unique<engine::InputSystem>();
+bool StartMatch(engine::Application& app, const MatchOptions& options, std::string* error) {
+  auto input = std::make_unique<engine::InputSystem>();
   if (!options.script.empty()) {
     auto script = std::make_unique<engine::ScriptedInput>();
     std::string why;
@@ -144,20 +153,20 @@ bool MatchRun::Start(engine::Application& app, const MatchOptions& options, std:
       if (error) *error = options.script + ": " + why;
       return false;
     }
-    input_->SetScript(std::move(script));
+    input->SetScript(std::move(script));
   }
-  app.world().AddSystem(input_.get());
   // The serve prompt's buttons are hit-tested against the screen's canvas.
+  std::unique_ptr<engine::UiSystem> ui;
   if (!engine::UiSystem::Instance()) {
-    ui_ = std::make_unique<engine::UiSystem>();
+    ui = std::make_unique<engine::UiSystem>();
     std::string why;
-    if (!ui_->LoadFonts(why)) {
+    if (!ui->LoadFonts(why)) {
       if (error) *error = why;
       return false;
     }
   }
   engine::GameObject* starter = engine::GameObject::Create("CommandLineMatch");
-  starter->AddComponent<CommandLineMatch>(options);
+  starter->AddComponent<CommandLineMatch>(options)->Own(std::move(input), std::move(ui));
   app.world().scenes().DontDestroyOnLoad(starter);
   return true;
 }

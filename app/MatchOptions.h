@@ -4,7 +4,6 @@
 // MODE for two people on one device, --cpu for the computer on both sides,
 // --difficulty and the assists as the match set-up would set them, and
 // --script FILE to play the touches of a script.
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +13,6 @@ class App;
 }
 namespace engine {
 class Application;
-class InputSystem;
-class UiSystem;
 }  // namespace engine
 namespace game {
 struct GameData;
@@ -40,20 +37,10 @@ void AddMatchOptions(CLI::App& cli, MatchOptions& options);
 // difficulty, assists. False with `error` for a team that does not exist.
 bool ApplyMatchOptions(const MatchOptions& options, game::GameData& settings, int teamCount, std::string* error);
 
-// What a command-line match needs beside the game: touches (with the
-// script), widgets to hit-test them, and the starter that opens the match
-// once the content is loaded. Lives as long as the run.
-class MatchRun {
- public:
-  MatchRun();
-  ~MatchRun();
-  // False with `error` when the script or the fonts cannot be read.
-  bool Start(engine::Application& app, const MatchOptions& options, std::string* error);
-
- private:
-  std::unique_ptr<engine::InputSystem> input_;
-  std::unique_ptr<engine::UiSystem> ui_;
-  engine::Application* app_ = nullptr;
-};
+// Starts a command-line match in a booted game: touches (with the script),
+// widgets to hit-test them, and the starter that opens "Stage 1" once the
+// content is loaded and starts play once the teams stand on court. False
+// with `error` when the script or the fonts cannot be read.
+bool StartMatch(engine::Application& app, const MatchOptions& options, std::string* error);
 
 }  // namespace app

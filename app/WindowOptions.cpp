@@ -48,7 +48,8 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
 }
 
 int RunWindowed(const engine::ApplicationOptions& run, const game::BootOptions& boot,
-                const WindowOptions& window) {
+                const WindowOptions& window,
+                const std::function<bool(engine::Application&, std::string*)>& prepare) {
   std::string error;
   std::optional<engine::ApplicationSystems> systems = MakeWindowSystems(window, &error);
   if (!systems) {
@@ -63,6 +64,11 @@ int RunWindowed(const engine::ApplicationOptions& run, const game::BootOptions& 
     engine::Log::Error("start-up failed: {}", error);
     engine::Log::Close();
     return 1;
+  }
+  if (prepare && !prepare(app, &error)) {
+    std::cerr << "quenza: " << error << "\n";
+    engine::Log::Close();
+    return 2;
   }
   const int status = app.Run();
   engine::Log::Info("stopped after {} frames, status {}", app.framesRun(), status);

@@ -1,6 +1,7 @@
 #pragma once
 // The window's part of the command line (--size, --fps, --stats,
 // --screenshot, --after) and the windowed run.
+#include <functional>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -26,7 +27,10 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options);
 // Opens the window, starts the game in it and runs until the window closes
 // or the game quits. Returns the exit status; 1 with one line on stderr when
 // there is no display or no GL context.
+// `prepare`, when given, runs once the game has booted (a match from the
+// command line); false with `error` stops the run.
 int RunWindowed(const engine::ApplicationOptions& run, const game::BootOptions& boot,
-                const WindowOptions& window);
+                const WindowOptions& window,
+                const std::function<bool(engine::Application&, std::string*)>& prepare = {});
 
 }  // namespace app

@@ -162,7 +162,10 @@ int main(int argc, char** argv) {
   engine::Log::Open(logFile.empty() ? engine::DataFolder::persistentDataPath() + "/quenza.log" : logFile);
   engine::Log::Info("Quenza Volleyball {} starting ({})", QUENZA_VERSION, run.headless ? "headless" : "window");
 
-  if (!run.headless) return app::RunWindowed(run, boot, windowOptions);
+  const auto startMatch = [&matchOptions](engine::Application& app, std::string* why) {
+    return !matchOptions.wanted() || app::StartMatch(app, matchOptions, why);
+  };
+  if (!run.headless) return app::RunWindowed(run, boot, windowOptions, startMatch);
 
   engine::Application app(run);
   std::string error;
@@ -171,8 +174,7 @@ int main(int argc, char** argv) {
     engine::Log::Error("start-up failed: {}", error);
     return 1;
   }
-  app::MatchRun matchRun;
-  if (matchOptions.wanted() && !matchRun.Start(app, matchOptions, &error)) {
+  if (!startMatch(app, &error)) {
     std::cerr << "quenza: " << error << "\n";
     return 2;
   }
