@@ -6,7 +6,7 @@
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "match/BallEvent.h"
 #include "match/MatchBall.h"
 
@@ -32,10 +32,10 @@ void blockController::FixedUpdate() {
   const bool on = defenderHuman && attacking && !ball->ballgrounded;
   if (ring->activeSelf() != on) ring->SetActive(on);
   if (!on) return;
-  if (engine::SpriteRenderer* image = blockimage.Get()) {
-    glm::vec4 c = image->color();
+  if (engine::MeshRenderer* image = blockimage.Get()) {
+    glm::vec4 c = image->material()->color();
     c.a = Pulse(engine::Time::time);
-    image->SetColor(c);
+    image->material()->SetColor(c);
   }
 }
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 class GameObject;
-class SpriteRenderer;
+class MeshRenderer;
 }  // namespace engine
 
 namespace game {
@@ -19,7 +19,7 @@ class blockController : public engine::Component {
  public:
   engine::Ref<BallEvent> ballEvent;
   bool TutorBlockOn = true;
-  engine::Ref<engine::SpriteRenderer> blockimage;
+  engine::Ref<engine::MeshRenderer> blockimage;
   engine::Ref<engine::GameObject> blockRingCanvas;  // the visible ring
 
   // Opacity of the pulse at game time t: 0.5 .. 1.

@@ -10,7 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "match/BallEvent.h"
 #include "match/MatchBall.h"
 
@@ -62,7 +62,7 @@ void lightRingEventListener::Start() {
 }
 
 void lightRingEventListener::LightRing_DefaultSetting(ActionState actionState) {
-  if (engine::SpriteRenderer* image = lightRing_image.Get()) image->SetColor(kRingYellow);
+  if (engine::MeshRenderer* image = lightRing_image.Get()) image->material()->SetColor(kRingYellow);
   scaleRate = actionState == ActionState::bump ? kReceptionScale : kOtherScale;
   if (engine::GameObject* ring = lightRing.Get()) ring->transform().SetLocalScale(glm::vec3(scaleRate));
 }

@@ -19,7 +19,7 @@
 
 namespace engine {
 class GameObject;
-class SpriteRenderer;
+class MeshRenderer;
 class Transform;
 }  // namespace engine
 
@@ -42,7 +42,7 @@ class lightRingEventListener : public engine::Component {
   float scaleRate = kOtherScale;
   // The ring's overlay: the good-save window, shown while a tap is still good.
   engine::Ref<engine::GameObject> lightRingSuper;
-  engine::Ref<engine::SpriteRenderer> lightRing_image;
+  engine::Ref<engine::MeshRenderer> lightRing_image;
   float chaseRingSwiftTime = 2.0f;
   engine::Ref<engine::GameObject> LightRingParent;  // places and turns the ring
 

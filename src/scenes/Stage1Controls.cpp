@@ -19,7 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Material.h"
 #include "match/BallEvent.h"
 #include "match/GameTags.h"
 #include "match/MatchSettings.h"
@@ -90,6 +90,8 @@ GameObject* Visual(GameObject* parent, const char* name, engine::MeshDataPtr mes
   auto* renderer = o->AddComponent<engine::MeshRenderer>();
   renderer->SetMeshData(std::move(mesh));
   renderer->SetCastShadows(false);
+  // Signals, not things in the hall: unlit, see-through where their colour says.
+  renderer->material()->SetShader(engine::ShaderKind::UnlitTransparent);
   return o;
 }
 
@@ -181,7 +183,7 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
   GameObject* lightRing = GameObject::Create("lightRing", &ringParent->transform());
   // A disc in the ring's plane: flat on the floor, or turned to the camera.
   Target(lightRing, InputTouchManager::kTargetLayer, {1.0f, 1.0f, 0.05f});
-  Visual(lightRing, "Ring", RingMesh("lightRing", 0.42f, 0.5f, kYellow));
+  GameObject* ringFace = Visual(lightRing, "Ring", RingMesh("lightRing", 0.42f, 0.5f, kYellow));
   GameObject* window = Visual(ringParent, "lightRingSuper", RingMesh("goodSaveWindow", 0.47f, 0.5f, kGreen));
   window->SetActive(false);
   lightRing->SetActive(false);
@@ -202,6 +204,7 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
   listener->ballEvent = parts.ball;
   listener->lightRing = lightRing;
   listener->lightRingSuper = window;
+  listener->lightRing_image = ringFace->GetComponent<engine::MeshRenderer>();
   listener->LightRingParent = ringParent;
   listener->ChaseRing = chase;
   listener->Block_Assist_Ring = blockAssist;
@@ -244,10 +247,21 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
   GameObject* blockRing = GameObject::Create("blockRing", &blockHolder->transform());
   blockRing->transform().SetPosition({0.0f, 30.0f, 0.0f});
   Target(blockRing, InputTouchManager::kBlockLayer, {100.0f, 24.0f, 4.0f});
-  Visual(blockRing, "Band", PanelMesh("blockRing", {100.0f, 24.0f}, kWhite));
-  auto* blockImage = blockRing->AddComponent<engine::SpriteRenderer>();
-  blockImage->SetColor(kWhite);
-  block->blockimage = blockImage;
+  // A frame with a faint fill: the attack behind it stays in view.
+  {
+    engine::MeshBuilder band("blockRing");
+    const glm::vec4 fill{1.0f, 1.0f, 1.0f, 0.18f};
+    for (float side : {1.0f, -1.0f}) {
+      band.Quad({0.0f, 11.0f * side, 0.0f}, {100.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 0.0f}, kWhite);
+      band.Quad({0.0f, 11.0f * side, 0.0f}, {0.0f, 2.0f, 0.0f}, {100.0f, 0.0f, 0.0f}, kWhite);
+      band.Quad({49.0f * side, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {0.0f, 24.0f, 0.0f}, kWhite);
+      band.Quad({49.0f * side, 0.0f, 0.0f}, {0.0f, 24.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, kWhite);
+    }
+    band.Quad({0.0f, 0.0f, 0.0f}, {96.0f, 0.0f, 0.0f}, {0.0f, 20.0f, 0.0f}, fill);
+    band.Quad({0.0f, 0.0f, 0.0f}, {0.0f, 20.0f, 0.0f}, {96.0f, 0.0f, 0.0f}, fill);
+    GameObject* visual = Visual(blockRing, "Band", band.Build());
+    block->blockimage = visual->GetComponent<engine::MeshRenderer>();
+  }
   block->blockRingCanvas = blockRing;
   blockRing->SetActive(false);
   input->blockRing = blockHolder;
