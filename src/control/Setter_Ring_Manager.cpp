@@ -26,10 +26,14 @@ void Setter_Ring_Manager::OnEnable() {
                                     SetterRing_QuickSpike.Get()})
     if (panel) panel->SetActive(true);
   Locate_QuickSpike_Button();
+  if (engine::Text* text = TimeText.Get()) text->gameObject()->SetActive(true);
   StartCoroutine(Timer_Count_Down());
 }
 
-void Setter_Ring_Manager::OnDisable() { StopAllCoroutines(); }
+void Setter_Ring_Manager::OnDisable() {
+  StopAllCoroutines();
+  if (engine::Text* text = TimeText.Get()) text->gameObject()->SetActive(false);
+}
 
 std::string Setter_Ring_Manager::CountDownText(int seconds, float hundredths) {
   char text[16];

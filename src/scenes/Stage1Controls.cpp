@@ -20,6 +20,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "match/BallEvent.h"
 #include "match/GameTags.h"
 #include "match/MatchSettings.h"
@@ -298,6 +300,19 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
       SetterPanel(backRow, "QuickSpike_BackRow", {0.0f, 0.0f, -1.0f}, {22.0f, 18.0f}, kQuickPanel);
   input->SetterRing = setterRing;
   input->setterRingManager = setterOptions;
+  // The count-down on the screen, big and high, shown while the panels are open.
+  {
+    GameObject* countDown = GameObject::Create("SetterCountDown", &parts.canvas->transform());
+    auto* rect = countDown->AddComponent<engine::RectTransform>();
+    rect->anchoredPosition = {0.0f, 420.0f};
+    rect->sizeDelta = {300.0f, 110.0f};
+    auto* text = countDown->AddComponent<engine::Text>();
+    text->SetFontSize(72);
+    text->SetText("03:00");
+    text->raycastTarget = false;  // read, not touched
+    setterOptions->TimeText = text;
+    countDown->SetActive(false);
+  }
 
   // The serve prompt on the screen.
   GameObject* scoreboard = GameObject::Create("scoreboard", &parts.canvas->transform());
