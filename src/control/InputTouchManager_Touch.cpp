@@ -9,6 +9,7 @@
 
 #include "control/InputTouchManager.h"
 #include "control/TimeScaleManager.h"
+#include "control/Tutorial_Manager.h"
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -62,8 +63,11 @@ void InputTouchManager::Start() {
   Show(spikePanel.Get(), false);
   Show(lightRing.Get(), false);
   Show(TossPosRing.Get(), false);
-  if (const GameData* settings = data && data->gameData ? data->gameData.get() : nullptr)
+  if (const GameData* settings = data && data->gameData ? data->gameData.get() : nullptr) {
     IsSpikePanel = settings->Is2playGame && !P1input ? settings->P2_SpikePanel_Mode : settings->P1_SpikePanel_Mode;
+    if (!settings->Is2playGame)
+      if (Tutorial_Manager* tips = Tutorial_Manager::Instance) tips->Tutorial_Setup();
+  }
 }
 
 void InputTouchManager::Update() {

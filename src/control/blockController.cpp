@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "control/Tutorial_Manager.h"
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -11,6 +12,12 @@
 #include "match/MatchBall.h"
 
 namespace game {
+
+engine::Coroutine blockController::BlockTip() {
+  co_await engine::Wait::Seconds(0.5f);
+  if (Tutorial_Manager* tips = Tutorial_Manager::Instance) tips->Tutorial_GameStart_Click(2);
+  while (Tutorial_Manager::Instance && Tutorial_Manager::Instance->AnimPlaying()) co_await engine::Wait::NextFrame();
+}
 
 float blockController::Pulse(double t) {
   const float phase = static_cast<float>(std::fmod(4.0 * t, 2.0));
@@ -32,6 +39,10 @@ void blockController::FixedUpdate() {
   const bool on = defenderHuman && attacking && !ball->ballgrounded;
   if (ring->activeSelf() != on) ring->SetActive(on);
   if (!on) return;
+  if (TutorBlockOn && settings && !settings->Is2playGame && settings->tutorial_On) {
+    TutorBlockOn = false;
+    StartCoroutine(BlockTip());
+  }
   if (engine::MeshRenderer* image = blockimage.Get()) {
     glm::vec4 c = image->material()->color();
     c.a = Pulse(engine::Time::time);

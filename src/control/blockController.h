@@ -4,6 +4,7 @@
 // second so the defender sees it is time to jump. The tap itself is the
 // touch input's.
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ class blockController : public engine::Component {
   static float Pulse(double t);
 
   void FixedUpdate() override;
+
+ private:
+  // The block tip, once per match, half a second after the ring first shows.
+  engine::Coroutine BlockTip();
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "control/Tutorial_Manager.h"
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -75,7 +76,17 @@ void lightRingEventListener::LightRingOn(bool P1, ActionState actionState) {
 engine::Coroutine lightRingEventListener::LightingRing(bool, ActionState actionState) {
   LightRing_DefaultSetting(actionState);
   reception_ = actionState == ActionState::bump;
-  co_await engine::Wait::Seconds(0.1f);
+  const DataList* data = DataList::Instance;
+  const GameData* settings = data && data->gameData ? data->gameData.get() : nullptr;
+  Tutorial_Manager* tips = Tutorial_Manager::Instance;
+  if (reception_ && settings && !settings->Is2playGame && settings->tutorial_On && tips) {
+    // The first reception of the match waits for its tip.
+    tips->Tutorial_GameStart_Click(1);
+    while (Tutorial_Manager::Instance && Tutorial_Manager::Instance->AnimPlaying())
+      co_await engine::Wait::NextFrame();
+  } else {
+    co_await engine::Wait::Seconds(0.1f);
+  }
   BallEvent* ball = ballEvent.Get();
   engine::Transform* parent = LightRingParent ? &LightRingParent->transform() : nullptr;
   engine::GameObject* ring = lightRing.Get();

@@ -10,6 +10,7 @@
 #include "control/Setter_Ring_Manager.h"
 #include "control/SpikePanelManager.h"
 #include "control/UiTouch.h"
+#include "control/Tutorial_Manager.h"
 #include "control/blockController.h"
 #include "control/lightRingEventListener.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +21,10 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "match/ClickBinding.h"
 #include "engine/ui/Text.h"
 #include "match/BallEvent.h"
 #include "match/GameTags.h"
@@ -312,6 +316,50 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
     text->raycastTarget = false;  // read, not touched
     setterOptions->TimeText = text;
     countDown->SetActive(false);
+  }
+
+  // The in-match tips: a panel across the middle of the screen with the
+  // tip's title, one line of how, and "OK".
+  {
+    GameObject* tipsObject = root("Tutorial_Manager");
+    auto* tips = tipsObject->AddComponent<Tutorial_Manager>();
+    GameObject* panel = GameObject::Create("TutorialPanel", &parts.canvas->transform());
+    auto* rect = panel->AddComponent<engine::RectTransform>();
+    rect->sizeDelta = {660.0f, 420.0f};
+    panel->AddComponent<engine::Image>()->SetColor({0.05f, 0.07f, 0.12f, 0.85f});
+    GameObject* title = GameObject::Create("Title", &panel->transform());
+    title->AddComponent<engine::RectTransform>()->anchoredPosition = {0.0f, 140.0f};
+    title->GetComponent<engine::RectTransform>()->sizeDelta = {600.0f, 90.0f};
+    auto* titleText = title->AddComponent<engine::Text>();
+    titleText->SetFontSize(64);
+    tips->info = titleText;
+    static const char* kHow[] = {"Tap the yellow ring on the ball.\nOff its centre aims the serve.",
+                                 "Tap the ring before it shrinks\ninside the green one.",
+                                 "Tap the white frame at the net\nas the attack comes."};
+    for (std::size_t i = 0; i < 3; ++i) {
+      GameObject* tip = GameObject::Create(tips->Title[i], &panel->transform());
+      tip->AddComponent<engine::RectTransform>()->sizeDelta = {600.0f, 140.0f};
+      tip->AddComponent<engine::Text>()->SetText(kHow[i]);
+      tip->SetActive(false);
+      tips->Tutorial_scenes[i] = tip;
+    }
+    GameObject* ok = GameObject::Create("OK", &panel->transform());
+    auto* okRect = ok->AddComponent<engine::RectTransform>();
+    okRect->anchoredPosition = {0.0f, -140.0f};
+    okRect->sizeDelta = {240.0f, 120.0f};
+    ok->AddComponent<engine::Image>();
+    GameObject* okLabel = GameObject::Create("Text", &ok->transform());
+    okLabel->AddComponent<engine::RectTransform>();
+    okLabel->AddComponent<engine::Text>()->SetText("OK");
+    BindClick(ok->AddComponent<engine::Button>(), tips, &Tutorial_Manager::StopPlay);
+    tips->MainPanel = panel;
+    panel->SetActive(false);
+    Tutorial_Manager* tipsRef = tips;
+    engine::Ref<Tutorial_Manager> safe(tipsRef);
+    input->Tutorial_GameStart_ClickLink = [safe](int scene) {
+      if (Tutorial_Manager* t = safe.Get()) t->Tutorial_GameStart_Click(scene);
+    };
+    input->TutorialAnimPlayingLink = [safe] { return safe && safe->AnimPlaying(); };
   }
 
   // The serve prompt on the screen.

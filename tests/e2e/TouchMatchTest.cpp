@@ -16,6 +16,7 @@
 
 #include "control/InputTouchManager.h"
 #include "control/Setter_Ring_Manager.h"
+#include "control/Tutorial_Manager.h"
 #include "control/blockController.h"
 #include "data/DataList.h"
 #include "engine/core/Application.h"
@@ -55,6 +56,7 @@ bool Up(const engine::Ref<GameObject>& o) { return o && o->activeInHierarchy(); 
 struct Played {
   int serveTaps = 0, tapServes = 0, powerTaps = 0, ringTaps = 0, setterTaps = 0, blockTaps = 0, spikeTaps = 0;
   int humanBlocksHeld = 0;
+  int tipsClosed = 0;
   float smallestTargetPx = 1e9f;  // the smallest court target tapped, in reference pixels
   std::string smallestTarget;
 };
@@ -69,6 +71,7 @@ class TouchPlayer : public engine::Component {
   std::string error;
   int setterChoice = 0;
   bool spikePanel = false;  // the assist chosen before the match
+  bool tutorial = false;
 
   void Update() override {
     if (done) return;
@@ -81,7 +84,7 @@ class TouchPlayer : public engine::Component {
       gd.P1Control = true;
       gd.P2Control = false;
       gd.Is2playGame = false;
-      gd.tutorial_On = false;
+      gd.tutorial_On = tutorial;
       gd.gameMode = GameMode::Friendy;
       gd.TotalGamePoints = 15;
       gd.TotalGameSets = 1;
@@ -174,6 +177,15 @@ class TouchPlayer : public engine::Component {
     InputTouchManager* input = stage.input.Get();
     BallEvent* ball = stage.ball.Get();
     if (!input || !ball) return;
+    if (Tutorial_Manager* tips = Tutorial_Manager::Instance; tips && Up(tips->MainPanel)) {
+      // Read the tip to its end, then "OK".
+      if (tips->AnimPlaying()) return;
+      for (int i = 0; i < tips->MainPanel->transform().childCount(); ++i) {
+        GameObject* child = tips->MainPanel->transform().GetChild(i)->gameObject();
+        if (child->name() == "OK" && TapWidget(child)) ++played.tipsClosed;
+      }
+      return;
+    }
     if (input->stopTime > 0.0f) return;
 
     if (Up(input->clickTServe)) {
@@ -264,7 +276,7 @@ struct MatchRun {
 };
 
 // One match of 15 points, one set, side 1 played by touch.
-MatchRun PlayByTouch(bool spikePanel, std::uint64_t seed) {
+MatchRun PlayByTouch(bool spikePanel, std::uint64_t seed, bool tutorial = false) {
   MatchRun run;
   engine::ApplicationOptions options;
   options.headless = true;
@@ -281,6 +293,7 @@ MatchRun PlayByTouch(bool spikePanel, std::uint64_t seed) {
   auto* player = playerObject->AddComponent<TouchPlayer>();
   player->ui = &ui;
   player->spikePanel = spikePanel;
+  player->tutorial = tutorial;
   app.world().scenes().DontDestroyOnLoad(playerObject);
 
   app.Run();
@@ -299,9 +312,9 @@ MatchRun PlayByTouch(bool spikePanel, std::uint64_t seed) {
   char line[512];
   std::snprintf(line, sizeof line,
                 "Taps: serve %d, computer serve %d, power ring %d, spike panel %d, target ring %d, setter %d, "
-                "block %d\nBlocks held by side 1: %d\nSmallest target tapped: %.0f px (%s)\n",
+                "block %d, tip OK %d\nBlocks held by side 1: %d\nSmallest target tapped: %.0f px (%s)\n",
                 p.serveTaps, p.tapServes, p.powerTaps, p.spikeTaps, p.ringTaps, p.setterTaps, p.blockTaps,
-                p.humanBlocksHeld, p.smallestTargetPx, p.smallestTarget.c_str());
+                p.tipsClosed, p.humanBlocksHeld, p.smallestTargetPx, p.smallestTarget.c_str());
   run.report = MatchReport(score, stats) + line;
   for (int v : score.P1_scores) run.p1Points += v;
   for (int v : score.P2_scores) run.p2Points += v;
@@ -336,6 +349,16 @@ TEST_F(TouchMatch, ServesAndAttacksWithThePowerRing) {
   const MatchRun run = PlayByTouch(false, 7);
   std::printf("%s", run.report.c_str());
   ExpectEveryControlTookEffect(run, false);
+  EXPECT_EQ(run.played.tipsClosed, 0) << "no tips with the tutorial off";
+}
+
+TEST_F(TouchMatch, WithTheTutorialOnEachTipShowsOnceAndWaitsForOk) {
+  const MatchRun run = PlayByTouch(false, 7, true);
+  std::printf("%s", run.report.c_str());
+  // Spike at the first serve, bump at the first reception, block at the first block ring.
+  EXPECT_EQ(run.played.tipsClosed, 3);
+  EXPECT_GT(run.perfect[0], 0);
+  EXPECT_GT(run.played.blockTaps, 0);
 }
 
 TEST_F(TouchMatch, ServesAndAttacksThroughTheSpikePanel) {
