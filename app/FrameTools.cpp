@@ -4,9 +4,18 @@
 #include <iostream>
 #include <vector>
 
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "match/BallEvent.h"
+#include "scenes/Stage1Scene.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Renderer.h"
 
@@ -29,21 +38,52 @@ void ScreenshotSystem::OnRender() {
     return;
   }
   engine::Log::Info("screenshot {} ({}x{}) after {:.2f} s", file_, size.x, size.y, engine::Time::time);
+  if (const engine::Camera* cam = engine::Camera::main()) {
+    const glm::vec3 p = cam->transform()->position();
+    const glm::vec3 f = cam->transform()->forward();
+    engine::Log::Info("screenshot camera at ({:.1f}, {:.1f}, {:.1f}) looking ({:.2f}, {:.2f}, {:.2f}), view {:.1f} degrees",
+                      p.x, p.y, p.z, f.x, f.y, f.z, cam->fieldOfView());
+    // Where the ball is in the picture, for the tests that look for it.
+    if (const game::Stage1Handles* stage = game::Stage1Handles::Instance; stage && stage->ball) {
+      const glm::vec3 b = stage->ball->transform()->position();
+      const glm::vec3 s = cam->WorldToScreenPoint(b, static_cast<float>(size.x), static_cast<float>(size.y));
+      engine::Log::Info("screenshot ball at ({:.1f}, {:.1f}, {:.1f}), on screen ({:.0f}, {:.0f}) from the top left, {:.1f} away",
+                        b.x, b.y, b.z, s.x, static_cast<float>(size.y) - s.y, s.z);
+    }
+  }
   engine::Application::Quit(0);
 }
 
 void FrameStatsSystem::OnRender() {
+  engine::World& world = engine::World::Current();
+  if (frames_ == 0 && seconds_ == 0.0) {
+    world.SetProfiling(true);
+    world.ResetProfile();
+  }
   seconds_ += engine::Time::unscaledDeltaTime;
   ++frames_;
   drawCalls_ += renderer_.stats().drawCalls;
   triangles_ += renderer_.stats().triangles;
   if (seconds_ < 1.0) return;
-  std::printf("fps %.1f  draw calls %lld  triangles %lld\n", frames_ / seconds_, drawCalls_ / frames_,
-              triangles_ / frames_);
+  // CPU milliseconds a frame: the systems' own hooks, and the game's
+  // components and coroutines as the rest of the frame.
+  const double n = frames_;
+  auto ms = [&](const engine::EngineSystem* s) { return s ? 1000.0 * world.profiledSystemSeconds(s) / n : 0.0; };
+  const double physics = ms(world.GetSystem<engine::PhysicsWorld>());
+  const double animation = ms(world.GetSystem<engine::AnimationSystem>());
+  const double render = ms(&renderer_);
+  const double audio = ms(world.GetSystem<engine::AudioSystem>());
+  const double frame = 1000.0 * world.profiledFrameSeconds() / n;
+  const double logic = frame - physics - animation - render - audio;
+  std::printf(
+      "fps %.1f  draw calls %lld  triangles %lld  ms a frame: logic %.2f physics %.2f animation %.2f "
+      "render %.2f audio %.2f\n",
+      frames_ / seconds_, drawCalls_ / frames_, triangles_ / frames_, logic, physics, animation, render, audio);
   std::fflush(stdout);
   seconds_ = 0.0;
   frames_ = 0;
   drawCalls_ = triangles_ = 0;
+  world.ResetProfile();
 }
 
 }  // namespace app

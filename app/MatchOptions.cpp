@@ -35,7 +35,7 @@ class CommandLineMatch : public engine::Component {
   void Own(std::unique_ptr<engine::InputSystem> input, std::unique_ptr<engine::UiSystem> ui) {
     input_ = std::move(input);
     ui_ = std::move(ui);
-    engine::World::Current().AddSystem(input_.get());
+    if (input_) engine::World::Current().AddSystem(input_.get());
   }
   void OnDestroy() override {
     if (input_) engine::World::Current().RemoveSystem(input_.get());
@@ -86,14 +86,10 @@ class CommandLineMatch : public engine::Component {
 
 }  // namespace
 
-void AddMatchOptions(CLI::App& cli, MatchOptions& options) {
-  cli.add_option("--match", options.teams, "Play a match at once: team IDs of side 1 (you) and side 2, as A,B")
-      ->delimiter(',')
-      ->expected(2);
+void AddPlayerOptions(CLI::App& cli, MatchOptions& options) {
   cli.add_option("--two-player", options.twoPlayer,
                  "Two people on one device, side 1 against side 2, in screen layout MODE (0, 1 or 2), with --match")
       ->check(CLI::Range(0, 2));
-  cli.add_flag("--cpu", options.cpu, "The computer plays both sides of the --match");
   cli.add_option("--difficulty", options.difficulty, "Difficulty 0, 1 or 2 (deeper slow motion at 0), with --match")
       ->check(CLI::Range(0, 2));
   cli.add_flag("--defend-assist", options.defendAssist, "Show the chase ring where the computer's attack lands");
@@ -101,8 +97,6 @@ void AddMatchOptions(CLI::App& cli, MatchOptions& options) {
   cli.add_flag("--spike-panel", options.spikePanel, "Aim serves and spikes on the spike panel, not the power ring");
   cli.add_option("--match-points", options.points, "Points that win a set, with --match")->check(CLI::Range(1, 99));
   cli.add_option("--match-sets", options.sets, "Sets of the match, with --match")->check(CLI::IsMember({1, 3, 5, 7, 9}));
-  cli.add_option("--script", options.script, "Play the touches of a script FILE (see engine/input/ScriptedInput.h)")
-      ->check(CLI::ExistingFile);
 }
 
 bool ApplyMatchOptions(const MatchOptions& options, game::GameData& gd, int teamCount, std::string* error) {
@@ -145,7 +139,13 @@ bool ApplyMatchOptions(const MatchOptions& options, game::GameData& gd, int team
 }
 
 bool StartMatch(engine::Application& app, const MatchOptions& options, std::string* error) {
-  auto input = std::make_unique<engine::InputSystem>();
+  // A window brings its own input; a headless run gets one here.
+  std::unique_ptr<engine::InputSystem> input;
+  engine::InputSystem* touches = app.world().GetSystem<engine::InputSystem>();
+  if (!touches) {
+    input = std::make_unique<engine::InputSystem>();
+    touches = input.get();
+  }
   if (!options.script.empty()) {
     auto script = std::make_unique<engine::ScriptedInput>();
     std::string why;
@@ -153,7 +153,7 @@ bool StartMatch(engine::Application& app, const MatchOptions& options, std::stri
       if (error) *error = options.script + ": " + why;
       return false;
     }
-    input->SetScript(std::move(script));
+    touches->SetScript(std::move(script));
   }
   // The serve prompt's buttons are hit-tested against the screen's canvas.
   std::unique_ptr<engine::UiSystem> ui;

@@ -1,9 +1,9 @@
 #pragma once
-// Straight into a match from the command line, until the menus exist:
-// --match A,B opens "Stage 1" with side 1 played by the person, --two-player
-// MODE for two people on one device, --cpu for the computer on both sides,
-// --difficulty and the assists as the match set-up would set them, and
-// --script FILE to play the touches of a script.
+// A person in a match from the command line, until the menus exist:
+// --match A,B (without --cpu) opens "Stage 1" with side 1 played by the
+// person, --two-player MODE for two people on one device, --difficulty and
+// the assists as the match set-up would set them, and --script FILE to play
+// the touches of a script.
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,11 +27,13 @@ struct MatchOptions {
   std::optional<int> difficulty;  // 0, 1 or 2
   bool defendAssist = false, blockAssist = false, spikePanel = false;
   std::optional<int> points, sets;
-  std::string script;  // a touch script, for demos and end-to-end runs
+  std::string script;  // a touch script for a headless run (a window plays its own --script)
   bool wanted() const { return !teams.empty(); }
 };
 
-void AddMatchOptions(CLI::App& cli, MatchOptions& options);
+// The person's options; --match and --cpu themselves are the match entry's
+// (MatchEntry.h), copied into `teams` and `cpu` before the match starts.
+void AddPlayerOptions(CLI::App& cli, MatchOptions& options);
 
 // Writes the match into the settings record: teams, who steers which side,
 // difficulty, assists. False with `error` for a team that does not exist.

@@ -20,6 +20,9 @@ struct WindowOptions {
   bool stats = false;      // print draw calls and triangles once a second
   std::string screenshot;  // write a PNG of the window, then stop
   double after = 0.0;      // ... after this many seconds of game time
+  bool fixedFrames = false;  // frames of exactly 1/60 s, drawn as fast as possible
+  bool mute = false;         // sound plays at no volume
+  std::string script;        // scripted touches
 };
 
 void AddWindowOptions(CLI::App& cli, WindowOptions& options);
@@ -27,10 +30,14 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options);
 // Opens the window, starts the game in it and runs until the window closes
 // or the game quits. Returns the exit status; 1 with one line on stderr when
 // there is no display or no GL context.
-// `prepare`, when given, runs once the game has booted (a match from the
-// command line); false with `error` stops the run.
-int RunWindowed(const engine::ApplicationOptions& run, const game::BootOptions& boot,
-                const WindowOptions& window,
-                const std::function<bool(engine::Application&, std::string*)>& prepare = {});
+// What the program adds around the game's own start: `afterBoot` puts what
+// the run plays into the booted game (a match to watch), `beforeEnd` reads
+// it once the run stops, while the game still exists.
+struct RunHooks {
+  std::function<void(engine::Application&)> afterBoot;
+  std::function<void(engine::Application&)> beforeEnd;
+};
+int RunWindowed(engine::ApplicationOptions run, const game::BootOptions& boot, const WindowOptions& window,
+                const RunHooks& hooks = {});
 
 }  // namespace app

@@ -19,6 +19,7 @@
 #include "engine/platform/DataFolder.h"
 #include "shell/GameBoot.h"
 #include "shell/MatchSimulation.h"
+#include "MatchEntry.h"
 #include "MatchOptions.h"
 #include "WindowOptions.h"
 
@@ -106,14 +107,17 @@ int main(int argc, char** argv) {
   auto* teamsOpt = cli.add_option("--teams", teams, "Team IDs of side 1 and side 2 for --simulate, as A,B")
                        ->delimiter(',')
                        ->expected(2);
-  auto* pointsOpt = cli.add_option("--points", points, "Points that win a set, for --simulate")->check(CLI::Range(1, 99));
-  auto* setsOpt = cli.add_option("--sets", sets, "Sets of the match (1, 3, 5, 7 or 9), for --simulate")->check(kOddSets);
+  auto* pointsOpt = cli.add_option("--points", points, "Points that win a set, for --simulate and --match")->check(CLI::Range(1, 99));
+  auto* setsOpt = cli.add_option("--sets", sets, "Sets of the match (1, 3, 5, 7 or 9), for --simulate and --match")->check(kOddSets);
 
   // The window: its size, frame cap, counters and screenshots.
   app::WindowOptions windowOptions;
   app::AddWindowOptions(cli, windowOptions);
+  app::MatchEntry matchEntry;
+  app::AddMatchOptions(cli, matchEntry);
+  // A person's side in that match: difficulty, assists, a touch script.
   app::MatchOptions matchOptions;
-  app::AddMatchOptions(cli, matchOptions);
+  app::AddPlayerOptions(cli, matchOptions);
 
   try {
     cli.parse(argc, argv);
@@ -162,10 +166,36 @@ int main(int argc, char** argv) {
   engine::Log::Open(logFile.empty() ? engine::DataFolder::persistentDataPath() + "/quenza.log" : logFile);
   engine::Log::Info("Quenza Volleyball {} starting ({})", QUENZA_VERSION, run.headless ? "headless" : "window");
 
-  const auto startMatch = [&matchOptions](engine::Application& app, std::string* why) {
-    return !matchOptions.wanted() || app::StartMatch(app, matchOptions, why);
+  matchOptions.teams = matchEntry.teams;
+  matchOptions.cpu = matchEntry.cpu;
+  if (run.headless) matchOptions.script = windowOptions.script;
+  const bool personPlays = matchOptions.wanted() && !matchOptions.cpu;
+  std::string matchError;
+  const auto startPersonMatch = [&](engine::Application& app) {
+    if (!app::StartMatch(app, matchOptions, &matchError)) {
+      std::cerr << "quenza: " << matchError << "\n";
+      engine::Application::Quit(2);
+    }
   };
-  if (!run.headless) return app::RunWindowed(run, boot, windowOptions, startMatch);
+  if (!run.headless && personPlays) {
+    app::RunHooks hooks;
+    hooks.afterBoot = startPersonMatch;
+    return app::RunWindowed(run, boot, windowOptions, hooks);
+  }
+  if (!run.headless) {
+    // Until the menus lead into a match, the window opens on one.
+    game::SimulationOptions match;
+    // A person watching reads the statistics and the result before going on.
+    match.pressDelay = 4.0;
+    if (*seedOpt) match.seed = seed;
+    if (*pointsOpt) match.points = points;
+    if (*setsOpt) match.sets = sets;
+    game::SimulationDriver* driver = nullptr;
+    app::RunHooks hooks;
+    hooks.afterBoot = [&](engine::Application&) { driver = app::StartMatch(matchEntry, match); };
+    hooks.beforeEnd = [&](engine::Application&) { std::cout << app::MatchResult(driver) << std::flush; };
+    return app::RunWindowed(run, boot, windowOptions, hooks);
+  }
 
   engine::Application app(run);
   std::string error;
@@ -174,10 +204,7 @@ int main(int argc, char** argv) {
     engine::Log::Error("start-up failed: {}", error);
     return 1;
   }
-  if (!startMatch(app, &error)) {
-    std::cerr << "quenza: " << error << "\n";
-    return 2;
-  }
+  if (personPlays) startPersonMatch(app);
   const int status = app.Run();
   engine::Log::Info("stopped after {} frames, status {}", app.framesRun(), status);
   engine::Log::Close();

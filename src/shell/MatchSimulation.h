@@ -22,6 +22,8 @@ struct SimulationOptions {
   // record frozen for longer than any flight lasts (RallyWatch).
   float stuckSeconds = 15.0f;
   float matchLimitSeconds = 4.0f * 3600.0f;
+  // Real seconds a person takes to press a button that has just shown.
+  double pressDelay = 1.0;
 };
 
 // What the run saw, beyond the printed report: enough to tell whether the
@@ -58,5 +60,13 @@ struct SimulationResult {
 };
 
 SimulationResult RunSimulation(const SimulationOptions& options);
+
+class SimulationDriver;
+// The part of the simulation that plays the person's buttons, put into a
+// game already booted: the simulation's own run, or a match watched in the
+// window. It lives across scene loads.
+SimulationDriver* AddMatchDriver(const SimulationOptions& options);
+// The printed result of the match the driver saw to its end; empty before.
+std::string FinishedMatchReport(const SimulationDriver& driver);
 
 }  // namespace game
