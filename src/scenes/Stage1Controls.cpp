@@ -49,8 +49,9 @@ constexpr glm::vec4 kPanel{0.1f, 0.35f, 0.9f, 0.75f};
 constexpr glm::vec4 kDumpPanel{0.95f, 0.45f, 0.1f, 0.8f};
 constexpr glm::vec4 kQuickPanel{0.8f, 0.2f, 0.9f, 0.8f};
 
-// Big enough for a thumb from the serve view behind the server.
-constexpr float kPowerRingRadius = 8.0f;
+// Around the ball (radius 1.05), seen from the close view that follows the
+// ball while the ring is up: about 600 reference pixels across.
+constexpr float kPowerRingRadius = 1.8f;
 
 // A flat ring in the x-y plane (facing +z) from `inner` to `outer` radius.
 engine::MeshDataPtr RingMesh(const std::string& name, float inner, float outer, const glm::vec4& color,
@@ -179,8 +180,11 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
       }
     }
     input->powerRingRadius = kPowerRingRadius;
-    Visual(meter, "Ring", RingMesh("powerRing", 0.8f * kPowerRingRadius, kPowerRingRadius, kYellow));
-    Visual(meter, "Centre", RingMesh("powerRingCentre", 0.0f, 0.35f, kWhite, 12));
+    // Drawn just in front of the ball (the meter faces the camera), so the
+    // ball does not hide it; a little smaller, as it stands nearer the eye.
+    for (GameObject* v : {Visual(meter, "Ring", RingMesh("powerRing", 0.7f * kPowerRingRadius, 0.85f * kPowerRingRadius, kYellow)),
+                          Visual(meter, "Centre", RingMesh("powerRingCentre", 0.0f, 0.12f, kWhite, 12))})
+      v->transform().SetLocalPosition({0.0f, 0.0f, 1.2f});
     input->powerRing = meter;
   }
 

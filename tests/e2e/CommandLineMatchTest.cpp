@@ -58,9 +58,11 @@ TEST_F(CommandLineMatch, ScriptedTapsOnTheServePromptServeAndLetTheComputerServe
   // The prompt's buttons sit 350 reference pixels below the middle of the
   // 720 x 1280 screen: the serves at x 210 and 510, the tap control at 360.
   std::ofstream script(dir_ + "/serve.touch");
-  // Side 1 serves first: its serve, untimed on the power ring, is lost;
+  // Side 1 serves first: its serve, untimed on the power ring, is lost
+  // (after the serve tip, closed with "OK" in the middle of the screen);
   // then side 2's serve waits for the tap control.
-  for (int t = 6; t < 60; t += 2) script << t << (t % 4 == 0 ? " tap 210 990\n" : " tap 360 990\n");
+  static const char* kTaps[] = {" tap 210 990\n", " tap 360 780\n", " tap 360 990\n"};
+  for (int t = 6; t < 60; ++t) script << t << kTaps[t % 3];
   script.close();
   ASSERT_EQ(Run("--match 9,10 --seconds 60 --script " + dir_ + "/serve.touch"), 0) << Read("out.txt");
   const std::string log = Read("quenza.log");

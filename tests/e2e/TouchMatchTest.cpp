@@ -198,7 +198,11 @@ class TouchPlayer : public engine::Component {
       }
       return;
     }
+    if (Up(input->powerRing) && powerRingSince_ < 0.0) powerRingSince_ = engine::Time::unscaledTime;
+    if (!Up(input->powerRing)) powerRingSince_ = -1.0;
     if (Up(input->powerRing)) {
+      // The view closes in on the ball first; a person taps once it has.
+      if (engine::Time::unscaledTime - powerRingSince_ < 0.4) return;
       // Aim a little off centre: toward the middle of the far court.
       const glm::vec3 c = input->powerRing->transform().position();
       TapCourt(c + glm::vec3(0.0f, -0.3f, 0.0f), "power ring", 2.0f * input->powerRingRadius);
@@ -243,6 +247,7 @@ class TouchPlayer : public engine::Component {
   }
 
   bool loaded_ = false;
+  double powerRingSince_ = -1.0;
   double nextTapAt_ = 0.0;
   std::vector<std::unique_ptr<engine::ScriptedInput>> scripts_;
   engine::Subscription blockSub_;
