@@ -20,6 +20,7 @@
 #include "shell/GameBoot.h"
 #include "shell/MatchSimulation.h"
 #include "MatchEntry.h"
+#include "MatchOptions.h"
 #include "WindowOptions.h"
 
 namespace {
@@ -115,6 +116,9 @@ int main(int argc, char** argv) {
   app::AddWindowOptions(cli, windowOptions);
   app::MatchEntry matchEntry;
   app::AddMatchOptions(cli, matchEntry);
+  // A person's side in that match: difficulty, assists, a touch script.
+  app::MatchOptions matchOptions;
+  app::AddPlayerOptions(cli, matchOptions);
 
   try {
     cli.parse(argc, argv);
@@ -163,6 +167,22 @@ int main(int argc, char** argv) {
   engine::Log::Open(logFile.empty() ? engine::DataFolder::persistentDataPath() + "/quenza.log" : logFile);
   engine::Log::Info("Quenza Volleyball {} starting ({})", QUENZA_VERSION, run.headless ? "headless" : "window");
 
+  matchOptions.teams = matchEntry.teams;
+  matchOptions.cpu = matchEntry.cpu;
+  if (run.headless) matchOptions.script = windowOptions.script;
+  const bool personPlays = matchOptions.wanted() && !matchOptions.cpu;
+  std::string matchError;
+  const auto startPersonMatch = [&](engine::Application& app) {
+    if (!app::StartMatch(app, matchOptions, &matchError)) {
+      std::cerr << "quenza: " << matchError << "\n";
+      engine::Application::Quit(2);
+    }
+  };
+  if (!run.headless && personPlays) {
+    app::RunHooks hooks;
+    hooks.afterBoot = startPersonMatch;
+    return app::RunWindowed(run, boot, windowOptions, hooks);
+  }
   if (!run.headless) {
     // Until the menus lead into a match, the window opens on one.
     game::SimulationOptions match;
@@ -185,6 +205,7 @@ int main(int argc, char** argv) {
     engine::Log::Error("start-up failed: {}", error);
     return 1;
   }
+  if (personPlays) startPersonMatch(app);
   const int status = app.Run();
   engine::Log::Info("stopped after {} frames, status {}", app.framesRun(), status);
   engine::Log::Close();

@@ -5,6 +5,7 @@
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "match/BallEvent.h"
 #include "match/MatchBall.h"
 #include "shell/SoundMger.h"
@@ -26,13 +27,22 @@ void InputTouchManager::OnEnable() {
   if (!data) data = DataList::Instance;
   if (!soundManager) soundManager = SoundMger::Ins;
   gameStartSub_ = BallEvent::GameStartEvent.Subscribe([this] { ServePanel_On(); });
-  if (BallEvent* ball = ballEvent.Get())
+  if (!cam) cam = GetComponent<engine::Camera>();
+  if (engine::GameObject* ring = errorRing.Get()) ring->SetActive(false);
+  if (BallEvent* ball = ballEvent.Get()) {
     setterRingSub_ = ball->SetterRingOnEvent.Subscribe([this](bool p1, ActionState state) { SetterRingOn(p1, state); });
+    powerRingSub_ = ball->PowerRingOnEvent.Subscribe([this](bool p1) { PowerRingOn(p1); });
+    groundedSub_ = ball->BallGroundedEvent.Subscribe([this] { PowerRingOff(); });
+    tossRingSub_ = ball->LightRingOnEvent.Subscribe([this](bool p1, ActionState state) { TossPosRingOn(p1, state); });
+  }
 }
 
 void InputTouchManager::OnDisable() {
   gameStartSub_.Reset();
   setterRingSub_.Reset();
+  powerRingSub_.Reset();
+  groundedSub_.Reset();
+  tossRingSub_.Reset();
 }
 
 void InputTouchManager::ServePanel_On() {
@@ -125,7 +135,10 @@ engine::Coroutine InputTouchManager::ServeHit(bool P1) {
 
   if (controlling) {
     co_await engine::Wait::Realtime(serveType == kServeJump ? 1.2f : 0.8f);
-    if (PowerRingOnLink) PowerRingOnLink(P1);
+    if (PowerRingOnLink)
+      PowerRingOnLink(P1);
+    else
+      PowerRingOn(P1);
   }
 }
 

@@ -1,6 +1,11 @@
 #pragma once
-// The touch input of one screen. For now it holds the serve control and the
-// setter options. Serve: at each rally start it shows the serve prompt to a
+// The touch input of one screen. Touches: each frame the first finger (or
+// the pointer) casts a ray into the court and the target it hits decides
+// the coming hit: the power ring or spike panel aims a serve or spike, the
+// target ring a reception, set or spike, the floor a dive, the block ring a
+// block, a setter panel the setter's option. A tap writes the aim into the
+// rally record, sets pressDataInputed and sends the player, as the computer
+// does for itself. Serve: at each rally start it shows the serve prompt to a
 // human server, the tap control to a human receiver while the computer
 // serves, or starts the serve by itself after 2 s when the computer plays
 // both sides; pressing a serve control starts the serve, sets the toss and,
@@ -14,11 +19,15 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include "engine/physics/Physics.h"
 
 #include "match/ActionState.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 }  // namespace engine
 
@@ -35,9 +44,21 @@ class InputTouchManager : public engine::Component {
   static constexpr int kServeFloat = 2;
   static constexpr int kServeJump = 3;
   static constexpr float kAutoServeWait = 2.0f;  // game time
+  // Physics layers of the touch targets: the block ring alone on 7, seen
+  // while the other side has the ball; the rest on 8 and 12 (the floor).
+  static constexpr int kBlockLayer = 7;
+  static constexpr int kTargetLayer = 8;
+  static constexpr int kFloorLayer = 12;
+  static constexpr float kTargetLock = 0.5f;  // game seconds a handled tap locks input
+  static constexpr float kBlockLock = 0.2f;
+  static constexpr float kStarTime = 0.5f;
 
   engine::Ref<BallEvent> ballEvent;
+  engine::Ref<engine::GameObject> BallHightLightEffect;
   engine::Ref<engine::GameObject> lightRing;
+  engine::Ref<engine::GameObject> powerRing;
+  engine::Ref<engine::GameObject> spikePanel;
+  engine::Ref<engine::GameObject> blockRing;
   engine::Ref<engine::GameObject> TossPosRing;
   engine::Ref<engine::GameObject> SetterRing;
   engine::Ref<Setter_Ring_Manager> setterRingManager;  // the component on SetterRing
@@ -46,14 +67,30 @@ class InputTouchManager : public engine::Component {
   engine::Ref<engine::GameObject> Tap_button;
   engine::Ref<engine::GameObject> Subs_button;
   engine::Ref<engine::GameObject> scoreboard;
+  engine::Ref<engine::GameObject> hitStar;
+  engine::Ref<engine::GameObject> errorRing;
+  bool IsSpikePanel = false;
+  // The power ring's radius in court units. A tap's offset from its centre
+  // is read as if the ring had radius 0.5, so the whole ring, whatever its
+  // size, spans the aims from one sideline to the other.
+  float powerRingRadius = 0.5f;
+  float stopTime = 0.0f;
   int serveType = 0;
   engine::Ref<SoundMger> soundManager;
   engine::Ref<DataList> data;
+  engine::Ref<engine::Camera> cam;
   bool P1input = true;
+  engine::RaycastHit hitInfo;
+  engine::Ray ray;
 
-  // The touch controls' power ring and the tutorial's serve tip. Both belong
-  // to other pieces of the control layer; the scene builder wires them, and
-  // while one is empty the serve goes on without it.
+  // The screen's widgets take a touch before the court does: given a screen
+  // point, true when a widget there took it (a button is pressed on the
+  // touch's first frame). Empty: no widgets. The UI event system can take
+  // this seat when it comes.
+  std::function<bool(glm::vec2 point, bool began)> UiTouchLink;
+
+  // The power ring after a human toss (empty: this screen's own PowerRingOn)
+  // and the tutorial's serve tip (empty: no tip).
   std::function<void(bool)> PowerRingOnLink;
   std::function<void(int)> Tutorial_GameStart_ClickLink;
   std::function<bool()> TutorialAnimPlayingLink;
@@ -85,10 +122,34 @@ class InputTouchManager : public engine::Component {
   // Closes the panel after a tap; the setter options panel owns the timing.
   std::function<void(engine::GameObject*)> Panels_OffLink;
 
+  // Touch reading and dispatch.
+  void RayCast();
+  bool TwoPlay_CheckTouch(glm::vec2 touchPos) const;
+  void HitPowerRingPos(engine::GameObject* outhitObject, const engine::RaycastHit& hit);
+  void HitSpikePanel(engine::GameObject* outhitObject, const engine::RaycastHit& hit);
+  void PressLightRing(engine::GameObject* outhitObject, const engine::RaycastHit& hit);
+  void PressBlockRing(engine::GameObject* outhitObject, const engine::RaycastHit& hit);
+  engine::Coroutine ErrorRingOn(bool P1, engine::RaycastHit hit);
+  engine::Coroutine HitStarControl(float angle);
+
+  // Ring switching.
+  void PowerRingOn(bool p1);
+  void PowerRingOff();
+  void LightRingOff();
+  void TossPosRingOn(bool P1, ActionState state);
+  void TossPosRingOff();
+  engine::Coroutine TossLightPos(bool P1);
+
   void OnEnable() override;
   void OnDisable() override;
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
 
  private:
+  // A tap on the floor while receiving: a dive toward it.
+  void FloorTap(const engine::RaycastHit& hit);
+  bool TwoPlayGame() const;
   bool SideHuman(bool p1) const;
   // The aim's depth for the own half (negative z for side 1).
   static float OwnHalf(bool p1, float depth) { return p1 ? -depth : depth; }
@@ -101,6 +162,10 @@ class InputTouchManager : public engine::Component {
 
   engine::Subscription gameStartSub_;
   engine::Subscription setterRingSub_;
+  engine::Subscription powerRingSub_;
+  engine::Subscription groundedSub_;
+  engine::Subscription tossRingSub_;
+  int uiFinger_ = -100;  // the finger a widget took, until it lifts
 };
 
 }  // namespace game

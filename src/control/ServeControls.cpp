@@ -19,7 +19,7 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, g
   engine::GameObject* go = engine::GameObject::Create(name, parent);
   auto* rect = go->AddComponent<engine::RectTransform>();
   rect->anchoredPosition = position;
-  rect->sizeDelta = {240.0f, 90.0f};
+  rect->sizeDelta = {240.0f, 120.0f};  // a thumb's target, 96 px at the least
   go->AddComponent<engine::Image>();
   engine::GameObject* label = engine::GameObject::Create("Text", &go->transform());
   label->AddComponent<engine::RectTransform>();

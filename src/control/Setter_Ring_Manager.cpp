@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "match/BallEvent.h"
 #include "match/MatchBall.h"
 
@@ -20,7 +22,59 @@ void Setter_Ring_Manager::Awake() {
 void Setter_Ring_Manager::OnEnable() {
   DumpPowerOn = true;
   if (engine::GameObject* backQuick = SetterRing_QuickSpike_BackRow.Get()) backQuick->SetActive(true);
+  for (engine::GameObject* panel : {SetterRing_Dump.Get(), SetterRing_FrontPass.Get(), SetterRing_BackPass.Get(),
+                                    SetterRing_QuickSpike.Get()})
+    if (panel) panel->SetActive(true);
   Locate_QuickSpike_Button();
+  if (engine::Text* text = TimeText.Get()) text->gameObject()->SetActive(true);
+  StartCoroutine(Timer_Count_Down());
+}
+
+void Setter_Ring_Manager::OnDisable() {
+  StopAllCoroutines();
+  if (engine::Text* text = TimeText.Get()) text->gameObject()->SetActive(false);
+}
+
+std::string Setter_Ring_Manager::CountDownText(int seconds, float hundredths) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", std::max(seconds, 0), std::clamp(static_cast<int>(hundredths), 0, 99));
+  return text;
+}
+
+engine::Coroutine Setter_Ring_Manager::Timer_Count_Down() {
+  int seconds = 3;
+  float hundredths = 0.0f;
+  for (;;) {
+    if (hundredths <= 0.0f) {
+      if (seconds <= 0) break;
+      --seconds;
+      hundredths = 100.0f;
+    }
+    hundredths -= 100.0f * engine::Time::unscaledDeltaTime;
+    if (engine::Text* text = TimeText.Get()) text->SetText(CountDownText(seconds, hundredths));
+    co_await engine::Wait::NextFrame();
+  }
+  engine::Time::timeScale = 1.0f;
+  gameObject()->SetActive(false);
+}
+
+void Setter_Ring_Manager::Panels_Off(engine::GameObject* HItted) { StartCoroutine(PanelsOff(HItted)); }
+
+engine::Coroutine Setter_Ring_Manager::PanelsOff(engine::GameObject* Hitted) {
+  for (engine::GameObject* panel : {SetterRing_Dump.Get(), SetterRing_FrontPass.Get(), SetterRing_BackPass.Get(),
+                                    SetterRing_QuickSpike.Get(), SetterRing_QuickSpike_BackRow.Get()}) {
+    if (!panel) continue;
+    // The back-row quick panel lives on the back-row panel: keep that one up under it.
+    const bool keep = panel == Hitted ||
+                      (panel == SetterRing_BackPass.Get() && Hitted == SetterRing_QuickSpike_BackRow.Get());
+    panel->SetActive(keep);
+  }
+  float timer = 0.0f;
+  while (timer < 0.5f) {
+    co_await engine::Wait::NextFrame();
+    timer += engine::Time::fixedDeltaTime;
+  }
+  gameObject()->SetActive(false);
 }
 
 void Setter_Ring_Manager::FixedUpdate() {

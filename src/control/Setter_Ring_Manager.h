@@ -4,9 +4,11 @@
 // opens the panel; the option handlers live on the screen's touch input.
 // The gauge keeps its value between uses, so a computer dump reads the value
 // at which it last stopped.
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -42,9 +44,17 @@ class Setter_Ring_Manager : public engine::Component {
   // The quick spike panels stand where the setter will play the ball. (The
   // panels are held as their objects; their transforms are what moves.)
   void Locate_QuickSpike_Button();
+  // Three seconds of real time to choose, shown as "02:57"; then the panel
+  // closes and the game runs at normal speed again.
+  engine::Coroutine Timer_Count_Down();
+  // After a tap only the chosen panel stays in view, for 0.5 s.
+  void Panels_Off(engine::GameObject* HItted);
+  engine::Coroutine PanelsOff(engine::GameObject* Hitted);
+  static std::string CountDownText(int seconds, float hundredths);
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void FixedUpdate() override;
 };
 

@@ -1,5 +1,7 @@
 #include "scenes/Stage1Scene.h"
 
+#include "scenes/Stage1Controls.h"
+
 #include <string>
 #include <vector>
 
@@ -271,33 +273,15 @@ void BuildStage1(engine::Scene&) {
   MatchStatsPanelUI statsPanel = MakeMatchStatsPanel(*stats, *table, &canvas->transform());
   MakeIndividualStatsPanel(*stats, &canvas->transform());
 
-  // Serve control of the one screen.
-  GameObject* inputObject = b.Root("InputTouchManager");
-  auto* input = inputObject->AddComponent<InputTouchManager>();
-  input->ballEvent = ballEvent;
-  GameObject* servePanel = Child(canvas, "ServePanel");
-  input->clickTServe = servePanel;
-  input->Serve_button = Child(servePanel, "Serve_button");
-  input->Tap_button = Child(servePanel, "Tap_button");
-  input->Subs_button = Child(servePanel, "Subs_button");
-  input->scoreboard = Child(canvas, "scoreboard");
-  servePanel->SetActive(false);
-  MakeTimeOutPanel(*timeOut, servePanel, &canvas->transform());
-  input->lightRing = Child(inputObject, "lightRing");
-  input->lightRing->SetActive(false);
-  input->TossPosRing = Child(inputObject, "TossPosRing");
-  input->TossPosRing->SetActive(false);
-  // The setter options panel hides itself as it is made.
-  GameObject* setterRing = Child(inputObject, "SetterRing");
-  auto* setterOptions = setterRing->AddComponent<Setter_Ring_Manager>();
-  setterOptions->ballEvent = ballEvent;
-  setterOptions->SetterRing_Dump = Child(setterRing, "Dump");
-  setterOptions->SetterRing_FrontPass = Child(setterRing, "FrontRow");
-  setterOptions->SetterRing_BackPass = Child(setterRing, "BackRow");
-  setterOptions->SetterRing_QuickSpike = Child(setterRing, "QuickSpike");
-  setterOptions->SetterRing_QuickSpike_BackRow = Child(setterRing, "QuickSpike_BackRow");
-  input->SetterRing = setterRing;
-  input->setterRingManager = setterOptions;
+  // The one screen's touch controls and serve prompt.
+  Stage1ControlParts controlParts;
+  controlParts.ball = ballEvent;
+  controlParts.powerMeter = meter;
+  controlParts.canvas = canvas;
+  controlParts.timeOut = timeOut;
+  Stage1Controls controls = BuildStage1Controls(controlParts);
+  for (GameObject* o : controls.roots) b.roots.push_back(o);
+  InputTouchManager* input = controls.input;
 
   b.Root("TimeScaleManager")->AddComponent<TimeScaleManager>();
 
@@ -305,18 +289,20 @@ void BuildStage1(engine::Scene&) {
   cameraObject->SetTag(engine::Camera::kMainCameraTag);
   cameraObject->transform().SetPosition({0.0f, 60.0f, -190.0f});
   cameraObject->transform().LookAt({0.0f, 0.0f, 0.0f});
-  cameraObject->AddComponent<engine::Camera>();
+  input->cam = cameraObject->AddComponent<engine::Camera>();
   auto* cameraMove = cameraObject->AddComponent<cameraMoveEventListener>();
   cameraMove->ballEvent = ballEvent;
   cameraMove->ballpos = ball;
   cameraMove->lightRingpos = input->lightRing;
   cameraMove->powerRing = meter;
+  cameraMove->spikePanel = input->spikePanel;
 
   handles->ball = ballEvent;
   handles->select = select;
   handles->board = subsBoard;
   handles->score = score;
   handles->stats = stats;
+  handles->input = input;
   handles->nextButton = statsPanel.nextButton;
   handles->resultButton = result.button;
   // With no menu scene to go back to yet, closing the result ends the match scene's work.

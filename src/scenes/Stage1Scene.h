@@ -15,6 +15,7 @@ namespace game {
 
 class BallEvent;
 class GameScoreManager;
+class InputTouchManager;
 class Game_Statistics;
 class Select_go;
 class SpawnCardsForSubs;
@@ -29,6 +30,7 @@ class Stage1Handles : public engine::Component {
   engine::Ref<SpawnCardsForSubs> board;
   engine::Ref<GameScoreManager> score;
   engine::Ref<Game_Statistics> stats;
+  engine::Ref<InputTouchManager> input;  // side 1's screen
   engine::Ref<engine::Button> nextButton;    // "NEXT" on the statistics panel
   engine::Ref<engine::Button> resultButton;  // the result panel's button
   bool finished = false;                     // the result panel was closed

@@ -1,0 +1,174 @@
+#include "MatchOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <memory>
+
+#include "control/TimeScaleManager.h"
+#include "data/DataList.h"
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/UiSystem.h"
+#include "save/SaveManager.h"
+#include "scenes/SceneNames.h"
+#include "scenes/Stage1Scene.h"
+#include "team/Select_go.h"
+#include "teammanagement/SpawnCardsForSubs.h"
+
+namespace app {
+namespace {
+
+// Opens the match once the start-up scene has loaded the content, and
+// starts play once both teams stand on court.
+class CommandLineMatch : public engine::Component {
+ public:
+  explicit CommandLineMatch(MatchOptions options) : options_(std::move(options)) {}
+
+  // The touches and the widgets' hit test live as long as this object, which
+  // goes with the scenes, while the world is still there.
+  void Own(std::unique_ptr<engine::InputSystem> input, std::unique_ptr<engine::UiSystem> ui) {
+    input_ = std::move(input);
+    ui_ = std::move(ui);
+    if (input_) engine::World::Current().AddSystem(input_.get());
+  }
+  void OnDestroy() override {
+    if (input_) engine::World::Current().RemoveSystem(input_.get());
+  }
+
+  void Update() override {
+    if (phase_ == 0) {
+      game::DataList* data = game::DataList::Instance;
+      if (!data || !data->gameData || !game::SaveManager::Ins || data->TeamData.empty()) return;
+      std::string error;
+      if (!ApplyMatchOptions(options_, *data->gameData, static_cast<int>(data->TeamData.size()), &error)) {
+        engine::Log::Error("match from the command line: {}", error);
+        std::fprintf(stderr, "quenza: %s\n", error.c_str());
+        engine::Application::Quit(2);
+        phase_ = 3;
+        return;
+      }
+      engine::World::Current().scenes().LoadScene(game::SceneNames::kStage);
+      phase_ = 1;
+      return;
+    }
+    if (phase_ == 1) {
+      game::Stage1Handles* stage = game::Stage1Handles::Instance;
+      if (!stage || !stage->select || !stage->select->teamsReady()) return;
+      if (game::TimeScaleManager* slow = game::TimeScaleManager::Instance)
+        if (const game::DataList* data = game::DataList::Instance)
+          slow->SlowMotionTimeSetUp(data->gameData->Difficulty);
+      // The line-up board's start control; the board's own screen is not built yet.
+      if (stage->board) stage->board->Start_On_Click();
+      phase_ = 2;
+      return;
+    }
+    if (phase_ == 2) {
+      game::Stage1Handles* stage = game::Stage1Handles::Instance;
+      if (stage && stage->finished) {
+        engine::Application::Quit(0);
+        phase_ = 3;
+      }
+    }
+  }
+
+ private:
+  MatchOptions options_;
+  int phase_ = 0;
+  std::unique_ptr<engine::InputSystem> input_;
+  std::unique_ptr<engine::UiSystem> ui_;
+};
+
+}  // namespace
+
+void AddPlayerOptions(CLI::App& cli, MatchOptions& options) {
+  cli.add_option("--two-player", options.twoPlayer,
+                 "Two people on one device, side 1 against side 2, in screen layout MODE (0, 1 or 2), with --match")
+      ->check(CLI::Range(0, 2));
+  cli.add_option("--difficulty", options.difficulty, "Difficulty 0, 1 or 2 (deeper slow motion at 0), with --match")
+      ->check(CLI::Range(0, 2));
+  cli.add_flag("--defend-assist", options.defendAssist, "Show the chase ring where the computer's attack lands");
+  cli.add_flag("--block-assist", options.blockAssist, "Show where on the net to block the computer's attack");
+  cli.add_flag("--spike-panel", options.spikePanel, "Aim serves and spikes on the spike panel, not the power ring");
+  cli.add_option("--match-points", options.points, "Points that win a set, with --match")->check(CLI::Range(1, 99));
+  cli.add_option("--match-sets", options.sets, "Sets of the match, with --match")->check(CLI::IsMember({1, 3, 5, 7, 9}));
+}
+
+bool ApplyMatchOptions(const MatchOptions& options, game::GameData& gd, int teamCount, std::string* error) {
+  if (options.teams.size() != 2) {
+    if (error) *error = "--match needs two team IDs, as A,B";
+    return false;
+  }
+  for (int team : options.teams) {
+    if (team < 0 || team >= teamCount) {
+      if (error) *error = "no such team: " + std::to_string(team) + " (teams are 0 to " + std::to_string(teamCount - 1) + ")";
+      return false;
+    }
+  }
+  if (options.twoPlayer && !options.cpu) {
+    // Side 2 would wait for a screen of its own.
+    if (error) *error = "--two-player: the two-player screens are not built yet";
+    return false;
+  }
+  gd.P1_Team = options.teams[0];
+  gd.P2_Team = options.teams[1];
+  gd.Is2playGame = options.twoPlayer.has_value() && !options.cpu;
+  gd.TwoplayScreenMode = options.twoPlayer.value_or(gd.TwoplayScreenMode);
+  gd.P1Control = !options.cpu;
+  gd.P2Control = gd.Is2playGame;
+  gd.gameMode = game::GameMode::Friendy;
+  if (options.difficulty) gd.Difficulty = *options.difficulty;
+  // The assists are a one-player game's; two players share the spike panel setting.
+  gd.P1_Defend_Assist_Mode = options.defendAssist && !gd.Is2playGame;
+  gd.P1_Block_Assist_Mode = options.blockAssist && !gd.Is2playGame;
+  gd.P1_SpikePanel_Mode = options.spikePanel;
+  gd.P2_Defend_Assist_Mode = false;
+  gd.P2_Block_Assist_Mode = false;
+  gd.P2_SpikePanel_Mode = options.spikePanel && gd.Is2playGame;
+  if (options.points) gd.TotalGamePoints = *options.points;
+  if (options.sets) gd.TotalGameSets = *options.sets;
+  gd.GameSet = 1;
+  gd.GameSet_Started = false;
+  gd.LineUps_Reset = true;
+  return true;
+}
+
+bool StartMatch(engine::Application& app, const MatchOptions& options, std::string* error) {
+  // A window brings its own input; a headless run gets one here.
+  std::unique_ptr<engine::InputSystem> input;
+  engine::InputSystem* touches = app.world().GetSystem<engine::InputSystem>();
+  if (!touches) {
+    input = std::make_unique<engine::InputSystem>();
+    touches = input.get();
+  }
+  if (!options.script.empty()) {
+    auto script = std::make_unique<engine::ScriptedInput>();
+    std::string why;
+    if (!script->LoadFile(options.script, &why)) {
+      if (error) *error = options.script + ": " + why;
+      return false;
+    }
+    touches->SetScript(std::move(script));
+  }
+  // The serve prompt's buttons are hit-tested against the screen's canvas.
+  std::unique_ptr<engine::UiSystem> ui;
+  if (!engine::UiSystem::Instance()) {
+    ui = std::make_unique<engine::UiSystem>();
+    std::string why;
+    if (!ui->LoadFonts(why)) {
+      if (error) *error = why;
+      return false;
+    }
+  }
+  engine::GameObject* starter = engine::GameObject::Create("CommandLineMatch");
+  starter->AddComponent<CommandLineMatch>(options)->Own(std::move(input), std::move(ui));
+  app.world().scenes().DontDestroyOnLoad(starter);
+  return true;
+}
+
+}  // namespace app

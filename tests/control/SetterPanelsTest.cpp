@@ -1,0 +1,69 @@
+// The setter options panel's own timing: the three-second count-down and
+// the close after a tap.
+#include <gtest/gtest.h>
+
+#include "control/Setter_Ring_Manager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "match/ScoreTestKit.h"
+
+namespace {
+
+using engine::GameObject;
+
+struct Panels {
+  explicit Panels(scoretest::MatchWorld& w) {
+    ring = GameObject::Create("SetterRing");
+    manager = ring->AddComponent<game::Setter_Ring_Manager>();
+    manager->ballEvent = w.ball;
+    for (auto* slot : {&manager->SetterRing_Dump, &manager->SetterRing_FrontPass, &manager->SetterRing_BackPass,
+                       &manager->SetterRing_QuickSpike})
+      *slot = GameObject::Create("panel", &ring->transform());
+    manager->SetterRing_QuickSpike_BackRow =
+        GameObject::Create("QuickSpike_BackRow", &manager->SetterRing_BackPass->transform());
+    GameObject* text = GameObject::Create("TimeText");
+    manager->TimeText = text->AddComponent<engine::Text>();
+  }
+  GameObject* ring = nullptr;
+  game::Setter_Ring_Manager* manager = nullptr;
+};
+
+TEST(SetterPanels, CountDownReadsSecondsAndHundredths) {
+  EXPECT_EQ(game::Setter_Ring_Manager::CountDownText(2, 57.4f), "02:57");
+  EXPECT_EQ(game::Setter_Ring_Manager::CountDownText(0, -3.0f), "00:00");
+}
+
+TEST(SetterPanels, CloseByThemselvesAfterThreeSecondsOfRealTimeAndRestoreSpeed) {
+  scoretest::MatchWorld w;
+  Panels p(w);
+  EXPECT_FALSE(p.ring->activeSelf()) << "closed from the start";
+  engine::Time::timeScale = 0.3f;
+  p.ring->SetActive(true);
+  EXPECT_TRUE(p.manager->TimeText->gameObject()->activeSelf());
+  w.Seconds(1.5f);
+  EXPECT_TRUE(p.ring->activeSelf());
+  EXPECT_EQ(p.manager->TimeText->text().substr(0, 3), "01:");
+  w.Seconds(1.6f);
+  EXPECT_FALSE(p.ring->activeSelf());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.0f);
+  EXPECT_FALSE(p.manager->TimeText->gameObject()->activeSelf()) << "the count-down goes with the panel";
+}
+
+TEST(SetterPanels, AfterATapOnlyTheChosenPanelStaysForHalfASecond) {
+  scoretest::MatchWorld w;
+  Panels p(w);
+  p.ring->SetActive(true);
+  GameObject* chosen = p.manager->SetterRing_QuickSpike_BackRow.Get();
+  p.manager->Panels_Off(chosen);
+  EXPECT_TRUE(chosen->activeInHierarchy()) << "the back-row quick panel, on its back-row panel";
+  EXPECT_FALSE(p.manager->SetterRing_Dump->activeSelf());
+  EXPECT_FALSE(p.manager->SetterRing_FrontPass->activeSelf());
+  EXPECT_FALSE(p.manager->SetterRing_QuickSpike->activeSelf());
+  w.Seconds(0.4f);
+  EXPECT_TRUE(p.ring->activeSelf());
+  w.Seconds(0.2f);
+  EXPECT_FALSE(p.ring->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// `quenza --match` from the command line: the options, and a headless match
+// whose serves are started by a touch script on the serve prompt.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+namespace {
+
+class CommandLineMatch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "quenza-cli-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  int Run(const std::string& args) {
+    const std::string command = std::string(QUENZA_BINARY) + " --headless --data-dir " + dir_ + " --log " + dir_ +
+                                "/quenza.log " + args + " > " + dir_ + "/out.txt 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(dir_ + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::string dir_;
+};
+
+TEST_F(CommandLineMatch, RefusesATeamThatDoesNotExist) {
+  EXPECT_EQ(Run("--match 9,99 --seconds 5"), 2);
+  EXPECT_NE(Read("out.txt").find("no such team: 99"), std::string::npos) << Read("out.txt");
+}
+
+TEST_F(CommandLineMatch, RefusesTwoPlayersUntilTheirScreensExist) {
+  EXPECT_EQ(Run("--match 9,10 --two-player 1 --seconds 5"), 2);
+  EXPECT_NE(Read("out.txt").find("--two-player"), std::string::npos) << Read("out.txt");
+}
+
+TEST_F(CommandLineMatch, RefusesAnOutOfRangeDifficulty) {
+  EXPECT_EQ(Run("--match 9,10 --difficulty 3 --seconds 5"), 2);
+}
+
+TEST_F(CommandLineMatch, ScriptedTapsOnTheServePromptServeAndLetTheComputerServe) {
+  // The prompt's buttons sit 350 reference pixels below the middle of the
+  // 720 x 1280 screen: the serves at x 210 and 510, the tap control at 360.
+  std::ofstream script(dir_ + "/serve.touch");
+  // Side 1 serves first: its serve, untimed on the power ring, is lost
+  // (after the serve tip, closed with "OK" in the middle of the screen);
+  // then side 2's serve waits for the tap control.
+  static const char* kTaps[] = {" tap 210 990\n", " tap 360 780\n", " tap 360 990\n"};
+  for (int t = 6; t < 60; ++t) script << t << kTaps[t % 3];
+  script.close();
+  ASSERT_EQ(Run("--match 9,10 --seconds 60 --script " + dir_ + "/serve.touch"), 0) << Read("out.txt");
+  const std::string log = Read("quenza.log");
+  EXPECT_NE(log.find("scene loaded: Stage 1"), std::string::npos);
+  // Side 2's computer serves only when the person taps.
+  EXPECT_NE(log.find("P2 ,Adjusted serve"), std::string::npos) << "no computer serve after the taps";
+}
+
+TEST_F(CommandLineMatch, WithoutTapsTheComputerWaitsForThePerson) {
+  ASSERT_EQ(Run("--match 9,10 --seconds 40"), 0) << Read("out.txt");
+  EXPECT_EQ(Read("quenza.log").find("Adjusted serve"), std::string::npos);
+}
+
+}  // namespace
