@@ -246,6 +246,17 @@ void HudPlacement::Place() {
   if (!r) return;
   placedFor_ = {engine::Screen::width(), engine::Screen::height()};
   const glm::vec2 canvas = hud::CanvasSize(glm::vec2(placedFor_));
+  if (spot == Spot::UnderBoard) {
+    // Centred under the board, below its point labels.
+    const bool portrait = canvas.y >= canvas.x;
+    const float top = (portrait ? hud::kPortraitBoardTop : hud::kLandscapeBoardTop) + hud::kBoardSize.y + 6.0f +
+                      hud::kPointLabelHeight + 8.0f;
+    r->anchorMin = r->anchorMax = portrait ? glm::vec2(0.5f, 1.0f) : glm::vec2(0.0f, 1.0f);
+    r->pivot = {0.5f, 1.0f};
+    r->anchoredPosition = {portrait ? 0.0f : hud::kLandscapeBoardLeft + hud::kBoardSize.x * 0.5f, -top};
+    r->sizeDelta = size;
+    return;
+  }
   const hud::Area area = hud::PanelArea(canvas);
   const glm::vec2 room = area.max - area.min - glm::vec2(2.0f * hud::kPanelMargin);
   float k = 1.0f;
@@ -335,8 +346,9 @@ engine::GameObject* MakeScoreBoard(GameScoreManager& score, engine::Transform* p
 
 ResultPanelUI MakeResultPanel(GameScoreManager& score, engine::Transform* parent) {
   ResultPanelUI ui;
+  // Takes every touch while it is up, but leaves the score board in view.
   ui.panel = Stretch("GameWinPanel", parent);
-  Backing(ui.panel, kBackdrop, 0.0f);
+  Backing(ui.panel, glm::vec4(0.0f), 0.0f);
   // The first child holds the result line; the button sits at its foot.
   ui.card = Anchored("WhoWin", &ui.panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
                      hud::kResultCardSize);

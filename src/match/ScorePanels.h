@@ -39,7 +39,7 @@ inline constexpr float kPortraitBoardTop = 100.0f;
 inline constexpr float kLandscapeBoardLeft = 60.0f;
 inline constexpr float kLandscapeBoardTop = 50.0f;
 // Panels keep this far from the board and the screen's edges.
-inline constexpr float kPanelMargin = 16.0f;
+inline constexpr float kPanelMargin = 10.0f;
 inline constexpr glm::vec2 kStatsPanelSize{600.0f, 680.0f};
 inline constexpr glm::vec2 kIndividualPanelSize{600.0f, 684.0f};
 inline constexpr glm::vec2 kResultCardSize{600.0f, 460.0f};
@@ -55,11 +55,14 @@ Area PanelArea(glm::vec2 canvas);
 }  // namespace hud
 
 // Keeps a panel in the free part of the screen, centred, shrunk only if the
-// screen is too small for it. Placed when shown and when the screen turns.
+// screen is too small for it; or (UnderBoard) a small plate just below the
+// score board. Placed when shown and when the screen turns.
 class HudPlacement : public engine::Component {
  public:
+  enum class Spot { Panel, UnderBoard };
   engine::Ref<engine::RectTransform> rect;
   glm::vec2 size{0.0f};
+  Spot spot = Spot::Panel;
 
   void OnEnable() override;
   void Update() override;

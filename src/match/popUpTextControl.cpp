@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiStyle.h"
+#include "match/ScorePanels.h"
 
 namespace game {
 
@@ -60,10 +61,11 @@ popUpTextControl* MakePopUpDisplay(engine::GameObject* parent, const std::string
       parent ? engine::GameObject::Create(name, &parent->transform()) : engine::GameObject::Create(name);
   o->transform().SetPositionAndRotation(position, rotation);
   auto* canvas = o->AddComponent<engine::Canvas>();
-  canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
-  // The call stands on its point: the canvas's foot is the point.
-  auto* root = o->AddComponent<engine::RectTransform>();
-  root->sizeDelta = {0.0f, 0.0f};
+  // The calls stand on the court where they happen; the referee's board is a
+  // plate under the score board, in view whichever way the camera looks.
+  canvas->renderMode = board ? engine::CanvasRenderMode::ScreenSpaceOverlay : engine::CanvasRenderMode::WorldSpace;
+  canvas->sortingOrder = board ? 1 : 0;
+  if (!board) o->AddComponent<engine::RectTransform>()->sizeDelta = {0.0f, 0.0f};
   auto* group = o->AddComponent<engine::CanvasGroup>();
   group->blocksRaycasts = false;
   group->interactable = false;
@@ -72,21 +74,27 @@ popUpTextControl* MakePopUpDisplay(engine::GameObject* parent, const std::string
 
   engine::GameObject* shown = engine::GameObject::Create("Text", &o->transform());
   auto* rect = shown->AddComponent<engine::RectTransform>();
-  rect->pivot = {0.5f, 0.0f};
-  rect->sizeDelta = board ? glm::vec2(220.0f, 96.0f) : glm::vec2(420.0f, 110.0f);
-  rect->anchoredPosition = {0.0f, board ? 0.0f : 8.0f};
   if (board) {
+    auto* placement = shown->AddComponent<HudPlacement>();
+    placement->rect = rect;
+    placement->size = {240.0f, 84.0f};
+    placement->spot = HudPlacement::Spot::UnderBoard;
     auto* plate = shown->AddComponent<engine::Image>();
     plate->SetColor({0.04f, 0.05f, 0.09f, 0.9f});
     plate->raycastTarget = false;
+  } else {
+    // Its foot on the point.
+    rect->pivot = {0.5f, 0.0f};
+    rect->sizeDelta = {420.0f, 110.0f};
+    rect->anchoredPosition = {0.0f, 8.0f};
   }
   auto* text = shown->AddComponent<engine::Text>();
-  text->SetFontSize(board ? 56 : 84);
+  text->SetFontSize(board ? 52 : 84);
   text->fontStyle = engine::FontStyle::Bold;
   text->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   text->effect = board ? engine::TextEffect::None : engine::TextEffect::Outline;
   text->effectDistance = {3.0f, -3.0f};
-  // Grows in, holds, and fades; the scale is the text's, about its foot.
+  // Grows in, holds, and fades; the scale is the text's, about its pivot.
   auto* anim = shown->AddComponent<engine::Animation>();
   anim->AddClip(engine::AnimationClip{"popUp", 1.5f, false,
                                       {{0.0f, glm::vec3(0.2f), 0.0f},

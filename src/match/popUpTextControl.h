@@ -1,8 +1,8 @@
 #pragma once
 // A call shown over the court ("ACE", "NET", ...): a text and the animation
 // that grows and fades it. The rally record moves it, sets its text and
-// replays the animation. Each display is its own world-space canvas, so the
-// call stands where it happened and stays the same size on screen.
+// replays the animation. Each display is its own canvas: a call over the
+// court stands where it happened and stays the same size on screen.
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -48,9 +48,9 @@ glm::vec4 CallColor(const std::string& call);
 using PopUpTextTemplate =
     std::function<popUpTextControl*(const glm::vec3& position, const glm::quat& rotation)>;
 
-// A display: a world-space canvas at the pose, its text standing on the
-// point, big and bold. `board` puts the text on a dark plate (the referee's
-// board); a plain display is outlined text over the court.
+// A display: a world-space canvas at the pose, its outlined text standing on
+// the point, big and bold; or, with `board`, the referee's board: the call on
+// a dark plate just under the score board.
 popUpTextControl* MakePopUpDisplay(engine::GameObject* parent, const std::string& name, const glm::vec3& position,
                                    const glm::quat& rotation, bool board);
 
