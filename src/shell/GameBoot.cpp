@@ -3,6 +3,7 @@
 #include "data/ContentValidation.h"
 #include "engine/core/Log.h"
 #include "save/Helper.h"
+#include "save/SaveManager.h"
 #include "scenes/SceneNames.h"
 #include "scenes/SceneRegistry.h"
 
@@ -20,6 +21,8 @@ bool Boot(engine::Application& app, const BootOptions&, std::string* error) {
     if (error) *error = *broken;
     return false;
   }
+  // Without a window there is no panel to show a save problem on.
+  SaveManager::noticesOnStandardError = app.options().headless;
   engine::SceneManager& scenes = app.world().scenes();
   RegisterScenes(scenes);
   if (!scenes.LoadScene(SceneNames::kStartup)) {
