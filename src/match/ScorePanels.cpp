@@ -44,7 +44,7 @@ namespace style = engine::ui_style;
 constexpr glm::vec4 kServeLight{1.0f, 0.84f, 0.10f, 1.0f};  // the ball's yellow
 constexpr glm::vec4 kSetsBox{0.10f, 0.62f, 0.98f, 0.35f};
 constexpr glm::vec4 kRowShade{1.0f, 1.0f, 1.0f, 0.06f};
-constexpr glm::vec4 kSolidPanel{0.06f, 0.08f, 0.14f, 0.96f};
+constexpr glm::vec4 kSolidPanel{0.06f, 0.08f, 0.14f, 0.97f};
 constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr glm::vec4 kSubtle{0.75f, 0.80f, 0.88f, 1.0f};
 
@@ -137,7 +137,7 @@ void BindHide(engine::Button* button, GameObject* target) {
 
 engine::Image* FlagAt(const std::string& name, engine::Transform* parent, float x, float y, float w, float h) {
   auto* image = At(name, parent, x, y, w, h)->AddComponent<engine::Image>();
-  image->SetColor(glm::vec4(1.0f));
+  image->SetColor(glm::vec4(0.0f));  // nothing until the team's flag is in
   image->raycastTarget = false;
   return image;
 }
@@ -269,6 +269,8 @@ void HudPlacement::Place() {
   gameObject()->transform().SetLocalScale(glm::vec3(k, k, 1.0f));
 }
 
+void TeamBadges::OnEnable() { Fill(); }
+
 void TeamBadges::Start() { Fill(); }
 
 void TeamBadges::Fill() {
@@ -280,6 +282,7 @@ void TeamBadges::Fill() {
     if (!image) continue;
     const TeamData* team = Team(f.p1);
     image->SetTexture(FlagTexture(team ? team->national : National::MyTeam));
+    image->SetColor(glm::vec4(1.0f));
   }
   if (GameObject* other = twoPlayerOnly.Get()) {
     const DataList* data = DataList::Instance;

@@ -72,9 +72,10 @@ class HudPlacement : public engine::Component {
   glm::ivec2 placedFor_{0};
 };
 
-// Fills the teams' short names and flags into the texts and images listed,
-// once, when first shown; hides the other player's score board in a
-// one-player game.
+// Fills the teams' short names and flags into the texts and images listed
+// each time they are shown (and at the first frame, when the match's teams
+// are surely chosen); hides the other player's score board in a one-player
+// game.
 class TeamBadges : public engine::Component {
  public:
   struct Name {
@@ -90,6 +91,7 @@ class TeamBadges : public engine::Component {
   // Shown only in a two-player game.
   engine::Ref<engine::GameObject> twoPlayerOnly;
 
+  void OnEnable() override;
   void Start() override;
   void Fill();
 };

@@ -77,7 +77,7 @@ popUpTextControl* MakePopUpDisplay(engine::GameObject* parent, const std::string
   if (board) {
     auto* placement = shown->AddComponent<HudPlacement>();
     placement->rect = rect;
-    placement->size = {240.0f, 84.0f};
+    placement->size = {200.0f, 72.0f};
     placement->spot = HudPlacement::Spot::UnderBoard;
     auto* plate = shown->AddComponent<engine::Image>();
     plate->SetColor({0.04f, 0.05f, 0.09f, 0.9f});
@@ -89,7 +89,7 @@ popUpTextControl* MakePopUpDisplay(engine::GameObject* parent, const std::string
     rect->anchoredPosition = {0.0f, 8.0f};
   }
   auto* text = shown->AddComponent<engine::Text>();
-  text->SetFontSize(board ? 52 : 84);
+  text->SetFontSize(board ? 44 : 84);
   text->fontStyle = engine::FontStyle::Bold;
   text->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   text->effect = board ? engine::TextEffect::None : engine::TextEffect::Outline;
