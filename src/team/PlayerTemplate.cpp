@@ -18,7 +18,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiStyle.h"
+#include "engine/platform/Screen.h"
 #include "team/ActionBase.h"
+#include "team/PlayerLook.h"
 
 namespace game {
 
@@ -289,6 +291,12 @@ GameObject* PlayerTemplate(const glm::vec3& position, const glm::quat& rotation,
   readout->action = action;
   readout->text = power;
   action->powerCanvas = powerCanvas;
+
+  // Only a run that shows its frames carries the posed model.
+  if (engine::Screen::presented()) {
+    std::string error;
+    if (!DressPlayerModel(root, animator, &error)) engine::Log::Error("player model: {}", error);
+  }
 
   root->SetActive(true);
   return root;
