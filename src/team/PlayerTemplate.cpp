@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiStyle.h"
-#include "engine/platform/Screen.h"
 #include "team/ActionBase.h"
 #include "team/PlayerLook.h"
 
