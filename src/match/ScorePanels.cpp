@@ -45,7 +45,7 @@ constexpr glm::vec4 kServeLight{1.0f, 0.84f, 0.10f, 1.0f};  // the ball's yellow
 constexpr glm::vec4 kSetsBox{0.10f, 0.62f, 0.98f, 0.35f};
 constexpr glm::vec4 kRowShade{1.0f, 1.0f, 1.0f, 0.06f};
 constexpr glm::vec4 kSolidPanel{0.06f, 0.08f, 0.14f, 0.97f};
-constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.4f};
 constexpr glm::vec4 kSubtle{0.75f, 0.80f, 0.88f, 1.0f};
 
 // A widget in its parent's rectangle: x from the left and y down from the
@@ -592,6 +592,14 @@ TimeOutPanelUI MakeTimeOutPanel(TimeOut_Manager& timeOut, engine::GameObject* se
   slider->minValue = 0.0f;
   slider->maxValue = 100.0f;
   timeOut.RecoverRing = slider;
+  // Under the number, a bar fills from the left as the recovery rises.
+  const glm::vec2 bar{180.0f, 16.0f};
+  Backing(Anchored("Track", &ring->transform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 62.0f}, bar),
+          {1.0f, 1.0f, 1.0f, 0.15f}, 8.0f)
+      ->raycastTarget = false;
+  Backing(Anchored("Fill", &ring->transform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 62.0f}, bar),
+          {0.30f, 0.92f, 0.35f, 1.0f}, 8.0f)
+      ->raycastTarget = false;
   timeOut.Recover_Txt = Write(Stretch("Recover_Txt", &ring->transform()), "0", 72, engine::TextAnchor::MiddleCenter,
                               engine::FontStyle::Bold);
   ui.skipButton = MakeButton(Anchored("Skip_Button", panel, {0.5f, 0.5f}, {0.5f, 1.0f}, {0.0f, -120.0f},

@@ -339,6 +339,23 @@ TEST_P(MatchHudScreens, PanelsFitTheScreenAndLeaveTheBoardClear) {
     Picture(std::string(GetParam().name) + "-" + panel->name() + ".png");
     shown->SetActive(false);
   }
+  // The time-out screen, half way through the recovery.
+  timeOutUi.timeOutPanel->SetActive(true);
+  auto* timeOut = score->gameObject()->GetComponent<game::TimeOut_Manager>();
+  timeOut->RecoverRing->SetValue(60.0f);
+  timeOut->Recover_Txt->SetText("60");
+  timeOutUi.skipButton->gameObject()->SetActive(true);
+  ExpectAllInside(timeOutUi.timeOutPanel);
+  EXPECT_FALSE(Overlap(BoxOf(timeOutUi.skipButton->gameObject()),
+                       BoxOf(timeOut->RecoverRing->gameObject())));
+  Picture(std::string(GetParam().name) + "-TimeOutPanel.png");
+  timeOutUi.timeOutPanel->SetActive(false);
+  // The serve panel's time-out and blocker buttons sit in the foot corners.
+  servePanel->SetActive(true);
+  ExpectAllInside(servePanel);
+  EXPECT_FALSE(Overlap(BoxOf(timeOutUi.timeOutButton->gameObject()), BoxOf(timeOutUi.blockersButton->gameObject())));
+  servePanel->SetActive(false);
+
   // Buttons never overlap one another.
   stats->IndividualStats_Update(true);
   const auto buttons = individual.panel->GetComponentsInChildren<engine::Button>();
