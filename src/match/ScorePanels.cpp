@@ -26,10 +26,11 @@ namespace hud {
 
 glm::vec2 CanvasSize(glm::vec2 screen) { return screen / engine::CanvasScaleFactor(screen); }
 
-Area PanelArea(glm::vec2 canvas) {
+Area PanelArea(glm::vec2 canvas, bool twoPlayer) {
   if (canvas.y >= canvas.x) {
     const float top = kPortraitBoardTop + kBoardSize.y + 6.0f + kPointLabelHeight;
-    return {{0.0f, top}, canvas};
+    const float bottom = twoPlayer ? canvas.y - kSecondBoardBottom - kBoardSize.y : canvas.y;
+    return {{0.0f, top}, {canvas.x, bottom}};
   }
   return {{kLandscapeBoardLeft + kBoardSize.x, 0.0f}, canvas};
 }
@@ -246,9 +247,15 @@ void HudPlacement::Place() {
   if (!r) return;
   placedFor_ = {engine::Screen::width(), engine::Screen::height()};
   const glm::vec2 canvas = hud::CanvasSize(glm::vec2(placedFor_));
+  const bool portrait = canvas.y >= canvas.x;
+  if (spot == Spot::SecondBoard) {
+    r->anchorMin = r->anchorMax = r->pivot = portrait ? glm::vec2(0.5f, 0.0f) : glm::vec2(0.0f, 0.0f);
+    r->anchoredPosition = {portrait ? 0.0f : hud::kLandscapeBoardLeft, hud::kSecondBoardBottom};
+    r->sizeDelta = size;
+    return;
+  }
   if (spot == Spot::UnderBoard) {
     // Centred under the board, below its point labels.
-    const bool portrait = canvas.y >= canvas.x;
     const float top = (portrait ? hud::kPortraitBoardTop : hud::kLandscapeBoardTop) + hud::kBoardSize.y + 6.0f +
                       hud::kPointLabelHeight + 8.0f;
     r->anchorMin = r->anchorMax = portrait ? glm::vec2(0.5f, 1.0f) : glm::vec2(0.0f, 1.0f);
@@ -257,7 +264,8 @@ void HudPlacement::Place() {
     r->sizeDelta = size;
     return;
   }
-  const hud::Area area = hud::PanelArea(canvas);
+  const DataList* data = DataList::Instance;
+  const hud::Area area = hud::PanelArea(canvas, data && data->gameData && data->gameData->Is2playGame);
   const glm::vec2 room = area.max - area.min - glm::vec2(2.0f * hud::kPanelMargin);
   float k = 1.0f;
   if (size.x > 0.0f && size.y > 0.0f) k = std::clamp(std::min(room.x / size.x, room.y / size.y), 0.25f, 1.0f);
@@ -300,7 +308,9 @@ engine::GameObject* MakeScoreBoard(GameScoreManager& score, engine::Transform* p
   WireFirstBoard(score, first);
 
   // The other player's board, at the foot of the screen: two-player games only.
-  GameObject* second = Anchored("Scoreboard2", parent, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, hud::kBoardSize);
+  GameObject* second = Anchored("Scoreboard2", parent, {0.5f, 0.0f}, {0.5f, 0.0f},
+                                {0.0f, hud::kSecondBoardBottom}, hud::kBoardSize);
+  Placed(second, hud::kBoardSize)->spot = HudPlacement::Spot::SecondBoard;
   const BoardTexts other = Board(second);
   score.P1ScoreText2 = other.score[0];
   score.P2ScoreText2 = other.score[1];

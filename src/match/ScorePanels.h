@@ -47,19 +47,24 @@ inline constexpr glm::vec2 kResultCardSize{600.0f, 460.0f};
 // The canvas in reference pixels for a screen of `screen` pixels.
 glm::vec2 CanvasSize(glm::vec2 screen);
 // The part of the canvas a panel may use (x right, y down from the top left):
-// below the score board in portrait, right of it in landscape.
+// below the score board in portrait, right of it in landscape; in a
+// two-player game above the other player's board too.
 struct Area {
   glm::vec2 min, max;
 };
-Area PanelArea(glm::vec2 canvas);
+Area PanelArea(glm::vec2 canvas, bool twoPlayer = false);
+// Where the other player's board stands: at the foot of the screen, centred
+// in portrait, under the first board's side in landscape.
+inline constexpr float kSecondBoardBottom = 40.0f;
 }  // namespace hud
 
 // Keeps a panel in the free part of the screen, centred, shrunk only if the
 // screen is too small for it; or (UnderBoard) a small plate just below the
-// score board. Placed when shown and when the screen turns.
+// score board; or (SecondBoard) the other player's board. Placed when shown
+// and when the screen turns.
 class HudPlacement : public engine::Component {
  public:
-  enum class Spot { Panel, UnderBoard };
+  enum class Spot { Panel, UnderBoard, SecondBoard };
   engine::Ref<engine::RectTransform> rect;
   glm::vec2 size{0.0f};
   Spot spot = Spot::Panel;

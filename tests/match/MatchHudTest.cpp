@@ -292,6 +292,18 @@ TEST_F(MatchHud, TwoPlayerGameShowsTheSecondBoard) {
   EXPECT_TRUE(Inside(bottom));
   EXPECT_GT(bottom.min.y, screen.y * 0.8f);
   EXPECT_FALSE(Overlap(top, bottom));
+  // The set break leaves both boards clear, whichever way the screen is held.
+  for (glm::ivec2 size : {glm::ivec2(720, 1280), glm::ivec2(720, 1100), glm::ivec2(1280, 720)}) {
+    Screen(size.x, size.y);
+    stats->MatchStats_Update(false);
+    w->Frames(1);
+    const Box panel = BoxOf(statsPanel.panel), first = BoxOf(board), second = BoxOf(boardUi.second);
+    EXPECT_TRUE(Inside(panel) && Inside(second)) << size.x << "x" << size.y;
+    EXPECT_FALSE(Overlap(panel, first)) << size.x << "x" << size.y;
+    EXPECT_FALSE(Overlap(panel, second)) << size.x << "x" << size.y;
+    EXPECT_FALSE(Overlap(first, second)) << size.x << "x" << size.y;
+    statsPanel.panel->SetActive(false);
+  }
 }
 
 struct ScreenCase {
