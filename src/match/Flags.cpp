@@ -70,7 +70,9 @@ bool InStar(float x, float y, float cx, float cy, float r) {
 }
 
 // The triangle at the hoist reaching `depth` across the flag.
-bool InHoistTriangle(float x, float y, float depth) { return x <= depth * (1.0f - std::abs(y - 0.5f) * 2.0f); }
+bool InHoistTriangle(float x, float y, float depth) {
+  return x <= depth * (1.0f - std::abs(y - 0.5f) * 2.0f);
+}
 
 bool InRect(float x, float y, float x0, float y0, float x1, float y1) {
   return x >= x0 && x < x1 && y >= y0 && y < y1;
@@ -138,7 +140,8 @@ Rgb Paint(National nation, float x, float y) {
     case National::Russia:
       return Horizontal(y, {kWhite, Rgb{0, 57, 166}, Rgb{213, 43, 30}});
     case National::Serbia:
-      if (InRect(x, y, 0.3f, 0.25f, 0.48f, 0.72f)) return InRect(x, y, 0.33f, 0.3f, 0.45f, 0.67f) ? kWhite : kRed;
+      if (InRect(x, y, 0.3f, 0.25f, 0.48f, 0.72f))
+        return InRect(x, y, 0.33f, 0.3f, 0.45f, 0.67f) ? kWhite : kRed;
       return Horizontal(y, {Rgb{198, 54, 60}, Rgb{12, 64, 118}, kWhite});
     case National::Thailand:
       if (y < 1.0f / 6.0f || y >= 5.0f / 6.0f) return Rgb{165, 25, 49};
@@ -156,13 +159,15 @@ Rgb Paint(National nation, float x, float y) {
       return static_cast<int>(y * 13.0f) % 2 == 0 ? kDeepRed : kWhite;
     case National::Canada:
       if (x < kAspect * 0.25f || x >= kAspect * 0.75f) return Rgb{216, 6, 33};
-      return InStar(x, y, cx, 0.52f, 0.3f) || InRect(x, y, cx - 0.02f, 0.6f, cx + 0.02f, 0.85f) ? Rgb{216, 6, 33}
-                                                                                              : kWhite;
+      return InStar(x, y, cx, 0.52f, 0.3f) || InRect(x, y, cx - 0.02f, 0.6f, cx + 0.02f, 0.85f)
+                 ? Rgb{216, 6, 33}
+                 : kWhite;
     case National::Colombia:
       return y < 0.5f ? Rgb{252, 209, 22} : (y < 0.75f ? Rgb{0, 56, 147} : kRed);
     case National::Croatia:
       if (InRect(x, y, cx - 0.15f, 0.25f, cx + 0.15f, 0.65f)) {
-        const int cxs = static_cast<int>((x - cx + 0.15f) / 0.06f), cys = static_cast<int>((y - 0.25f) / 0.08f);
+        const int cxs = static_cast<int>((x - cx + 0.15f) / 0.06f),
+                  cys = static_cast<int>((y - 0.25f) / 0.08f);
         return (cxs + cys) % 2 == 0 ? kRed : kWhite;
       }
       return Horizontal(y, {Rgb{255, 0, 0}, kWhite, Rgb{23, 23, 150}});
@@ -192,7 +197,8 @@ Rgb Paint(National nation, float x, float y) {
       return Horizontal(y, {kBlack, Rgb{187, 0, 0}, Rgb{0, 102, 0}});
     }
     case National::Mexico:
-      if (InDisc(x, y, cx, 0.5f, 0.13f)) return InDisc(x, y, cx, 0.55f, 0.08f) ? Rgb{140, 90, 40} : Rgb{0, 104, 71};
+      if (InDisc(x, y, cx, 0.5f, 0.13f))
+        return InDisc(x, y, cx, 0.55f, 0.08f) ? Rgb{140, 90, 40} : Rgb{0, 104, 71};
       return Vertical(x, {kDarkGreen, kWhite, Rgb{206, 17, 38}});
     case National::Philippines:
       if (InHoistTriangle(x, y, 0.75f)) return InDisc(x, y, 0.25f, 0.5f, 0.09f) ? Rgb{252, 209, 22} : kWhite;
@@ -207,7 +213,8 @@ Rgb Paint(National nation, float x, float y) {
       }
       return Horizontal(y, {kWhite, Rgb{11, 78, 162}, Rgb{238, 28, 37}});
     case National::Slovenia:
-      if (InRect(x, y, 0.3f, 0.12f, 0.52f, 0.5f)) return InRect(x, y, 0.33f, 0.15f, 0.49f, 0.47f) ? Rgb{0, 91, 187} : kRed;
+      if (InRect(x, y, 0.3f, 0.12f, 0.52f, 0.5f))
+        return InRect(x, y, 0.33f, 0.15f, 0.49f, 0.47f) ? Rgb{0, 91, 187} : kRed;
       return Horizontal(y, {kWhite, Rgb{0, 91, 187}, kRed});
     case National::Belgium:
       return Vertical(x, {kBlack, Rgb{253, 218, 36}, Rgb{239, 51, 64}});

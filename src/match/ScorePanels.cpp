@@ -82,7 +82,8 @@ GameObject* Stretch(const std::string& name, engine::Transform* parent) {
   return go;
 }
 
-engine::Image* Backing(GameObject* go, const glm::vec4& color = style::kPanel, float radius = style::kCornerRadius) {
+engine::Image* Backing(GameObject* go, const glm::vec4& color = style::kPanel,
+                       float radius = style::kCornerRadius) {
   auto* image = go->AddComponent<engine::Image>();
   image->SetColor(color);
   image->cornerRadius = radius;
@@ -124,7 +125,8 @@ engine::Button* MakeButton(GameObject* go, const std::string& caption, engine::T
 }
 
 engine::Button* ButtonAt(const std::string& name, engine::Transform* parent, float x, float y, float w,
-                         const std::string& caption, engine::Text** captionOut = nullptr, bool accent = true) {
+                         const std::string& caption, engine::Text** captionOut = nullptr,
+                         bool accent = true) {
   return MakeButton(At(name, parent, x, y, w, style::kMinButtonHeight), caption, captionOut, accent);
 }
 
@@ -136,7 +138,8 @@ void BindHide(engine::Button* button, GameObject* target) {
   }));
 }
 
-engine::Image* FlagAt(const std::string& name, engine::Transform* parent, float x, float y, float w, float h) {
+engine::Image* FlagAt(const std::string& name, engine::Transform* parent, float x, float y, float w,
+                      float h) {
   auto* image = At(name, parent, x, y, w, h)->AddComponent<engine::Image>();
   image->SetColor(glm::vec4(0.0f));  // nothing until the team's flag is in
   image->raycastTarget = false;
@@ -176,23 +179,26 @@ BoardTexts Board(GameObject* board) {
   const float w = hud::kBoardSize.x, h = hud::kBoardSize.y;
   const float mid = (h - 36.0f) * 0.5f;
   // The divide between the two teams' points.
-  At("Divider", b, w * 0.5f - 1.0f, 14.0f, 2.0f, h - 28.0f)->AddComponent<engine::Image>()->SetColor(
-      {1.0f, 1.0f, 1.0f, 0.25f});
+  At("Divider", b, w * 0.5f - 1.0f, 14.0f, 2.0f, h - 28.0f)
+      ->AddComponent<engine::Image>()
+      ->SetColor({1.0f, 1.0f, 1.0f, 0.25f});
   for (int s = 0; s < 2; ++s) {
     const bool p1 = s == 0;
     const char* side = p1 ? "P1" : "P2";
     // x of a piece of width `pw` placed `from` pixels in from this side's edge.
     const auto X = [&](float from, float pw) { return p1 ? from : w - from - pw; };
     t.flags[s] = FlagAt(std::string(side) + "Flag", b, X(12.0f, 54.0f), mid, 54.0f, 36.0f);
-    t.names[s] = Label(std::string(side) + "Name", b, X(74.0f, 74.0f), 0.0f, 74.0f, h, p1 ? "HOME" : "AWAY", 30,
-                       p1 ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight,
-                       engine::FontStyle::Bold);
+    t.names[s] =
+        Label(std::string(side) + "Name", b, X(74.0f, 74.0f), 0.0f, 74.0f, h, p1 ? "HOME" : "AWAY", 30,
+              p1 ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight, engine::FontStyle::Bold);
     t.names[s]->resizeTextForBestFit = true;
     t.names[s]->resizeTextMinSize = 22;
-    GameObject* light = At(std::string(side) + "TurnLight", b, X(150.0f, 16.0f), (h - 16.0f) * 0.5f, 16.0f, 16.0f);
+    GameObject* light =
+        At(std::string(side) + "TurnLight", b, X(150.0f, 16.0f), (h - 16.0f) * 0.5f, 16.0f, 16.0f);
     Backing(light, kServeLight, 8.0f)->raycastTarget = false;
     t.lights[s] = light;
-    GameObject* setsBox = At(std::string(side) + "SetsBox", b, X(172.0f, 42.0f), (h - 48.0f) * 0.5f, 42.0f, 48.0f);
+    GameObject* setsBox =
+        At(std::string(side) + "SetsBox", b, X(172.0f, 42.0f), (h - 48.0f) * 0.5f, 42.0f, 48.0f);
     Backing(setsBox, kSetsBox, 8.0f)->raycastTarget = false;
     t.sets[s] = Write(Stretch(std::string(side) + "SetText", &setsBox->transform()), "0", 28,
                       engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
@@ -256,8 +262,8 @@ void HudPlacement::Place() {
   }
   if (spot == Spot::UnderBoard) {
     // Centred under the board, below its point labels.
-    const float top = (portrait ? hud::kPortraitBoardTop : hud::kLandscapeBoardTop) + hud::kBoardSize.y + 6.0f +
-                      hud::kPointLabelHeight + 8.0f;
+    const float top = (portrait ? hud::kPortraitBoardTop : hud::kLandscapeBoardTop) + hud::kBoardSize.y +
+                      6.0f + hud::kPointLabelHeight + 8.0f;
     r->anchorMin = r->anchorMax = portrait ? glm::vec2(0.5f, 1.0f) : glm::vec2(0.0f, 1.0f);
     r->pivot = {0.5f, 1.0f};
     r->anchoredPosition = {portrait ? 0.0f : hud::kLandscapeBoardLeft + hud::kBoardSize.x * 0.5f, -top};
@@ -302,8 +308,8 @@ void TeamBadges::Fill() {
 
 engine::GameObject* MakeScoreBoard(GameScoreManager& score, engine::Transform* parent, ScoreBoardUI* out) {
   // ScoreboardShiftPos anchors the root at the top of the screen.
-  GameObject* root =
-      Anchored("ScoreBoard", parent, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -hud::kPortraitBoardTop}, hud::kBoardSize);
+  GameObject* root = Anchored("ScoreBoard", parent, {0.5f, 1.0f}, {0.5f, 1.0f},
+                              {0.0f, -hud::kPortraitBoardTop}, hud::kBoardSize);
   const BoardTexts first = Board(Stretch("Scoreboard", &root->transform()));
   WireFirstBoard(score, first);
 
@@ -331,12 +337,12 @@ engine::GameObject* MakeScoreBoard(GameScoreManager& score, engine::Transform* p
   for (int s = 0; s < 2; ++s) {
     const bool p1 = s == 0;
     const float w = hud::kBoardSize.x * 0.5f - 16.0f;
-    GameObject* holder = At(p1 ? "P1MatchPoint" : "P2MatchPoint", &root->transform(),
-                            p1 ? 8.0f : hud::kBoardSize.x - 8.0f - w, hud::kBoardSize.y + 6.0f, w,
-                            hud::kPointLabelHeight);
+    GameObject* holder =
+        At(p1 ? "P1MatchPoint" : "P2MatchPoint", &root->transform(), p1 ? 8.0f : hud::kBoardSize.x - 8.0f - w,
+           hud::kBoardSize.y + 6.0f, w, hud::kPointLabelHeight);
     Backing(holder, style::kWarning, 12.0f)->raycastTarget = false;
-    engine::Text* label = Write(Stretch(p1 ? "P1MatchPointText" : "P2MatchPointText", &holder->transform()), "",
-                                30, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+    engine::Text* label = Write(Stretch(p1 ? "P1MatchPointText" : "P2MatchPointText", &holder->transform()),
+                                "", 30, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
     (p1 ? score.P1MatchPointText : score.P2MatchPointText) = label;
     holder->SetActive(false);
     ui.pointLabels[s] = holder;
@@ -406,8 +412,8 @@ MatchStatsPanelUI MakeMatchStatsPanel(Game_Statistics& stats, ScoreTable_Manager
   for (int i = 0; i < 6; ++i) {
     const float x = i < 5 ? teamW + setW * static_cast<float>(i) : setsX - tableX;
     const float cw = i < 5 ? setW : size.x - 2.0f * pad - (setsX - tableX);
-    engine::Text* head = Label("Set" + std::to_string(i + 1), &table.Set_Heading->transform(), x, 0.0f, cw, rowH,
-                               i < 5 ? std::to_string(i + 1) : "SETS", 28);
+    engine::Text* head = Label("Set" + std::to_string(i + 1), &table.Set_Heading->transform(), x, 0.0f, cw,
+                               rowH, i < 5 ? std::to_string(i + 1) : "SETS", 28);
     head->SetColor(kSubtle);
   }
   table.P1_Points.clear();
@@ -423,8 +429,9 @@ MatchStatsPanelUI MakeMatchStatsPanel(Game_Statistics& stats, ScoreTable_Manager
     for (int i = 0; i < 6; ++i) {
       const float x = i < 5 ? teamW + setW * static_cast<float>(i) : setsX - tableX;
       const float cw = i < 5 ? setW : size.x - 2.0f * pad - (setsX - tableX);
-      engine::Text* t = Label((s == 0 ? "P1_Point" : "P2_Point") + std::to_string(i), row, x, 0.0f, cw, rowH, "0",
-                              i < 5 ? 30 : 34, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+      engine::Text* t =
+          Label((s == 0 ? "P1_Point" : "P2_Point") + std::to_string(i), row, x, 0.0f, cw, rowH, "0",
+                i < 5 ? 30 : 34, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
       if (i == 5) t->SetColor(style::kAccent);
       points.emplace_back(t);
     }
@@ -504,9 +511,9 @@ IndividualStatsPanelUI MakeIndividualStatsPanel(Game_Statistics& stats, engine::
   // The mark under the side being listed.
   for (int s = 0; s < 2; ++s) {
     engine::Button* button = s == 0 ? ui.P1Button : ui.P2Button;
-    GameObject* mark = Anchored(s == 0 ? "P1_Individual_flag" : "P2_Individual_flag",
-                                &button->gameObject()->transform(), {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -3.0f},
-                                {sideW - 20.0f, 6.0f});
+    GameObject* mark =
+        Anchored(s == 0 ? "P1_Individual_flag" : "P2_Individual_flag", &button->gameObject()->transform(),
+                 {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -3.0f}, {sideW - 20.0f, 6.0f});
     Backing(mark, style::kAccent, 3.0f)->raycastTarget = false;
     (s == 0 ? stats.P1_Individual_flag : stats.P2_Individual_flag) = mark;
   }
@@ -515,14 +522,14 @@ IndividualStatsPanelUI MakeIndividualStatsPanel(Game_Statistics& stats, engine::
 
   // Column heads, then one row per line-up number: role, name, points won,
   // attacks, blocks, aces.
-  const float cols[6][2] = {{0.0f, 40.0f},    {44.0f, 220.0f},  {266.0f, 64.0f},
-                            {332.0f, 92.0f},  {426.0f, 64.0f},  {492.0f, 84.0f}};
+  const float cols[6][2] = {{0.0f, 40.0f},   {44.0f, 220.0f}, {266.0f, 64.0f},
+                            {332.0f, 92.0f}, {426.0f, 64.0f}, {492.0f, 84.0f}};
   const char* heads[6] = {"", "SET", "PTS", "ATT", "BLK", "ACE"};
   const float headY = 120.0f, rowH = 35.0f, rowsY = headY + 34.0f;
   for (int c = 0; c < 6; ++c) {
-    engine::Text* head = Label(std::string("Head") + std::to_string(c), panel, pad + cols[c][0], headY,
-                               cols[c][1], 32.0f, heads[c], 28,
-                               c == 1 ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleCenter);
+    engine::Text* head =
+        Label(std::string("Head") + std::to_string(c), panel, pad + cols[c][0], headY, cols[c][1], 32.0f,
+              heads[c], 28, c == 1 ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleCenter);
     head->SetColor(kSubtle);
     if (c == 1) stats.IndividualStats_Heading = head;
   }
@@ -548,9 +555,9 @@ IndividualStatsPanelUI MakeIndividualStatsPanel(Game_Statistics& stats, engine::
   const float setY = size.y - 10.0f - style::kMinButtonHeight;
   const float setW = (size.x - 2.0f * pad - 5.0f * 8.0f) / 6.0f;
   for (int s = 0; s <= Game_Statistics::kWholeMatch; ++s) {
-    ui.setButtons[s] = ButtonAt("Set_Button" + std::to_string(s), panel, pad + (setW + 8.0f) * static_cast<float>(s),
-                                setY, setW, s < Game_Statistics::kWholeMatch ? std::to_string(s + 1) : "ALL",
-                                nullptr, false);
+    ui.setButtons[s] =
+        ButtonAt("Set_Button" + std::to_string(s), panel, pad + (setW + 8.0f) * static_cast<float>(s), setY,
+                 setW, s < Game_Statistics::kWholeMatch ? std::to_string(s + 1) : "ALL", nullptr, false);
     BindClick(ui.setButtons[s], &stats, &Game_Statistics::IndividualStats_SelectSet, s);
   }
   stats.IndividualStats_Panel = ui.panel;
@@ -567,9 +574,9 @@ TimeOutPanelUI MakeTimeOutPanel(TimeOut_Manager& timeOut, engine::GameObject* se
     engine::Transform* serve = &servePanel->transform();
     engine::Text* caption = nullptr;
     const glm::vec2 buttonSize{250.0f, style::kMinButtonHeight};
-    ui.timeOutButton = MakeButton(Anchored("TimeOut_Button", serve, {0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f},
-                                           buttonSize),
-                                  "TIMEOUT X 2", &caption, false);
+    ui.timeOutButton =
+        MakeButton(Anchored("TimeOut_Button", serve, {0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, buttonSize),
+                   "TIMEOUT X 2", &caption, false);
     ui.timeOutButton->gameObject()->GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.0f};
     timeOut.TimeOut_Txt = caption;
     BindClick(ui.timeOutButton, &timeOut, &TimeOut_Manager::Click_TimeOut);
@@ -583,20 +590,23 @@ TimeOutPanelUI MakeTimeOutPanel(TimeOut_Manager& timeOut, engine::GameObject* se
                                   {0.5f, 0.0f}, {0.0f, 8.0f}, {n * 30.0f - 6.0f, 24.0f});
       auto* image = Backing(mark, {0.0f, 0.0f, 0.0f, 0.0f}, 0.0f);
       image->raycastTarget = false;
-      for (int i = 0; i < n; ++i) Backing(At("Block", &mark->transform(), i * 30.0f, 0.0f, 24.0f, 24.0f), style::kAccent, 5.0f)
-          ->raycastTarget = false;
+      for (int i = 0; i < n; ++i)
+        Backing(At("Block", &mark->transform(), i * 30.0f, 0.0f, 24.0f, 24.0f), style::kAccent, 5.0f)
+            ->raycastTarget = false;
       (n == 2 ? timeOut.Blockers_2_Image : timeOut.Blockers_3_Image) = image;
     }
     BindClick(ui.blockersButton, &timeOut, &TimeOut_Manager::Click_Blockers);
-    timeOut.Points = Write(Anchored("Points", serve, {0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 128.0f}, {250.0f, 40.0f}),
-                           "", 28, engine::TextAnchor::MiddleLeft);
+    timeOut.Points =
+        Write(Anchored("Points", serve, {0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 128.0f}, {250.0f, 40.0f}), "", 28,
+              engine::TextAnchor::MiddleLeft);
     timeOut.Points->gameObject()->GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.0f};
   }
 
   ui.timeOutPanel = Stretch("TimeOutPanel", parent);
   Backing(ui.timeOutPanel, kBackdrop, 0.0f);
   engine::Transform* panel = &ui.timeOutPanel->transform();
-  GameObject* ring = Anchored("RecoverRing", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 60.0f}, {300.0f, 300.0f});
+  GameObject* ring =
+      Anchored("RecoverRing", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 60.0f}, {300.0f, 300.0f});
   Backing(ring, kSolidPanel, 150.0f);
   auto* slider = ring->AddComponent<engine::Slider>();
   slider->minValue = 0.0f;
@@ -610,8 +620,8 @@ TimeOutPanelUI MakeTimeOutPanel(TimeOut_Manager& timeOut, engine::GameObject* se
   Backing(Anchored("Fill", &ring->transform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 62.0f}, bar),
           {0.30f, 0.92f, 0.35f, 1.0f}, 8.0f)
       ->raycastTarget = false;
-  timeOut.Recover_Txt = Write(Stretch("Recover_Txt", &ring->transform()), "0", 72, engine::TextAnchor::MiddleCenter,
-                              engine::FontStyle::Bold);
+  timeOut.Recover_Txt = Write(Stretch("Recover_Txt", &ring->transform()), "0", 72,
+                              engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
   ui.skipButton = MakeButton(Anchored("Skip_Button", panel, {0.5f, 0.5f}, {0.5f, 1.0f}, {0.0f, -120.0f},
                                       {260.0f, style::kMinButtonHeight}),
                              "SKIP");

@@ -102,9 +102,9 @@ class TeamBadges : public engine::Component {
 };
 
 struct ScoreBoardUI {
-  engine::GameObject* root = nullptr;       // placed by ScoreboardShiftPos
-  engine::GameObject* second = nullptr;     // the other player's board, two-player only
-  engine::Text* names[2] = {};              // short names on the first board, side 1 then 2
+  engine::GameObject* root = nullptr;    // placed by ScoreboardShiftPos
+  engine::GameObject* second = nullptr;  // the other player's board, two-player only
+  engine::Text* names[2] = {};           // short names on the first board, side 1 then 2
   engine::Image* flags[2] = {};
   engine::GameObject* pointLabels[2] = {};  // the "Set Point" / "Match Point" holders
 };

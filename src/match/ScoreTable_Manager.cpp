@@ -31,7 +31,8 @@ void Heading(engine::GameObject* heading, int totalSet) {
   if (!heading) return;
   const std::vector<engine::Text*> texts = heading->GetComponentsInChildren<engine::Text>(true);
   for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
-    texts[static_cast<std::size_t>(i)]->SetText(i < totalSet ? std::to_string(i + 1) : (i == totalSet ? "SETS" : ""));
+    texts[static_cast<std::size_t>(i)]->SetText(i < totalSet ? std::to_string(i + 1)
+                                                             : (i == totalSet ? "SETS" : ""));
   }
 }
 

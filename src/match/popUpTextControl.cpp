@@ -29,7 +29,8 @@ glm::vec4 CallColor(const std::string& call) {
   if (call == "IN") return {0.30f, 0.92f, 0.35f, 1.0f};
   if (call == "ACE") return {1.0f, 0.84f, 0.10f, 1.0f};
   if (call == "BLOCK") return {0.35f, 0.75f, 1.0f, 1.0f};
-  if (call == "OUT" || call == "NET" || call == "FAULT" || call == "4 HITS") return engine::ui_style::kWarning;
+  if (call == "OUT" || call == "NET" || call == "FAULT" || call == "4 HITS")
+    return engine::ui_style::kWarning;
   return engine::ui_style::kText;  // "Great!!", "ATTACK!!"
 }
 
@@ -55,15 +56,16 @@ void popUpTextControl::PlayAnim() {
 
 bool popUpTextControl::animPlaying() const { return anim && anim->isPlaying(); }
 
-popUpTextControl* MakePopUpDisplay(engine::GameObject* parent, const std::string& name, const glm::vec3& position,
-                                   const glm::quat& rotation, bool board) {
+popUpTextControl* MakePopUpDisplay(engine::GameObject* parent, const std::string& name,
+                                   const glm::vec3& position, const glm::quat& rotation, bool board) {
   engine::GameObject* o =
       parent ? engine::GameObject::Create(name, &parent->transform()) : engine::GameObject::Create(name);
   o->transform().SetPositionAndRotation(position, rotation);
   auto* canvas = o->AddComponent<engine::Canvas>();
   // The calls stand on the court where they happen; the referee's board is a
   // plate under the score board, in view whichever way the camera looks.
-  canvas->renderMode = board ? engine::CanvasRenderMode::ScreenSpaceOverlay : engine::CanvasRenderMode::WorldSpace;
+  canvas->renderMode =
+      board ? engine::CanvasRenderMode::ScreenSpaceOverlay : engine::CanvasRenderMode::WorldSpace;
   canvas->sortingOrder = board ? 1 : 0;
   if (!board) o->AddComponent<engine::RectTransform>()->sizeDelta = {0.0f, 0.0f};
   auto* group = o->AddComponent<engine::CanvasGroup>();
@@ -96,7 +98,9 @@ popUpTextControl* MakePopUpDisplay(engine::GameObject* parent, const std::string
   text->effectDistance = {3.0f, -3.0f};
   // Grows in, holds, and fades; the scale is the text's, about its pivot.
   auto* anim = shown->AddComponent<engine::Animation>();
-  anim->AddClip(engine::AnimationClip{"popUp", 1.5f, false,
+  anim->AddClip(engine::AnimationClip{"popUp",
+                                      1.5f,
+                                      false,
                                       {{0.0f, glm::vec3(0.2f), 0.0f},
                                        {0.2f, glm::vec3(1.2f), 1.0f},
                                        {0.35f, glm::vec3(1.0f), 1.0f},

@@ -51,7 +51,7 @@ using PopUpTextTemplate =
 // A display: a world-space canvas at the pose, its outlined text standing on
 // the point, big and bold; or, with `board`, the referee's board: the call on
 // a dark plate just under the score board.
-popUpTextControl* MakePopUpDisplay(engine::GameObject* parent, const std::string& name, const glm::vec3& position,
-                                   const glm::quat& rotation, bool board);
+popUpTextControl* MakePopUpDisplay(engine::GameObject* parent, const std::string& name,
+                                   const glm::vec3& position, const glm::quat& rotation, bool board);
 
 }  // namespace game

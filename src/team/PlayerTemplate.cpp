@@ -107,7 +107,8 @@ bool ParseOp(const std::string& text, engine::AnimatorCondition::Op& op) {
 
 // A label over the player: bold, outlined (world-space), at the least size
 // that reads there.
-engine::Text* Label(GameObject* g, glm::vec2 pivot, glm::vec2 position, glm::vec2 size, engine::TextAnchor align) {
+engine::Text* Label(GameObject* g, glm::vec2 pivot, glm::vec2 position, glm::vec2 size,
+                    engine::TextAnchor align) {
   auto* rect = g->AddComponent<engine::RectTransform>();
   rect->pivot = pivot;
   rect->anchoredPosition = position;
@@ -285,7 +286,8 @@ GameObject* PlayerTemplate(const glm::vec3& position, const glm::quat& rotation,
 
   GameObject* powerCanvas = Child(canvas, "PowerCanvas", glm::vec3(0.0f));
   GameObject* powerText = Child(powerCanvas, "PowerText", glm::vec3(0.0f));
-  engine::Text* power = Label(powerText, {0.0f, 0.5f}, {36.0f, 0.0f}, {44.0f, 24.0f}, engine::TextAnchor::MiddleLeft);
+  engine::Text* power =
+      Label(powerText, {0.0f, 0.5f}, {36.0f, 0.0f}, {44.0f, 24.0f}, engine::TextAnchor::MiddleLeft);
   power->SetColor(glm::vec4(1.0f, 0.84f, 0.1f, 1.0f));
   auto* readout = powerCanvas->AddComponent<PowerReadout>();
   readout->action = action;

@@ -79,8 +79,8 @@ class Look : public engine::Component {
           camera ? camera->ProjectionMatrix(screen.x, screen.y) * camera->ViewMatrix() : glm::mat4(1.0f);
       engine::UiDrawList list;
       ui_->BuildDrawList(screen, vp, list);
-      const uitest::Picture pic = uitest::Rasterise(list, static_cast<int>(screen.x), static_cast<int>(screen.y),
-                                                    {0.85f, 0.45f, 0.18f, 1.0f});
+      const uitest::Picture pic = uitest::Rasterise(list, static_cast<int>(screen.x),
+                                                    static_cast<int>(screen.y), {0.85f, 0.45f, 0.18f, 1.0f});
       const auto dir = std::filesystem::temp_directory_path() / "quenza-hud";
       std::filesystem::create_directories(dir);
       EXPECT_TRUE(uitest::WritePng(pic, (dir / name).string()));
@@ -124,8 +124,8 @@ TEST_P(MatchHudScene, AComputerMatchShowsItsScoreCallsBreakAndResult) {
     engine::GameObject* driverObject = engine::GameObject::Create("SimulationDriver");
     auto* driver = driverObject->AddComponent<game::SimulationDriver>(options);
     app.world().scenes().DontDestroyOnLoad(driverObject);
-    auto* look = driverObject->AddComponent<Look>(
-        &ui, glm::vec2(GetParam().width, GetParam().height), std::string("match-") + GetParam().name);
+    auto* look = driverObject->AddComponent<Look>(&ui, glm::vec2(GetParam().width, GetParam().height),
+                                                  std::string("match-") + GetParam().name);
     app.Run();
     EXPECT_EQ(driver->phase(), game::SimulationDriver::Phase::Finished) << driver->error();
     EXPECT_TRUE(look->rally);
@@ -136,7 +136,8 @@ TEST_P(MatchHudScene, AComputerMatchShowsItsScoreCallsBreakAndResult) {
     EXPECT_NE(look->namesShown.find("POL"), std::string::npos) << look->namesShown;
     // Every rally ends with a call on the referee's board.
     EXPECT_TRUE(look->refereeShown == "IN" || look->refereeShown == "OUT" || look->refereeShown == "ACE" ||
-                look->refereeShown == "NET" || look->refereeShown == "FAULT" || look->refereeShown == "4 HITS")
+                look->refereeShown == "NET" || look->refereeShown == "FAULT" ||
+                look->refereeShown == "4 HITS")
         << look->refereeShown;
   }
   engine::DataFolder::SetPersistentDataPath(previous);
@@ -144,7 +145,8 @@ TEST_P(MatchHudScene, AComputerMatchShowsItsScoreCallsBreakAndResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MatchHudScene,
-                         ::testing::Values(Orientation{"portrait", 720, 1280}, Orientation{"landscape", 1280, 720}),
+                         ::testing::Values(Orientation{"portrait", 720, 1280},
+                                           Orientation{"landscape", 1280, 720}),
                          [](const ::testing::TestParamInfo<Orientation>& p) { return p.param.name; });
 
 }  // namespace

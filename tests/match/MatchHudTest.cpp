@@ -70,9 +70,9 @@ TEST(Flags, WellKnownFlagsHaveTheirColoursInTheirPlaces) {
 
   const auto usa = game::FlagTexture(National::UnitedStates);
   const glm::vec4 canton = Pixel(*usa, 4.5f / 60.0f, 4.5f / 40.0f);
-  EXPECT_GT(canton.b, canton.r);  // the blue corner (between its stars)
-  EXPECT_TRUE(Near(Pixel(*usa, 0.9f, 0.02f), 178, 34, 52));   // top stripe red
-  EXPECT_TRUE(Near(Pixel(*usa, 0.9f, 0.98f), 178, 34, 52));   // and the bottom one
+  EXPECT_GT(canton.b, canton.r);                                // the blue corner (between its stars)
+  EXPECT_TRUE(Near(Pixel(*usa, 0.9f, 0.02f), 178, 34, 52));     // top stripe red
+  EXPECT_TRUE(Near(Pixel(*usa, 0.9f, 0.98f), 178, 34, 52));     // and the bottom one
   EXPECT_TRUE(Near(Pixel(*usa, 0.9f, 0.115f), 255, 255, 255));  // white between
 
   const auto poland = game::FlagTexture(National::Poland);
@@ -119,7 +119,8 @@ class MatchHud : public ::testing::Test {
       const char* name;
       const char* shortName;
       game::National nation;
-    } teams[] = {{"Italy", "ITA", game::National::Italy}, {"United States", "USA", game::National::UnitedStates}};
+    } teams[] = {{"Italy", "ITA", game::National::Italy},
+                 {"United States", "USA", game::National::UnitedStates}};
     for (const auto& t : teams) {
       auto team = std::make_shared<game::TeamData>();
       team->ID = static_cast<int>(data.TeamData.size());
@@ -161,9 +162,10 @@ class MatchHud : public ::testing::Test {
     const struct {
       const char* name;
       game::RolePos role;
-    } players[] = {{"Sylla", game::RolePos::H},     {"Danesi", game::RolePos::M},  {"Egonu", game::RolePos::R},
-                   {"Orro", game::RolePos::S},      {"De Gennaro", game::RolePos::L},
-                   {"Antropova", game::RolePos::R}, {"Fahr", game::RolePos::M}};
+    } players[] = {{"Sylla", game::RolePos::H},      {"Danesi", game::RolePos::M},
+                   {"Egonu", game::RolePos::R},      {"Orro", game::RolePos::S},
+                   {"De Gennaro", game::RolePos::L}, {"Antropova", game::RolePos::R},
+                   {"Fahr", game::RolePos::M}};
     for (const auto& p : players) {
       GameObject* g = GameObject::Create(p.name);
       g->SetActive(false);
@@ -227,8 +229,9 @@ class MatchHud : public ::testing::Test {
   std::string Picture(const std::string& name) {
     engine::UiDrawList list;
     ui.BuildCanvasDrawList(*canvas, screen, list);
-    const uitest::Picture pic = uitest::Rasterise(list, static_cast<int>(screen.x), static_cast<int>(screen.y),
-                                                  {0.85f, 0.45f, 0.18f, 1.0f});  // the court's orange
+    const uitest::Picture pic =
+        uitest::Rasterise(list, static_cast<int>(screen.x), static_cast<int>(screen.y),
+                          {0.85f, 0.45f, 0.18f, 1.0f});  // the court's orange
     const auto dir = std::filesystem::temp_directory_path() / "quenza-hud";
     std::filesystem::create_directories(dir);
     const std::string path = (dir / name).string();
@@ -331,9 +334,12 @@ TEST_P(MatchHudScreens, PanelsFitTheScreenAndLeaveTheBoardClear) {
 
   for (GameObject* panel : {statsPanel.panel, individual.panel, result.card}) {
     GameObject* shown = panel == result.card ? result.panel : panel;
-    if (panel == statsPanel.panel) stats->MatchStats_Update(false);
-    else if (panel == individual.panel) stats->IndividualStats_Update(true);
-    else shown->SetActive(true);
+    if (panel == statsPanel.panel)
+      stats->MatchStats_Update(false);
+    else if (panel == individual.panel)
+      stats->IndividualStats_Update(true);
+    else
+      shown->SetActive(true);
     w->Frames(1);
     const Box box = BoxOf(panel);
     EXPECT_TRUE(Inside(box)) << panel->name();
@@ -344,7 +350,8 @@ TEST_P(MatchHudScreens, PanelsFitTheScreenAndLeaveTheBoardClear) {
     // every text at least the body size.
     for (engine::Button* b : panel->GetComponentsInChildren<engine::Button>()) {
       const Box bb = BoxOf(b->gameObject());
-      EXPECT_GE(bb.max.y - bb.min.y + 0.5f, engine::ui_style::kMinButtonHeight * scale) << b->gameObject()->name();
+      EXPECT_GE(bb.max.y - bb.min.y + 0.5f, engine::ui_style::kMinButtonHeight * scale)
+          << b->gameObject()->name();
     }
     for (engine::Text* t : panel->GetComponentsInChildren<engine::Text>())
       EXPECT_GE(t->fontSize(), engine::ui_style::kBodyTextSize) << t->gameObject()->name();
@@ -358,14 +365,14 @@ TEST_P(MatchHudScreens, PanelsFitTheScreenAndLeaveTheBoardClear) {
   timeOut->Recover_Txt->SetText("60");
   timeOutUi.skipButton->gameObject()->SetActive(true);
   ExpectAllInside(timeOutUi.timeOutPanel);
-  EXPECT_FALSE(Overlap(BoxOf(timeOutUi.skipButton->gameObject()),
-                       BoxOf(timeOut->RecoverRing->gameObject())));
+  EXPECT_FALSE(Overlap(BoxOf(timeOutUi.skipButton->gameObject()), BoxOf(timeOut->RecoverRing->gameObject())));
   Picture(std::string(GetParam().name) + "-TimeOutPanel.png");
   timeOutUi.timeOutPanel->SetActive(false);
   // The serve panel's time-out and blocker buttons sit in the foot corners.
   servePanel->SetActive(true);
   ExpectAllInside(servePanel);
-  EXPECT_FALSE(Overlap(BoxOf(timeOutUi.timeOutButton->gameObject()), BoxOf(timeOutUi.blockersButton->gameObject())));
+  EXPECT_FALSE(
+      Overlap(BoxOf(timeOutUi.timeOutButton->gameObject()), BoxOf(timeOutUi.blockersButton->gameObject())));
   servePanel->SetActive(false);
 
   // Buttons never overlap one another.
@@ -397,7 +404,8 @@ TEST_F(MatchHud, StatisticsShowTheTeamsTheTableAndThePlayers) {
   EXPECT_EQ(table->P1_Points[0]->text(), "1");
   std::vector<std::string> names;
   for (engine::Text* t : statsPanel.panel->GetComponentsInChildren<engine::Text>())
-    if (t->gameObject()->name() == "Name" || t->gameObject()->name().ends_with("Name")) names.push_back(t->text());
+    if (t->gameObject()->name() == "Name" || t->gameObject()->name().ends_with("Name"))
+      names.push_back(t->text());
   EXPECT_EQ(std::count(names.begin(), names.end(), "ITA"), 2);
   EXPECT_EQ(std::count(names.begin(), names.end(), "USA"), 2);
 
@@ -426,7 +434,8 @@ TEST_F(MatchHud, AShorterMatchLeavesItsUnplayedColumnsEmpty) {
   score->P2_scores.assign(3, 0);
   table->ScoreTable_Setup();
   std::vector<std::string> heads;
-  for (engine::Text* t : table->Set_Heading->GetComponentsInChildren<engine::Text>(true)) heads.push_back(t->text());
+  for (engine::Text* t : table->Set_Heading->GetComponentsInChildren<engine::Text>(true))
+    heads.push_back(t->text());
   EXPECT_EQ(heads, (std::vector<std::string>{"1", "2", "3", "SETS", "", ""}));
   EXPECT_EQ(table->P1_Points[3]->text(), "0");
   EXPECT_EQ(table->P1_Points[4]->text(), "");
@@ -472,9 +481,10 @@ TEST_F(MatchHud, CallsAreWorldSpaceCanvasesThatDrawWhereTheyHappen) {
   for (const engine::UiVertex& v : list.vertices) {
     lo = glm::min(lo, v.position);
     hi = glm::max(hi, v.position);
-    warning = warning || glm::all(glm::lessThan(glm::abs(v.color - engine::ui_style::kWarning), glm::vec4(0.01f)));
+    warning =
+        warning || glm::all(glm::lessThan(glm::abs(v.color - engine::ui_style::kWarning), glm::vec4(0.01f)));
   }
-  EXPECT_TRUE(warning);  // "OUT" in the warning colour
+  EXPECT_TRUE(warning);          // "OUT" in the warning colour
   EXPECT_LT(hi.y, at.y + 2.0f);  // standing on the point
   EXPECT_GT(lo.x, at.x - 200.0f);
   EXPECT_LT(hi.x, at.x + 200.0f);
@@ -503,21 +513,30 @@ TEST_F(MatchHud, LabelsOverThePlayersAreSmallAndReadable) {
     const char* role;
     glm::vec3 at;
     float life;
-  } players[] = {{"Sylla", "H", {-30.0f, 3.0f, -15.0f}, 100.0f}, {"Danesi", "M", {0.0f, 3.0f, -15.0f}, 70.0f},
-                 {"Egonu", "R", {30.0f, 3.0f, -15.0f}, 40.0f},   {"Orro", "S", {30.0f, 3.0f, -60.0f}, 90.0f},
-                 {"De Gennaro", "L", {0.0f, 3.0f, -65.0f}, 20.0f}, {"Bosetti", "H", {-30.0f, 3.0f, -60.0f}, 100.0f}};
+  } players[] = {
+      {"Sylla", "H", {-30.0f, 3.0f, -15.0f}, 100.0f},   {"Danesi", "M", {0.0f, 3.0f, -15.0f}, 70.0f},
+      {"Egonu", "R", {30.0f, 3.0f, -15.0f}, 40.0f},     {"Orro", "S", {30.0f, 3.0f, -60.0f}, 90.0f},
+      {"De Gennaro", "L", {0.0f, 3.0f, -65.0f}, 20.0f}, {"Bosetti", "H", {-30.0f, 3.0f, -60.0f}, 100.0f}};
   std::vector<engine::Canvas*> overhead;
   for (const auto& p : players) {
     GameObject* player = game::PlayerTemplate(p.at);
-    player->transform().Find(game::PlayerParts::kNameText)->gameObject()->GetComponent<engine::Text>()->SetText(
-        p.name);
-    player->transform().Find(game::PlayerParts::kTypeText)->gameObject()->GetComponent<engine::Text>()->SetText(
-        p.role);
-    overhead.push_back(player->transform().Find(game::PlayerParts::kCanvas)->gameObject()->GetComponent<engine::Canvas>());
+    player->transform()
+        .Find(game::PlayerParts::kNameText)
+        ->gameObject()
+        ->GetComponent<engine::Text>()
+        ->SetText(p.name);
+    player->transform()
+        .Find(game::PlayerParts::kTypeText)
+        ->gameObject()
+        ->GetComponent<engine::Text>()
+        ->SetText(p.role);
+    overhead.push_back(
+        player->transform().Find(game::PlayerParts::kCanvas)->gameObject()->GetComponent<engine::Canvas>());
   }
   EXPECT_EQ(players[0].name, std::string("Sylla"));
   // A call over the court and the referee's board by the net.
-  game::popUpTextControl* call = game::MakePopUpDisplay(nullptr, "popUpText", {-10.0f, 3.0f, 45.0f}, {1, 0, 0, 0}, false);
+  game::popUpTextControl* call =
+      game::MakePopUpDisplay(nullptr, "popUpText", {-10.0f, 3.0f, 45.0f}, {1, 0, 0, 0}, false);
   GameObject* refereeObject = GameObject::Create("RefereeBoard");
   game::popUpTextControl* referee =
       game::MakePopUpDisplay(refereeObject, "Board", {-60.0f, 30.0f, 0.0f}, {1, 0, 0, 0}, true);
@@ -568,10 +587,20 @@ TEST_F(MatchHud, LabelsOverThePlayersAreSmallAndReadable) {
     EXPECT_LT(hi.y - lo.y, 70.0f);
     blocks.push_back({lo, hi});
   }
-  EXPECT_EQ(overhead[0]->transform()->Find("PowerCanvas/PowerText")->gameObject()->GetComponent<engine::Text>()->text(),
+  EXPECT_EQ(overhead[0]
+                ->transform()
+                ->Find("PowerCanvas/PowerText")
+                ->gameObject()
+                ->GetComponent<engine::Text>()
+                ->text(),
             "80");
   // Tired, she hits less hard.
-  EXPECT_EQ(overhead[4]->transform()->Find("PowerCanvas/PowerText")->gameObject()->GetComponent<engine::Text>()->text(),
+  EXPECT_EQ(overhead[4]
+                ->transform()
+                ->Find("PowerCanvas/PowerText")
+                ->gameObject()
+                ->GetComponent<engine::Text>()
+                ->text(),
             "56");
 }
 
