@@ -165,6 +165,8 @@ int main(int argc, char** argv) {
   if (!run.headless) {
     // Until the menus lead into a match, the window opens on one.
     game::SimulationOptions match;
+    // A person watching reads the statistics and the result before going on.
+    match.pressDelay = 4.0;
     if (*seedOpt) match.seed = seed;
     if (*pointsOpt) match.points = points;
     if (*setsOpt) match.sets = sets;
