@@ -10,6 +10,7 @@
 #include "match/ScoreTable_Manager.h"
 #include "shell/SoundMger.h"
 #include "team/ActionBase.h"
+#include "team/RoleColors.h"
 #include "team/SpawnPlayer.h"
 
 namespace game {
@@ -146,6 +147,10 @@ void Game_Statistics::IndividualStats_Update(bool p1) {
         std::to_string(v[kAces]) + "/" + std::to_string(v[kServes]),
     };
     for (std::size_t t = 0; t < texts.size() && t < kColumns; ++t) texts[t]->SetText(shown[t]);
+    if (!texts.empty()) texts[0]->SetColor(player ? RoleColor(player->role) : glm::vec4(1.0f));
+  }
+  if (IndividualStats_Heading) {
+    IndividualStats_Heading->SetText(set >= 0 && set < kSets ? "SET " + std::to_string(set + 1) : "MATCH");
   }
 
   Show(P1_Individual_flag.Get(), p1);

@@ -76,6 +76,8 @@ class Game_Statistics : public engine::Component {
   bool IsPaused = false;
   int set = kWholeMatch;
   engine::Ref<engine::Text> Match_stats_Button_Txt;
+  // The individual panel's heading over the names: the set shown.
+  engine::Ref<engine::Text> IndividualStats_Heading;
   engine::Ref<GameScoreManager> ScoreManager;
   engine::Ref<ScoreTable_Manager> scoreTable_Manager;
 

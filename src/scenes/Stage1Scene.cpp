@@ -74,21 +74,8 @@ struct Builder {
 GameObject* Child(GameObject* parent, const char* name) { return GameObject::Create(name, &parent->transform()); }
 
 popUpTextControl* MakePopUp(GameObject* parent, const char* name, const glm::vec3& position, const glm::quat& rotation) {
-  GameObject* o = parent ? Child(parent, name) : GameObject::Create(name);
-  o->transform().SetPositionAndRotation(position, rotation);
-  auto* text = o->AddComponent<engine::Text>();
-  auto* anim = o->AddComponent<engine::Animation>();
-  // Grows in, holds, and fades.
-  anim->AddClip(engine::AnimationClip{"popUp", 1.5f, false,
-                                      {{0.0f, glm::vec3(0.2f), 0.0f},
-                                       {0.2f, glm::vec3(1.2f), 1.0f},
-                                       {0.35f, glm::vec3(1.0f), 1.0f},
-                                       {1.2f, glm::vec3(1.0f), 1.0f},
-                                       {1.5f, glm::vec3(1.0f), 0.0f}}});
-  auto* control = o->AddComponent<popUpTextControl>();
-  control->text = text;
-  control->anim = anim;
-  return control;
+  // The referee's board is a plate; the calls over the court are bare text.
+  return MakePopUpDisplay(parent, name, position, rotation, parent != nullptr);
 }
 
 GameObject* BuildCourt(Builder& b) {

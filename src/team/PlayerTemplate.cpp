@@ -11,13 +11,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/platform/Screen.h"
+#include "engine/ui/UiStyle.h"
 #include "team/ActionBase.h"
 #include "team/PlayerLook.h"
 
@@ -103,6 +104,36 @@ bool ParseOp(const std::string& text, engine::AnimatorCondition::Op& op) {
   }
   return false;
 }
+
+// A label over the player: bold, outlined (world-space), at the least size
+// that reads there.
+engine::Text* Label(GameObject* g, glm::vec2 pivot, glm::vec2 position, glm::vec2 size,
+                    engine::TextAnchor align) {
+  auto* rect = g->AddComponent<engine::RectTransform>();
+  rect->pivot = pivot;
+  rect->anchoredPosition = position;
+  rect->sizeDelta = size;
+  auto* text = g->AddComponent<engine::Text>();
+  text->SetFontSize(engine::ui_style::kMinLabelTextSize);
+  text->fontStyle = engine::FontStyle::Bold;
+  text->SetAlignment(align);
+  text->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  return text;
+}
+
+// The power display shows what the player's attack is worth now, stamina
+// counted, each time it comes back into view.
+class PowerReadout : public engine::Component {
+ public:
+  engine::Ref<ActionBase> action;
+  engine::Ref<engine::Text> text;
+  void OnEnable() override {
+    const ActionBase* a = action.Get();
+    engine::Text* t = text.Get();
+    if (!a || !t || a->attackPower <= 0) return;
+    t->SetText(std::to_string(static_cast<int>(ActionBase::EffectivePower(a->attackPower, a->weakness))));
+  }
+};
 
 }  // namespace
 
@@ -217,33 +248,50 @@ GameObject* PlayerTemplate(const glm::vec3& position, const glm::quat& rotation,
   star->SetActive(false);
   action->starPlayerIcon = star;
 
-  // The labels, life bar and power display float above the head.
+  // The labels, life bar and power display float above the head: a name
+  // over a short bar, the role letter left of the bar and the power right of
+  // it. Small, outlined, and the same size on screen wherever she stands.
   GameObject* canvas = Child(root, PlayerParts::kCanvas, glm::vec3(0.0f, 22.0f, 0.0f));
-  canvas->AddComponent<engine::Canvas>()->renderMode = engine::CanvasRenderMode::WorldSpace;
-  GameObject* nameText = Child(canvas, "NameText", glm::vec3(0.0f, 2.0f, 0.0f));
-  nameText->AddComponent<engine::Text>()->SetFontSize(24);
-  GameObject* typeText = Child(canvas, "TypeText", glm::vec3(0.0f, 4.0f, 0.0f));
-  typeText->AddComponent<engine::Text>()->SetFontSize(20);
+  auto* overhead = canvas->AddComponent<engine::Canvas>();
+  overhead->renderMode = engine::CanvasRenderMode::WorldSpace;
+  GameObject* nameText = Child(canvas, "NameText", glm::vec3(0.0f));
+  Label(nameText, {0.5f, 0.0f}, {0.0f, 8.0f}, {200.0f, 24.0f}, engine::TextAnchor::LowerCenter);
+  GameObject* typeText = Child(canvas, "TypeText", glm::vec3(0.0f));
+  Label(typeText, {1.0f, 0.5f}, {-36.0f, 0.0f}, {28.0f, 24.0f}, engine::TextAnchor::MiddleRight);
 
   GameObject* lifeBar = Child(canvas, "LifeBar", glm::vec3(0.0f));
-  lifeBar->AddComponent<engine::RectTransform>()->sizeDelta = glm::vec2(100.0f, 10.0f);
+  lifeBar->AddComponent<engine::RectTransform>()->sizeDelta = glm::vec2(60.0f, 8.0f);
+  auto* barBacking = lifeBar->AddComponent<engine::Image>();
+  barBacking->SetColor(glm::vec4(0.0f, 0.0f, 0.0f, 0.7f));
+  barBacking->cornerRadius = 0.0f;
+  barBacking->raycastTarget = false;
   auto* slider = lifeBar->AddComponent<engine::Slider>();
   slider->minValue = 0.0f;
   slider->maxValue = 100.0f;
   slider->SetValueWithoutNotify(0.0f);
   action->LifeBar = slider;
   GameObject* fill = Child(lifeBar, "Fill", glm::vec3(0.0f));
+  auto* fillRect = fill->AddComponent<engine::RectTransform>();
+  fillRect->anchorMin = glm::vec2(0.0f);
+  fillRect->anchorMax = glm::vec2(1.0f);
+  fillRect->sizeDelta = glm::vec2(-2.0f);
   auto* fillImage = fill->AddComponent<engine::Image>();
   fillImage->raycastTarget = false;
+  fillImage->cornerRadius = 0.0f;
   action->FillImage = fillImage;
   action->FullLifeColor = glm::vec4(0.2f, 0.85f, 0.2f, 1.0f);
   action->WeakLifeColor = glm::vec4(1.0f, 0.75f, 0.1f, 1.0f);
   action->EmptyLifeColor = glm::vec4(0.9f, 0.15f, 0.1f, 1.0f);
   fillImage->SetColor(action->FullLifeColor);
 
-  GameObject* powerCanvas = Child(canvas, "PowerCanvas", glm::vec3(0.0f, 6.0f, 0.0f));
+  GameObject* powerCanvas = Child(canvas, "PowerCanvas", glm::vec3(0.0f));
   GameObject* powerText = Child(powerCanvas, "PowerText", glm::vec3(0.0f));
-  powerText->AddComponent<engine::Text>()->SetFontSize(20);
+  engine::Text* power =
+      Label(powerText, {0.0f, 0.5f}, {36.0f, 0.0f}, {44.0f, 24.0f}, engine::TextAnchor::MiddleLeft);
+  power->SetColor(glm::vec4(1.0f, 0.84f, 0.1f, 1.0f));
+  auto* readout = powerCanvas->AddComponent<PowerReadout>();
+  readout->action = action;
+  readout->text = power;
   action->powerCanvas = powerCanvas;
 
   // Only a run that shows its frames carries the posed model.
