@@ -33,7 +33,12 @@ ServeControlsUI MakeServeControls(InputTouchManager& input, engine::GameObject* 
                                   engine::Transform* parent) {
   ServeControlsUI ui;
   ui.clickTServe = engine::GameObject::Create("clickTServe", parent);
-  ui.clickTServe->AddComponent<engine::RectTransform>();
+  // The prompt covers the screen, so the controls on it (the time-out and
+  // blocker buttons in its corners) can anchor to the screen's edges.
+  auto* promptRect = ui.clickTServe->AddComponent<engine::RectTransform>();
+  promptRect->anchorMin = {0.0f, 0.0f};
+  promptRect->anchorMax = {1.0f, 1.0f};
+  promptRect->sizeDelta = {0.0f, 0.0f};
   engine::Transform* prompt = &ui.clickTServe->transform();
 
   // The serve button holds the two serve types a human server chooses from.
@@ -48,7 +53,8 @@ ServeControlsUI MakeServeControls(InputTouchManager& input, engine::GameObject* 
   ui.tapButton = MakeButton("Tap_button", prompt, {0.0f, -350.0f}, "TAP");
   BindClick(ui.tapButton, &input, &InputTouchManager::ServeNow, 0);
 
-  ui.subsButton = MakeButton("Subs_button", prompt, {280.0f, 500.0f}, "SUBS");
+  // Below the score board, clear of it.
+  ui.subsButton = MakeButton("Subs_button", prompt, {230.0f, 360.0f}, "SUBS");
 
   input.clickTServe = ui.clickTServe;
   input.Serve_button = serve;

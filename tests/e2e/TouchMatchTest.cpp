@@ -4,6 +4,8 @@
 // is up, where it stands) and taps it through scripted touches; the match's
 // own statistics then show what the taps did.
 #include <gtest/gtest.h>
+
+#include "engine/ui/Canvas.h"
 #include <stdlib.h>
 
 #include <cstdio>
@@ -157,9 +159,13 @@ class TouchPlayer : public engine::Component {
   }
   // The centre of a widget on screen, through the interface's own layout.
   bool TapWidget(GameObject* widget) {
+    // Lay out the screen canvas that holds the widget, to find where it is.
+    engine::Canvas* canvas = nullptr;
+    for (engine::Transform* t = widget ? &widget->transform() : nullptr; t && !canvas; t = t->parent())
+      canvas = t->gameObject()->GetComponent<engine::Canvas>();
+    if (!canvas) return false;
     engine::UiDrawList list;
-    ui->BuildDrawList(ScreenSize(), glm::mat4(1.0f), list);
-    // The layout holds the canvas drawn last; the match has one screen canvas.
+    ui->BuildCanvasDrawList(*canvas, ScreenSize(), list);
     for (const auto& node : ui->layout().nodes()) {
       if (node.object != widget) continue;
       const glm::vec2 c = 0.5f * (node.min + node.max);
