@@ -47,6 +47,21 @@ engine::MeshDataPtr UnitFloorQuad() {
   return MeshBuilder("floorQuad").Quad({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, kWhite).Build();
 }
 
+// A flat frame on the floor: a rectangle of half size `outer` with a hole of
+// half size `inner`, in the frame's own units. The floor's zones are frames
+// around each other, so no pixel of the floor is drawn twice: a software
+// renderer pays for every layer it fills.
+engine::MeshDataPtr FloorFrame(glm::vec2 outer, glm::vec2 inner) {
+  MeshBuilder m("floorFrame");
+  const float midX = 0.5f * (outer.x + inner.x), midZ = 0.5f * (outer.y + inner.y);
+  const float bandX = outer.x - inner.x, bandZ = outer.y - inner.y;
+  m.Quad({0, 0, midZ}, {0, 0, bandZ}, {2.0f * outer.x, 0, 0}, kWhite);
+  m.Quad({0, 0, -midZ}, {0, 0, bandZ}, {2.0f * outer.x, 0, 0}, kWhite);
+  m.Quad({midX, 0, 0}, {0, 0, 2.0f * inner.y}, {bandX, 0, 0}, kWhite);
+  m.Quad({-midX, 0, 0}, {0, 0, 2.0f * inner.y}, {bandX, 0, 0}, kWhite);
+  return m.Build();
+}
+
 engine::MeshDataPtr Lines(float y) {
   MeshBuilder m("courtLines");
   const float w = A::kLineWidth;
@@ -206,13 +221,22 @@ ArenaParts BuildArena(GameObject* floorObject, GameObject* netObject, GameObject
     engine::MaterialPtr* material;
   };
   GameObject* wood = Child(surface, "Wood");
-  wood->transform().SetLocalScale({2.0f * A::kApronHalfWidth, 1.0f, 2.0f * A::kApronHalfLength});
-  colors->FieldFloor.wood = Renderer(wood, quad, engine::ShaderKind::Lit)->material();
+  auto* woodRenderer = Renderer(wood, quad, engine::ShaderKind::Lit);
+  colors->FieldFloor.wood = woodRenderer->material();
   GameObject* base = Child(surface, "Base");
   base->transform().SetLocalPosition({0.0f, 0.05f, 0.0f});
   colors->baseZone = base;
   colors->baseFullSize = {600.0f, 700.0f};
-  colors->FieldFloor.base = Renderer(base, quad, engine::ShaderKind::Lit)->material();
+  auto* baseRenderer = Renderer(base, quad, engine::ShaderKind::Lit);
+  colors->FieldFloor.base = baseRenderer->material();
+  // The wood is a frame around the free zone, the free zone one around the court.
+  colors->onBaseSize = [woodRenderer, baseRenderer](glm::vec2 size) {
+    const glm::vec2 half = 0.5f * size;
+    const glm::vec2 court(A::kCourtHalfWidth, A::kCourtHalfLength);
+    woodRenderer->SetMeshData(FloorFrame({A::kApronHalfWidth, A::kApronHalfLength}, half));
+    // The free zone's object is scaled to its size: its frame is in units of it.
+    baseRenderer->SetMeshData(FloorFrame({0.5f, 0.5f}, court / size));
+  };
   // One material for both back zones, so they draw together.
   colors->FieldFloor.backRow = std::make_shared<engine::Material>(engine::ShaderKind::Lit);
   for (float side : {-1.0f, 1.0f}) {

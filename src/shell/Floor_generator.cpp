@@ -73,6 +73,7 @@ void Floor_generator::SetSize(const std::string& name, const glm::vec4& size) {
   baseSize_ = {size.x, size.y};
   if (engine::GameObject* zone = baseZone.Get())
     zone->transform().SetLocalScale({baseFullSize.x * size.x, 1.0f, baseFullSize.y * size.y});
+  if (onBaseSize) onBaseSize(baseFullSize * baseSize_);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // apron beyond it, each from a small palette, and the free zone's size.
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ class Floor_generator : public engine::Component {
   FieldFloorMaterials FieldFloor;
   engine::Ref<engine::GameObject> baseZone;  // scaled by the base size
   glm::vec2 baseFullSize{600.0f, 700.0f};   // the free zone at size (1, 1)
+
+  // Called with the free zone's new size in court units, so the floor's
+  // shapes can follow it.
+  std::function<void(glm::vec2)> onBaseSize;
 
   std::vector<glm::vec4> FrontRowColor;
   std::vector<glm::vec4> BackRowColor;
