@@ -46,6 +46,7 @@ bool Shows(const Camera& camera, const Component& c) {
 GlRenderer::GlRenderer(Window& window) : window_(window) {}
 
 GlRenderer::~GlRenderer() {
+  if (frameFence_) glDeleteSync(frameFence_);
   for (auto& [key, mesh] : meshes_) {
     glDeleteBuffers(7, mesh.buffers);
     glDeleteVertexArrays(1, &mesh.vao);
@@ -199,6 +200,12 @@ void GlRenderer::OnRender() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   DrawUi(screen);
   if (frames_ % 300 == 0) PruneDeadResources();
+  // At most one frame in flight.
+  if (frameFence_) {
+    glClientWaitSync(frameFence_, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
+    glDeleteSync(frameFence_);
+  }
+  frameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void GlRenderer::DrawCamera(Camera& camera) {

@@ -195,6 +195,9 @@ class GlRenderer final : public RenderSystem {
   std::unordered_map<const ParticleSystem*, ParticleState> particles_;
   std::unordered_map<const TrailRenderer*, TrailState> trails_;
   std::minstd_rand effectsRandom_{12345u};  // effects never touch the game's random numbers
+  // The previous frame's end, waited for before the next is built: a
+  // software driver queues frames without limit otherwise, and its memory grows.
+  GLsync frameFence_ = nullptr;
   std::int64_t frames_ = 0;
   glm::vec4 frustum_[6];  // the current camera's planes, inside where positive
 };
