@@ -40,6 +40,8 @@
 #include "match/contactFloorRingController.h"
 #include "match/popUpTextControl.h"
 #include "shell/Arena.h"
+#include "scenes/PauseMenu.h"
+#include "shell/GameManager_ToggleMenu.h"
 #include "shell/InfoPanelController.h"
 #include "shell/SoundMger.h"
 #include "team/PlayerTemplate.h"
@@ -269,6 +271,7 @@ void BuildStage1(engine::Scene&) {
   ResultPanelUI result = MakeResultPanel(*score, &canvas->transform());
   MatchStatsPanelUI statsPanel = MakeMatchStatsPanel(*stats, *table, &canvas->transform());
   MakeIndividualStatsPanel(*stats, &canvas->transform());
+  BuildPauseMenu(&canvas->transform());
 
   // Serve control of the one screen.
   GameObject* inputObject = b.Root("InputTouchManager");
@@ -318,9 +321,11 @@ void BuildStage1(engine::Scene&) {
   handles->stats = stats;
   handles->nextButton = statsPanel.nextButton;
   handles->resultButton = result.button;
-  // With no menu scene to go back to yet, closing the result ends the match scene's work.
+  // Closing the result ends the match scene's work and goes back to the
+  // menu, when the run has one (a headless simulation opens the match alone).
   score->links.BackToMenuScene = [] {
     if (Stage1Handles::Instance) Stage1Handles::Instance->finished = true;
+    GameManager_ToggleMenu::ReturnToMenu();
   };
 
   b.ActivateAll();
