@@ -14,6 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "SceneOption.h"
 #include "shell/GameBoot.h"
 #include "shell/MatchSimulation.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   cli.set_version_flag("--version", std::string("Quenza Volleyball ") + QUENZA_VERSION);
 
   game::BootOptions boot;
+  app::DevelopmentOptions development;
   engine::ApplicationOptions run;
   double seconds = 0.0;
   long long frames = 0;
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
                        ->expected(2);
   auto* pointsOpt = cli.add_option("--points", points, "Points that win a set, for --simulate")->check(CLI::Range(1, 99));
   auto* setsOpt = cli.add_option("--sets", sets, "Sets of the match, for --simulate")->check(CLI::Range(1, 9));
+
+  development.AddTo(cli);
 
   try {
     cli.parse(argc, argv);
@@ -102,7 +106,8 @@ int main(int argc, char** argv) {
 
   engine::Application app(run);
   std::string error;
-  if (!game::Boot(app, boot, &error)) {
+  development.ApplyTo(boot);
+  if (!game::Boot(app, boot, &error) || !development.Start(app, run.headless, &error)) {
     std::cerr << "quenza: " << error << "\n";
     engine::Log::Error("start-up failed: {}", error);
     return 1;

@@ -28,6 +28,12 @@ int PointsPerSet::PositionOf(int points) {
   return 0;
 }
 
+void GameSettingManager::OnEnable() {
+  if (const GameData* data = Settings())
+    engine::Log::Info("settings shown: {} points per set, difficulty {}, music {} dB, effects {} dB",
+                      data->TotalGamePoints, data->Difficulty, data->Audio_MusicLevel, data->Audio_SFXLevel);
+}
+
 void GameSettingManager::Start() {
   const GameData* data = Settings();
   if (!data) return;

@@ -31,6 +31,7 @@ class GameSettingManager : public engine::Component {
   engine::Ref<engine::Slider> difficulty_Slider;
   engine::Ref<engine::Slider> graphic_Slider;
 
+  void OnEnable() override;
   void Start() override;
   void point_To_Win_adjust(float value);
   void difficulty_adjust(float value);
