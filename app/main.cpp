@@ -6,8 +6,11 @@
 // LateUpdate; rendering; end-of-frame destruction.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,60 @@
 #include "SceneOption.h"
 #include "shell/GameBoot.h"
 #include "shell/MatchSimulation.h"
+#include "WindowOptions.h"
+
+namespace {
+
+// A number that is finite and within [lo, hi]: "nan", "inf" and "1e999" are refused.
+CLI::Validator FiniteRange(double lo, double hi) {
+  return CLI::Validator(
+      [lo, hi](std::string& text) -> std::string {
+        std::size_t used = 0;
+        double value = 0;
+        try {
+          value = std::stod(text, &used);
+        } catch (const std::exception&) {
+          return "not a number: " + text;
+        }
+        if (used != text.size() || !std::isfinite(value)) return "not a finite number: " + text;
+        if (value < lo || value > hi)
+          return "out of range: " + text + " (allowed " + CLI::detail::to_string(lo) + " to " +
+                 CLI::detail::to_string(hi) + ")";
+        return {};
+      },
+      "FINITE", "finite number");
+}
+
+// A whole number from 0 to `max`, no sign: "-1" is not a seed, and a count
+// beyond `max` is refused rather than cut down.
+CLI::Validator WholeNumberUpTo(unsigned long long max) {
+  return CLI::Validator(
+      [max](std::string& text) -> std::string {
+        unsigned long long value = 0;
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+        if (text.empty() || ec == std::errc::invalid_argument || ptr != end)
+          return "not a whole number of 0 or more: " + text;
+        if (ec == std::errc::result_out_of_range || value > max)
+          return "out of range: " + text + " (allowed 0 to " + std::to_string(max) + ")";
+        return {};
+      },
+      "UINT", "whole number");
+}
+
+const CLI::Validator kNotEmpty(
+    [](std::string& text) -> std::string { return text.empty() ? "must not be empty" : std::string(); }, "TEXT",
+    "not empty");
+
+// A match of an even number of sets can end in a tie.
+const CLI::Validator kOddSets(
+    [](std::string& text) -> std::string {
+      if (text == "1" || text == "3" || text == "5" || text == "7" || text == "9") return {};
+      return "must be 1, 3, 5, 7 or 9: " + text;
+    },
+    "ODD", "1, 3, 5, 7 or 9");
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Quenza Volleyball: six against six women's indoor volleyball", "quenza"};
@@ -31,12 +88,15 @@ int main(int argc, char** argv) {
   std::string dataDir, logFile;
 
   cli.add_flag("--headless", run.headless, "Run without a window: frames of exactly 1/60 s, as fast as possible");
-  auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of (frame) time")->check(CLI::NonNegativeNumber);
-  auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-  auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random numbers (default 0)");
-  cli.add_option("--data-dir", dataDir, "Folder for saves, settings and the log (default $XDG_DATA_HOME/quenza-volleyball)");
-  cli.add_option("--log", logFile, "Write the diagnostic log to FILE (default <data-dir>/quenza.log)");
-  cli.add_option("--speed", run.speed, "Game speed multiplier for headless runs (default 1)")->check(CLI::PositiveNumber);
+  auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of (frame) time")->check(FiniteRange(0, 1e9));
+  auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(WholeNumberUpTo(1000000000000ULL));
+  auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random numbers (default 0)")
+                      ->check(WholeNumberUpTo(std::numeric_limits<unsigned long long>::max()));
+  cli.add_option("--data-dir", dataDir, "Folder for saves, settings and the log (default $XDG_DATA_HOME/quenza-volleyball)")
+      ->check(kNotEmpty);
+  cli.add_option("--log", logFile, "Write the diagnostic log to FILE (default <data-dir>/quenza.log)")->check(kNotEmpty);
+  cli.add_option("--speed", run.speed, "Game speed multiplier for headless runs (default 1)")
+      ->check(FiniteRange(1e-3, 1e3));
 
   bool simulate = false;
   std::vector<int> teams;
@@ -48,7 +108,11 @@ int main(int argc, char** argv) {
                        ->delimiter(',')
                        ->expected(2);
   auto* pointsOpt = cli.add_option("--points", points, "Points that win a set, for --simulate")->check(CLI::Range(1, 99));
-  auto* setsOpt = cli.add_option("--sets", sets, "Sets of the match, for --simulate")->check(CLI::Range(1, 9));
+  auto* setsOpt = cli.add_option("--sets", sets, "Sets of the match (1, 3, 5, 7 or 9), for --simulate")->check(kOddSets);
+
+  // The window: its size, frame cap, counters and screenshots.
+  app::WindowOptions windowOptions;
+  app::AddWindowOptions(cli, windowOptions);
 
   development.AddTo(cli);
 
@@ -61,7 +125,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForVersion& e) {
     return cli.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << "quenza: " << e.what() << "\n\n" << cli.help();
+    std::cerr << "quenza: " << e.what() << "\nRun quenza --help for the options.\n";
     return 2;
   }
 
@@ -99,14 +163,11 @@ int main(int argc, char** argv) {
   engine::Log::Open(logFile.empty() ? engine::DataFolder::persistentDataPath() + "/quenza.log" : logFile);
   engine::Log::Info("Quenza Volleyball {} starting ({})", QUENZA_VERSION, run.headless ? "headless" : "window");
 
-  if (!run.headless) {
-    std::cerr << "quenza: this build has no renderer yet; run with --headless\n";
-    return 1;
-  }
+  development.ApplyTo(boot);
+  if (!run.headless) return app::RunWindowed(run, boot, windowOptions);
 
   engine::Application app(run);
   std::string error;
-  development.ApplyTo(boot);
   if (!game::Boot(app, boot, &error) || !development.Start(app, run.headless, &error)) {
     std::cerr << "quenza: " << error << "\n";
     engine::Log::Error("start-up failed: {}", error);

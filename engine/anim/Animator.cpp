@@ -3,17 +3,12 @@
 #include <bit>
 #include <cmath>
 
-namespace engine {
-namespace {
-std::vector<Animator*>& Registry() {
-  static std::vector<Animator*> list;
-  return list;
-}
-}  // namespace
+#include "engine/core/ComponentRegistry.h"
 
-const std::vector<Animator*>& Animator::Active() { return Registry(); }
-void Animator::OnEnable() { Registry().push_back(this); }
-void Animator::OnDisable() { std::erase(Registry(), this); }
+namespace engine {
+const std::vector<Animator*>& Animator::Active() { return Registry<Animator>::Items(); }
+void Animator::OnEnable() { Registry<Animator>::Add(this); }
+void Animator::OnDisable() { Registry<Animator>::Remove(this); }
 
 int Animator::StringToHash(std::string_view name) {
   // FNV-1a: stable across runs and platforms.
@@ -87,10 +82,18 @@ void Animator::SetFloat(int id, float target, float dampTime, float deltaTime) {
     velocity = 0.0f;
     return;
   }
-  // Critically damped smoothing, as a smooth-damp does.
-  const float omega = 2.0f / dampTime;
-  const float x = omega * deltaTime;
-  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  // Critically damped smoothing, as a smooth-damp does. The spring's
+  // constants depend on the two times alone, which rarely change.
+  if (dampTime != dampFor_ || deltaTime != dampStepFor_) {
+    const float omega = 2.0f / dampTime;
+    const float x = omega * deltaTime;
+    dampOmega_ = omega;
+    dampDecay_ = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    dampFor_ = dampTime;
+    dampStepFor_ = deltaTime;
+  }
+  const float omega = dampOmega_;
+  const float decay = dampDecay_;
   const float change = values_[static_cast<std::size_t>(slot)] - target;
   const float temp = (velocity + omega * change) * deltaTime;
   velocity = (velocity - omega * temp) * decay;

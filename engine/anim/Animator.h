@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -136,6 +137,12 @@ class Animator : public Component {
   bool allChanged_ = false;        // one beyond the mask changed
   int current_ = -1;
   std::size_t resolvedFor_ = static_cast<std::size_t>(-1);  // parameter count the slots were found for
+  // The damped setter's constants, for the times they were made for (NaN:
+  // none yet, never equal to a time).
+  float dampFor_ = std::numeric_limits<float>::quiet_NaN();
+  float dampStepFor_ = std::numeric_limits<float>::quiet_NaN();
+  float dampOmega_ = 0.0f;
+  float dampDecay_ = 0.0f;
   float stateTime_ = 0.0f;
   float speed_ = 1.0f;
   float lookAtWeight_ = 0.0f;

@@ -1,10 +1,13 @@
 #include "engine/core/Application.h"
 
+#include <cassert>
+
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/DebugDraw.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/HeadlessWindow.h"
+#include "engine/render/DebugDraw.h"
 
 namespace engine {
 namespace {
@@ -12,28 +15,43 @@ bool gQuit = false;
 int gStatus = 0;
 }  // namespace
 
-Application::Application(ApplicationOptions options) : options_(std::move(options)) {
+ApplicationSystems ApplicationSystems::Simulation() {
+  ApplicationSystems s;
+  s.systems.push_back(std::make_unique<PhysicsWorld>());
+  s.systems.push_back(std::make_unique<AnimationSystem>());
+  return s;
+}
+
+Application::Application(ApplicationOptions options)
+    : Application(std::move(options), ApplicationSystems::Simulation()) {}
+
+Application::Application(ApplicationOptions options, ApplicationSystems systems)
+    : options_(std::move(options)), window_(std::move(systems.window)), systems_(std::move(systems.systems)) {
   gQuit = false;
   gStatus = 0;
+  if (!window_) window_ = std::make_unique<HeadlessWindow>();
   world_ = std::make_unique<World>();
-  physics_ = std::make_unique<PhysicsWorld>();
-  animation_ = std::make_unique<AnimationSystem>();
-  world_->AddSystem(physics_.get());
-  world_->AddSystem(animation_.get());
+  for (auto& system : systems_) world_->AddSystem(system.get());
   const std::uint64_t seed = options_.seed ? *options_.seed : 0;
   Random::InitState(seed);
   Log::Info("random seed {}", seed);
 }
 
 Application::~Application() {
-  // Scenes go first, while the systems their components talk to still exist.
+  // Scenes go first, while the systems their components talk to still exist;
+  // the systems go before the window, whose GL context the renderer uses.
   world_->scenes().DestroyAll();
   world_->FlushDestroyed();
-  world_->RemoveSystem(animation_.get());
-  world_->RemoveSystem(physics_.get());
+  for (auto it = systems_.rbegin(); it != systems_.rend(); ++it) world_->RemoveSystem(it->get());
   world_.reset();
-  animation_.reset();
-  physics_.reset();
+  while (!systems_.empty()) systems_.pop_back();
+  window_.reset();
+}
+
+PhysicsWorld& Application::physics() {
+  PhysicsWorld* p = world_->GetSystem<PhysicsWorld>();
+  assert(p && "Application::physics: this application was made without a PhysicsWorld system");
+  return *p;
 }
 
 void Application::Quit(int status) {
@@ -42,21 +60,27 @@ void Application::Quit(int status) {
 }
 
 bool Application::QuitRequested() { return gQuit; }
+int Application::exitStatus() { return gStatus; }
+
+bool Application::RunFrame() {
+  if (gQuit) return false;
+  if (options_.frames && framesRun_ >= *options_.frames) return false;
+  if (options_.seconds && realSeconds_ + 1e-9 >= *options_.seconds) return false;
+  window_->PumpEvents();
+  if (window_->quitRequested()) return false;
+  // Headless frames are exactly 1/60 s, so a seed replays a match exactly.
+  const bool paced = !options_.headless && window_->hasGraphics();
+  const float dt = paced ? window_->NextFrameSeconds() : kHeadlessFrame * options_.speed;
+  world_->Frame(dt);
+  DebugDraw::Clear();
+  window_->Present();
+  ++framesRun_;
+  realSeconds_ += dt;
+  return true;
+}
 
 int Application::Run() {
-  while (!gQuit) {
-    if (options_.frames && framesRun_ >= *options_.frames) break;
-    if (options_.seconds && realSeconds_ + 1e-9 >= *options_.seconds) break;
-    float dt = kHeadlessFrame * options_.speed;
-    if (!options_.headless && pacer_) {
-      std::optional<float> paced = pacer_();
-      if (!paced) break;
-      dt = *paced;
-    }
-    world_->Frame(dt);
-    DebugDraw::Clear();
-    ++framesRun_;
-    realSeconds_ += dt;
+  while (RunFrame()) {
   }
   return gStatus;
 }

@@ -1,58 +1,81 @@
 #pragma once
 // Owns the World and runs frames: headless frames of exactly 1/60 s as fast
 // as the machine allows, or real-time frames paced by a platform window.
+//
+// The program creates the systems (physics, animation, the renderer, later
+// input and audio) and the window, and hands them over; the Application owns
+// them from then on and takes them down after the scenes.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/core/World.h"
+#include "engine/platform/Window.h"
 
 namespace engine {
 
-class AnimationSystem;
 class PhysicsWorld;
 
 struct ApplicationOptions {
   bool headless = false;
-  std::optional<double> seconds;        // stop after this much real time
-  std::optional<std::int64_t> frames;   // stop after this many frames
+  std::optional<double> seconds;       // stop after this much real time
+  std::optional<std::int64_t> frames;  // stop after this many frames
   std::optional<std::uint64_t> seed;
-  float speed = 1.0f;                   // real seconds per frame multiplier (headless)
+  float speed = 1.0f;  // real seconds per frame multiplier (headless)
+};
+
+struct ApplicationSystems {
+  std::unique_ptr<Window> window;  // none: a headless window
+  // Added to the World in this order, so each frame hook reaches them so.
+  std::vector<std::unique_ptr<EngineSystem>> systems;
+
+  // What a run without a screen needs: physics and animation.
+  static ApplicationSystems Simulation();
 };
 
 class Application {
  public:
   static constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
-  explicit Application(ApplicationOptions options);
+  // A headless run with the simulation systems.
+  explicit Application(ApplicationOptions options = {});
+  Application(ApplicationOptions options, ApplicationSystems systems);
   ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
 
   World& world() { return *world_; }
-  PhysicsWorld& physics() { return *physics_; }
+  PhysicsWorld& physics();
+  Window& window() { return *window_; }
   const ApplicationOptions& options() const { return options_; }
+  template <typename T>
+  T* GetSystem() const {
+    return world_->GetSystem<T>();
+  }
 
-  // A frame source for a windowed run: returns the real seconds since the
-  // last frame, or nothing when the window asks to close.
-  using FramePacer = std::function<std::optional<float>()>;
-  void SetPacer(FramePacer pacer) { pacer_ = std::move(pacer); }
-
-  // Runs until a stop condition, Quit(), or the pacer ends. Returns the exit status.
+  // One frame: the window's events, World::Frame, then the window shows it
+  // and waits for the frame cap. False, without running a frame, once a
+  // stop condition, Quit() or the window's close says the run is over. A
+  // browser's animation callback can call this directly.
+  bool RunFrame();
+  // Runs frames until RunFrame says stop. Returns the exit status.
   int Run();
   // Ends the run after the current frame.
   static void Quit(int status = 0);
   static bool QuitRequested();
+  static int exitStatus();
 
   std::int64_t framesRun() const { return framesRun_; }
   double realSecondsRun() const { return realSeconds_; }
 
  private:
   ApplicationOptions options_;
+  std::unique_ptr<Window> window_;
   std::unique_ptr<World> world_;
-  std::unique_ptr<PhysicsWorld> physics_;
-  std::unique_ptr<AnimationSystem> animation_;
-  FramePacer pacer_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::int64_t framesRun_ = 0;
   double realSeconds_ = 0.0;
 };

@@ -167,7 +167,16 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
   return inverse_;
 }
 
-glm::vec3 Transform::ChildPosition() const { return glm::vec3(localToWorldMatrix()[3]); }
+glm::vec3 Transform::ChildPosition() const {
+  std::uint64_t above = 0;
+  const glm::mat4& parentWorld = parent_->World(above);
+  if (worldFor_ == above + changes_) return glm::vec3(world_[3]);
+  // Only the last column of parent x local, summed in the order the whole
+  // product sums it, so it is the same to the bit; most readers of a moving
+  // child want no more than its position.
+  const glm::vec4& t = LocalMatrix()[3];
+  return glm::vec3(parentWorld[0] * t[0] + parentWorld[1] * t[1] + parentWorld[2] * t[2] + parentWorld[3] * t[3]);
+}
 
 glm::quat Transform::ChildRotation() const { return glm::normalize(parent_->rotation() * localRotation_); }
 

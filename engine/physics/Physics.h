@@ -54,6 +54,11 @@ class PhysicsWorld final : public EngineSystem {
   // collider has one, as hit.rigidbody; hit.collider is the shape hit.
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e9f,
                std::uint32_t layerMask = kAllLayers, bool hitTriggers = false) const;
+  // Whether the box from `min` to `max` overlaps the bounds of any collider
+  // that has no body (static colliders and static triggers), as they stand
+  // now. Cheap: a caller that only cares about the fixed parts of a level can
+  // skip its ray casts when this says no.
+  bool OverlapsStaticBounds(const glm::vec3& min, const glm::vec3& max) const;
 
   void OnFixedStep(float dt) override;
   void OnObjectDestroyed(GameObject* object) override;

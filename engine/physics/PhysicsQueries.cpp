@@ -104,4 +104,17 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, s
   return true;
 }
 
+bool PhysicsWorld::OverlapsStaticBounds(const glm::vec3& min, const glm::vec3& max) const {
+  for (const ColliderRec* rec : impl_->statics) {
+    const Collider& c = *rec->component;
+    if (!c.isActiveAndEnabled()) continue;
+    glm::vec3 lo;
+    glm::vec3 hi;
+    c.GetBounds(lo, hi);
+    if (lo.x <= max.x && hi.x >= min.x && lo.y <= max.y && hi.y >= min.y && lo.z <= max.z && hi.z >= min.z)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace engine

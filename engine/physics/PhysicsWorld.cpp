@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -100,6 +101,53 @@ bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObj
   return a->checkCollideWith(b) && b->checkCollideWith(a);
 }
 
+namespace {
+
+// Bit for bit, so that the same inputs are sure to give the same spin.
+bool SameBasis(const btMatrix3x3& a, const btMatrix3x3& b) { return std::memcmp(&a, &b, sizeof(btMatrix3x3)) == 0; }
+
+}  // namespace
+
+void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+  if (timeStep == btScalar(0.0)) return;  // Bullet leaves everything then
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+    if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
+    BodyRec* rec = BodyOf(body);
+    const btTransform& from = body->getInterpolationWorldTransform();
+    const btTransform& to = body->getWorldTransform();
+    if (!rec || body->getMotionState() || !rec->spinKnown || rec->spinStep != timeStep ||
+        !SameBasis(from.getBasis(), rec->spinFrom) || !SameBasis(to.getBasis(), rec->spinTo)) {
+      if (rec) {
+        rec->spinFrom = from.getBasis();
+        rec->spinTo = to.getBasis();
+      }
+      body->saveKinematicState(timeStep);
+      if (rec) {
+        rec->spinKnown = true;
+        rec->spinStep = timeStep;
+        rec->spin = body->getAngularVelocity();
+      }
+      continue;
+    }
+    // What btTransformUtil::calculateVelocity gives, with the spin known.
+    const btVector3 velocity = (to.getOrigin() - from.getOrigin()) / timeStep;
+    body->setLinearVelocity(velocity);
+    body->setAngularVelocity(rec->spin);
+    body->setInterpolationLinearVelocity(velocity);
+    body->setInterpolationAngularVelocity(rec->spin);
+    body->setInterpolationWorldTransform(to);
+  }
+}
+
+void DynamicsWorld::updateAabbs() {
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* o = m_collisionObjects[i];
+    if (o->isStaticOrKinematicObject()) continue;
+    if (m_forceUpdateAllAabbs || o->isActive()) updateSingleAabb(o);
+  }
+}
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
   if ((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) == 0) return false;
   if ((p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0) return false;
@@ -116,6 +164,10 @@ PhysicsWorld::Impl::Impl() {
   configuration = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher = std::make_unique<physics_detail::Dispatcher>(configuration.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
+  // A moving box is widened ahead of its motion by its own half size, so a
+  // walking player leaves it every few steps rather than every step (each
+  // time costs a tree update and a search for new pairs).
+  broadphase->m_prediction = 1.0f;
   broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&filter);
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<physics_detail::DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
@@ -335,6 +387,7 @@ void PhysicsWorld::Impl::Detach(ColliderRec& rec) {
   if (rec.object) {
     RemoveObject(rec);
     rec.object.reset();
+    if (!rec.body) std::erase(statics, &rec);
   }
   if (BodyRec* body = rec.body) {
     if (!rec.trigger) {
@@ -373,6 +426,7 @@ void PhysicsWorld::Impl::Attach(ColliderRec& rec, BodyRec* body) {
   object->setWorldTransform(pose);
   object->setInterpolationWorldTransform(pose);
   rec.object = std::move(object);
+  if (!body) statics.push_back(&rec);
   // A trigger of a body left out of the simulation stays out with it.
   if (!body || body->inWorld) AddObject(rec);
 }

@@ -111,6 +111,13 @@ struct BodyRec {
   float dampingDt = -1.0f;
   float dampingDrag = -1.0f;
   float dampingAngularDrag = -1.0f;
+  // The spin Bullet last gave this kinematic body for its move, and the
+  // rotations and step it came from.
+  bool spinKnown = false;
+  btMatrix3x3 spinFrom;
+  btMatrix3x3 spinTo;
+  btScalar spinStep = 0.0f;
+  btVector3 spin{0.0f, 0.0f, 0.0f};
 };
 
 // One contact point of this step, oriented for the pair's side A.
@@ -168,6 +175,18 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
       if (m_predictiveManifolds[i] == m) return true;
     return false;
   }
+
+ protected:
+  // Bullet's own, with the spin of a kinematic body's move kept from the
+  // last step when its rotation did the same again (mostly none at all):
+  // the spin is the costly part and depends on the two rotations alone.
+  void saveKinematicState(btScalar timeStep) override;
+
+ public:
+  // Only the bodies Bullet moves itself get new bounding boxes in the step:
+  // static and kinematic objects get theirs when the scene moves them
+  // (PhysicsWorld::Impl::Sync), and most of them stand still in a step.
+  void updateAabbs() override;
 };
 
 class PairFilter : public btOverlapFilterCallback {
@@ -249,6 +268,9 @@ struct PhysicsWorld::Impl {
 
   std::vector<std::unique_ptr<ColliderRec>> colliders;
   std::vector<std::unique_ptr<BodyRec>> bodies;
+  // The colliders with an object of their own and no body, for the bounds
+  // query.
+  std::vector<ColliderRec*> statics;
   std::uint64_t nextColliderId = 1;
 
   // Contact tracking; every vector is reused from step to step.

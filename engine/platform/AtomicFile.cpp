@@ -6,8 +6,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 namespace engine {
 
@@ -21,10 +24,26 @@ void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
 
+constexpr const char* kTemporaryMark = ".tmp-";
+
+std::mutex& FaultMutex() {
+  static std::mutex m;
+  return m;
+}
+std::function<bool(const std::string&)>& Fault() {
+  static std::function<bool(const std::string&)> fault;
+  return fault;
+}
+bool Faulted(const std::string& target) {
+  std::lock_guard lock(FaultMutex());
+  return Fault() && Fault()(target);
+}
+
 // A name no other writer in this or another process picks at the same time.
 std::string TemporaryName(const std::string& path) {
   static std::atomic<unsigned> counter{0};
-  return path + ".tmp-" + std::to_string(static_cast<long>(::getpid())) + "-" + std::to_string(++counter);
+  return path + kTemporaryMark + std::to_string(static_cast<long>(::getpid())) + "-" +
+         std::to_string(++counter);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -61,7 +80,12 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::str
     SetError(error, ErrnoText("cannot create", temp));
     return false;
   }
-  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+  bool written = false;
+  if (Faulted(path))
+    errno = ENOSPC;
+  else
+    written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  if (!written) {
     SetError(error, ErrnoText("cannot write", temp));
     ::close(fd);
     ::unlink(temp.c_str());
@@ -79,6 +103,68 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::str
   }
   SyncFolder(path);
   return true;
+}
+
+bool AtomicFile::MoveAside(const std::string& from, const std::string& to, std::string* error) {
+  if (Faulted(to)) {
+    errno = ENOSPC;
+    SetError(error, ErrnoText("cannot keep aside as", to));
+    return false;
+  }
+  // A hard link never replaces an existing file; the old name goes only
+  // once the new one is on disk.
+  if (::link(from.c_str(), to.c_str()) != 0) {
+    if (errno != EPERM && errno != EXDEV && errno != ENOTSUP) {
+      SetError(error, ErrnoText("cannot keep aside as", to));
+      return false;
+    }
+    // A file system without hard links: a plain rename, after checking the name is free.
+    std::error_code ec;
+    if (std::filesystem::exists(to, ec) || ::rename(from.c_str(), to.c_str()) != 0) {
+      SetError(error, ErrnoText("cannot keep aside as", to));
+      return false;
+    }
+    SyncFolder(to);
+    return true;
+  }
+  SyncFolder(to);
+  if (::unlink(from.c_str()) != 0) {
+    SetError(error, ErrnoText("cannot remove", from));
+    ::unlink(to.c_str());
+    return false;
+  }
+  SyncFolder(from);
+  return true;
+}
+
+int AtomicFile::RemoveStaleTemporaries(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  int removed = 0;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    // <target>.tmp-<pid>-<counter>
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) continue;
+    const std::string tail = name.substr(mark + std::strlen(kTemporaryMark));
+    const std::size_t dash = tail.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == tail.size()) continue;
+    if (tail.find_first_not_of("0123456789-") != std::string::npos ||
+        tail.find('-', dash + 1) != std::string::npos)
+      continue;
+    const long pid = std::strtol(tail.substr(0, dash).c_str(), nullptr, 10);
+    const bool ours = pid == static_cast<long>(::getpid());
+    const bool running = !ours && pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+    if (running) continue;
+    std::error_code rmError;
+    if (entry.is_regular_file(rmError) && fs::remove(entry.path(), rmError)) ++removed;
+  }
+  return removed;
+}
+
+void AtomicFile::SetFaultForTesting(std::function<bool(const std::string& target)> fault) {
+  std::lock_guard lock(FaultMutex());
+  Fault() = std::move(fault);
 }
 
 std::optional<std::string> AtomicFile::Read(const std::string& path, std::string* error) {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/platform/AtomicFile.h"
+
 namespace engine {
 namespace {
 std::string& DataOverride() {
@@ -40,6 +42,15 @@ bool DataFolder::EnsureExists(const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
   return std::filesystem::is_directory(path, ec);
+}
+
+bool DataFolder::IsWritable(const std::string& path, std::string* why) {
+  // One fixed name: a probe left by a crash is replaced by the next one.
+  const std::string probe = path + "/.write-probe";
+  if (!AtomicFile::Write(probe, "probe", why)) return false;
+  std::error_code ec;
+  std::filesystem::remove(probe, ec);
+  return true;
 }
 
 }  // namespace engine

@@ -15,6 +15,8 @@ class DataFolder {
   static std::string contentPath();
   static void SetContentPath(const std::string& path);
   static bool EnsureExists(const std::string& path);
+  // True when a file can be written in `path`; `why` (if given) says what failed.
+  static bool IsWritable(const std::string& path, std::string* why = nullptr);
 };
 
 }  // namespace engine

@@ -3,8 +3,12 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <ctime>
+#include <filesystem>
+#include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 
 namespace engine {
@@ -44,12 +48,64 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
+constexpr const char* kFullDisk = "database or disk is full";
+
+std::mutex& FaultMutex() {
+  static std::mutex m;
+  return m;
+}
+std::function<bool(const std::string&)>& Fault() {
+  static std::function<bool(const std::string&)> fault;
+  return fault;
+}
+bool Faulted(const std::string& key) {
+  std::lock_guard lock(FaultMutex());
+  return Fault() && Fault()(key);
+}
+std::function<bool(const std::string&)>& ReadFault() {
+  static std::function<bool(const std::string&)> fault;
+  return fault;
+}
+bool ReadFaulted(const std::string& key) {
+  std::lock_guard lock(FaultMutex());
+  return ReadFault() && ReadFault()(key);
+}
+
+bool IsDamage(int code) { return (code & 0xFF) == SQLITE_NOTADB || (code & 0xFF) == SQLITE_CORRUPT; }
+
+// "20240501-180409", for the name of a file kept aside.
+std::string CompactLocalStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+  return buffer;
+}
+
+// Moves the damaged database and its journals aside; the name kept, or empty.
+std::string KeepDamagedAside(const std::string& file, std::string* error) {
+  std::error_code ec;
+  std::string aside = file + ".unreadable-" + CompactLocalStamp();
+  for (int n = 2; std::filesystem::exists(aside, ec); ++n)
+    aside = file + ".unreadable-" + CompactLocalStamp() + "-" + std::to_string(n);
+  if (!AtomicFile::MoveAside(file, aside, error)) return {};
+  for (const char* journal : {"-journal", "-wal", "-shm"}) {
+    const std::string from = file + journal;
+    if (std::filesystem::exists(from, ec)) AtomicFile::MoveAside(from, aside + journal, nullptr);
+  }
+  return aside;
+}
 
 }  // namespace
 
 struct PreferenceStore::Impl {
   sqlite3* db = nullptr;
-  ~Impl() { sqlite3_close(db); }
+  ~Impl() { Close(); }
+  void Close() {
+    sqlite3_close(db);
+    db = nullptr;
+  }
 };
 
 PreferenceStore& PreferenceStore::Shared() {
@@ -59,7 +115,32 @@ PreferenceStore& PreferenceStore::Shared() {
     store.reset();  // close the old database before opening another
     DataFolder::EnsureExists(DataFolder::persistentDataPath());
     store = std::make_unique<PreferenceStore>(file);
-    if (!store->isOpen()) Log::Error("preference store {} could not be opened: {}", file, store->lastError());
+    if (store->isDamaged()) {
+      const std::string why = store->lastError();
+      store.reset();
+      std::string error;
+      const std::string aside = KeepDamagedAside(file, &error);
+      if (aside.empty()) {
+        // Never write over a store that could not be kept aside.
+        Log::Error("preference store {} is damaged ({}) and could not be kept aside: {}", file, why, error);
+        store = std::make_unique<PreferenceStore>(file);  // damaged again, so closed
+        store->impl_->Close();
+        store->lastError_ = "the preference store is damaged and could not be kept aside";
+        store->startNotice_ = "Saved progress could not be read and could not be kept aside (" + error +
+                              "); progress will not be saved";
+      } else {
+        Log::Error("preference store {} is damaged ({}); kept as {}; starting a fresh one", file, why, aside);
+        store = std::make_unique<PreferenceStore>(file);
+        store->startNotice_ = "Saved progress could not be read (" + why + "); it was kept as " + aside +
+                              " and a new game was started";
+      }
+    }
+    if (!store->isOpen()) {
+      Log::Error("preference store {} could not be opened: {}", file, store->lastError());
+      if (store->startNotice_.empty())
+        store->startNotice_ = "Progress cannot be saved: the preference store " + file +
+                              " could not be opened (" + store->lastError() + ")";
+    }
   }
   return *store;
 }
@@ -76,12 +157,42 @@ PreferenceStore::PreferenceStore(const std::string& file) : impl_(std::make_uniq
   // Full sync: a committed write is on disk before the call returns.
   sqlite3_exec(impl_->db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
   char* message = nullptr;
-  if (sqlite3_exec(impl_->db, kCreateTable, nullptr, nullptr, &message) != SQLITE_OK) {
+  const int created = sqlite3_exec(impl_->db, kCreateTable, nullptr, nullptr, &message);
+  if (created != SQLITE_OK) {
     lastError_ = message ? message : "the preference table could not be created";
     sqlite3_free(message);
-    sqlite3_close(impl_->db);
-    impl_->db = nullptr;
+    damaged_ = IsDamage(sqlite3_extended_errcode(impl_->db)) || IsDamage(created);
+    impl_->Close();
+    return;
   }
+  // A file that is a database but whose pages are broken shows only here.
+  bool healthy = false;
+  {
+    Statement check(impl_->db, "PRAGMA quick_check");
+    const int step = check.ok() ? check.Step() : SQLITE_ERROR;
+    healthy = step == SQLITE_ROW && check.ColumnText(0) == "ok";
+    if (!healthy) lastError_ = step == SQLITE_ROW ? check.ColumnText(0) : sqlite3_errmsg(impl_->db);
+  }
+  if (!healthy) {
+    damaged_ = true;
+    impl_->Close();
+  }
+}
+
+std::string PreferenceStore::TakeStartNotice() {
+  std::string notice = std::move(startNotice_);
+  startNotice_.clear();
+  return notice;
+}
+
+void PreferenceStore::SetFaultForTesting(std::function<bool(const std::string& key)> fault) {
+  std::lock_guard lock(FaultMutex());
+  Fault() = std::move(fault);
+}
+
+void PreferenceStore::SetReadFaultForTesting(std::function<bool(const std::string& key)> fault) {
+  std::lock_guard lock(FaultMutex());
+  ReadFault() = std::move(fault);
 }
 
 PreferenceStore::~PreferenceStore() = default;
@@ -89,10 +200,27 @@ PreferenceStore::~PreferenceStore() = default;
 bool PreferenceStore::isOpen() const { return impl_->db != nullptr; }
 
 std::optional<std::string> PreferenceStore::Find(const std::string& key) {
+  lastReadFailed_ = true;
+  if (ReadFaulted(key)) {
+    lastError_ = "disk I/O error";
+    return std::nullopt;
+  }
   Statement stmt(impl_->db, kSelect);
-  if (!stmt.ok() || !stmt.Bind(1, key)) return std::nullopt;
-  if (stmt.Step() != SQLITE_ROW) return std::nullopt;
-  return stmt.ColumnText(0);
+  if (!stmt.ok() || !stmt.Bind(1, key)) {
+    lastError_ = impl_->db ? sqlite3_errmsg(impl_->db) : "the preference store is not open";
+    return std::nullopt;
+  }
+  const int step = stmt.Step();
+  if (step == SQLITE_ROW) {
+    lastReadFailed_ = false;
+    return stmt.ColumnText(0);
+  }
+  if (step != SQLITE_DONE) {
+    lastError_ = sqlite3_errmsg(impl_->db);
+    return std::nullopt;
+  }
+  lastReadFailed_ = false;  // simply absent
+  return std::nullopt;
 }
 
 bool PreferenceStore::HasKey(const std::string& key) { return Find(key).has_value(); }
@@ -112,6 +240,10 @@ int PreferenceStore::GetInt(const std::string& key, int defaultValue) {
 }
 
 bool PreferenceStore::SetString(const std::string& key, const std::string& value) {
+  if (Faulted(key)) {
+    lastError_ = kFullDisk;
+    return false;
+  }
   Statement stmt(impl_->db, kUpsert);
   if (!stmt.ok() || !stmt.Bind(1, key) || !stmt.Bind(2, value) || stmt.Step() != SQLITE_DONE) {
     lastError_ = impl_->db ? sqlite3_errmsg(impl_->db) : "the preference store is not open";
@@ -125,6 +257,10 @@ bool PreferenceStore::SetInt(const std::string& key, int value) {
 }
 
 bool PreferenceStore::DeleteKey(const std::string& key) {
+  if (Faulted(key)) {
+    lastError_ = kFullDisk;
+    return false;
+  }
   Statement stmt(impl_->db, kDelete);
   if (!stmt.ok() || !stmt.Bind(1, key) || stmt.Step() != SQLITE_DONE) {
     lastError_ = impl_->db ? sqlite3_errmsg(impl_->db) : "the preference store is not open";

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/platform/DataFolder.h"
@@ -58,6 +59,32 @@ int Resources::CountInFolder(const std::string& folder) {
   for (const auto& entry : fs::directory_iterator(dir, ec))
     if (entry.is_regular_file(ec)) ++n;
   return n;
+}
+
+int Resources::CountNumbered(const std::string& folder, const std::string& prefix) {
+  if (!SafeRelative(folder)) return 0;
+  const fs::path dir = fs::path(DataFolder::contentPath()) / folder;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return 0;
+  std::set<std::string> numbers;  // Team_3.json and Team_3.txt are one resource
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    std::string name = entry.path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    name.erase(0, prefix.size());
+    for (const char* ext : {".json", ".txt"}) {
+      const std::string e = ext;
+      if (name.size() > e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0) {
+        name.erase(name.size() - e.size());
+        break;
+      }
+    }
+    if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    if (name.size() > 1 && name.front() == '0') continue;
+    numbers.insert(name);
+  }
+  return static_cast<int>(numbers.size());
 }
 
 }  // namespace engine

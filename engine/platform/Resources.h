@@ -16,6 +16,11 @@ class Resources {
   static bool Exists(const std::string& path);
   // Number of resources directly in a folder ("TeamData").
   static int CountInFolder(const std::string& folder);
+  // Number of numbered text resources in a folder: files named `prefix`
+  // followed by a decimal number without leading zeros, ending in .json,
+  // .txt or nothing ("Team_3.json"). Anything else there (a README, an
+  // editor's backup "Team_3.json~") is not counted.
+  static int CountNumbered(const std::string& folder, const std::string& prefix);
 };
 
 }  // namespace engine

@@ -1,25 +1,19 @@
 #include "engine/render/Camera.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
-namespace {
-std::vector<Camera*>& Enabled() {
-  static std::vector<Camera*> cams;
-  return cams;
-}
-}  // namespace
 
-void Camera::OnEnable() { Enabled().push_back(this); }
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnEnable() { Registry<Camera>::Add(this); }
+void Camera::OnDisable() { Registry<Camera>::Remove(this); }
 
 Camera* Camera::main() {
-  for (Camera* c : Enabled())
+  for (Camera* c : Registry<Camera>::Items())
     if (c->gameObject() && c->gameObject()->CompareTag(kMainCameraTag)) return c;
   return nullptr;
 }
@@ -40,7 +34,8 @@ glm::mat4 Camera::ProjectionMatrix(float screenWidth, float screenHeight) const 
 
 Ray Camera::ScreenPointToRay(const glm::vec2& p, float screenWidth, float screenHeight) const {
   const float vx = screenWidth * rect_.x, vy = screenHeight * rect_.y;
-  const float vw = std::max(1.0f, screenWidth * rect_.width), vh = std::max(1.0f, screenHeight * rect_.height);
+  const float vw = std::max(1.0f, screenWidth * rect_.width),
+              vh = std::max(1.0f, screenHeight * rect_.height);
   const glm::vec2 ndc((p.x - vx) / vw * 2.0f - 1.0f, (p.y - vy) / vh * 2.0f - 1.0f);
   const glm::mat4 inv = glm::inverse(ProjectionMatrix(screenWidth, screenHeight) * ViewMatrix());
   glm::vec4 nearPoint = inv * glm::vec4(ndc, -1.0f, 1.0f);

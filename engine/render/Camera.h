@@ -1,18 +1,22 @@
 #pragma once
 // A camera: projection, viewport rectangle, which layers it shows and its
 // order. Gives rays from screen points for touches.
-#include <glm/glm.hpp>
-
 #include <cstdint>
+#include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
 struct Rect {
   float x = 0.0f, y = 0.0f, width = 1.0f, height = 1.0f;
 };
+
+// What a camera clears before it draws: a later camera over an earlier one
+// clears only depth, or nothing.
+enum class CameraClear { Color, DepthOnly, Nothing };
 
 class Camera : public Component {
  public:
@@ -35,6 +39,12 @@ class Camera : public Component {
   void SetDepth(float d) { depth_ = d; }
   const glm::vec4& backgroundColor() const { return background_; }
   void SetBackgroundColor(const glm::vec4& c) { background_ = c; }
+  CameraClear clear() const { return clear_; }
+  void SetClear(CameraClear c) { clear_ = c; }
+  // Draws into this picture instead of the screen (make it with
+  // Texture::RenderTarget); materials that show it see the last frame.
+  const TexturePtr& targetTexture() const { return target_; }
+  void SetTargetTexture(TexturePtr t) { target_ = std::move(t); }
 
   glm::mat4 ViewMatrix() const;
   glm::mat4 ProjectionMatrix(float screenWidth, float screenHeight) const;
@@ -42,7 +52,7 @@ class Camera : public Component {
   Ray ScreenPointToRay(const glm::vec2& screenPoint, float screenWidth, float screenHeight) const;
   glm::vec3 WorldToScreenPoint(const glm::vec3& world, float screenWidth, float screenHeight) const;
 
-  // The enabled camera tagged "MainCamera", if any.
+  // The enabled camera tagged "MainCamera", if any (the first enabled).
   static Camera* main();
 
   void OnEnable() override;
@@ -56,6 +66,8 @@ class Camera : public Component {
   std::uint32_t cullingMask_ = 0xFFFFFFFFu;
   float depth_ = 0.0f;
   glm::vec4 background_{0.1f, 0.1f, 0.12f, 1.0f};
+  CameraClear clear_ = CameraClear::Color;
+  TexturePtr target_;
 };
 
 }  // namespace engine

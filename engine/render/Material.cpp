@@ -7,6 +7,8 @@ TexturePtr Material::GetTexture(const std::string& name) const {
   return it == textures_.end() ? nullptr : it->second;
 }
 
-void Material::SetTexture(const std::string& name, TexturePtr texture) { textures_[name] = std::move(texture); }
+void Material::SetTexture(const std::string& name, TexturePtr texture) {
+  textures_[name] = std::move(texture);
+}
 
 }  // namespace engine

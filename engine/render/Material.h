@@ -2,7 +2,6 @@
 // Surface description: a shader kind, a base colour and named textures
 // ("_BaseMap" is the base texture).
 #include <glm/glm.hpp>
-
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +21,11 @@ class Material {
 
   ShaderKind shader() const { return shader_; }
   void SetShader(ShaderKind k) { shader_ = k; }
+  bool lit() const { return shader_ == ShaderKind::Lit; }
+  // Blended, drawn back to front after the opaque objects: the transparent
+  // shader, or any shader asked to blend (a see-through lit object).
+  bool transparent() const { return shader_ == ShaderKind::UnlitTransparent || blend_; }
+  void SetTransparent(bool blend) { blend_ = blend; }
   const glm::vec4& color() const { return color_; }
   void SetColor(const glm::vec4& c) { color_ = c; }
   // A missing name reads as no texture.
@@ -33,6 +37,7 @@ class Material {
 
  private:
   ShaderKind shader_ = ShaderKind::Lit;
+  bool blend_ = false;
   glm::vec4 color_{1.0f};
   std::map<std::string, TexturePtr> textures_;
 };

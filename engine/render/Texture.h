@@ -13,6 +13,8 @@ class Texture {
   Texture() = default;
   explicit Texture(std::string resourcePath) : path_(std::move(resourcePath)) {}
   Texture(int width, int height);
+  // A picture a camera draws into; it has a size and no CPU pixels.
+  static std::shared_ptr<Texture> RenderTarget(int width, int height);
 
   const std::string& path() const { return path_; }
   const std::string& name() const { return name_; }
@@ -20,6 +22,7 @@ class Texture {
   int width() const { return width_; }
   int height() const { return height_; }
   bool hasPixels() const { return !pixels_.empty(); }
+  bool isRenderTarget() const { return renderTarget_; }
   std::vector<std::uint8_t>& pixels() { return pixels_; }
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
   void Resize(int width, int height);
@@ -34,6 +37,7 @@ class Texture {
   int height_ = 0;
   std::vector<std::uint8_t> pixels_;
   unsigned version_ = 0;
+  bool renderTarget_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -20,7 +20,7 @@ std::map<std::string, std::shared_ptr<Record>>& SharedRecords() {
 template <typename Record>
 std::vector<std::shared_ptr<Record>> LoadFolder(const char* folder,
                                                 const std::function<std::string(int)>& pathOf) {
-  const int count = engine::Resources::CountInFolder(folder);
+  const int count = ContentRecordCount(folder);
   std::vector<std::shared_ptr<Record>> records;
   records.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) records.push_back(LoadRecord<Record>(pathOf(i)));
@@ -28,6 +28,20 @@ std::vector<std::shared_ptr<Record>> LoadFolder(const char* folder,
 }
 
 }  // namespace
+
+int ContentRecordCount(const char* folder) {
+  const std::string name = folder;
+  std::string prefix;
+  if (name == kTeamDataFolder)
+    prefix = "Team_";
+  else if (name == kPlayerDataFolder)
+    prefix = "Player_";
+  else if (name == kItemDataFolder)
+    prefix = "Item_";
+  else
+    return engine::Resources::CountInFolder(name);
+  return engine::Resources::CountNumbered(name, prefix);
+}
 
 template <typename Record>
 std::shared_ptr<Record> LoadRecord(const std::string& path, std::string* error) {

@@ -26,6 +26,10 @@ std::shared_ptr<Record> LoadSharedRecord(const std::string& path, std::string* e
 // Forgets every shared record (tests, or a switch of content folder).
 void ClearSharedRecords();
 
+// Number of records in a content folder ("TeamData"): the files named
+// Team_0, Team_1, ... ; stray files there are not counted.
+int ContentRecordCount(const char* folder);
+
 // Every record of a content folder, "TeamData/Team_0" up to the number of
 // files in the folder minus one; an entry that does not load stays empty.
 std::vector<std::shared_ptr<TeamData>> LoadAllTeams();

@@ -132,7 +132,7 @@ std::optional<std::string> Check(const Teams& teams, const Players& players, con
 template <typename Record>
 std::vector<std::shared_ptr<Record>> LoadWithErrors(const char* folder, std::string (*pathOf)(int),
                                                     std::vector<std::string>& errors) {
-  const int count = engine::Resources::CountInFolder(folder);
+  const int count = ContentRecordCount(folder);
   std::vector<std::shared_ptr<Record>> list;
   for (int i = 0; i < count; ++i) {
     std::string error;

@@ -298,17 +298,56 @@ bool ApplyRecordJson(Record& record, std::string_view text, std::string* error) 
     ReadRecord(j, updated);
     record = std::move(updated);
     return true;
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Syntax errors, and numbers beyond the range of a double (1e400).
     if (error) *error = std::string("not valid JSON: ") + e.what();
   } catch (const RecordJsonError& e) {
     if (error) *error = e.what();
+  } catch (const std::exception& e) {
+    if (error) *error = std::string("cannot be read: ") + e.what();
   }
   return false;
 }
 
-#define QUENZA_RECORD_TEXT(Type)                             \
-  template std::string RecordToJson<Type>(const Type&, int); \
-  template bool ApplyRecordJson<Type>(Type&, std::string_view, std::string*);
+template <typename Record>
+bool ApplyRecordJsonMembers(Record& record, std::string_view text, std::vector<std::string>* badMembers,
+                            std::string* error) {
+  nlohmann::ordered_json j;
+  try {
+    j = nlohmann::ordered_json::parse(text);
+  } catch (const std::exception& e) {
+    if (error) *error = std::string("not valid JSON: ") + e.what();
+    return false;
+  }
+  if (!j.is_object()) {
+    if (error) *error = "expected a JSON object";
+    return false;
+  }
+  std::apply(
+      [&](const auto&... field) {
+        (
+            [&] {
+              const auto it = j.find(field.name);
+              if (it == j.end()) return;
+              auto value = record.*(field.member);
+              try {
+                Decode(*it, value);
+                record.*(field.member) = std::move(value);
+              } catch (const std::exception& e) {
+                if (badMembers) badMembers->push_back(std::string(field.name) + ": " + e.what());
+              }
+            }(),
+            ...);
+      },
+      Fields<Record>::list);
+  return true;
+}
+
+#define QUENZA_RECORD_TEXT(Type)                                                                 \
+  template std::string RecordToJson<Type>(const Type&, int);                                     \
+  template bool ApplyRecordJson<Type>(Type&, std::string_view, std::string*);                    \
+  template bool ApplyRecordJsonMembers<Type>(Type&, std::string_view, std::vector<std::string>*, \
+                                             std::string*);
 
 QUENZA_RECORD_TEXT(GameData)
 QUENZA_RECORD_TEXT(PlayerData)

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/DataTypes.h"
 #include "data/GameData.h"
@@ -54,5 +55,13 @@ std::string RecordToJson(const Record& record, int indent = -1);
 // `error` (when given).
 template <typename Record>
 bool ApplyRecordJson(Record& record, std::string_view text, std::string* error = nullptr);
+
+// Applies JSON text onto `record` member by member: a member of the wrong
+// kind is skipped (its field keeps its value) and described in `badMembers`.
+// Returns false, leaving `record` as it was, only when the text is not a
+// JSON object; `error` then says why.
+template <typename Record>
+bool ApplyRecordJsonMembers(Record& record, std::string_view text, std::vector<std::string>* badMembers,
+                            std::string* error = nullptr);
 
 }  // namespace game

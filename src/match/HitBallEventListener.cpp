@@ -162,6 +162,11 @@ void HitBallEventListener::CatchLanding(BallEvent& ev, const glm::vec3& from, co
   if (!physics || length < 1e-4f) return;
   const glm::vec3 direction = path / length;
 
+  // The floor and the net are fixed colliders: a step that passes nowhere
+  // near one (most of a flight) can meet neither, and casts no ray.
+  const glm::vec3 slack(kLandingSlack);
+  if (!physics->OverlapsStaticBounds(glm::min(from, to) - slack, glm::max(from, to) + slack)) return;
+
   // The first floor or net along the path, past the ball's own sphere and
   // anything else in the way (the physics contacts judge the rest).
   engine::RaycastHit solid;

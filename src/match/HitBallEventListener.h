@@ -26,6 +26,9 @@ class HitBallEventListener : public engine::Component {
   // Net contacts closer together than this start no new rebound.
   static constexpr float kNetDampTime = 0.5f;
   static constexpr float kNetReboundTime = 1.5f;
+  // How near a step's path must come to the floor or the net before its
+  // landing is swept with rays; generous beside a ray hit's own error.
+  static constexpr float kLandingSlack = 0.5f;
 
   engine::Ref<engine::GameObject> ball;
   engine::Ref<BallEvent> ballEvent;

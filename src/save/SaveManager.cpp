@@ -1,12 +1,16 @@
 #include "save/SaveManager.h"
 
+#include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <iostream>
+#include <sstream>
 
 #include "data/ContentLoader.h"
 #include "data/ContentPaths.h"
 #include "data/DataList.h"
 #include "data/GameDataJson.h"
+#include "data/RecordJson.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -17,6 +21,7 @@
 #include "save/Helper.h"
 #include "save/SaveDataError.h"
 #include "save/SettingsFileFormat.h"
+#include "shell/InfoPanelController.h"
 
 namespace game {
 
@@ -40,7 +45,7 @@ template <typename Record>
 void FillList(std::vector<std::shared_ptr<Record>>& list, const char* folder, std::string (*pathOf)(int),
               const char* what) {
   if (!list.empty()) return;
-  const int count = engine::Resources::CountInFolder(folder);
+  const int count = ContentRecordCount(folder);
   list.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     std::string error;
@@ -93,6 +98,17 @@ void SaveManager::Start() {
     return;
   }
   if (!GameDataBase) GameDataBase = LoadDefaultSettings();
+  // Temporaries left by a write that an earlier run did not finish.
+  const std::string folder = engine::DataFolder::persistentDataPath();
+  for (const std::string& f : {folder, SaveFolderPath(), SettingsFolderPath()})
+    if (const int removed = engine::AtomicFile::RemoveStaleTemporaries(f))
+      engine::Log::Info("removed {} unfinished temporary files in {}", removed, f);
+  std::string why;
+  engine::DataFolder::EnsureExists(folder);
+  if (!engine::DataFolder::IsWritable(folder, &why))
+    TellPlayer("The data folder " + folder + " cannot be written (" + why +
+               "): progress and settings will not be saved");
+  if (std::string notice = Prefs().TakeStartNotice(); !notice.empty()) TellPlayer(notice);
   Initial_Team_Data();
   Initial_player_Data();
   Initial_Item_Data();
@@ -144,62 +160,107 @@ void SaveManager::Load_GameData() {
   const std::string file = SettingsFilePath();
   std::error_code ec;
   if (!fs::exists(file, ec)) {
+    // Only the settings are new: progress already stored stays in play.
     engine::Log::Info(kNoSettingsMessage);
-    ResetAfterUnreadableOrMissingSettings();
+    Save_GameData(true);
     return;
   }
   std::string error;
   std::optional<std::string> bytes = engine::AtomicFile::Read(file, &error);
   std::string problem;
+  std::vector<std::string> repairs;
+  std::shared_ptr<GameData> record = ResourceGameData();
   if (!bytes) {
     problem = error;
   } else {
     try {
       const std::string json = SettingsFileFormat::Unwrap(*bytes);
-      std::shared_ptr<GameData> record = ResourceGameData();
-      if (ApplyGameDataJson(*record, json, &error)) {
-        if (DataList* d = Data()) d->gameData = record;
-        engine::Log::Info("loaded settings from {}", file);
-        return;
+      GameData applied = *record;
+      if (ApplyRecordJsonMembers(applied, json, &repairs, &error)) {
+        ReplaceUnofferedSettings(applied, repairs);
+        *record = applied;
+      } else {
+        problem = "the settings text is not a settings record: " + error;
       }
-      problem = "the settings text is not a settings record: " + error;
-    } catch (const SaveDataError& e) {
+    } catch (const std::exception& e) {
       problem = e.what();
     }
   }
-  KeepSettingsFileAside(problem);
-  ResetAfterUnreadableOrMissingSettings();
+  if (problem.empty()) {
+    if (DataList* d = Data()) d->gameData = record;
+    if (repairs.empty()) {
+      engine::Log::Info("loaded settings from {}", file);
+      return;
+    }
+    for (const std::string& repair : repairs) engine::Log::Error("settings file {}: {}", file, repair);
+    engine::Log::Info("loaded settings from {} with {} values replaced by the defaults", file,
+                      repairs.size());
+    // The file as it was is kept; the repaired record takes its place.
+    if (KeepSettingsFileAside("unreadable", "some values could not be used")) Save_GameData(false);
+    return;
+  }
+  if (KeepSettingsFileAside("unreadable", problem)) {
+    TellPlayer("Settings could not be read; they were kept aside and the defaults are used");
+    Save_GameData(true);
+    return;
+  }
+  // Play with the defaults, leaving the file as it is.
+  *record = GameDataBase ? *GameDataBase : GameData{};
+  if (DataList* d = Data()) d->gameData = record;
 }
 
-void SaveManager::KeepSettingsFileAside(const std::string& why) {
+void SaveManager::ReplaceUnofferedSettings(GameData& record, std::vector<std::string>& repairs) {
+  const GameData builtIn;
+  const GameData& defaults = GameDataBase ? *GameDataBase : builtIn;
+  auto offeredPoints = [](int v) { return v == 25 || v == 21 || v == 15 || v == 11 || v == 5; };
+  auto offeredDifficulty = [](int v) { return v >= 0 && v <= 2; };
+  // An even count lets a tie run into a set whose scores have no place.
+  auto offeredSets = [](int v) { return v >= 1 && v <= 9 && v % 2 == 1; };
+  auto offeredLevel = [](float v) { return std::isfinite(v) && v >= -80.0f && v <= 0.0f; };
+  auto replace = [&](const char* name, auto& field, auto builtInValue, auto defaultValue, auto offered) {
+    if (offered(field)) return;
+    const auto value = offered(defaultValue) ? defaultValue : builtInValue;
+    std::ostringstream line;
+    line << name << ": " << field << " is not a value the settings offer; " << value << " is used";
+    repairs.push_back(line.str());
+    field = value;
+  };
+  replace("TotalGamePoints", record.TotalGamePoints, builtIn.TotalGamePoints, defaults.TotalGamePoints,
+          offeredPoints);
+  replace("TotalGameSets", record.TotalGameSets, builtIn.TotalGameSets, defaults.TotalGameSets, offeredSets);
+  replace("Difficulty", record.Difficulty, builtIn.Difficulty, defaults.Difficulty, offeredDifficulty);
+  replace("Audio_MusicLevel", record.Audio_MusicLevel, builtIn.Audio_MusicLevel, defaults.Audio_MusicLevel,
+          offeredLevel);
+  replace("Audio_SFXLevel", record.Audio_SFXLevel, builtIn.Audio_SFXLevel, defaults.Audio_SFXLevel,
+          offeredLevel);
+}
+
+// Moves the settings file to "<file>.<tag>-<time>"; false (and the file left
+// where it is, and nothing to write over it) when that failed.
+bool SaveManager::KeepSettingsFileAside(const char* tag, const std::string& why) {
   const std::string file = SettingsFilePath();
-  std::string aside = file + ".unreadable-" + CompactLocalStamp();
+  const std::string base = file + "." + tag + "-" + CompactLocalStamp();
+  std::string aside = base;
   std::error_code ec;
-  for (int n = 2; fs::exists(aside, ec); ++n)
-    aside = file + ".unreadable-" + CompactLocalStamp() + "-" + std::to_string(n);
-  fs::rename(file, aside, ec);
-  if (ec)
-    engine::Log::Error(
-        "settings file {} cannot be read ({}) and could not be kept aside ({}); starting afresh", file, why,
-        ec.message());
-  else
-    engine::Log::Error("settings file {} cannot be read ({}); kept as {}; starting afresh", file, why, aside);
+  for (int n = 2; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
+  std::string error;
+  if (!engine::AtomicFile::MoveAside(file, aside, &error)) {
+    settingsHeld_ = true;
+    engine::Log::Error("settings file {} ({}) could not be kept aside: {}", file, why, error);
+    TellPlayer("Settings could not be kept aside (" + error + "); they will not be saved");
+    return false;
+  }
+  settingsHeld_ = false;
+  engine::Log::Error("settings file {}: {}; kept as {}", file, why, aside);
+  return true;
 }
-
-void SaveManager::ResetAfterUnreadableOrMissingSettings() {
-  // A first start resets the progress too; progress already stored is kept
-  // aside rather than deleted.
-  if (std::optional<std::string> old = Prefs().Find(kSaveKey))
-    KeepProgressAside(kReplacedKeyPrefix, *old, "the settings file was missing or unreadable");
-  ResetSaveState();
-}
-
 bool SaveManager::IsSaveFile() const {
   std::error_code ec;
   return fs::is_directory(SaveFolderPath(), ec);
 }
 
 bool SaveManager::Save_GameData(bool reset) {
+  if (settingsHeld_ && !KeepSettingsFileAside("unreadable", "kept from start-up")) return false;
   if (!IsSaveFile()) engine::DataFolder::EnsureExists(SaveFolderPath());
   std::error_code ec;
   if (!fs::is_directory(SettingsFolderPath(), ec)) engine::DataFolder::EnsureExists(SettingsFolderPath());
@@ -217,6 +278,7 @@ bool SaveManager::Save_GameData(bool reset) {
   const std::string file = SettingsFilePath();
   if (!engine::AtomicFile::Write(file, SettingsFileFormat::Wrap(GameDataToJson(*record)), &error)) {
     engine::Log::Error("settings could not be saved to {}: {}", file, error);
+    TellPlayer("Settings could not be saved (" + error + ")");
     return false;
   }
   return true;
@@ -226,45 +288,118 @@ bool SaveManager::Save_GameData(bool reset) {
 
 void SaveManager::Load_LocalState() {
   std::optional<std::string> text = Prefs().Find(kSaveKey);
-  if (!text) {
-    engine::Log::Info(kNoProgressMessage);
-    ResetSaveState();
+  if (!text && Prefs().isOpen() && Prefs().lastReadFailed()) {
+    // Not known to be absent: play a fresh game without writing over it.
+    progressUnread_ = true;
+    TellPlayer("Saved progress could not be read (" + Prefs().lastError() +
+               "); a new game was started but it will not be saved");
+    StartFreshProgress();
     return;
   }
+  if (!text) {
+    engine::Log::Info(kNoProgressMessage);
+    StartFreshProgress();
+    return;
+  }
+  std::string why;
   try {
     state = Helper::XmlDeserializeFromBytes(Helper::Convert_XMLToByte(*text));
     engine::Log::Info("loaded progress: {} players, {} items, {} points, {} hearts", state->MyTeam.size(),
                       state->items.size(), state->Point, state->heart);
-  } catch (const SaveDataError& e) {
-    KeepProgressAside(kUnreadableKeyPrefix, *text, e.what());
-    ResetSaveState();
+    return;
+  } catch (const std::exception& e) {
+    why = e.what();
   }
+  // Only the progress starts afresh: the settings just loaded stay.
+  if (KeepProgressAside(kUnreadableKeyPrefix, *text, why)) {
+    TellPlayer("Saved progress could not be read; it was kept aside and a new game was started");
+  } else {
+    heldProgress_ = *text;
+    TellPlayer("Saved progress could not be read nor kept aside (" + Prefs().lastError() +
+               "); a new game was started but it will not be saved");
+  }
+  StartFreshProgress();
 }
 
-void SaveManager::KeepProgressAside(const std::string& prefix, const std::string& text, const char* why) {
+void SaveManager::StartFreshProgress() {
+  state = std::make_shared<SaveState>();
+  Default_MyTeamRoster();
+  RespawnMyTeamRequested.Raise();
+}
+
+bool SaveManager::KeepProgressAside(const std::string& prefix, const std::string& text,
+                                    const std::string& why) {
   std::string key = prefix + FormatSaveTime(SaveTimeNow());
   for (int n = 2; Prefs().HasKey(key); ++n)
     key = prefix + FormatSaveTime(SaveTimeNow()) + "-" + std::to_string(n);
-  if (Prefs().SetString(key, text))
-    engine::Log::Error("stored progress set aside ({}); kept under key {}; starting afresh", why, key);
-  else
+  if (!Prefs().SetString(key, text)) {
     engine::Log::Error("stored progress set aside ({}) but could not be kept: {}", why, Prefs().lastError());
+    return false;
+  }
+  // Read back: the copy must be there before the original may go.
+  if (Prefs().Find(key) != text) {
+    engine::Log::Error("stored progress set aside ({}) but the copy under {} does not read back", why, key);
+    return false;
+  }
+  engine::Log::Error("stored progress set aside ({}); kept under key {}; starting afresh", why, key);
+  return true;
 }
 
 bool SaveManager::Save_State() {
   if (holdSaves_ > 0) return true;  // the operation holding saves stores the result itself
+  if (progressUnread_) {
+    std::optional<std::string> stored = Prefs().Find(kSaveKey);
+    if (!stored && Prefs().lastReadFailed()) {
+      TellPlayer("Progress was not saved: the saved progress could not be read (" + Prefs().lastError() +
+                 ")");
+      return false;
+    }
+    progressUnread_ = false;
+    if (stored) heldProgress_ = *stored;  // kept aside before this game replaces it
+  }
+  if (heldProgress_) {
+    if (!KeepProgressAside(kUnreadableKeyPrefix, *heldProgress_, "unreadable at start-up")) {
+      TellPlayer("Progress was not saved: the unreadable saved progress could not be kept aside (" +
+                 Prefs().lastError() + ")");
+      return false;
+    }
+    heldProgress_.reset();
+  }
   state->LastSavetime = SaveTimeNow();
   try {
     const std::string text = Helper::Convert_ByteToXML(Helper::XmlSerializeToByte(state.get()));
     if (!Prefs().SetString(kSaveKey, text)) {
       engine::Log::Error("progress could not be saved: {}", Prefs().lastError());
+      TellPlayer("Progress could not be saved (" + Prefs().lastError() + ")");
       return false;
     }
-  } catch (const SaveDataError& e) {
+  } catch (const std::exception& e) {
     engine::Log::Error("progress could not be saved: {}", e.what());
+    TellPlayer(std::string("Progress could not be saved (") + e.what() + ")");
     return false;
   }
   return true;
+}
+
+void SaveManager::TellPlayer(const std::string& text) {
+  engine::Log::Error("told the player: {}", text);
+  playerNotices.push_back(text);
+  if (noticesOnStandardError) {
+    std::cerr << "quenza: " << text << "\n";
+    return;
+  }
+  pendingNotices_.push_back(text);
+  ShowPendingNotices();
+}
+
+void SaveManager::Update() { ShowPendingNotices(); }
+
+void SaveManager::ShowPendingNotices() {
+  if (pendingNotices_.empty() || !InfoPanelController::Ins) return;
+  std::string text;
+  for (const std::string& notice : pendingNotices_) text += (text.empty() ? "" : "\n") + notice;
+  pendingNotices_.clear();
+  InfoPanelController::Ins->InfoPanelOn(text, kNoticeSeconds);
 }
 
 engine::Coroutine SaveManager::Decide_Use_Cloud_Local_SAVE() {
@@ -286,12 +421,30 @@ engine::Coroutine SaveManager::Decide_Use_Cloud_Local_SAVE() {
 
 // ---- reset ----
 
-bool SaveManager::ResetSave() {
-  ResetSaveState();
-  return true;
-}
+bool SaveManager::ResetSave() { return ResetSaveState(); }
 
-void SaveManager::ResetSaveState() {
+bool SaveManager::ResetSaveState() {
+  // Nothing is replaced before its copy aside is stored.
+  std::optional<std::string> old = Prefs().Find(kSaveKey);
+  if (!old && Prefs().isOpen() && Prefs().lastReadFailed()) {
+    TellPlayer("The reset was not done: the current progress could not be read (" + Prefs().lastError() +
+               ")");
+    return false;
+  }
+  progressUnread_ = false;
+  if (old) {
+    if (!KeepProgressAside(kReplacedKeyPrefix, *old, "reset")) {
+      TellPlayer("The reset was not done: the current progress could not be kept aside (" +
+                 Prefs().lastError() + ")");
+      return false;
+    }
+    heldProgress_.reset();  // kept now, under the reset's key
+  }
+  std::error_code ec;
+  if (fs::exists(SettingsFilePath(), ec) && !KeepSettingsFileAside("before-reset", "reset")) {
+    TellPlayer("The reset was not done: the current settings could not be kept aside");
+    return false;
+  }
   if (Prefs().HasKey(kSaveKey) && !Prefs().DeleteKey(kSaveKey))
     engine::Log::Error("old progress could not be deleted: {}", Prefs().lastError());
   state = std::make_shared<SaveState>();
@@ -299,6 +452,7 @@ void SaveManager::ResetSaveState() {
   Default_MyTeamRoster();
   Save_State();
   RespawnMyTeamRequested.Raise();
+  return true;
 }
 
 void SaveManager::Default_MyTeamRoster() {

@@ -6,11 +6,16 @@
 //
 // Progress lives under the preference key "save" (XML, AES-128, Base64);
 // settings in <data>/SaveData/GameData/Gamedata_1.quenza (a one-string
-// record stream around the settings JSON). A value that cannot be decoded is
-// kept aside (a "save.unreadable.<time>" key, a sibling file), logged, and
-// the game goes on as on a first start.
+// record stream around the settings JSON). The two are apart: settings that
+// cannot be read are kept aside (a sibling file) and replaced by the
+// defaults while the progress stays; progress that cannot be read is kept
+// aside (a "save.unreadable.<time>" key) and a fresh one starts while the
+// settings stay. Nothing stored is replaced before its copy aside is written,
+// and every failure to save is told to the player.
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/GameData.h"
 #include "engine/core/Component.h"
@@ -33,6 +38,9 @@ class SaveManager : public engine::Component {
   static constexpr const char* kReplacedKeyPrefix = "save.before-reset.";
   static constexpr const char* kNoSettingsMessage = "No save gamedata file found, creating a new save file";
   static constexpr const char* kNoProgressMessage = "No save file found, creating a new save file";
+  static constexpr float kNoticeSeconds = 5.0f;
+  // Headless runs have no panel to show a notice on: they go to standard error.
+  static inline bool noticesOnStandardError = false;
   // P + "/SaveData/", P + "/SaveData/GameData", P + "/SaveData/GameData/Gamedata_1.quenza".
   static std::string SaveFolderPath();
   static std::string SettingsFolderPath();
@@ -62,10 +70,18 @@ class SaveManager : public engine::Component {
 
   SaveState& State() { return *state; }
 
+  // What the player was told about saving in this run, oldest first.
+  std::vector<std::string> playerNotices;
+  // Tells the player (the information panel once it is there, standard
+  // error headless) and logs it.
+  void TellPlayer(const std::string& text);
+
   ~SaveManager() override;
   void Awake() override;
   // The start-up load: content lists, settings, progress, default roster.
   void Start() override;
+  // Shows notices waiting for the information panel.
+  void Update() override;
   void OnDestroy() override;
 
   // Content lists of the holder (each left alone when already filled).
@@ -82,8 +98,10 @@ class SaveManager : public engine::Component {
   bool Save_GameData(bool reset);
   bool IsSaveFile() const;
 
+  // False, with nothing replaced and the player told, when the current
+  // progress or settings could not be kept aside first.
   bool ResetSave();
-  void ResetSaveState();
+  bool ResetSaveState();
   void Default_MyTeamRoster();
   void Unlock_AllPlayer();
   void Unlock_Player(int ID);
@@ -112,11 +130,24 @@ class SaveManager : public engine::Component {
  private:
   DataList* Data();
   std::shared_ptr<GameData> ResourceGameData();
-  void KeepProgressAside(const std::string& prefix, const std::string& text, const char* why);
-  void KeepSettingsFileAside(const std::string& why);
-  void ResetAfterUnreadableOrMissingSettings();
+  bool KeepProgressAside(const std::string& prefix, const std::string& text, const std::string& why);
+  bool KeepSettingsFileAside(const char* tag, const std::string& why);
+  // A fresh progress record with the default roster; the settings stay.
+  void StartFreshProgress();
+  void ReplaceUnofferedSettings(GameData& record, std::vector<std::string>& repairs);
+  void ShowPendingNotices();
 
   int holdSaves_ = 0;
+  // Stored progress that could not be read nor kept aside: it stays under
+  // "save", and no save replaces it until a copy of it is stored.
+  std::optional<std::string> heldProgress_;
+  // The store did not answer when the progress was loaded: whatever it holds
+  // is not replaced until it has been read (and kept aside).
+  bool progressUnread_ = false;
+  // A damaged settings file that could not be kept aside: nothing writes
+  // over it until it is.
+  bool settingsHeld_ = false;
+  std::vector<std::string> pendingNotices_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "save/SaveStateXml.h"
 
 #include <charconv>
+#include <initializer_list>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -57,7 +58,24 @@ std::string_view Trimmed(const char* text) {
                       std::string(Trimmed(node.child_value())) + "'");
 }
 
+// Every element the writer always writes must be there: a record without its
+// ID would otherwise quietly turn into player 0.
+void Require(pugi::xml_node node, std::initializer_list<const char*> names) {
+  for (const char* name : names)
+    if (!node.child(name))
+      throw SaveDataError(std::string("progress element ") + node.name() + " lacks its " + name + " element");
+}
+
+// A value element holds text only.
+void ExpectText(pugi::xml_node node) {
+  for (pugi::xml_node c : node.children())
+    if (c.type() == pugi::node_element)
+      throw SaveDataError(std::string("progress element ") + node.name() + " holds an element " + c.name() +
+                          " where a value belongs");
+}
+
 int ReadInt(pugi::xml_node node) {
+  ExpectText(node);
   const std::string_view s = Trimmed(node.child_value());
   int value = 0;
   const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -66,6 +84,7 @@ int ReadInt(pugi::xml_node node) {
 }
 
 bool ReadBool(pugi::xml_node node) {
+  ExpectText(node);
   const std::string_view s = Trimmed(node.child_value());
   if (s == "true" || s == "1") return true;
   if (s == "false" || s == "0") return false;
@@ -88,6 +107,7 @@ void ForEntries(pugi::xml_node list, const char* entryName, Fn&& fn) {
 std::vector<Score> ReadScores(pugi::xml_node list) {
   std::vector<Score> out;
   ForEntries(list, "Score", [&](pugi::xml_node e) {
+    Require(e, {"GameIndex", "TeamA_ID", "Score_A", "Score_B", "TeamB_ID"});
     Score s;
     for (pugi::xml_node f : e.children()) {
       const std::string_view n = f.name();
@@ -178,6 +198,8 @@ SaveState Read(std::string_view xml) {
   if (std::string_view(root.name()) != "SaveState")
     throw SaveDataError(std::string("the progress document's root is ") + root.name() + ", not SaveState");
 
+  Require(root, {"nextStage", "heart", "Point", "MyTeam", "items", "edit_name", "League_currentGameIndex",
+                 "League_TotalRound", "P1_League_Team", "League_F16_teams", "Heart"});
   SaveState state;
   std::optional<int> heartProperty;
   for (pugi::xml_node node : root.children()) {
@@ -192,6 +214,7 @@ SaveState Read(std::string_view xml) {
     } else if (n == "MyTeam") {
       state.MyTeam.clear();
       ForEntries(node, "MYT_PlayerData", [&](pugi::xml_node e) {
+        Require(e, {"ID", "OwnerItems", "IsNewAvailable"});
         auto p = std::make_shared<MYT_PlayerData>();
         for (pugi::xml_node f : e.children()) {
           const std::string_view fn = f.name();
@@ -212,6 +235,7 @@ SaveState Read(std::string_view xml) {
     } else if (n == "items") {
       state.items.clear();
       ForEntries(node, "Availble_ItemData", [&](pugi::xml_node e) {
+        Require(e, {"ID", "QTY", "Available_Use_QTY", "IsOwned", "IsShopNew", "IsInventoryNew"});
         auto it = std::make_shared<Availble_ItemData>();
         for (pugi::xml_node f : e.children()) {
           const std::string_view fn = f.name();
@@ -248,6 +272,7 @@ SaveState Read(std::string_view xml) {
     } else if (n == "League_F16_teams") {
       state.League_F16_teams.clear();
       ForEntries(node, "League_Team", [&](pugi::xml_node e) {
+        Require(e, {"ID", "Pts", "Match_Win", "Match_Lost", "Set_Win", "Set_Lost"});
         League_Team t;
         for (pugi::xml_node f : e.children()) {
           const std::string_view fn = f.name();

@@ -3,6 +3,7 @@
 #include "data/ContentValidation.h"
 #include "engine/core/Log.h"
 #include "save/Helper.h"
+#include "save/SaveManager.h"
 #include "scenes/SceneNames.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/StartupScene.h"
@@ -21,6 +22,8 @@ bool Boot(engine::Application& app, const BootOptions& options, std::string* err
     if (error) *error = *broken;
     return false;
   }
+  // Without a window there is no panel to show a save problem on.
+  SaveManager::noticesOnStandardError = app.options().headless;
   engine::SceneManager& scenes = app.world().scenes();
   RegisterScenes(scenes);
   // Asking for the start-up scene is asking for the normal start.

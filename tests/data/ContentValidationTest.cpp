@@ -215,13 +215,32 @@ TEST_F(ContentValidationTest, UnparsableFileNamesTheFileAndTheJsonError) {
   EXPECT_NE(message->find("not valid JSON"), std::string::npos) << *message;
 }
 
-TEST_F(ContentValidationTest, StrayFileInARecordFolderShowsAsAMissingRecord) {
-  // The folder's file count is the record count, so a stray file leaves a gap at the end.
+TEST_F(ContentValidationTest, StrayFilesInARecordFolderAreNotRecords) {
   WriteFiles(SoundContent());
   WriteText("TeamData/notes.txt", "draft");
+  WriteText("TeamData/README.txt", "how to add a team");
+  WriteText("TeamData/Team_3.json~", "{ an editor's backup");
+  WriteText("PlayerData/Player_03.json", "{}");
+  WriteText("ItemData/Item_1.json.orig", "{}");
+  EXPECT_EQ(ValidateContentFolder(), std::nullopt);
+}
+
+TEST_F(ContentValidationTest, AGapInTheNumbersIsAMissingRecord) {
+  WriteFiles(SoundContent());
+  std::filesystem::remove(FileOf("TeamData/Team_4.json"));
+  WriteText("TeamData/Team_16.json", "{\"ID\":16}");  // the count stays, the gap shows
   const auto message = ValidateContentFolder();
   ASSERT_TRUE(message.has_value());
-  EXPECT_NE(message->find(FileOf("TeamData/Team_16.json")), std::string::npos) << *message;
+  EXPECT_NE(message->find(FileOf("TeamData/Team_4")), std::string::npos) << *message;
+}
+
+TEST_F(ContentValidationTest, ANumberBeyondADoubleNamesTheFile) {
+  WriteFiles(SoundContent());
+  WriteText("ItemData/Item_2.json", "{\"ID\": 2, \"Cost\": 1e400}");
+  const auto message = ValidateContentFolder();
+  ASSERT_TRUE(message.has_value());
+  EXPECT_NE(message->find("Broken content"), std::string::npos) << *message;
+  EXPECT_NE(message->find(FileOf("ItemData/Item_2.json")), std::string::npos) << *message;
 }
 
 TEST_F(ContentValidationTest, HolderWithAnEntryThatFailedToLoad) {

@@ -331,6 +331,8 @@ TEST(RecordJson, BadTextIsRefusedAndLeavesTheRecordUnchanged) {
       {R"({"MyTeam_Name":7})", "\"MyTeam_Name\": expected a string"},
       {R"({"Audio_MusicLevel":"loud"})", "\"Audio_MusicLevel\": expected a number"},
       {R"({"LastOpenTime":18446744073709551615})", "\"LastOpenTime\": number out of range"},
+      {R"({"Audio_MusicLevel":1e400})", "not valid JSON"},
+      {R"({"Difficulty":-1e999})", "not valid JSON"},
   };
   for (const auto& c : cases) {
     GameData g = ChangedGameData();
@@ -338,6 +340,31 @@ TEST(RecordJson, BadTextIsRefusedAndLeavesTheRecordUnchanged) {
     EXPECT_FALSE(ApplyGameDataJson(g, c.text, &error)) << c.text;
     EXPECT_NE(error.find(c.mentions), std::string::npos) << c.text << " gave: " << error;
     EXPECT_EQ(g, ChangedGameData()) << c.text;
+  }
+}
+
+TEST(RecordJson, MemberByMemberKeepsTheGoodMembersAndNamesTheBadOnes) {
+  GameData g = ChangedGameData();
+  std::vector<std::string> bad;
+  ASSERT_TRUE(game::ApplyRecordJsonMembers(
+      g,
+      R"({"Difficulty":"hard","MyTeam_Name":"Kept","tutorial_On":1,"P1_LineUps":[1,"x"],"TotalGamePoints":5})",
+      &bad));
+  GameData expected = ChangedGameData();
+  expected.MyTeam_Name = "Kept";
+  expected.TotalGamePoints = 5;
+  EXPECT_EQ(g, expected) << "only the good members are applied";
+  ASSERT_EQ(bad.size(), 3u);
+  EXPECT_EQ(bad[0].rfind("tutorial_On: ", 0), 0u) << bad[0];  // in declared order
+  EXPECT_EQ(bad[1].rfind("Difficulty: ", 0), 0u) << bad[1];
+  EXPECT_EQ(bad[2].rfind("P1_LineUps: ", 0), 0u) << bad[2];
+
+  for (const char* text : {"", "[1]", R"({"Difficulty":1e400})", R"({"a":)"}) {
+    GameData untouched = ChangedGameData();
+    std::string error;
+    EXPECT_FALSE(game::ApplyRecordJsonMembers(untouched, text, &bad, &error)) << text;
+    EXPECT_FALSE(error.empty()) << text;
+    EXPECT_EQ(untouched, ChangedGameData()) << text;
   }
 }
 

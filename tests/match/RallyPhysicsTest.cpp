@@ -286,6 +286,23 @@ TEST_F(PhysicsRally, FastBallPutThroughAThinNetBetweenStepsStillMeetsIt) {
   EXPECT_FALSE(ev->ballgrounded);
 }
 
+TEST_F(PhysicsRally, FastBallSkimmingOverAThinNetPlaysOn) {
+  // The landing check casts no ray on steps that pass clear of the fixed
+  // colliders; a ball just over the net must neither meet it nor land.
+  ThinNet("ThinNet", {60, 20, 0}, {20, 10, 0.1f}, false);
+  ev->P1State = ActionState::defend;
+  ev->P2State = ActionState::bump;
+  ev->P1LastTouched = true;
+  ev->P1Turn = false;
+  FlyFrom({60, 28, -30}, {60, 28, 40}, 0.15f);
+  for (int i = 0; i < 6; ++i) Step();
+  EXPECT_GT(ballObject->transform().position().z, 5.0f) << "over the net by now";
+  EXPECT_NE(referee->shownText(), "NET");
+  EXPECT_EQ(ev->EndPoint.z, 40.0f);
+  EXPECT_FALSE(ev->P1Turn);
+  EXPECT_FALSE(ev->ballgrounded);
+}
+
 TEST_F(PhysicsRally, FastBallPutThroughAThinSpaceUnderTheNetStillCounts) {
   ThinNet("ThinUnderNet", {60, 8, 0}, {20, 10, 0.1f}, true);
   ev->P1State = ActionState::defend;

@@ -51,12 +51,15 @@ TEST_F(HelperTest, OnlyTheFirstSixteenBytesOfTheKeyStringCount) {
 }
 
 TEST_F(HelperTest, SavedProgressReadsBackEqual) {
-  // The openssl vector of a tiny document decodes into a record.
-  auto state = Helper::XmlDeserializeFromBytes(Helper::Convert_XMLToByte(
-      "9P6Nuuu//e66oCrx7FZRhpFBk9o/ZRpvDjc4H7AC+0tK3eK/gsQ572AfJaL1GZwtOBD10A2gYERy6UnHuoxa6w=="));
-  ASSERT_TRUE(state);
-  EXPECT_EQ(state->Point, 5);
-  EXPECT_EQ(state->heart, 3);
+  // The openssl vector of a tiny document decrypts; the document lacks the
+  // elements every stored record has, so it is refused as a record.
+  try {
+    Helper::XmlDeserializeFromBytes(Helper::Convert_XMLToByte(
+        "9P6Nuuu//e66oCrx7FZRhpFBk9o/ZRpvDjc4H7AC+0tK3eK/gsQ572AfJaL1GZwtOBD10A2gYERy6UnHuoxa6w=="));
+    ADD_FAILURE() << "a record without its elements was read";
+  } catch (const game::SaveDataError& e) {
+    EXPECT_NE(std::string(e.what()).find("lacks its"), std::string::npos) << e.what();
+  }
 
   game::SaveState s;
   s.Point = 77;

@@ -82,8 +82,9 @@ TEST(SaveManager, FirstStartCreatesFoldersSettingsAndDefaultSquad) {
   EXPECT_EQ(json, game::GameDataToJson(*s.data->gameData));
 
   const std::string log = env.LogText();
+  // Settings and progress are apart: each one's first start has its own line.
   EXPECT_EQ(SaveEnvironment::Count(log, "No save gamedata file found, creating a new save file"), 1) << log;
-  EXPECT_EQ(SaveEnvironment::Count(log, "No save file found, creating a new save file"), 0) << log;
+  EXPECT_EQ(SaveEnvironment::Count(log, "No save file found, creating a new save file"), 1) << log;
 }
 
 TEST(SaveManager, SecondStartLoadsProgressAndSettings) {
@@ -115,8 +116,8 @@ TEST(SaveManager, SecondStartLoadsProgressAndSettings) {
   const std::string log = env.LogText();
   EXPECT_EQ(SaveEnvironment::Count(log, "No save gamedata file found"), 1) << log;  // only the first run
   EXPECT_EQ(SaveEnvironment::Count(log, "loaded settings from"), 1);
-  // The first start stores a fresh progress record while resetting, then loads it.
-  EXPECT_EQ(SaveEnvironment::Count(log, "loaded progress"), 2);
+  // The first start stores a fresh progress record; the second loads it.
+  EXPECT_EQ(SaveEnvironment::Count(log, "loaded progress"), 1);
   EXPECT_EQ(log.find(game::Helper::kDefaultPrivateKey), std::string::npos);
 }
 
@@ -276,33 +277,29 @@ TEST(SaveManager, UndecodableProgressIsKeptAsideAndTheGameStartsAfresh) {
   }
 }
 
-TEST(SaveManager, UndecodableSettingsFileIsKeptAsideAndReplaced) {
+TEST(SaveManager, UndecodableSettingsFileIsKeptAsideAndReplacedWhileProgressStays) {
   struct Case {
     const char* name;
     std::string bytes;
-    bool present = true;
   };
   const Case cases[] = {
       {"garbage", "this is not a record stream"},
       {"stream around bad json", game::SettingsFileFormat::Wrap("{\"TotalGamePoints\":")},
-      {"wrong member kind", game::SettingsFileFormat::Wrap("{\"TotalGamePoints\":\"many\"}")},
-      {"empty file", ""},
-      {"file gone, progress still stored", "", false}};
+      {"a number beyond a double", game::SettingsFileFormat::Wrap("{\"Audio_SFXLevel\":1e400}")},
+      {"not an object", game::SettingsFileFormat::Wrap("[1,2,3]")},
+      {"empty file", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SaveEnvironment env;
     std::string oldProgress;
     {
       Session s;
-      s.save->State().Point = 77;
+      s.save->State().Point = 4321;
       s.save->Save_State();
       oldProgress = Prefs().GetString("save");
     }
     const std::string file = SaveManager::SettingsFilePath();
-    if (c.present)
-      savetest::WriteText(file, c.bytes);
-    else
-      fs::remove(file);
+    savetest::WriteText(file, c.bytes);
     game::ClearSharedRecords();
     Session s;
     // A fresh, readable settings file replaces it; the old bytes sit beside it.
@@ -316,14 +313,10 @@ TEST(SaveManager, UndecodableSettingsFileIsKeptAsideAndReplaced) {
         EXPECT_EQ(savetest::ReadText(entry.path().string()), c.bytes);
       }
     }
-    EXPECT_EQ(asides, c.present ? 1 : 0);
-    // The progress the reset replaced is kept too.
-    const std::string log = env.LogText();
-    const std::size_t at = log.find("kept under key save.before-reset.");
-    ASSERT_NE(at, std::string::npos) << log;
-    const std::size_t begin = at + std::string("kept under key ").size();
-    EXPECT_EQ(Prefs().GetString(log.substr(begin, log.find(';', begin) - begin)), oldProgress);
-    EXPECT_EQ(s.save->State().Point, 1000);
+    EXPECT_EQ(asides, 1);
+    // The progress is another record: it stays in play, untouched.
+    EXPECT_EQ(s.save->State().Point, 4321);
+    EXPECT_EQ(Prefs().GetString("save"), oldProgress);
   }
 }
 
@@ -413,17 +406,23 @@ TEST(SaveManager, FilledListsAreLeftAlone) {
 
 namespace {
 
-TEST(SaveManager, MissingProgressWithSettingsPresentResetsWithItsLogLine) {
+TEST(SaveManager, MissingProgressWithSettingsPresentStartsFreshProgressAndKeepsSettings) {
   SaveEnvironment env;
-  { Session first; }
+  {
+    Session first;
+    first.data->gameData->TotalGamePoints = 21;
+    ASSERT_TRUE(first.save->Save_GameData(false));
+  }
   ASSERT_TRUE(Prefs().DeleteKey("save"));
   game::ClearSharedRecords();
   Session s;
   const std::string log = env.LogText();
-  EXPECT_EQ(SaveEnvironment::Count(log, "No save file found, creating a new save file"), 1) << log;
+  // Once on the first start, once now.
+  EXPECT_EQ(SaveEnvironment::Count(log, "No save file found, creating a new save file"), 2) << log;
   EXPECT_EQ(SaveEnvironment::Count(log, "loaded settings from"), 1);
   EXPECT_TRUE(Prefs().HasKey("save"));
   EXPECT_EQ(s.Squad(), TestContent::ExpectedSquad());
+  EXPECT_EQ(s.data->gameData->TotalGamePoints, 21) << "the settings are another record and stay";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -161,7 +162,7 @@ TEST(SaveProcess, TwoRunsCreateThenLoadAndSpentPointsSurvive) {
   const std::string text = savetest::ReadText(log);
   EXPECT_EQ(SaveEnvironment::Count(text, "No save gamedata file found"), 1) << text;  // first run only
   EXPECT_EQ(SaveEnvironment::Count(text, "loaded settings from " + settings), 1) << text;
-  EXPECT_EQ(SaveEnvironment::Count(text, "loaded progress"), 2) << text;
+  EXPECT_EQ(SaveEnvironment::Count(text, "loaded progress"), 1) << text;  // second run only
   EXPECT_NE(text.find("750 points"), std::string::npos) << text;
   EXPECT_EQ(text.find(game::Helper::kDefaultPrivateKey), std::string::npos);
   game::Helper::ResetPrivateKey();
@@ -197,5 +198,123 @@ TEST(SaveProcess, BrokenContentExitsNonZeroNamingTheFile) {
   EXPECT_NE(run.err.find(content + "/PlayerData/Player_6.json"), std::string::npos) << run.err;
   EXPECT_FALSE(fs::exists(data + "/SaveData"));
 }
+
+TEST(SaveProcess, ADamagedPreferenceStoreIsKeptAsideAndThePlayerToldOnStandardError) {
+  TempDir dir("quenza-process");
+  const std::string data = dir.path() + "/data";
+  const std::string junk = "not an SQLite database";
+  savetest::WriteText(data + "/prefs.sqlite3", junk);
+  const RunResult run = RunGame({"--headless", "--frames", "3", "--data-dir", data}, dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("Saved progress could not be read"), std::string::npos) << run.err;
+  int asides = 0;
+  for (const auto& entry : fs::directory_iterator(data))
+    if (entry.path().filename().string().rfind("prefs.sqlite3.unreadable-", 0) == 0) {
+      ++asides;
+      EXPECT_EQ(savetest::ReadText(entry.path().string()), junk);
+      EXPECT_NE(run.err.find(entry.path().string()), std::string::npos) << run.err;
+    }
+  EXPECT_EQ(asides, 1);
+  game::Helper::SetPrivateKey(game::Helper::kDefaultPrivateKey);
+  EXPECT_EQ(StoredState(data)->Point, 1000) << "the fresh store holds the new game";
+  game::Helper::ResetPrivateKey();
+}
+
+TEST(SaveProcess, DamagedSettingsFileKeepsThePointsAcrossRuns) {
+  TempDir dir("quenza-process");
+  const std::string data = dir.path() + "/data";
+  const std::vector<std::string> args = {"--headless", "--frames", "3", "--data-dir", data};
+  ASSERT_EQ(RunGame(args, dir.path()).status, 0);
+  {
+    // 4321 points, as a shop would have left them.
+    game::Helper::SetPrivateKey(game::Helper::kDefaultPrivateKey);
+    auto state = StoredState(data);
+    state->Point = 4321;
+    engine::PreferenceStore store(data + "/prefs.sqlite3");
+    ASSERT_TRUE(store.SetString(
+        "save", game::Helper::Convert_ByteToXML(game::Helper::XmlSerializeToByte(state.get()))));
+  }
+  const std::string settings = data + "/SaveData/GameData/Gamedata_1.quenza";
+  std::string bytes = savetest::ReadText(settings);
+  bytes.pop_back();
+  savetest::WriteText(settings, bytes);
+  const RunResult run = RunGame(args, dir.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(StoredState(data)->Point, 4321);
+  game::Helper::ResetPrivateKey();
+}
+
+struct UsageCase {
+  std::string name;
+  std::vector<std::string> args;
+  int status;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandLine : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(CommandLine, ChecksItsNumbersAndNames) {
+  TempDir dir("quenza-cli");
+  const UsageCase& c = GetParam();
+  std::vector<std::string> args = c.args;
+  // Runs that pass the checks stay short and in their own folder.
+  if (std::find(args.begin(), args.end(), "--data-dir") == args.end()) {
+    args.push_back("--data-dir");
+    args.push_back(dir.path() + "/data");
+  }
+  if (std::find(args.begin(), args.end(), "--frames") == args.end() &&
+      std::find(args.begin(), args.end(), "--simulate") == args.end()) {
+    args.push_back("--frames");
+    args.push_back("2");
+  }
+  const RunResult run = RunGame(args, dir.path());
+  EXPECT_EQ(run.status, c.status) << run.err;
+  if (c.status == 2) {
+    EXPECT_NE(run.err.find("quenza: "), std::string::npos) << run.err;
+    EXPECT_LE(std::count(run.err.begin(), run.err.end(), '\n'), 3) << "a short message, not the whole help";
+  }
+}
+
+std::vector<UsageCase> UsageCases() {
+  std::vector<UsageCase> cases = {
+      {"SecondsNan", {"--headless", "--seconds", "nan"}, 2},
+      {"SecondsInf", {"--headless", "--seconds", "inf"}, 2},
+      {"SecondsNegative", {"--headless", "--seconds", "-1"}, 2},
+      {"SecondsHuge", {"--headless", "--seconds", "1e400"}, 2},
+      {"SecondsText", {"--headless", "--seconds", "soon"}, 2},
+      {"SecondsFine", {"--headless", "--seconds", "0.05"}, 0},
+      {"SeedNegative", {"--headless", "--seed", "-1"}, 2},
+      {"SeedTooBig", {"--headless", "--seed", "99999999999999999999999"}, 2},
+      {"SeedFine", {"--headless", "--seed", "18446744073709551615"}, 0},
+      {"FramesNegative", {"--headless", "--frames", "-5"}, 2},
+      {"FramesTooBig", {"--headless", "--frames", "99999999999999999999"}, 2},
+      {"FramesFraction", {"--headless", "--frames", "2.5"}, 2},
+      {"DataDirEmpty", {"--headless", "--data-dir", ""}, 2},
+      {"LogEmpty", {"--headless", "--log", ""}, 2},
+      {"SpeedNan", {"--headless", "--speed", "nan"}, 2},
+      {"SpeedZero", {"--headless", "--speed", "0"}, 2},
+  };
+  for (const char* sets : {"0", "2", "4", "6", "8", "10", "-1", "3.5", "five"})
+    cases.push_back(
+        {"Sets_" + std::string(sets), {"--headless", "--simulate", "--points", "3", "--sets", sets}, 2});
+  for (const char* sets : {"1", "3", "5", "7", "9"})
+    cases.push_back(
+        {"Sets_" + std::string(sets), {"--headless", "--simulate", "--points", "3", "--sets", sets}, 0});
+  return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<UsageCase>& info) {
+  std::string name;
+  for (char ch : info.param.name) {
+    if (ch == '-')
+      name += "Minus";
+    else
+      name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, CommandLine, ::testing::ValuesIn(UsageCases()), CaseName);
 
 }  // namespace

@@ -84,25 +84,35 @@ TEST(SaveStateXml, DocumentShape) {
   EXPECT_EQ(xml.find("<League_Final"), std::string::npos);
 }
 
+// The elements every stored record has, around `body`.
+std::string Document(const std::string& body) {
+  return "<?xml version=\"1.0\"?><SaveState><nextStage>4</nextStage><Point>10</Point><items/><edit_name/>"
+         "<League_currentGameIndex>0</League_currentGameIndex><League_TotalRound>0</League_TotalRound>"
+         "<P1_League_Team>0</P1_League_Team>" +
+         body + "</SaveState>";
+}
+
 TEST(SaveStateXml, ReadingMatchesByNameClampsHeartAndIgnoresTheUnknown) {
   struct Case {
     const char* body;
     int heart;
   };
   const Case cases[] = {
-      {"<heart>9</heart>", 3},                   // no Heart element: clamped anyway
+      {"<heart>9</heart><Heart>9</Heart>", 3},
       {"<heart>2</heart><Heart>-4</Heart>", 0},  // Heart applied after heart
       {"<Heart>1</Heart><heart>3</heart>", 1},   // even when it comes first
-      {"<Unknown><x>1</x></Unknown><heart>1</heart>", 1},
+      {"<Unknown><x>1</x></Unknown><heart>1</heart><Heart>1</Heart>", 1},
   };
   for (const Case& c : cases) {
-    const std::string xml = std::string("<?xml version=\"1.0\"?><SaveState><Point>10</Point>") + c.body +
-                            "<League_F16_teams><League_Team><ID>4</ID><Set_Win>1</Set_Win><Ratio>99</Ratio>"
-                            "</League_Team></League_F16_teams></SaveState>";
+    const std::string xml =
+        Document(std::string(c.body) +
+                 "<MyTeam/><League_F16_teams><League_Team><ID>4</ID><Pts>0</Pts>"
+                 "<Match_Win>0</Match_Win><Match_Lost>0</Match_Lost><Set_Win>1</Set_Win>"
+                 "<Set_Lost>0</Set_Lost><Ratio>99</Ratio></League_Team></League_F16_teams>");
     const SaveState s = game::SaveStateXml::Read(xml);
     EXPECT_EQ(s.heart, c.heart) << c.body;
     EXPECT_EQ(s.Point, 10);
-    EXPECT_EQ(s.nextStage, 1);  // missing: default
+    EXPECT_EQ(s.nextStage, 4);
     ASSERT_EQ(s.League_F16_teams.size(), 1u);
     EXPECT_FLOAT_EQ(s.League_F16_teams[0].Ratio(), 1.0f);  // stored ratio not read
   }
@@ -110,11 +120,68 @@ TEST(SaveStateXml, ReadingMatchesByNameClampsHeartAndIgnoresTheUnknown) {
 
 TEST(SaveStateXml, OwnerItemsAlwaysHaveSixSlots) {
   const SaveState s = game::SaveStateXml::Read(
-      "<SaveState><MyTeam><MYT_PlayerData><ID>3</ID><OwnerItems><int>5</int></OwnerItems>"
-      "</MYT_PlayerData></MyTeam></SaveState>");
+      Document("<heart>3</heart><Heart>3</Heart><League_F16_teams/><MyTeam><MYT_PlayerData><ID>3</ID>"
+               "<OwnerItems><int>5</int></OwnerItems><IsNewAvailable>true</IsNewAvailable></MYT_PlayerData>"
+               "</MyTeam>"));
   ASSERT_EQ(s.MyTeam.size(), 1u);
   EXPECT_EQ(s.MyTeam[0]->OwnerItems, (std::vector<int>{5, -1, -1, -1, -1, -1}));
   EXPECT_TRUE(s.MyTeam[0]->IsNewAvailable);
+}
+
+// A written record with one entry in every list, whose values are easy to find.
+SaveState OneOfEach() {
+  SaveState s;
+  s.Point = 4321;
+  s.MyTeam.push_back(std::make_shared<game::MYT_PlayerData>(14));
+  s.items.push_back(std::make_shared<game::Availble_ItemData>(23, 5, 1, true, false, false));
+  s.League_F16_teams.push_back(game::League_Team{});
+  s.League_F16_teams[0].ID = 31;
+  s.League_PR_score = std::vector<game::Score>{game::Score{}};
+  (*s.League_PR_score)[0].TeamB_ID = 41;
+  return s;
+}
+
+TEST(SaveStateXml, MissingElementsAndTextInNumbersAreRefused) {
+  struct Case {
+    const char* name;
+    const char* piece;        // taken out of the written document
+    const char* replacement;  // put in its place
+  };
+  const Case cases[] = {
+      {"no Point", "<Point>4321</Point>", ""},
+      {"no nextStage", "<nextStage>1</nextStage>", ""},
+      {"no Heart", "<Heart>3</Heart>", ""},
+      {"no MyTeam", "<MyTeam>", nullptr},
+      {"player without ID", "<ID>14</ID>", ""},
+      {"player without slots", "<OwnerItems>", nullptr},
+      {"item without QTY", "<QTY>5</QTY>", ""},
+      {"league line without ID", "<ID>31</ID>", ""},
+      {"score without TeamB_ID", "<TeamB_ID>41</TeamB_ID>", ""},
+      {"text in Point", "<Point>4321</Point>", "<Point>lots</Point>"},
+      {"text in a player ID", "<ID>14</ID>", "<ID>fourteen</ID>"},
+      {"number and text", "<Point>4321</Point>", "<Point>43x21</Point>"},
+      {"element in a number", "<Point>4321</Point>", "<Point>43<b/>21</Point>"},
+      {"text in a bool", "<IsOwned>true</IsOwned>", "<IsOwned>maybe</IsOwned>"},
+  };
+  const std::string written = game::SaveStateXml::Write(OneOfEach());
+  ASSERT_EQ(game::SaveStateXml::Read(written), OneOfEach()) << "the untouched document reads";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string xml = written;
+    const std::size_t at = xml.find(c.piece);
+    ASSERT_NE(at, std::string::npos) << xml;
+    if (c.replacement) {
+      xml.replace(at, std::string(c.piece).size(), c.replacement);
+    } else {
+      // Take out the whole element: from its start tag to its end tag.
+      const std::string name = std::string(c.piece).substr(1, std::string(c.piece).size() - 2);
+      const std::string end = "</" + name + ">";
+      const std::size_t stop = xml.find(end, at);
+      ASSERT_NE(stop, std::string::npos);
+      xml.erase(at, stop + end.size() - at);
+    }
+    EXPECT_THROW(game::SaveStateXml::Read(xml), game::SaveDataError) << xml;
+  }
 }
 
 TEST(SaveStateXml, MalformedDocumentsAreRefused) {

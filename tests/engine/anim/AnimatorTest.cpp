@@ -52,6 +52,34 @@ TEST_F(AnimatorTest, DampedFloatApproachesItsTargetWithoutOvershoot) {
   EXPECT_FLOAT_EQ(animator->GetFloat(id), 0.0f) << "no damping time sets at once";
 }
 
+// The spring's constants are kept between calls; a new damping time or
+// step must still give what the spring gives for those times.
+TEST_F(AnimatorTest, DampedFloatFollowsChangesOfDampingTimeAndStep) {
+  const int id = Animator::StringToHash("vertical");
+  animator->AddParameter("vertical", AnimatorParameterType::Float);
+  float value = 0.0f;
+  float velocity = 0.0f;
+  const auto spring = [&](float target, float dampTime, float dt) {
+    const float omega = 2.0f / dampTime;
+    const float x = omega * dt;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = value - target;
+    const float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    value = target + (change + temp) * decay;
+  };
+  struct Call {
+    float target, dampTime, dt;
+  };
+  const Call calls[] = {{1.0f, 0.25f, 0.02f}, {1.0f, 0.25f, 0.02f}, {1.0f, 0.1f, 0.02f},  {-2.0f, 0.1f, 0.02f},
+                        {-2.0f, 0.1f, 0.006f}, {-2.0f, 0.25f, 0.006f}, {0.5f, 0.25f, 0.02f}, {0.5f, 0.25f, 0.02f}};
+  for (const Call& c : calls) {
+    animator->SetFloat(id, c.target, c.dampTime, c.dt);
+    spring(c.target, c.dampTime, c.dt);
+    ASSERT_EQ(animator->GetFloat(id), value) << c.dampTime << " " << c.dt;
+  }
+}
+
 TEST_F(AnimatorTest, StatesFollowParametersAndTriggersAreConsumed) {
   const int serving = Animator::StringToHash("serving");
   const int jump = Animator::StringToHash("jump");

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include <cstring>
 #include <random>
 #include <set>
 #include <vector>
@@ -22,6 +23,8 @@ glm::mat4 FreshWorld(const Transform& t) {
 }
 
 bool Below(const Transform& t, const Transform& ancestor) { return t.IsChildOf(&ancestor); }
+
+bool SameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // A small tree pushed about at random: after every change each matrix must
 // equal, bit for bit, one made from scratch, and the versions must move for
@@ -103,6 +106,33 @@ TEST(TransformCacheTest, ANewParentWithFewerChangesStillMovesTheVersion) {
   EXPECT_GT(grandchild->transform().version(), grandBefore);
   child->transform().SetParent(nullptr, false);
   EXPECT_GT(grandchild->transform().version(), grandBefore + 1);
+}
+
+// A child's position read before its matrix is the matrix's last column to
+// the bit, and so is one read after it.
+TEST(TransformCacheTest, ChildPositionIsTheWorldMatrixColumnToTheBit) {
+  engine::World world;
+  auto* root = engine::GameObject::Create("root");
+  auto* child = engine::GameObject::Create("child", &root->transform());
+  auto* grandchild = engine::GameObject::Create("grandchild", &child->transform());
+  child->transform().SetLocalPosition({0.3f, -1.7f, 2.9f});
+  child->transform().SetLocalRotation(glm::quat(glm::vec3(0.4f, -1.1f, 0.25f)));
+  child->transform().SetLocalScale({1.5f, 0.7f, 1.1f});
+  grandchild->transform().SetLocalPosition({-0.45f, 3.2f, 0.05f});
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> any(-20.0f, 20.0f);
+  for (int step = 0; step < 200; ++step) {
+    root->transform().SetPositionAndRotation({any(rng), any(rng), any(rng)},
+                                             glm::quat(glm::vec3(any(rng), any(rng), any(rng))));
+    if (step % 3 == 0) child->transform().SetLocalPosition({any(rng), any(rng), any(rng)});
+    for (const Transform* t : {&child->transform(), &grandchild->transform()}) {
+      const glm::vec3 first = t->position();  // before any matrix of this version
+      const glm::vec3 expect(FreshWorld(*t)[3]);
+      ASSERT_TRUE(SameBits(first, expect)) << "step " << step;
+      ASSERT_TRUE(SameBits(glm::vec3(t->localToWorldMatrix()[3]), expect)) << "step " << step;
+      ASSERT_TRUE(SameBits(t->position(), expect)) << "step " << step;
+    }
+  }
 }
 
 }  // namespace

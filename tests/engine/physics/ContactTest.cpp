@@ -127,6 +127,45 @@ INSTANTIATE_TEST_SUITE_P(Balls, KinematicHitTest,
                            return n;
                          });
 
+// Bodies that stand still are left alone by the step; one that moves after
+// a long rest, into something else that rested as long, is still seen.
+TEST_F(ContactTest, CollidersThatMoveAfterALongRestStillMeet) {
+  GameObject* ball = Make("Ball", glm::vec3(0.0f, 10.0f, 0.0f));
+  auto* ballBody = ball->AddComponent<Rigidbody>();
+  ballBody->SetKinematic(true);
+  Sphere(ball, 1.0f);
+  auto* ballLog = ball->AddComponent<ContactLog>();
+  GameObject* player = Make("Player", glm::vec3(-10.0f, 10.0f, 0.0f));
+  player->AddComponent<Rigidbody>()->SetKinematic(true);
+  Box(player, glm::vec3(2.0f, 2.0f, 2.0f));
+  GameObject* post = Make("Post", glm::vec3(0.0f, 10.0f, 20.0f));  // static
+  Box(post, glm::vec3(2.0f, 2.0f, 2.0f));
+
+  Steps(20);
+  EXPECT_TRUE(ballLog->entries.empty());
+  player->transform().SetPosition(glm::vec3(-1.5f, 10.0f, 0.0f));
+  Steps(1);
+  ASSERT_EQ(ballLog->Kinds(), "E");
+  EXPECT_EQ(ballLog->entries.back().otherName, "Player");
+  Steps(20);  // touching, and standing still
+  EXPECT_EQ(ballLog->Count('S'), 20);
+  player->transform().SetPosition(glm::vec3(-10.0f, 10.0f, 0.0f));
+  Steps(1);
+  EXPECT_EQ(ballLog->entries.back().kind, 'X');
+  // A static collider put onto the resting ball.
+  Steps(20);
+  post->transform().SetPosition(glm::vec3(0.0f, 11.5f, 0.0f));
+  Steps(1);
+  EXPECT_EQ(ballLog->entries.back().kind, 'E');
+  EXPECT_EQ(ballLog->entries.back().otherName, "Post");
+  // The ball itself moved away after its rest.
+  Steps(20);
+  ballBody->transform()->SetPosition(glm::vec3(0.0f, -30.0f, 0.0f));
+  Steps(1);
+  EXPECT_EQ(ballLog->entries.back().kind, 'X');
+  EXPECT_EQ(physics.contactPairCount(), 0);
+}
+
 TEST_F(ContactTest, EachColliderOfOneBodyIsReportedAsItself) {
   // A player: one kinematic body, a body collider low and a hand collider
   // high up, each on a child object.

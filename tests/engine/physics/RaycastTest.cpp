@@ -154,4 +154,56 @@ TEST_F(RaycastTest, FollowsMovedAndRemovedColliders) {
   EXPECT_EQ(hit.collider->gameObject(), floor);
 }
 
+struct BoundsCase {
+  const char* name;
+  glm::vec3 min;
+  glm::vec3 max;
+  bool expect;
+};
+
+class StaticBoundsTest : public RaycastTest, public ::testing::WithParamInterface<BoundsCase> {};
+
+// The floor's top is at y = 0 and it spans x, z in [-100, 100]; the zone, a
+// static trigger, spans y in [9, 11]; the player (a static box here) y in
+// [4, 6] at the origin.
+TEST_P(StaticBoundsTest, SaysWhetherABoxMeetsAColliderWithoutABody) {
+  const BoundsCase& tc = GetParam();
+  Steps(1);
+  EXPECT_EQ(physics.OverlapsStaticBounds(tc.min, tc.max), tc.expect) << tc.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, StaticBoundsTest,
+    ::testing::Values(BoundsCase{"above everything", {-1, 12, -1}, {1, 13, 1}, false},
+                      BoundsCase{"between floor and player", {-1, 1, -1}, {1, 3, 1}, false},
+                      BoundsCase{"down to the floor", {50, -0.1f, 50}, {51, 2, 51}, true},
+                      BoundsCase{"the floor's top exactly", {50, 0, 50}, {51, 2, 51}, true},
+                      BoundsCase{"beside the floor", {101, -5, 0}, {102, 5, 1}, false},
+                      BoundsCase{"into the trigger", {-1, 10.5f, -1}, {1, 12, 1}, true},
+                      BoundsCase{"into the player", {0.5f, 5.5f, 0.5f}, {0.6f, 8, 0.6f}, true}),
+    [](const ::testing::TestParamInfo<BoundsCase>& param) {
+      std::string name = param.param.name;
+      for (char& c : name)
+        if (c == ' ' || c == '\'') c = '_';
+      return name;
+    });
+
+TEST_F(RaycastTest, StaticBoundsFollowMovesAndLeaveBodiesOut) {
+  const glm::vec3 lo(49.0f, 4.5f, -1.0f);
+  const glm::vec3 hi(51.0f, 5.5f, 1.0f);
+  EXPECT_FALSE(physics.OverlapsStaticBounds(lo, hi));
+  // Moved there since the last step: seen at once.
+  player->transform().SetPosition(glm::vec3(50.0f, 5.0f, 0.0f));
+  EXPECT_TRUE(physics.OverlapsStaticBounds(lo, hi));
+  // With a body it is no longer a fixed part.
+  player->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+  Steps(1);
+  EXPECT_FALSE(physics.OverlapsStaticBounds(lo, hi));
+  player->GetComponent<engine::Rigidbody>()->SetEnabled(false);
+  Steps(1);
+  EXPECT_TRUE(physics.OverlapsStaticBounds(lo, hi));
+  player->SetActive(false);
+  EXPECT_FALSE(physics.OverlapsStaticBounds(lo, hi));
+}
+
 }  // namespace

@@ -107,6 +107,37 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushes) {
   EXPECT_NEAR(kin->velocity().x, 1.0f / StepTime(), 1e-2f);
 }
 
+// The spin of a kinematic move is kept from step to step while the turn
+// repeats; every step must still report the move it made.
+TEST_F(RigidbodyTest, KinematicBodyReportsEachStepsMoveAndTurn) {
+  GameObject* mover = Make("Mover", glm::vec3(0.0f, 2.0f, 0.0f));
+  auto* kin = mover->AddComponent<Rigidbody>();
+  kin->SetKinematic(true);
+  Box(mover, glm::vec3(2.0f, 2.0f, 2.0f));
+  Steps(2);
+  const float step = StepTime();
+  const glm::vec3 yAxis(0.0f, 1.0f, 0.0f);
+  struct Move {
+    glm::vec3 shift;
+    float turnDegrees;  // about y
+  };
+  // Straight on, turning, on again without a turn, a different turn, the
+  // first turn again, standing still.
+  const Move moves[] = {{{0.5f, 0, 0}, 0},  {{0.5f, 0, 0}, 0},  {{0, 0, 0.25f}, 10}, {{0, 0, 0.25f}, 10},
+                        {{0.5f, 0, 0}, 0},  {{0, 0, 0}, -20},   {{0, 0, 0}, 10},     {{0.1f, 0, 0}, 0},
+                        {{0, 0, 0}, 0},     {{0, 0, 0}, 0}};
+  for (const Move& m : moves) {
+    mover->transform().Translate(m.shift);
+    if (m.turnDegrees != 0.0f) mover->transform().Rotate(glm::vec3(0.0f, m.turnDegrees, 0.0f));
+    Steps(1);
+    const glm::vec3 v = kin->velocity();
+    EXPECT_NEAR(v.x, m.shift.x / step, 1e-2f);
+    EXPECT_NEAR(v.z, m.shift.z / step, 1e-2f);
+    EXPECT_NEAR(glm::dot(kin->angularVelocity(), yAxis), glm::radians(m.turnDegrees) / step, 2e-2f)
+        << m.turnDegrees;
+  }
+}
+
 struct TunnelCase {
   const char* name;
   CollisionDetectionMode mode;

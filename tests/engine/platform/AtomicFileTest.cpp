@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -66,6 +68,60 @@ TEST_F(AtomicFileTest, MissingFolderAndMissingFileAreReported) {
   EXPECT_EQ(engine::AtomicFile::Read(dir_ + "/absent", &error), std::nullopt);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(engine::AtomicFile::Read(dir_), std::nullopt);  // a folder is not a file
+}
+
+TEST_F(AtomicFileTest, AnInjectedFullDiskFailsTheWriteAndKeepsTheOldFile) {
+  const std::string path = dir_ + "/settings";
+  ASSERT_TRUE(engine::AtomicFile::Write(path, "old"));
+  engine::AtomicFile::SetFaultForTesting([&](const std::string& target) { return target == path; });
+  std::string error;
+  EXPECT_FALSE(engine::AtomicFile::Write(path, "new", &error));
+  EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+  EXPECT_TRUE(engine::AtomicFile::Write(dir_ + "/other", "x")) << "only the chosen target fails";
+  engine::AtomicFile::SetFaultForTesting({});
+  EXPECT_EQ(engine::AtomicFile::Read(path), "old");
+  EXPECT_EQ(EntriesInFolder(), 2) << "no temporary left";
+}
+
+TEST_F(AtomicFileTest, MoveAsideNeverReplacesAndFailsWithoutLosingTheFile) {
+  const std::string file = dir_ + "/file";
+  const std::string aside = dir_ + "/file.aside";
+  ASSERT_TRUE(engine::AtomicFile::Write(file, "one"));
+  ASSERT_TRUE(engine::AtomicFile::Write(aside, "taken"));
+  EXPECT_FALSE(engine::AtomicFile::MoveAside(file, aside));
+  EXPECT_EQ(engine::AtomicFile::Read(file), "one");
+  EXPECT_EQ(engine::AtomicFile::Read(aside), "taken");
+
+  engine::AtomicFile::SetFaultForTesting([](const std::string&) { return true; });
+  EXPECT_FALSE(engine::AtomicFile::MoveAside(file, dir_ + "/file.second"));
+  engine::AtomicFile::SetFaultForTesting({});
+  EXPECT_EQ(engine::AtomicFile::Read(file), "one");
+  EXPECT_FALSE(fs::exists(dir_ + "/file.second"));
+
+  ASSERT_TRUE(engine::AtomicFile::MoveAside(file, dir_ + "/file.second"));
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_EQ(engine::AtomicFile::Read(dir_ + "/file.second"), "one");
+}
+
+TEST_F(AtomicFileTest, StaleTemporariesGoAndEverythingElseStays) {
+  // A process that has ended, and one that is still running (our parent).
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);
+  const auto touch = [&](const std::string& name) {
+    std::ofstream(dir_ + "/" + name) << "x";
+    return dir_ + "/" + name;
+  };
+  const std::string dead = touch("Gamedata_1.quenza.tmp-" + std::to_string(child) + "-3");
+  const std::string live = touch("Gamedata_1.quenza.tmp-" + std::to_string(::getppid()) + "-1");
+  const std::string keepers[] = {touch("Gamedata_1.quenza"), touch("notes.tmp-draft"), touch("a.tmp-12"),
+                                 touch(".tmp-5-5"), touch("b.tmp-5-5-5")};
+  EXPECT_EQ(engine::AtomicFile::RemoveStaleTemporaries(dir_), 1);
+  EXPECT_FALSE(fs::exists(dead));
+  EXPECT_TRUE(fs::exists(live));
+  for (const std::string& keep : keepers) EXPECT_TRUE(fs::exists(keep)) << keep;
+  EXPECT_EQ(engine::AtomicFile::RemoveStaleTemporaries(dir_ + "/absent"), 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/platform/DataFolder.h"
@@ -121,6 +123,59 @@ TEST_F(PreferenceStoreTest, SharedStoreLivesInTheDataFolderAndFollowsIt) {
   engine::DataFolder::SetPersistentDataPath(dir_ + "/one");
   EXPECT_EQ(engine::PreferenceStore::Shared().GetString("where"), "one");
   engine::DataFolder::SetPersistentDataPath(saved);
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST_F(PreferenceStoreTest, AFileThatIsNotAStoreIsReportedAsDamaged) {
+  std::ofstream(file_) << "plain text, not a database";
+  engine::PreferenceStore store(file_);
+  EXPECT_FALSE(store.isOpen());
+  EXPECT_TRUE(store.isDamaged()) << store.lastError();
+  engine::PreferenceStore missingFolder(dir_ + "/no/such/prefs.sqlite3");
+  EXPECT_FALSE(missingFolder.isDamaged()) << "a folder that is not there is not damage";
+}
+
+TEST_F(PreferenceStoreTest, TheSharedStoreKeepsADamagedFileAsideAndStartsAFreshOne) {
+  const std::string saved = engine::DataFolder::persistentDataPath();
+  const std::string folder = dir_ + "/data";
+  fs::create_directories(folder);
+  const std::string junk(3000, '\x5a');
+  std::ofstream(folder + "/prefs.sqlite3", std::ios::binary) << junk;
+  engine::DataFolder::SetPersistentDataPath(folder);
+  engine::PreferenceStore& store = engine::PreferenceStore::Shared();
+  EXPECT_TRUE(store.isOpen()) << store.lastError();
+  EXPECT_TRUE(store.SetString("save", "fresh"));
+  const std::string notice = store.TakeStartNotice();
+  EXPECT_NE(notice.find("could not be read"), std::string::npos) << notice;
+  EXPECT_TRUE(store.TakeStartNotice().empty()) << "handed over once";
+  int asides = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("prefs.sqlite3.unreadable-", 0) != 0) continue;
+    ++asides;
+    EXPECT_EQ(ReadAll(entry.path().string()), junk);
+    EXPECT_NE(notice.find(entry.path().string()), std::string::npos) << notice;
+  }
+  EXPECT_EQ(asides, 1);
+  engine::DataFolder::SetPersistentDataPath(saved);
+}
+
+TEST_F(PreferenceStoreTest, AnInjectedFullDiskFailsTheChosenKeysOnly) {
+  engine::PreferenceStore store(file_);
+  ASSERT_TRUE(store.SetString("save", "kept"));
+  engine::PreferenceStore::SetFaultForTesting([](const std::string& key) { return key == "save"; });
+  EXPECT_FALSE(store.SetString("save", "new"));
+  EXPECT_FALSE(store.DeleteKey("save"));
+  EXPECT_NE(store.lastError().find("full"), std::string::npos);
+  EXPECT_TRUE(store.SetString("other", "x"));
+  engine::PreferenceStore::SetFaultForTesting({});
+  EXPECT_EQ(store.GetString("save"), "kept");
 }
 
 }  // namespace

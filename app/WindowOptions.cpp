@@ -1,0 +1,73 @@
+#include "WindowOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "WindowSystems.h"
+#include "engine/core/Log.h"
+
+namespace app {
+namespace {
+
+// "720x1280" -> 720, 1280; an error message for anything else.
+std::string ParseSize(const std::string& text, int* width, int* height) {
+  const std::size_t x = text.find_first_of("xX");
+  auto number = [](const std::string& s, int* out) {
+    if (s.empty() || s.size() > 5 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    *out = std::stoi(s);
+    return *out >= 16 && *out <= 16384;
+  };
+  int w = 0, h = 0;
+  if (x == std::string::npos || !number(text.substr(0, x), &w) || !number(text.substr(x + 1), &h))
+    return "wants WIDTHxHEIGHT in pixels, each 16 to 16384 (for example 720x1280), not " + text;
+  if (width) *width = w;
+  if (height) *height = h;
+  return {};
+}
+
+}  // namespace
+
+void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
+  cli.add_option_function<std::string>(
+         "--size", [&options](const std::string& s) { ParseSize(s, &options.width, &options.height); },
+         "Window size WxH (default 720x1280; landscape when wider than tall)")
+      ->check([](const std::string& s) { return ParseSize(s, nullptr, nullptr); });
+  cli.add_option("--fps", options.fps,
+                 "Frame cap in frames a second (default 60; never above the display's refresh)")
+      ->check(CLI::Range(1, 1000));
+  cli.add_flag("--stats", options.stats, "Print frames, draw calls and triangles once a second");
+  auto* shot =
+      cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window to FILE, then exit");
+  // A picture of the window needs a window.
+  for (const char* headless : {"--headless", "--simulate"})
+    if (CLI::Option* other = cli.get_option_no_throw(headless)) shot->excludes(other);
+  cli.add_option("--after", options.after,
+                 "Seconds of game time before --screenshot (default 0: the first frame)")
+      ->check(CLI::NonNegativeNumber)
+      ->needs(shot);
+}
+
+int RunWindowed(const engine::ApplicationOptions& run, const game::BootOptions& boot,
+                const WindowOptions& window) {
+  std::string error;
+  std::optional<engine::ApplicationSystems> systems = MakeWindowSystems(window, &error);
+  if (!systems) {
+    std::cerr << "quenza: " << error << " (use --headless to run without a window)\n";
+    engine::Log::Error("no window: {}", error);
+    engine::Log::Close();
+    return 1;
+  }
+  engine::Application app(run, std::move(*systems));
+  if (!game::Boot(app, boot, &error)) {
+    std::cerr << "quenza: " << error << "\n";
+    engine::Log::Error("start-up failed: {}", error);
+    engine::Log::Close();
+    return 1;
+  }
+  const int status = app.Run();
+  engine::Log::Info("stopped after {} frames, status {}", app.framesRun(), status);
+  engine::Log::Close();
+  return status;
+}
+
+}  // namespace app

@@ -1,0 +1,124 @@
+#include "engine/render/Assets.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include <cstring>
+#include <map>
+
+#include "engine/platform/Resources.h"
+#include "engine/render/Primitives.h"
+
+namespace engine {
+namespace {
+
+struct Cache {
+  std::map<std::string, ModelDataPtr> models;
+  std::map<std::string, TexturePtr> textures;
+};
+
+Cache& cache() {
+  static Cache c;
+  return c;
+}
+
+void SetError(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+}
+
+}  // namespace
+
+MeshDataPtr Assets::Mesh(const std::string& name, std::string* error) {
+  if (MeshDataPtr builtin = BuiltinMesh(name)) return builtin;
+  const std::size_t hash = name.rfind('#');
+  const std::string path = hash == std::string::npos ? name : name.substr(0, hash);
+  int index = 0;
+  if (hash != std::string::npos) {
+    const std::string number = name.substr(hash + 1);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos || number.size() > 6) {
+      SetError(error, name + ": the mesh number after '#' is not a number");
+      return nullptr;
+    }
+    index = std::stoi(number);
+  }
+  ModelDataPtr model = Model(path, error);
+  if (!model) return nullptr;
+  if (index >= static_cast<int>(model->meshes.size())) {
+    SetError(error, path + ": has " + std::to_string(model->meshes.size()) + " meshes, no mesh #" +
+                        std::to_string(index));
+    return nullptr;
+  }
+  return model->meshes[static_cast<std::size_t>(index)].mesh;
+}
+
+ModelDataPtr Assets::Model(const std::string& resourcePath, std::string* error) {
+  if (auto it = cache().models.find(resourcePath); it != cache().models.end()) return it->second;
+  const std::string file = Resources::Resolve(resourcePath);
+  if (file.empty()) {
+    SetError(error, resourcePath + ": no such model in the content folder");
+    return nullptr;
+  }
+  std::string why;
+  ModelDataPtr model = LoadModelFile(file, &why);
+  if (!model) {
+    SetError(error, why);
+    return nullptr;
+  }
+  cache().models[resourcePath] = model;
+  return model;
+}
+
+TexturePtr Assets::Texture(const std::string& resourcePath, std::string* error) {
+  if (auto it = cache().textures.find(resourcePath); it != cache().textures.end()) return it->second;
+  std::string file = Resources::Resolve(resourcePath);
+  if (file.empty()) {
+    SetError(error, resourcePath + ": no such picture in the content folder");
+    return nullptr;
+  }
+  TexturePtr texture = LoadTextureFile(file, error);
+  if (!texture) return nullptr;
+  cache().textures[resourcePath] = texture;
+  return texture;
+}
+
+void Assets::Clear() {
+  cache().models.clear();
+  cache().textures.clear();
+}
+
+TexturePtr LoadTextureFile(const std::string& file, std::string* error) {
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+  if (!pixels) {
+    const char* why = stbi_failure_reason();
+    SetError(error, file + ": not a picture we can read (" + (why ? why : "unknown") + ")");
+    return nullptr;
+  }
+  auto texture = std::make_shared<engine::Texture>(w, h);
+  std::memcpy(texture->pixels().data(), pixels,
+              static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u);
+  stbi_image_free(pixels);
+  texture->SetName(file);
+  texture->MarkChanged();
+  return texture;
+}
+
+bool WritePng(const std::string& file, int width, int height, const std::vector<std::uint8_t>& rgba,
+              std::string* error) {
+  if (width <= 0 || height <= 0 ||
+      rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
+    SetError(error, file + ": no picture to write");
+    return false;
+  }
+  if (!stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4)) {
+    SetError(error, file + ": cannot write the picture");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// The render system: an EngineSystem whose OnRender draws every enabled
+// Camera in depth order (lowest first) into its viewport rectangle or its
+// target picture, showing the layers in its culling mask, then the UI on
+// top. The game only sees the components (Camera, Light, MeshRenderer,
+// SkinnedMeshRenderer, SpriteRenderer, ParticleSystem, TrailRenderer); the
+// GL implementation lives in the .cpp files behind GlRendererImpl.h.
+// A headless run has no render system at all.
+#include <cstdint>
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace engine {
+
+class Window;
+
+// What the last frame cost the GPU driver.
+struct RenderStats {
+  int drawCalls = 0;
+  int triangles = 0;
+  int instances = 0;  // objects drawn through instanced calls
+  int cameras = 0;
+};
+
+class RenderSystem : public EngineSystem {
+ public:
+  // A GLES 3.0 renderer drawing into `window`'s context, which must be
+  // current. Null with a message when the context cannot serve it.
+  static std::unique_ptr<RenderSystem> CreateGl(Window& window, std::string* error);
+
+  const RenderStats& stats() const { return stats_; }
+
+  // The UI to draw over the cameras: called once a frame with the screen's
+  // drawable size in pixels; fills `out` (already cleared).
+  using UiSource = std::function<void(UiDrawList& out, glm::ivec2 screen)>;
+  void SetUiSource(UiSource source) { uiSource_ = std::move(source); }
+
+  // Height of the floor the blob shadows lie on.
+  void SetShadowFloor(float y) { shadowFloor_ = y; }
+  float shadowFloor() const { return shadowFloor_; }
+
+  // The frame just drawn (before it is shown), RGBA8 with the top row
+  // first. False when it cannot be read.
+  virtual bool ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) = 0;
+
+ protected:
+  RenderStats stats_;
+  UiSource uiSource_;
+  float shadowFloor_ = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "RenderTestKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+using render_test::ExpectColor;
+using render_test::OffscreenRender;
+
+engine::MeshRenderer* AddMesh(const char* mesh, glm::vec3 at, glm::vec3 scale, engine::MaterialPtr material) {
+  engine::GameObject* o = engine::GameObject::Create(mesh);
+  o->transform().SetPosition(at);
+  o->transform().SetLocalScale(scale);
+  auto* r = o->AddComponent<engine::MeshRenderer>();
+  r->SetMesh(mesh);
+  r->SetMaterial(std::move(material));
+  return r;
+}
+
+engine::MaterialPtr Unlit(glm::vec4 color, engine::TexturePtr texture = nullptr) {
+  auto m = std::make_shared<engine::Material>(engine::ShaderKind::Unlit);
+  m->SetColor(color);
+  if (texture) m->SetMainTexture(std::move(texture));
+  return m;
+}
+
+// Top half green, bottom half yellow: the first rows are the top.
+engine::TexturePtr TwoBands() {
+  auto t = std::make_shared<engine::Texture>(2, 2);
+  const std::uint8_t px[16] = {0, 255, 0, 255, 0, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255};
+  std::copy(std::begin(px), std::end(px), t->pixels().begin());
+  t->MarkChanged();
+  return t;
+}
+
+class GlRendererTest : public OffscreenRender {};
+
+TEST_F(GlRendererTest, ColouredCubeAndTexturedQuadLandWhereTheCameraSeesThem) {
+  AddMesh("cube", {-2, 0, 0}, glm::vec3(2.0f), Unlit({1, 0, 0, 1}));
+  AddMesh("quad", {2, 0, 0}, glm::vec3(2.0f), Unlit({1, 1, 1, 1}, TwoBands()));
+  Draw();
+  ExpectColor(At({-2, 0, 0}), {255, 0, 0}, "cube centre");
+  ExpectColor(At({2, 0.8f, 0}), {0, 255, 0}, "quad's upper half");
+  ExpectColor(At({2, -0.8f, 0}), {255, 255, 0}, "quad's lower half");
+  ExpectColor(At({0, 3.5f, 0}), {0, 0, 255}, "background between and above");
+}
+
+TEST_F(GlRendererTest, TwoCubesSharingAMaterialAreOneInstancedDraw) {
+  auto shared = Unlit({1, 0, 0, 1});
+  AddMesh("cube", {-2, 0, 0}, glm::vec3(1.0f), shared);
+  AddMesh("cube", {2, 0, 0}, glm::vec3(1.0f), shared);
+  Draw();
+  EXPECT_EQ(renderer_->stats().drawCalls, 1);
+  EXPECT_EQ(renderer_->stats().triangles, 24);
+  EXPECT_EQ(renderer_->stats().instances, 2);
+
+  // Another picture is another draw; another tint on the same picture is not.
+  AddMesh("cube", {0, 2, 0}, glm::vec3(1.0f), Unlit({0, 1, 0, 1}));
+  AddMesh("cube", {0, -2, 0}, glm::vec3(1.0f), Unlit({1, 1, 1, 1}, TwoBands()));
+  Draw();
+  EXPECT_EQ(renderer_->stats().drawCalls, 2);
+  EXPECT_EQ(renderer_->stats().triangles, 48);
+  ExpectColor(At({0, 2, 0}), {0, 255, 0}, "the tinted instance keeps its tint");
+}
+
+TEST_F(GlRendererTest, CullingMaskHidesLayersAndDisabledRenderersDrawNothing) {
+  engine::MeshRenderer* hidden = AddMesh("cube", {-2, 0, 0}, glm::vec3(2.0f), Unlit({1, 0, 0, 1}));
+  hidden->gameObject()->SetLayer(5);
+  engine::MeshRenderer* off = AddMesh("cube", {2, 0, 0}, glm::vec3(2.0f), Unlit({0, 1, 0, 1}));
+  off->SetEnabled(false);
+  camera_->SetCullingMask(~(1u << 5));
+  Draw();
+  ExpectColor(At({-2, 0, 0}), {0, 0, 255}, "layer 5 is masked out");
+  ExpectColor(At({2, 0, 0}), {0, 0, 255}, "a disabled renderer is not drawn");
+  EXPECT_EQ(renderer_->stats().drawCalls, 0);
+}
+
+TEST_F(GlRendererTest, LaterCameraDrawsIntoItsViewportOverTheFirst) {
+  AddMesh("cube", {0, 0, 0}, glm::vec3(3.0f), Unlit({1, 0, 0, 1}));
+  engine::GameObject* second = engine::GameObject::Create("Inset");
+  second->transform().SetPosition({0, 0, -10});
+  auto* inset = second->AddComponent<engine::Camera>();
+  inset->SetDepth(1);
+  inset->SetRect({0.5f, 0.5f, 0.5f, 0.5f});  // the top right quarter
+  inset->SetBackgroundColor({0, 1, 0, 1});
+  inset->SetCullingMask(0);  // shows nothing but its background
+  Draw();
+  ExpectColor(Pixel(kSize - 2, 1), {0, 255, 0}, "the inset's corner");
+  ExpectColor(Pixel(1, kSize - 2), {0, 0, 255}, "the main camera's corner");
+  EXPECT_EQ(renderer_->stats().cameras, 2);
+}
+
+TEST_F(GlRendererTest, SkinnedMeshFollowsItsJointMatrices) {
+  // A quad whose every vertex hangs on joint 0.
+  auto mesh = std::make_shared<engine::MeshData>(*engine::BuiltinMesh("quad"));
+  mesh->joints.assign(mesh->positions.size(), glm::u16vec4(0));
+  mesh->weights.assign(mesh->positions.size(), glm::vec4(1, 0, 0, 0));
+  engine::GameObject* o = engine::GameObject::Create("Skinned");
+  o->transform().SetLocalScale(glm::vec3(2.0f));
+  auto* skinned = o->AddComponent<engine::SkinnedMeshRenderer>();
+  skinned->SetMeshData(mesh);
+  skinned->SetMaterial(Unlit({1, 0, 1, 1}));
+  Draw();
+  ExpectColor(At({0, 0, 0}), {255, 0, 255}, "bind pose at the origin");
+
+  // The joint moves 1.5 units right in model space (3 in the world at scale 2).
+  skinned->jointMatrices() = {glm::translate(glm::mat4(1.0f), glm::vec3(1.5f, 0, 0))};
+  Draw();
+  ExpectColor(At({0, 0, 0}), {0, 0, 255}, "the origin is left behind");
+  ExpectColor(At({3, 0, 0}), {255, 0, 255}, "the posed quad");
+}
+
+TEST_F(GlRendererTest, CameraDrawsIntoAPictureThatAQuadShows) {
+  // A second camera sees only a green cube on layer 3 and draws into a picture.
+  engine::MeshRenderer* cube = AddMesh("cube", {100, 0, 10}, glm::vec3(4.0f), Unlit({0, 1, 0, 1}));
+  cube->gameObject()->SetLayer(3);
+  engine::GameObject* eye = engine::GameObject::Create("PictureCamera");
+  eye->transform().SetPosition({100, 0, 0});
+  auto* pictureCamera = eye->AddComponent<engine::Camera>();
+  pictureCamera->SetCullingMask(1u << 3);
+  pictureCamera->SetBackgroundColor({1, 0, 0, 1});
+  auto picture = engine::Texture::RenderTarget(32, 32);
+  pictureCamera->SetTargetTexture(picture);
+  camera_->SetCullingMask(~(1u << 3));
+  AddMesh("quad", {0, 0, 0}, glm::vec3(8.0f), Unlit({1, 1, 1, 1}, picture));
+  Draw();
+  ExpectColor(At({0, 0, 0}), {0, 255, 0}, "the cube in the middle of the picture");
+  ExpectColor(At({0, 3.8f, 0}), {255, 0, 0}, "the picture's background at its top edge");
+}
+
+TEST_F(GlRendererTest, UiListIsDrawnOverTheCamerasInScreenPixels) {
+  AddMesh("cube", {0, 0, 0}, glm::vec3(20.0f), Unlit({1, 0, 0, 1}));
+  renderer_->SetUiSource([](engine::UiDrawList& list, glm::ivec2 screen) {
+    EXPECT_EQ(screen, glm::ivec2(kSize, kSize));
+    // A white square over the top-left 16 x 16 pixels, tinted green.
+    const glm::vec4 green{0, 1, 0, 1};
+    list.vertices = {{{0, 0}, {0, 0}, green},
+                     {{16, 0}, {1, 0}, green},
+                     {{16, 16}, {1, 1}, green},
+                     {{0, 16}, {0, 1}, green}};
+    list.indices = {0, 1, 2, 0, 2, 3};
+    list.batches.push_back({nullptr, 0, 6, glm::vec4(0.0f)});
+  });
+  Draw();
+  ExpectColor(Pixel(4, 4), {0, 255, 0}, "inside the UI square");
+  ExpectColor(Pixel(40, 40), {255, 0, 0}, "the scene beside it");
+}
+
+TEST_F(GlRendererTest, BillboardSpriteFacesTheCamera) {
+  engine::GameObject* o = engine::GameObject::Create("Sprite");
+  o->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));  // edge-on if flat
+  auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+  sprite->SetSize({3, 3});
+  sprite->SetColor({1, 1, 0, 1});
+  sprite->SetBillboard(true);
+  Draw();
+  ExpectColor(At({1, 1, 0}), {255, 255, 0}, "a billboard turned edge-on still faces the camera");
+  sprite->SetBillboard(false);
+  Draw();
+  ExpectColor(At({1, 1, 0}), {0, 0, 255}, "a flat sprite turned edge-on is a line");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GlRendererTest, MeshesOutsideTheViewAreNotSubmitted) {
+  auto shared = Unlit({1, 0, 0, 1});
+  AddMesh("cube", {0, 0, 0}, glm::vec3(1.0f), shared);
+  AddMesh("cube", {0, 0, -30}, glm::vec3(1.0f), shared);   // behind the camera
+  AddMesh("cube", {500, 0, 0}, glm::vec3(1.0f), shared);   // far to the side
+  AddMesh("cube", {6.5f, 0, 0}, glm::vec3(2.0f), shared);  // just outside, but its corner shows
+  Draw();
+  EXPECT_EQ(renderer_->stats().instances, 2);
+  EXPECT_EQ(renderer_->stats().triangles, 24);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GlRendererTest, PoseIsAskedOnceAFrameAndOnlyForMeshesInView) {
+  auto mesh = std::make_shared<engine::MeshData>(*engine::BuiltinMesh("quad"));
+  mesh->joints.assign(mesh->positions.size(), glm::u16vec4(0));
+  mesh->weights.assign(mesh->positions.size(), glm::vec4(1, 0, 0, 0));
+  const std::vector<glm::mat4> shifted = {glm::translate(glm::mat4(1.0f), glm::vec3(3, 0, 0))};
+  int seenAsks = 0, hiddenAsks = 0;
+  auto addBody = [&](glm::vec3 at, int* asks) {
+    engine::GameObject* o = engine::GameObject::Create("Body");
+    o->transform().SetPosition(at);
+    auto* r = o->AddComponent<engine::SkinnedMeshRenderer>();
+    r->SetMeshData(mesh);
+    r->SetMaterial(Unlit({1, 0, 1, 1}));
+    r->SetPoseSource([asks, &shifted]() {
+      ++*asks;
+      return &shifted;
+    });
+  };
+  addBody({0, 0, 0}, &seenAsks);
+  addBody({0, 0, -40}, &hiddenAsks);  // behind the camera
+  // A second camera sees the same scene: still one pose a frame.
+  engine::GameObject* second = engine::GameObject::Create("Second");
+  second->transform().SetPosition({0, 0, -10});
+  auto* other = second->AddComponent<engine::Camera>();
+  other->SetDepth(1);
+  other->SetClear(engine::CameraClear::Nothing);
+  Draw();
+  Draw();
+  EXPECT_EQ(seenAsks, 2);
+  EXPECT_EQ(hiddenAsks, 0);
+  ExpectColor(At({3, 0, 0}), {255, 0, 255}, "drawn in the pose the source gave");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GlRendererTest, LitFaceTowardsTheSunIsBrighterThanAmbientAlone) {
+  auto lit = std::make_shared<engine::Material>(engine::ShaderKind::Lit);
+  lit->SetColor({1, 1, 1, 1});
+  AddMesh("cube", {0, 0, 0}, glm::vec3(4.0f), lit);
+  engine::GameObject* sunObject = engine::GameObject::Create("Sun");
+  auto* sun = sunObject->AddComponent<engine::Light>();
+  sun->SetColor({1, 1, 1});
+  sun->SetAmbient({0.2f, 0.2f, 0.2f});
+  // Shining along +z, from behind the camera: straight onto the face it sees.
+  sunObject->transform().SetRotation(glm::quat(1, 0, 0, 0));
+  Draw();
+  const glm::ivec4 facing = At({0, 0, 0});
+  // Shining along -z, towards the camera: that face is in shade.
+  sunObject->transform().SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+  Draw();
+  const glm::ivec4 shaded = At({0, 0, 0});
+  EXPECT_GT(facing.r, 240);
+  EXPECT_NEAR(shaded.r, 51, 8);  // ambient 0.2 of white
+}
+
+}  // namespace
