@@ -54,11 +54,13 @@ void BuildTopBar(GameObject* container, MainMenuHandles& h) {
 
   GameObject* hearts = Box("Hearts", &bar->transform(), {110.0f, 0.0f}, {180.0f, 60.0f}, {{0.0f, 0.5f}, {0.0f, 0.5f}});
   for (int i = 0; i < 3; ++i) {
-    auto* heart = Box("Heart" + std::to_string(i), &hearts->transform(), {-56.0f + 56.0f * i, 0.0f}, {48.0f, 48.0f})
-                      ->AddComponent<engine::Image>();
-    heart->SetColor(kHeartRed);
-    heart->cornerRadius = 24.0f;
-    heart->raycastTarget = false;
+    GameObject* slot = Box("Heart" + std::to_string(i), &hearts->transform(), {-56.0f + 56.0f * i, 0.0f}, {52.0f, 52.0f});
+    // The picture slot stays clear until a heart picture exists; the glyph is the heart.
+    auto* picture = slot->AddComponent<engine::Image>();
+    picture->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    picture->raycastTarget = false;
+    engine::Text* glyph = Label("Glyph", &slot->transform(), {0.0f, 0.0f}, {52.0f, 52.0f}, "\u2665", 48);
+    glyph->SetColor(kHeartRed);
   }
   auto* heartManager = hearts->AddComponent<HeartStateManager>();
   h.hearts = heartManager;
@@ -191,8 +193,10 @@ void BuildLoadingPage(GameObject* canvas, MainMenuHandles& h) {
   Label("Text", &page->transform(), {0.0f, 0.0f}, {600.0f, 80.0f}, "Loading...", 40);
   loading->LoadingPage = page;
 
-  GameObject* board = Panel("info_board", &canvas->transform(), {0.0f, 200.0f}, {560.0f, 80.0f}, Anchor::Bottom());
-  loading->debugText = Label("debugText", &board->transform(), {0.0f, 0.0f}, {520.0f, 70.0f}, "", 28);
+  // Over the title in the top bar, clear of the buttons in either orientation.
+  GameObject* board = Panel("info_board", &canvas->transform(), {0.0f, -60.0f}, {340.0f, 84.0f}, Anchor::Top());
+  board->GetComponent<engine::Image>()->SetColor({0.11f, 0.14f, 0.24f, 0.98f});
+  loading->debugText = Label("debugText", &board->transform(), {0.0f, 0.0f}, {320.0f, 76.0f}, "", 28);
   loading->info_board = board;
   GameObject* log = Box("alldebugText", &canvas->transform(), {0.0f, 0.0f}, {600.0f, 400.0f});
   loading->alldebugText = log->AddComponent<engine::Text>();

@@ -20,7 +20,7 @@ namespace {
 using engine::GameObject;
 using namespace widgets;
 
-constexpr float kRow = 110.0f;      // one row of controls and its gap
+constexpr float kRow = 106.0f;      // one row of controls and its gap
 constexpr float kLabelX = -260.0f;  // row labels sit at the left
 constexpr glm::vec2 kLabelSize{150.0f, 96.0f};
 
@@ -60,11 +60,11 @@ void LevelRow(GameObject* panel, float y, const char* title, SetAudioLevels& aud
               engine::Button*& down, engine::Button*& up, engine::Button*& off) {
   GameObject* row = Box(title, &panel->transform(), {0.0f, y}, {680.0f, 96.0f});
   RowLabel(&row->transform(), 0.0f, title);
-  down = MakeButton("Down", &row->transform(), {-120.0f, 0.0f}, "-", {{96.0f, 96.0f}});
-  bar = MakeLevelBar("Level", &row->transform(), {40.0f, 0.0f}, {200.0f, 40.0f}, SetAudioLevels::kSilent,
+  down = MakeButton("Down", &row->transform(), {-130.0f, 0.0f}, "-", {{96.0f, 96.0f}});
+  bar = MakeLevelBar("Level", &row->transform(), {25.0f, 0.0f}, {190.0f, 32.0f}, SetAudioLevels::kSilent,
                      SetAudioLevels::kFull);
-  up = MakeButton("Up", &row->transform(), {200.0f, 0.0f}, "+", {{96.0f, 96.0f}});
-  off = MakeButton("Off", &row->transform(), {300.0f, 0.0f}, "OFF", {{90.0f, 96.0f}});
+  up = MakeButton("Up", &row->transform(), {180.0f, 0.0f}, "+", {{96.0f, 96.0f}});
+  off = MakeButton("Off", &row->transform(), {280.0f, 0.0f}, "OFF", {{90.0f, 96.0f}});
   constexpr float kStep = 10.0f;
   engine::Ref<SetAudioLevels> a(&audio);
   OnClick(down, [a, music] {
@@ -84,29 +84,29 @@ void LevelRow(GameObject* panel, float y, const char* title, SetAudioLevels& aud
 }  // namespace
 
 GameObject* BuildSettingsPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h) {
-  GameObject* panel = Panel("settingCanvas", parent, {0.0f, -50.0f}, {700.0f, 620.0f});
+  GameObject* panel = Panel("settingCanvas", parent, {0.0f, -55.0f}, {700.0f, 600.0f});
   auto* closer = panel->AddComponent<UI_Switch>();
-  Label("Title", &panel->transform(), {0.0f, 270.0f}, {600.0f, 60.0f}, "SETTINGS", 44);
+  Label("Title", &panel->transform(), {0.0f, 255.0f}, {600.0f, 60.0f}, "SETTINGS", 44);
 
   auto* settings = panel->AddComponent<GameSettingManager>();
   h.settings = settings;
   static constexpr int kDifficulties[] = {0, 1, 2};
   static constexpr const char* kDifficultyNames[] = {"EASY", "NORMAL", "HARD"};
   static constexpr const char* kNoNames[] = {nullptr, nullptr, nullptr, nullptr, nullptr};
-  ChoiceRow<Toggle_GamePointSelection>(panel, 170.0f, "POINTS", PointsPerSet::kValues, kNoNames, 92.0f,
+  ChoiceRow<Toggle_GamePointSelection>(panel, 165.0f, "POINTS", PointsPerSet::kValues, kNoNames, 92.0f,
                                        h.pointToggles);
-  ChoiceRow<Toggle_Difficulty>(panel, 170.0f - kRow, "LEVEL", kDifficulties, kDifficultyNames, 150.0f,
+  ChoiceRow<Toggle_Difficulty>(panel, 165.0f - kRow, "LEVEL", kDifficulties, kDifficultyNames, 150.0f,
                                h.difficultyToggles);
 
   // The levels apply whenever the menu opens, so they sit on the panel's parent.
   auto* audio = parent->gameObject()->AddComponent<SetAudioLevels>();
   h.audio = audio;
-  LevelRow(panel, 170.0f - 2 * kRow, "MUSIC", *audio, true, h.musicBar, h.musicDown, h.musicUp, h.musicOff);
-  LevelRow(panel, 170.0f - 3 * kRow, "EFFECTS", *audio, false, h.sfxBar, h.sfxDown, h.sfxUp, h.sfxOff);
+  LevelRow(panel, 165.0f - 2 * kRow, "MUSIC", *audio, true, h.musicBar, h.musicDown, h.musicUp, h.musicOff);
+  LevelRow(panel, 165.0f - 3 * kRow, "EFFECTS", *audio, false, h.sfxBar, h.sfxDown, h.sfxUp, h.sfxOff);
   audio->Music_Slider = h.musicBar;
   audio->SFX_Slider = h.sfxBar;
 
-  const float bottom = 170.0f - 4 * kRow;
+  const float bottom = -250.0f;
   h.save = MakeButton("SaveButton", &panel->transform(), {-150.0f, bottom}, "SAVE", {{260.0f, 96.0f}});
   h.reset = MakeButton("ResetButton", &panel->transform(), {150.0f, bottom}, "RESET SAVE",
                        {{260.0f, 96.0f}, {}, false, true});
@@ -118,13 +118,17 @@ GameObject* BuildSettingsPanel(engine::Transform* parent, MainMenu& menu, MainMe
   });
 
   // Wiping progress takes a second, deliberate tap.
-  GameObject* confirm = Panel("ResetConfirm", &panel->transform(), {0.0f, 0.0f}, {640.0f, 360.0f});
-  confirm->GetComponent<engine::Image>()->SetColor({0.10f, 0.06f, 0.08f, 0.96f});
-  Label("Question", &confirm->transform(), {0.0f, 80.0f}, {580.0f, 140.0f},
+  GameObject* confirm = FullScreen("ResetConfirm", &panel->transform().parent()->gameObject()->transform());
+  auto* shade = confirm->AddComponent<engine::Image>();
+  shade->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+  shade->cornerRadius = 0.0f;
+  GameObject* dialog = Panel("Dialog", &confirm->transform(), {0.0f, 0.0f}, {640.0f, 360.0f});
+  dialog->GetComponent<engine::Image>()->SetColor({0.20f, 0.09f, 0.10f, 0.98f});
+  Label("Question", &dialog->transform(), {0.0f, 80.0f}, {580.0f, 140.0f},
         "Reset all progress and settings?", 34);
-  h.resetConfirm = MakeButton("ConfirmReset", &confirm->transform(), {-150.0f, -100.0f}, "RESET",
+  h.resetConfirm = MakeButton("ConfirmReset", &dialog->transform(), {-150.0f, -100.0f}, "RESET",
                               {{240.0f, 96.0f}, {}, false, true});
-  h.resetCancel = MakeButton("CancelReset", &confirm->transform(), {150.0f, -100.0f}, "CANCEL", {{240.0f, 96.0f}});
+  h.resetCancel = MakeButton("CancelReset", &dialog->transform(), {150.0f, -100.0f}, "CANCEL", {{240.0f, 96.0f}});
   confirm->SetActive(false);
   engine::Ref<GameObject> confirmRef(confirm);
   OnClick(h.reset, [confirmRef] {
@@ -141,8 +145,8 @@ GameObject* BuildSettingsPanel(engine::Transform* parent, MainMenu& menu, MainMe
 }
 
 GameObject* BuildFriendlyPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h) {
-  GameObject* panel = Panel("levelCanvas", parent, {0.0f, -50.0f}, {700.0f, 600.0f});
-  Label("Title", &panel->transform(), {0.0f, 240.0f}, {600.0f, 60.0f}, "FRIENDLY MATCH", 44);
+  GameObject* panel = Panel("levelCanvas", parent, {0.0f, -60.0f}, {700.0f, 580.0f});
+  Label("Title", &panel->transform(), {0.0f, 230.0f}, {600.0f, 60.0f}, "FRIENDLY MATCH", 44);
   auto* step = panel->AddComponent<FriendlyMatchStep>();
   h.friendly = step;
   engine::Ref<FriendlyMatchStep> s(step);
@@ -159,11 +163,11 @@ GameObject* BuildFriendlyPanel(engine::Transform* parent, MainMenu& menu, MainMe
       if (s) s->Team_Step(p1, 1);
     });
   };
-  side(true, 120.0f);
-  Label("VS", &panel->transform(), {0.0f, 40.0f}, {200.0f, 60.0f}, "VS", 40);
-  side(false, -40.0f);
-  h.vsPlay = MakeButton("Play_Button", &panel->transform(), {0.0f, -160.0f}, "PLAY", {{300.0f, 96.0f}});
-  h.vsBack = MakeButton("BackButton", &panel->transform(), {0.0f, -266.0f}, "BACK", {{300.0f, 96.0f}});
+  side(true, 130.0f);
+  Label("VS", &panel->transform(), {0.0f, 55.0f}, {200.0f, 50.0f}, "VS", 40);
+  side(false, -20.0f);
+  h.vsPlay = MakeButton("Play_Button", &panel->transform(), {0.0f, -130.0f}, "PLAY", {{300.0f, 96.0f}});
+  h.vsBack = MakeButton("BackButton", &panel->transform(), {0.0f, -236.0f}, "BACK", {{300.0f, 96.0f}});
   OnClick(h.vsPlay, [s] {
     if (s) s->VS_PLAY_OnCLick();
   });

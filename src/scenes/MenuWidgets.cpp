@@ -15,6 +15,7 @@ namespace {
 
 constexpr glm::vec4 kToggleOff{0.22f, 0.25f, 0.33f, 1.0f};
 constexpr glm::vec4 kBarBack{0.16f, 0.18f, 0.24f, 1.0f};
+constexpr glm::vec4 kBarFill{0.86f, 0.92f, 1.0f, 1.0f};
 constexpr glm::vec4 kBadge{0.98f, 0.20f, 0.25f, 1.0f};
 
 // Keeps a toggle's button lit while the toggle is on.
@@ -131,7 +132,8 @@ engine::Slider* MakeLevelBar(const std::string& name, engine::Transform* parent,
   slider->maxValue = maxValue;
   engine::GameObject* fill = FullScreen("Fill", &go->transform());
   auto* fillImage = fill->AddComponent<engine::Image>();
-  fillImage->SetColor(engine::ui_style::kAccent);
+  // A level, not a control: light on a dark track, unlike the buttons beside it.
+  fillImage->SetColor(kBarFill);
   fillImage->type = engine::ImageType::Filled;
   fillImage->raycastTarget = false;
   return slider;

@@ -31,6 +31,7 @@ std::string& FirstScene() {
 }
 
 constexpr glm::vec4 kCoverColor{0.04f, 0.07f, 0.16f, 1.0f};
+constexpr glm::vec4 kDialogColor{0.11f, 0.14f, 0.24f, 0.98f};
 constexpr glm::vec4 kBallYellow{0.98f, 0.84f, 0.16f, 1.0f};
 
 GameObject* ScreenCanvas(const char* name, int order) {
@@ -115,10 +116,16 @@ SceneMager* BuildSceneCover() {
 InfoPanelController* BuildInfoPanel(engine::Button** close) {
   GameObject* root = ScreenCanvas("InfoPanel", 200);
   root->SetActive(false);
-  GameObject* panel = Panel("panel", &root->transform(), {0.0f, 0.0f}, {620.0f, 320.0f});
-  engine::Text* text = Label("infoText", &panel->transform(), {0.0f, 40.0f}, {560.0f, 180.0f}, "", 32);
+  // The panel dims the screen behind its dialog, so the message reads over anything.
+  GameObject* panel = FullScreen("panel", &root->transform());
+  auto* shade = panel->AddComponent<engine::Image>();
+  shade->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
+  shade->cornerRadius = 0.0f;
+  GameObject* dialog = Panel("Dialog", &panel->transform(), {0.0f, 0.0f}, {620.0f, 320.0f});
+  dialog->GetComponent<engine::Image>()->SetColor(kDialogColor);
+  engine::Text* text = Label("infoText", &dialog->transform(), {0.0f, 40.0f}, {560.0f, 180.0f}, "", 32);
   text->resizeTextForBestFit = false;
-  engine::Button* back = MakeButton("ButtonBack", &panel->transform(), {0.0f, -100.0f}, "OK", {{220.0f, 96.0f}});
+  engine::Button* back = MakeButton("ButtonBack", &dialog->transform(), {0.0f, -100.0f}, "OK", {{220.0f, 96.0f}});
   auto* info = root->AddComponent<InfoPanelController>();
   info->panel = panel;
   info->infoText = text;
