@@ -7,6 +7,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "match/BallEvent.h"
+#include "scenes/Stage1Scene.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Renderer.h"
 
@@ -29,6 +34,19 @@ void ScreenshotSystem::OnRender() {
     return;
   }
   engine::Log::Info("screenshot {} ({}x{}) after {:.2f} s", file_, size.x, size.y, engine::Time::time);
+  if (const engine::Camera* cam = engine::Camera::main()) {
+    const glm::vec3 p = cam->transform()->position();
+    const glm::vec3 f = cam->transform()->forward();
+    engine::Log::Info("screenshot camera at ({:.1f}, {:.1f}, {:.1f}) looking ({:.2f}, {:.2f}, {:.2f}), view {:.1f} degrees",
+                      p.x, p.y, p.z, f.x, f.y, f.z, cam->fieldOfView());
+    // Where the ball is in the picture, for the tests that look for it.
+    if (const game::Stage1Handles* stage = game::Stage1Handles::Instance; stage && stage->ball) {
+      const glm::vec3 b = stage->ball->transform()->position();
+      const glm::vec3 s = cam->WorldToScreenPoint(b, static_cast<float>(size.x), static_cast<float>(size.y));
+      engine::Log::Info("screenshot ball at ({:.1f}, {:.1f}, {:.1f}), on screen ({:.0f}, {:.0f}) from the top left, {:.1f} away",
+                        b.x, b.y, b.z, s.x, static_cast<float>(size.y) - s.y, s.z);
+    }
+  }
   engine::Application::Quit(0);
 }
 

@@ -41,14 +41,20 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
   // A picture of the window needs a window.
   for (const char* headless : {"--headless", "--simulate"})
     if (CLI::Option* other = cli.get_option_no_throw(headless)) shot->excludes(other);
+  cli.add_flag("--fixed-frames", options.fixedFrames,
+               "Every frame lasts exactly 1/60 s of game time, drawn as fast as possible (tests, recordings)");
+  cli.add_flag("--mute", options.mute, "No sound (the game keeps its sound state)");
+  cli.add_option("--script", options.script, "Play the scripted touches in FILE (see engine/input/ScriptedInput.h)")
+      ->check(CLI::ExistingFile);
   cli.add_option("--after", options.after,
                  "Seconds of game time before --screenshot (default 0: the first frame)")
       ->check(CLI::NonNegativeNumber)
       ->needs(shot);
 }
 
-int RunWindowed(const engine::ApplicationOptions& run, const game::BootOptions& boot,
-                const WindowOptions& window) {
+int RunWindowed(engine::ApplicationOptions run, const game::BootOptions& boot, const WindowOptions& window,
+                const RunHooks& hooks) {
+  run.fixedFrames = window.fixedFrames;
   std::string error;
   std::optional<engine::ApplicationSystems> systems = MakeWindowSystems(window, &error);
   if (!systems) {
@@ -64,7 +70,9 @@ int RunWindowed(const engine::ApplicationOptions& run, const game::BootOptions& 
     engine::Log::Close();
     return 1;
   }
+  if (hooks.afterBoot) hooks.afterBoot(app);
   const int status = app.Run();
+  if (hooks.beforeEnd) hooks.beforeEnd(app);
   engine::Log::Info("stopped after {} frames, status {}", app.framesRun(), status);
   engine::Log::Close();
   return status;

@@ -1,6 +1,7 @@
 #pragma once
 // The window's part of the command line (--size, --fps, --stats,
 // --screenshot, --after) and the windowed run.
+#include <functional>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -19,6 +20,9 @@ struct WindowOptions {
   bool stats = false;      // print draw calls and triangles once a second
   std::string screenshot;  // write a PNG of the window, then stop
   double after = 0.0;      // ... after this many seconds of game time
+  bool fixedFrames = false;  // frames of exactly 1/60 s, drawn as fast as possible
+  bool mute = false;         // sound plays at no volume
+  std::string script;        // scripted touches
 };
 
 void AddWindowOptions(CLI::App& cli, WindowOptions& options);
@@ -26,7 +30,14 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options);
 // Opens the window, starts the game in it and runs until the window closes
 // or the game quits. Returns the exit status; 1 with one line on stderr when
 // there is no display or no GL context.
-int RunWindowed(const engine::ApplicationOptions& run, const game::BootOptions& boot,
-                const WindowOptions& window);
+// What the program adds around the game's own start: `afterBoot` puts what
+// the run plays into the booted game (a match to watch), `beforeEnd` reads
+// it once the run stops, while the game still exists.
+struct RunHooks {
+  std::function<void(engine::Application&)> afterBoot;
+  std::function<void(engine::Application&)> beforeEnd;
+};
+int RunWindowed(engine::ApplicationOptions run, const game::BootOptions& boot, const WindowOptions& window,
+                const RunHooks& hooks = {});
 
 }  // namespace app

@@ -1,6 +1,9 @@
 #include "WindowSystems.h"
 
 #include "FrameTools.h"
+#include "WindowBridge.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/InputSystem.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/SdlWindow.h"
@@ -14,7 +17,8 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
   settings.title = "Quenza Volleyball";
   settings.width = options.width;
   settings.height = options.height;
-  settings.maxFps = options.fps;
+  // Frames of a fixed length are drawn as fast as the machine can.
+  settings.maxFps = options.fixedFrames ? 1000 : options.fps;
   // A screenshot reads the frame back, which GLES forbids on a multisampled screen.
   if (!options.screenshot.empty()) settings.samples = 0;
   std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(settings, error);
@@ -24,10 +28,22 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
 
   engine::ApplicationSystems systems;
   engine::RenderSystem& render = *renderer;
+  auto input = std::make_unique<engine::InputSystem>();
+  if (!options.script.empty()) {
+    auto script = std::make_unique<engine::ScriptedInput>();
+    if (!script->LoadFile(options.script, error)) return std::nullopt;
+    input->SetScript(std::move(script));
+  }
+  auto bridge = std::make_unique<WindowBridge>(*window, *input);
+  if (!bridge->ConnectUi(render, error)) return std::nullopt;
   systems.window = std::move(window);
+  systems.systems.push_back(std::move(bridge));
+  systems.systems.push_back(std::move(input));
   systems.systems.push_back(std::make_unique<engine::PhysicsWorld>());
   systems.systems.push_back(std::make_unique<engine::AnimationSystem>());
   systems.systems.push_back(std::move(renderer));
+  // Sound comes after the frame's logic; without a device it plays silently.
+  systems.systems.push_back(std::make_unique<engine::AudioSystem>(engine::AudioSystem::Options{options.mute}));
   if (!options.screenshot.empty())
     systems.systems.push_back(std::make_unique<ScreenshotSystem>(render, options.screenshot, options.after));
   if (options.stats) systems.systems.push_back(std::make_unique<FrameStatsSystem>(render));

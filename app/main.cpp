@@ -20,6 +20,7 @@
 #include "SceneOption.h"
 #include "shell/GameBoot.h"
 #include "shell/MatchSimulation.h"
+#include "MatchEntry.h"
 #include "WindowOptions.h"
 
 namespace {
@@ -107,12 +108,14 @@ int main(int argc, char** argv) {
   auto* teamsOpt = cli.add_option("--teams", teams, "Team IDs of side 1 and side 2 for --simulate, as A,B")
                        ->delimiter(',')
                        ->expected(2);
-  auto* pointsOpt = cli.add_option("--points", points, "Points that win a set, for --simulate")->check(CLI::Range(1, 99));
-  auto* setsOpt = cli.add_option("--sets", sets, "Sets of the match (1, 3, 5, 7 or 9), for --simulate")->check(kOddSets);
+  auto* pointsOpt = cli.add_option("--points", points, "Points that win a set, for --simulate and --match")->check(CLI::Range(1, 99));
+  auto* setsOpt = cli.add_option("--sets", sets, "Sets of the match (1, 3, 5, 7 or 9), for --simulate and --match")->check(kOddSets);
 
   // The window: its size, frame cap, counters and screenshots.
   app::WindowOptions windowOptions;
   app::AddWindowOptions(cli, windowOptions);
+  app::MatchEntry matchEntry;
+  app::AddMatchOptions(cli, matchEntry);
 
   development.AddTo(cli);
 
@@ -164,11 +167,28 @@ int main(int argc, char** argv) {
   engine::Log::Info("Quenza Volleyball {} starting ({})", QUENZA_VERSION, run.headless ? "headless" : "window");
 
   development.ApplyTo(boot);
-  if (!run.headless) return app::RunWindowed(run, boot, windowOptions);
+  if (!run.headless && matchEntry.teams.empty() && !matchEntry.cpu) {
+    // Plain quenza: the start-up scene, then the menus.
+    app::RunHooks hooks;
+    hooks.afterBoot = [&](engine::Application& a) { development.StartWindowed(a); };
+    return app::RunWindowed(run, boot, windowOptions, hooks);
+  }
+  if (!run.headless) {
+    // --match: straight into a match.
+    game::SimulationOptions match;
+    if (*seedOpt) match.seed = seed;
+    if (*pointsOpt) match.points = points;
+    if (*setsOpt) match.sets = sets;
+    game::SimulationDriver* driver = nullptr;
+    app::RunHooks hooks;
+    hooks.afterBoot = [&](engine::Application&) { driver = app::StartMatch(matchEntry, match); };
+    hooks.beforeEnd = [&](engine::Application&) { std::cout << app::MatchResult(driver) << std::flush; };
+    return app::RunWindowed(run, boot, windowOptions, hooks);
+  }
 
   engine::Application app(run);
   std::string error;
-  if (!game::Boot(app, boot, &error) || !development.Start(app, run.headless, &error)) {
+  if (!game::Boot(app, boot, &error) || !development.StartHeadless(app, windowOptions.script, &error)) {
     std::cerr << "quenza: " << error << "\n";
     engine::Log::Error("start-up failed: {}", error);
     return 1;

@@ -69,7 +69,7 @@ bool Application::RunFrame() {
   window_->PumpEvents();
   if (window_->quitRequested()) return false;
   // Headless frames are exactly 1/60 s, so a seed replays a match exactly.
-  const bool paced = !options_.headless && window_->hasGraphics();
+  const bool paced = !options_.headless && !options_.fixedFrames && window_->hasGraphics();
   const float dt = paced ? window_->NextFrameSeconds() : kHeadlessFrame * options_.speed;
   world_->Frame(dt);
   DebugDraw::Clear();

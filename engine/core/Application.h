@@ -25,6 +25,10 @@ struct ApplicationOptions {
   std::optional<std::int64_t> frames;  // stop after this many frames
   std::optional<std::uint64_t> seed;
   float speed = 1.0f;  // real seconds per frame multiplier (headless)
+  // A windowed run whose frames still last exactly 1/60 s of game time and
+  // come as fast as they are drawn: tests and recordings see the same match
+  // however slow the machine.
+  bool fixedFrames = false;
 };
 
 struct ApplicationSystems {

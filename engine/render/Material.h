@@ -15,6 +15,7 @@ enum class ShaderKind { Lit, Unlit, UnlitTransparent };
 class Material {
  public:
   static constexpr const char* kBaseMap = "_BaseMap";
+  static constexpr const char* kMainTex = "_MainTex";
 
   Material() = default;
   explicit Material(ShaderKind kind) : shader_(kind) {}
@@ -32,7 +33,11 @@ class Material {
   TexturePtr GetTexture(const std::string& name) const;
   void SetTexture(const std::string& name, TexturePtr texture);
   bool HasTexture(const std::string& name) const { return textures_.count(name) != 0; }
-  TexturePtr mainTexture() const { return GetTexture(kBaseMap); }
+  TexturePtr mainTexture() const {
+    // Pictures composed by game code arrive as "_MainTex", the older name.
+    if (TexturePtr t = GetTexture(kBaseMap)) return t;
+    return GetTexture(kMainTex);
+  }
   void SetMainTexture(TexturePtr t) { SetTexture(kBaseMap, std::move(t)); }
 
  private:

@@ -1,5 +1,7 @@
 #include "engine/render/ModelLoader.h"
 
+#include "engine/render/ModelFrame.h"
+
 #include <tiny_gltf.h>
 
 #include <algorithm>
@@ -239,6 +241,12 @@ ModelMesh ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh,
   data->name = mesh.name;
   ModelMesh out;
   bool first = true;
+  // Each primitive's own colour, kept for when they differ (see below).
+  struct Part {
+    std::size_t begin, end;
+    glm::vec4 color;
+  };
+  std::vector<Part> parts;
   for (const tinygltf::Primitive& prim : mesh.primitives) {
     if (prim.mode != -1 && prim.mode != TINYGLTF_MODE_TRIANGLES) continue;  // lines and points: not drawn
     const int pos = Attribute(prim, "POSITION");
@@ -297,6 +305,12 @@ ModelMesh ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh,
     } else {
       for (std::uint32_t i = 0; i < count; ++i) data->indices.push_back(base + i);
     }
+    glm::vec4 partColor(1.0f);
+    if (prim.material >= 0 && prim.material < static_cast<int>(model.materials.size())) {
+      const auto& factor = model.materials[static_cast<std::size_t>(prim.material)].pbrMetallicRoughness.baseColorFactor;
+      if (factor.size() == 4) partColor = glm::vec4(factor[0], factor[1], factor[2], factor[3]);
+    }
+    parts.push_back({base, data->positions.size(), partColor});
     if (first && prim.material >= 0 && prim.material < static_cast<int>(model.materials.size())) {
       const auto& pbr = model.materials[static_cast<std::size_t>(prim.material)].pbrMetallicRoughness;
       if (pbr.baseColorFactor.size() == 4)
@@ -308,6 +322,15 @@ ModelMesh ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh,
   }
   if (data->indices.size() % 3 != 0)
     throw LoadError{"mesh \"" + mesh.name + "\" is not made of whole triangles"};
+  // Merged into one mesh, primitives of different plain colours (a ball's
+  // panels) keep them as vertex colours.
+  const bool mixed = std::any_of(parts.begin(), parts.end(), [&](const Part& q) { return q.color != parts[0].color; });
+  if (mixed && data->colors.empty()) {
+    data->colors.resize(data->positions.size(), glm::vec4(1.0f));
+    for (const Part& q : parts)
+      for (std::size_t i = q.begin; i < q.end; ++i) data->colors[i] = q.color;
+    out.baseColor = glm::vec4(1.0f);
+  }
   out.mesh = data;
   return out;
 }
@@ -374,6 +397,7 @@ ModelDataPtr LoadModelFile(const std::string& file, std::string* error) {
     }
     for (const tinygltf::Animation& animation : model.animations)
       out->clips.push_back(ReadClip(model, animation, firstSkinBones));
+    ConvertModelToEngineFrame(*out);
     return out;
   } catch (const LoadError& e) {
     return fail(e.why);

@@ -13,6 +13,10 @@ void Ball_texture_generator::Start() {
   chosenStyle = engine::Random::Range(0, kStyles);
   if (!BallRender) return;
   const auto index = static_cast<std::size_t>(chosenStyle);
+  if (index < BallMeshes.size()) {
+    BallRender->SetMesh(BallMeshes[index]);
+    return;
+  }
   if (index >= BallTexture.size() || !BallTexture[index]) {
     engine::Log::Warn("ball look {} has no texture; the ball keeps its own", chosenStyle);
     return;

@@ -1,6 +1,7 @@
 #pragma once
 // Gives the ball one of its three looks at random, once, before its first
 // frame.
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,6 +20,8 @@ class Ball_texture_generator : public engine::Component {
 
   engine::Ref<engine::MeshRenderer> BallRender;
   std::vector<engine::TexturePtr> BallTexture;  // three expected
+  // Or three models, one a look, when the looks differ in shape rather than picture.
+  std::vector<std::string> BallMeshes;
   int chosenStyle = -1;                         // the look drawn, -1 before Start
 
   void Start() override;

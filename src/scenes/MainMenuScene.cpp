@@ -224,7 +224,8 @@ void BuildMainMenuScene(engine::Scene&) {
   GameObject* cameraObject = root("Main Camera");
   cameraObject->SetTag(engine::Camera::kMainCameraTag);
   cameraObject->transform().SetPosition({0.0f, 14.0f, SpawnPlayer::kMenuZ - 45.0f});
-  cameraObject->transform().LookAt({0.0f, 10.0f, SpawnPlayer::kMenuZ});
+  // Aimed below her, so she stands in the free band between the top bar and the buttons.
+  cameraObject->transform().LookAt({0.0f, -6.0f, SpawnPlayer::kMenuZ});
   cameraObject->AddComponent<engine::Camera>();
   root("TextureSystem")->AddComponent<TextureSystem>();
   GameObject* spawnObject = root("SpawnPlayer");

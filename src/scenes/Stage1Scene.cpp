@@ -185,6 +185,7 @@ void BuildStage1(engine::Scene&) {
   ball->AddComponent<engine::SphereCollider>()->SetRadius(Court::kBallRadius);
   ball->AddComponent<engine::MeshRenderer>()->SetMesh("ball");
   ball->AddComponent<engine::TrailRenderer>();
+  if (engine::Screen::presented()) DressBall(ball);
   GameObject* meter = Child(ball, "PowerMeter");
   auto* meterSlider = meter->AddComponent<engine::Slider>();
   meterSlider->minValue = 0.0f;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "match/Ball_texture_generator.h"
 #include "shell/Floor_generator.h"
 
 namespace game {
@@ -17,6 +18,10 @@ using engine::MeshBuilder;
 namespace A = ArenaSize;
 
 const glm::vec4 kWhite(1.0f);
+const char* const kBallModels[] = {"models/ball_classic.glb", "models/ball_tricolour.glb", "models/ball_bands.glb"};
+// A real ball is a few pixels across from the end line on a phone.
+constexpr float kBallLookScale = 2.5f;
+constexpr float kBallShadowRadius = 2.5f;
 const glm::vec4 kNetDark(0.08f, 0.08f, 0.1f, 0.55f);
 const glm::vec4 kPadBlue(0.12f, 0.3f, 0.62f, 1.0f);
 const glm::vec4 kAntennaRed(0.85f, 0.1f, 0.12f, 1.0f);
@@ -161,10 +166,27 @@ engine::MeshDataPtr Stands() {
 
 }  // namespace
 
+GameObject* DressBall(GameObject* ball) {
+  if (!ball) return nullptr;
+  if (auto* own = ball->GetComponent<engine::MeshRenderer>()) own->SetEnabled(false);
+  GameObject* look = Child(ball, "BallLook");
+  look->SetLayer(ball->layer());
+  look->transform().SetLocalScale(glm::vec3(kBallLookScale));
+  auto* r = look->AddComponent<engine::MeshRenderer>();
+  r->SetMesh(kBallModels[0]);
+  r->SetBlobShadowRadius(kBallShadowRadius);
+  auto* looks = look->AddComponent<Ball_texture_generator>();
+  looks->BallMeshes.assign(std::begin(kBallModels), std::end(kBallModels));
+  return look;
+}
+
 ArenaParts BuildArena(GameObject* floorObject, GameObject* netObject, GameObject* stadium) {
   ArenaParts parts;
   // The floor object is a deep box whose centre sits below the surface; its
   // looks hang from a child at the surface.
+  // The colliders' own placeholder renderers give way to the looks.
+  for (GameObject* o : {floorObject, netObject})
+    if (auto* placeholder = o ? o->GetComponent<engine::MeshRenderer>() : nullptr) placeholder->SetEnabled(false);
   GameObject* surface = Child(nullptr, "FloorLook");
   if (floorObject) surface->transform().SetParent(&floorObject->transform(), false);
   surface->transform().SetPosition({0.0f, 0.0f, 0.0f});

@@ -31,6 +31,11 @@ struct ArenaParts {
   Floor_generator* floorColors = nullptr;
 };
 
+// The ball as players see it: one of the three ball models, drawn larger
+// than life so it reads on a phone, with a shadow under it. The ball's own
+// collider is untouched.
+engine::GameObject* DressBall(engine::GameObject* ball);
+
 // Dresses the three scene objects the match already has.
 ArenaParts BuildArena(engine::GameObject* floorObject, engine::GameObject* netObject,
                       engine::GameObject* stadium);

@@ -41,6 +41,21 @@ class TemporaryDataFolder {
 
 }  // namespace
 
+SimulationDriver* AddMatchDriver(const SimulationOptions& options) {
+  engine::GameObject* driverObject = engine::GameObject::Create("SimulationDriver");
+  auto* driver = driverObject->AddComponent<SimulationDriver>(options);
+  engine::World::Current().scenes().DontDestroyOnLoad(driverObject);
+  return driver;
+}
+
+std::string FinishedMatchReport(const SimulationDriver& driver) {
+  if (driver.phase() != SimulationDriver::Phase::Finished || !Stage1Handles::Instance ||
+      !Stage1Handles::Instance->score || !Stage1Handles::Instance->stats)
+    return {};
+  return MatchReport(*Stage1Handles::Instance->score, *Stage1Handles::Instance->stats) +
+         RallyLengthLines(driver.tally());
+}
+
 SimulationResult RunSimulation(const SimulationOptions& options) {
   SimulationResult result;
   std::optional<TemporaryDataFolder> temporary;
@@ -67,9 +82,7 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
       engine::DataFolder::SetPersistentDataPath(previousDataDir);
       return result;
     }
-    engine::GameObject* driverObject = engine::GameObject::Create("SimulationDriver");
-    auto* driver = driverObject->AddComponent<SimulationDriver>(options);
-    app.world().scenes().DontDestroyOnLoad(driverObject);
+    SimulationDriver* driver = AddMatchDriver(options);
     app.Run();
     result.frames = app.framesRun();
     result.gameSeconds = engine::Time::time;

@@ -59,4 +59,12 @@ struct SimulationResult {
 
 SimulationResult RunSimulation(const SimulationOptions& options);
 
+class SimulationDriver;
+// The part of the simulation that plays the person's buttons, put into a
+// game already booted: the simulation's own run, or a match watched in the
+// window. It lives across scene loads.
+SimulationDriver* AddMatchDriver(const SimulationOptions& options);
+// The printed result of the match the driver saw to its end; empty before.
+std::string FinishedMatchReport(const SimulationDriver& driver);
+
 }  // namespace game

@@ -17,7 +17,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/platform/Screen.h"
 #include "team/ActionBase.h"
+#include "team/PlayerLook.h"
 
 namespace game {
 
@@ -243,6 +245,12 @@ GameObject* PlayerTemplate(const glm::vec3& position, const glm::quat& rotation,
   GameObject* powerText = Child(powerCanvas, "PowerText", glm::vec3(0.0f));
   powerText->AddComponent<engine::Text>()->SetFontSize(20);
   action->powerCanvas = powerCanvas;
+
+  // Only a run that shows its frames carries the posed model.
+  if (engine::Screen::presented()) {
+    std::string error;
+    if (!DressPlayerModel(root, animator, &error)) engine::Log::Error("player model: {}", error);
+  }
 
   root->SetActive(true);
   return root;

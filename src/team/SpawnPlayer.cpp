@@ -12,6 +12,7 @@
 #include "match/GameTags.h"
 #include "save/SaveManager.h"
 #include "team/ActionBase.h"
+#include "team/PlayerLook.h"
 #include "team/PlayerTemplate.h"
 #include "team/RoleColors.h"
 #include "team/TextureSystem.h"
@@ -264,6 +265,7 @@ void SpawnPlayer::SethairStyle(engine::GameObject* p, int id) {
   if (record->hairStyle >= 0 && record->hairStyle < static_cast<int>(meshes.size()))
     renderer->SetMesh(meshes[static_cast<std::size_t>(record->hairStyle)]);
   renderer->material()->SetColor(ToVec(record->hairColor));
+  SetPlayerHair(p, record->hairStyle);
 }
 
 }  // namespace game

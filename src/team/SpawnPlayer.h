@@ -29,7 +29,9 @@ class SpawnPlayer : public engine::Component {
  public:
   // Local scale of a libero's "character" model; the model is built at scale 10,
   // so she is drawn a little smaller.
-  static constexpr float kLiberoScale = 9.35f;
+  // The template's body is at scale 1 where the design's was at 10, so the
+  // libero's 9.35 is kept as a share of it.
+  static constexpr float kLiberoScale = 0.935f;
   // Opening line-up: two files along the court's long axis at x = 0.
   static constexpr float kLineUpFirstZ = 10.0f;
   static constexpr float kLineUpSpacing = 6.0f;

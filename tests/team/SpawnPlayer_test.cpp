@@ -189,7 +189,7 @@ TEST_F(SpawnPlayerTest, EachPlayerCarriesLineUpNumberRoleAndLabels) {
     EXPECT_EQ(typeText->text(), SpawnPlayer::RolePos_Identity(move->role));
     EXPECT_EQ(typeText->color(), RoleColor(move->role));
     const float scale = body->transform().Find(PlayerParts::kCharacter)->localScale().x;
-    EXPECT_FLOAT_EQ(scale, move->role == RolePos::L ? 9.35f : 1.0f);
+    EXPECT_FLOAT_EQ(scale, move->role == RolePos::L ? SpawnPlayer::kLiberoScale : 1.0f);
     EXPECT_EQ(move->starPlayerIcon->activeSelf(), id == 41);
   }
   EXPECT_EQ(SpawnPlayer::RolePos_Identity(RolePos::M), "MB");

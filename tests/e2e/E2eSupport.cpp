@@ -1,0 +1,77 @@
+#include "e2e/E2eSupport.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/Assets.h"
+
+namespace e2e {
+
+std::string Run::Log() const {
+  std::ifstream in(dataDir / "quenza.log");
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+Run Quenza(const std::string& args, const std::string& name) {
+  Run run;
+  run.dataDir = std::filesystem::temp_directory_path() /
+                ("quenza-e2e-" + name + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(run.dataDir);
+  std::filesystem::create_directories(run.dataDir);
+  const std::string command = std::string(QUENZA_BINARY) + " " + args + " --data-dir " + run.dataDir.string() +
+                              " 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer{};
+  std::size_t n = 0;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
+  const int raw = ::pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+glm::u8vec4 Picture::At(int x, int y) const {
+  const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+  return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+}
+
+std::optional<Picture> LoadPng(const std::filesystem::path& file) {
+  std::string error;
+  engine::TexturePtr t = engine::LoadTextureFile(file.string(), &error);
+  if (!t || !t->hasPixels()) return std::nullopt;
+  Picture p;
+  p.width = t->width();
+  p.height = t->height();
+  p.rgba = t->pixels();
+  return p;
+}
+
+std::vector<float> LogNumbers(const std::string& log, const std::string& key) {
+  const std::size_t at = log.rfind(key);
+  std::vector<float> out;
+  if (at == std::string::npos) return out;
+  const std::size_t end = log.find('\n', at);
+  std::string line = log.substr(at + key.size(), end == std::string::npos ? std::string::npos : end - at - key.size());
+  for (char& c : line)
+    if (c == '(' || c == ')' || c == ',') c = ' ';
+  std::istringstream in(line);
+  std::string word;
+  while (in >> word) {
+    try {
+      std::size_t used = 0;
+      const float v = std::stof(word, &used);
+      if (used == word.size()) out.push_back(v);
+    } catch (const std::exception&) {
+    }
+  }
+  return out;
+}
+
+}  // namespace e2e

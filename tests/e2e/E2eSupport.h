@@ -1,0 +1,35 @@
+#pragma once
+// Runs the real program and reads what it left: its exit status, its output,
+// the pictures it wrote and the lines of its log.
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct Run {
+  int status = -1;
+  std::string output;  // standard output and error together
+  std::filesystem::path dataDir;
+  std::string Log() const;
+};
+
+// Runs quenza with `args` (the data folder is added), in a fresh folder.
+Run Quenza(const std::string& args, const std::string& name);
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;  // top row first
+  glm::u8vec4 At(int x, int y) const;
+  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+};
+std::optional<Picture> LoadPng(const std::filesystem::path& file);
+
+// The numbers after `key` in the log's last line holding it: "key (1.0, 2.0, 3.0)" -> {1, 2, 3}.
+std::vector<float> LogNumbers(const std::string& log, const std::string& key);
+
+}  // namespace e2e
