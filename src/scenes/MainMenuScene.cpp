@@ -223,9 +223,9 @@ void BuildMainMenuScene(engine::Scene&) {
   // The user's team stands before the menu camera.
   GameObject* cameraObject = root("Main Camera");
   cameraObject->SetTag(engine::Camera::kMainCameraTag);
-  cameraObject->transform().SetPosition({0.0f, 14.0f, SpawnPlayer::kMenuZ - 45.0f});
+  cameraObject->transform().SetPosition({0.0f, 10.0f, SpawnPlayer::kMenuZ - 63.0f});
   // Aimed below her, so she stands in the free band between the top bar and the buttons.
-  cameraObject->transform().LookAt({0.0f, -6.0f, SpawnPlayer::kMenuZ});
+  cameraObject->transform().LookAt({0.0f, -12.0f, SpawnPlayer::kMenuZ});
   cameraObject->AddComponent<engine::Camera>();
   root("TextureSystem")->AddComponent<TextureSystem>();
   GameObject* spawnObject = root("SpawnPlayer");
