@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "scenes/SceneNames.h"
+#include "scenes/StartupScene.h"
 #include "shell/CloudSave.h"
 #include "shell/ResetMainMenu.h"
 #include "shell/SoundMger.h"
@@ -63,6 +64,7 @@ TEST(ResetMainMenuTest, EachSceneStartsItsMusic) {
   engine::GameObject* sound = engine::GameObject::Create("Sound");
   auto* mger = sound->AddComponent<SoundMger>();
   mger->background_music = {"menu", "match", "reward"};
+  BuildSceneCover();
   engine::GameObject::Create("ResetMainMenu")->AddComponent<ResetMainMenu>();
   struct Case {
     const char* scene;
