@@ -20,8 +20,9 @@ DevelopmentOptions::DevelopmentOptions() = default;
 DevelopmentOptions::~DevelopmentOptions() = default;
 
 void DevelopmentOptions::AddTo(CLI::App& cli) {
-  cli.add_option("--scene", scene_,
-                 "Open a scene directly over the base scene, for development: \"sceneMainMenu\" or \"Stage 1\"");
+  cli.add_option(
+      "--scene", scene_,
+      "Open a scene directly over the base scene, for development: \"sceneMainMenu\" or \"Stage 1\"");
 }
 
 void DevelopmentOptions::ApplyTo(game::BootOptions& boot) const { boot.startScene = scene_; }
@@ -34,7 +35,8 @@ void AddTapRouter(engine::Application& app) {
 }
 }  // namespace
 
-bool DevelopmentOptions::StartHeadless(engine::Application& app, const std::string& scriptFile, std::string* error) {
+bool DevelopmentOptions::StartHeadless(engine::Application& app, const std::string& scriptFile,
+                                       std::string* error) {
   if (scriptFile.empty()) return true;
   auto script = std::make_unique<engine::ScriptedInput>();
   std::string why;

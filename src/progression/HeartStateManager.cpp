@@ -1,13 +1,13 @@
 #include "progression/HeartStateManager.h"
 
+#include <ctime>
+
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "save/SaveManager.h"
 #include "save/SaveTime.h"
-
-#include <ctime>
 
 namespace game {
 namespace {

@@ -48,13 +48,15 @@ void Bind(engine::Button* button, T* target, void (T::*action)()) {
 
 // The top bar: hearts on the left, the game's name, points on the right.
 void BuildTopBar(GameObject* container, MainMenuHandles& h) {
-  GameObject* bar = Panel("TopBar", &container->transform(), {0.0f, -60.0f}, {0.0f, 100.0f},
-                          {{0.0f, 1.0f}, {1.0f, 1.0f}});
+  GameObject* bar =
+      Panel("TopBar", &container->transform(), {0.0f, -60.0f}, {0.0f, 100.0f}, {{0.0f, 1.0f}, {1.0f, 1.0f}});
   bar->GetComponent<engine::Image>()->cornerRadius = 0.0f;
 
-  GameObject* hearts = Box("Hearts", &bar->transform(), {110.0f, 0.0f}, {180.0f, 60.0f}, {{0.0f, 0.5f}, {0.0f, 0.5f}});
+  GameObject* hearts =
+      Box("Hearts", &bar->transform(), {110.0f, 0.0f}, {180.0f, 60.0f}, {{0.0f, 0.5f}, {0.0f, 0.5f}});
   for (int i = 0; i < 3; ++i) {
-    GameObject* slot = Box("Heart" + std::to_string(i), &hearts->transform(), {-56.0f + 56.0f * i, 0.0f}, {52.0f, 52.0f});
+    GameObject* slot =
+        Box("Heart" + std::to_string(i), &hearts->transform(), {-56.0f + 56.0f * i, 0.0f}, {52.0f, 52.0f});
     // The picture slot stays clear until a heart picture exists; the glyph is the heart.
     auto* picture = slot->AddComponent<engine::Image>();
     picture->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
@@ -73,7 +75,8 @@ void BuildTopBar(GameObject* container, MainMenuHandles& h) {
 
   Label("Title", &bar->transform(), {0.0f, 0.0f}, {320.0f, 80.0f}, "QUENZA VOLLEYBALL", 34);
 
-  GameObject* points = Box("Points", &bar->transform(), {-110.0f, 0.0f}, {190.0f, 90.0f}, {{1.0f, 0.5f}, {1.0f, 0.5f}});
+  GameObject* points =
+      Box("Points", &bar->transform(), {-110.0f, 0.0f}, {190.0f, 90.0f}, {{1.0f, 0.5f}, {1.0f, 0.5f}});
   Label("Caption", &points->transform(), {0.0f, 22.0f}, {190.0f, 40.0f}, "POINTS", 28);
   auto* pointsManager = points->AddComponent<Points_Manager>();
   pointsManager->current_Point_Text.emplace_back(
@@ -86,8 +89,10 @@ void BuildHeartRequest(GameObject* container, MainMenu& menu, MainMenuHandles& h
   GameObject* request = Panel("RequestHeartPanel", &container->transform(), {0.0f, 0.0f}, {620.0f, 380.0f});
   request->GetComponent<engine::Image>()->SetColor({0.06f, 0.08f, 0.14f, 0.96f});
   Label("Text", &request->transform(), {0.0f, 100.0f}, {560.0f, 120.0f}, "Watch a video for a heart", 34);
-  h.heartVideo = MakeButton("WatchButton", &request->transform(), {0.0f, -30.0f}, "WATCH VIDEO", {{320.0f, 96.0f}});
-  h.heartClose = MakeButton("CloseButton", &request->transform(), {0.0f, -136.0f}, "CLOSE", {{320.0f, 96.0f}});
+  h.heartVideo =
+      MakeButton("WatchButton", &request->transform(), {0.0f, -30.0f}, "WATCH VIDEO", {{320.0f, 96.0f}});
+  h.heartClose =
+      MakeButton("CloseButton", &request->transform(), {0.0f, -136.0f}, "CLOSE", {{320.0f, 96.0f}});
   Bind(h.heartVideo, &menu, &MainMenu::OnRewardGameByVideoClick);
   engine::Ref<GameObject> r(request);
   OnClick(h.heartClose, [r] {
@@ -151,15 +156,16 @@ void BuildMainButtons(GameObject* panel, MainMenu& menu, MainMenuHandles& h) {
 }
 
 void BuildContacts(GameObject* panel, MainMenuHandles& h) {
-  GameObject* row = Box("Contact_Click", &panel->transform(), {0.0f, 60.0f}, {680.0f, 96.0f}, Anchor::Bottom());
+  GameObject* row =
+      Box("Contact_Click", &panel->transform(), {0.0f, 60.0f}, {680.0f, 96.0f}, Anchor::Bottom());
   auto* contacts = row->AddComponent<Contact_Click>();
   h.contacts = contacts;
   const char* captions[] = {"E-MAIL", "SUPPORT", "SOCIAL", "VIDEOS"};
   void (Contact_Click::*actions[])() = {&Contact_Click::Mail_OnClick, &Contact_Click::Supporter_OnClick,
-                                         &Contact_Click::Social_OnClick, &Contact_Click::Videos_OnClick};
+                                        &Contact_Click::Social_OnClick, &Contact_Click::Videos_OnClick};
   for (int i = 0; i < 4; ++i) {
-    h.contactButtons[static_cast<std::size_t>(i)] =
-        MakeButton(captions[i], &row->transform(), {-255.0f + 170.0f * i, 0.0f}, captions[i], {{160.0f, 96.0f}});
+    h.contactButtons[static_cast<std::size_t>(i)] = MakeButton(
+        captions[i], &row->transform(), {-255.0f + 170.0f * i, 0.0f}, captions[i], {{160.0f, 96.0f}});
     Bind(h.contactButtons[static_cast<std::size_t>(i)], contacts, actions[i]);
   }
 
@@ -167,7 +173,8 @@ void BuildContacts(GameObject* panel, MainMenuHandles& h) {
                           {{1.0f, 1.0f}, {1.0f, 1.0f}});
   auto* show = promo->AddComponent<ShowNewGame>();
   h.newGame = show;
-  h.newGameButton = MakeButton("NewGameIcon", &promo->transform(), {0.0f, 0.0f}, "NEW GAME!", {{200.0f, 96.0f}});
+  h.newGameButton =
+      MakeButton("NewGameIcon", &promo->transform(), {0.0f, 0.0f}, "NEW GAME!", {{200.0f, 96.0f}});
   show->NewGameIcon = h.newGameButton->gameObject()->AddComponent<engine::CanvasGroup>();
   h.newGameButton->gameObject()->SetActive(false);
   Bind(h.newGameButton, show, &ShowNewGame::Click);
@@ -194,7 +201,8 @@ void BuildLoadingPage(GameObject* canvas, MainMenuHandles& h) {
   loading->LoadingPage = page;
 
   // Over the title in the top bar, clear of the buttons in either orientation.
-  GameObject* board = Panel("info_board", &canvas->transform(), {0.0f, -60.0f}, {340.0f, 84.0f}, Anchor::Top());
+  GameObject* board =
+      Panel("info_board", &canvas->transform(), {0.0f, -60.0f}, {340.0f, 84.0f}, Anchor::Top());
   board->GetComponent<engine::Image>()->SetColor({0.11f, 0.14f, 0.24f, 0.98f});
   loading->debugText = Label("debugText", &board->transform(), {0.0f, 0.0f}, {320.0f, 76.0f}, "", 28);
   loading->info_board = board;

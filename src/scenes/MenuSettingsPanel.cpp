@@ -32,8 +32,8 @@ engine::Text* RowLabel(engine::Transform* parent, float y, const std::string& te
 
 // One row of choices, each a toggle of one group.
 template <typename T, std::size_t N>
-void ChoiceRow(GameObject* panel, float y, const char* title, const int (&values)[N], const char* const (&names)[N],
-               float width, std::array<engine::Toggle*, N>& out) {
+void ChoiceRow(GameObject* panel, float y, const char* title, const int (&values)[N],
+               const char* const (&names)[N], float width, std::array<engine::Toggle*, N>& out) {
   GameObject* row = Box(title, &panel->transform(), {0.0f, y}, {680.0f, 96.0f});
   RowLabel(&row->transform(), 0.0f, title);
   auto* group = row->AddComponent<engine::ToggleGroup>();
@@ -41,23 +41,28 @@ void ChoiceRow(GameObject* panel, float y, const char* title, const int (&values
   const float first = kLabelX + kLabelSize.x * 0.5f + 10.0f + width * 0.5f;
   for (std::size_t i = 0; i < N; ++i) {
     engine::Text* caption = nullptr;
-    engine::Toggle* toggle = MakeToggle(std::string(title) + "_" + std::to_string(values[i]), &row->transform(),
-                                        {first + step * static_cast<float>(i), 0.0f}, {width, 96.0f}, &caption);
+    engine::Toggle* toggle =
+        MakeToggle(std::string(title) + "_" + std::to_string(values[i]), &row->transform(),
+                   {first + step * static_cast<float>(i), 0.0f}, {width, 96.0f}, &caption);
     group->Register(toggle);
     auto* choice = toggle->gameObject()->AddComponent<T>();
     choice->m_Toggle = toggle;
-    if constexpr (std::is_same_v<T, Toggle_GamePointSelection>) choice->GamePoints = values[i];
-    else choice->Difficulty_Level = values[i];
+    if constexpr (std::is_same_v<T, Toggle_GamePointSelection>)
+      choice->GamePoints = values[i];
+    else
+      choice->Difficulty_Level = values[i];
     // The points show their number; the levels their name.
-    if (names[i]) caption->SetText(names[i]);
-    else choice->label = caption;
+    if (names[i])
+      caption->SetText(names[i]);
+    else
+      choice->label = caption;
     out[i] = toggle;
   }
 }
 
 // MUSIC  [-] [=====    ] [+] [OFF]
-void LevelRow(GameObject* panel, float y, const char* title, SetAudioLevels& audio, bool music, engine::Slider*& bar,
-              engine::Button*& down, engine::Button*& up, engine::Button*& off) {
+void LevelRow(GameObject* panel, float y, const char* title, SetAudioLevels& audio, bool music,
+              engine::Slider*& bar, engine::Button*& down, engine::Button*& up, engine::Button*& off) {
   GameObject* row = Box(title, &panel->transform(), {0.0f, y}, {680.0f, 96.0f});
   RowLabel(&row->transform(), 0.0f, title);
   down = MakeButton("Down", &row->transform(), {-130.0f, 0.0f}, "-", {{96.0f, 96.0f}});
@@ -124,11 +129,12 @@ GameObject* BuildSettingsPanel(engine::Transform* parent, MainMenu& menu, MainMe
   shade->cornerRadius = 0.0f;
   GameObject* dialog = Panel("Dialog", &confirm->transform(), {0.0f, 0.0f}, {640.0f, 360.0f});
   dialog->GetComponent<engine::Image>()->SetColor({0.20f, 0.09f, 0.10f, 0.98f});
-  Label("Question", &dialog->transform(), {0.0f, 80.0f}, {580.0f, 140.0f},
-        "Reset all progress and settings?", 34);
+  Label("Question", &dialog->transform(), {0.0f, 80.0f}, {580.0f, 140.0f}, "Reset all progress and settings?",
+        34);
   h.resetConfirm = MakeButton("ConfirmReset", &dialog->transform(), {-150.0f, -100.0f}, "RESET",
                               {{240.0f, 96.0f}, {}, false, true});
-  h.resetCancel = MakeButton("CancelReset", &dialog->transform(), {150.0f, -100.0f}, "CANCEL", {{240.0f, 96.0f}});
+  h.resetCancel =
+      MakeButton("CancelReset", &dialog->transform(), {150.0f, -100.0f}, "CANCEL", {{240.0f, 96.0f}});
   confirm->SetActive(false);
   engine::Ref<GameObject> confirmRef(confirm);
   OnClick(h.reset, [confirmRef] {

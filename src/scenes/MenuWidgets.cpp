@@ -24,7 +24,8 @@ class ToggleLook : public engine::Component {
   engine::Ref<engine::Toggle> toggle;
   engine::Ref<engine::Button> button;
   void OnEnable() override {
-    if (toggle && !changed_.Active()) changed_ = toggle->onValueChanged.Subscribe([this](bool) { Refresh(); });
+    if (toggle && !changed_.Active())
+      changed_ = toggle->onValueChanged.Subscribe([this](bool) { Refresh(); });
     Refresh();
   }
   void Start() override { Refresh(); }
@@ -39,8 +40,8 @@ class ToggleLook : public engine::Component {
 
 }  // namespace
 
-engine::GameObject* Box(const std::string& name, engine::Transform* parent, glm::vec2 position, glm::vec2 size,
-                        Anchor anchor) {
+engine::GameObject* Box(const std::string& name, engine::Transform* parent, glm::vec2 position,
+                        glm::vec2 size, Anchor anchor) {
   engine::GameObject* go = engine::GameObject::Create(name, parent);
   auto* rect = go->AddComponent<engine::RectTransform>();
   rect->anchorMin = anchor.min;
@@ -55,8 +56,8 @@ engine::GameObject* FullScreen(const std::string& name, engine::Transform* paren
   return Box(name, parent, {0.0f, 0.0f}, {0.0f, 0.0f}, Anchor::Stretch());
 }
 
-engine::GameObject* Panel(const std::string& name, engine::Transform* parent, glm::vec2 position, glm::vec2 size,
-                          Anchor anchor) {
+engine::GameObject* Panel(const std::string& name, engine::Transform* parent, glm::vec2 position,
+                          glm::vec2 size, Anchor anchor) {
   engine::GameObject* go = Box(name, parent, position, size, anchor);
   go->AddComponent<engine::Image>();
   return go;
@@ -84,9 +85,9 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, g
     button->colors.pressed = engine::ui_style::kWarning * glm::vec4(0.7f, 0.7f, 0.7f, 1.0f);
   }
   if (options.badge) {
-    engine::GameObject* badge = Box("NewBadge", &go->transform(), {options.size.x * 0.5f - 14.0f,
-                                                                    options.size.y * 0.5f - 14.0f},
-                                    {28.0f, 28.0f});
+    engine::GameObject* badge =
+        Box("NewBadge", &go->transform(), {options.size.x * 0.5f - 14.0f, options.size.y * 0.5f - 14.0f},
+            {28.0f, 28.0f});
     auto* dot = badge->AddComponent<engine::Image>();
     dot->SetColor(kBadge);
     dot->cornerRadius = 14.0f;
@@ -117,7 +118,11 @@ engine::Toggle* MakeToggle(const std::string& name, engine::Transform* parent, g
   OnClick(button, [ref] {
     if (engine::Toggle* t = ref.Get(); t && t->interactable) t->SetIsOn(true);
   });
-  if (label) *label = go->transform().GetChild(go->transform().childCount() - 1)->gameObject()->GetComponent<engine::Text>();
+  if (label)
+    *label = go->transform()
+                 .GetChild(go->transform().childCount() - 1)
+                 ->gameObject()
+                 ->GetComponent<engine::Text>();
   return toggle;
 }
 

@@ -26,20 +26,20 @@ struct Anchor {
   static Anchor Stretch() { return {{0.0f, 0.0f}, {1.0f, 1.0f}}; }
 };
 
-engine::GameObject* Box(const std::string& name, engine::Transform* parent, glm::vec2 position, glm::vec2 size,
-                        Anchor anchor = {});
+engine::GameObject* Box(const std::string& name, engine::Transform* parent, glm::vec2 position,
+                        glm::vec2 size, Anchor anchor = {});
 // A full-screen object (the size of its parent).
 engine::GameObject* FullScreen(const std::string& name, engine::Transform* parent);
 // The dark rounded backing.
-engine::GameObject* Panel(const std::string& name, engine::Transform* parent, glm::vec2 position, glm::vec2 size,
-                          Anchor anchor = {});
+engine::GameObject* Panel(const std::string& name, engine::Transform* parent, glm::vec2 position,
+                          glm::vec2 size, Anchor anchor = {});
 engine::Text* Label(const std::string& name, engine::Transform* parent, glm::vec2 position, glm::vec2 size,
                     const std::string& text, int fontSize = 32, Anchor anchor = {});
 
 struct ButtonOptions {
   glm::vec2 size{300.0f, 96.0f};
   Anchor anchor{};
-  bool badge = false;  // a new-content mark as the first child
+  bool badge = false;    // a new-content mark as the first child
   bool warning = false;  // the warning colour, for what cannot be undone
 };
 // A button whose caption is its last child; the badge, when asked, its first.

@@ -69,30 +69,36 @@ SceneMager* BuildSceneCover() {
   seam->cornerRadius = 0.0f;
   manager->ball_Loading = ball;
 
-  engine::Slider* bar = MakeLevelBar("LoadingBar", &cover->transform(), {0.0f, -80.0f}, {480.0f, 24.0f}, 0.0f, 1.0f);
+  engine::Slider* bar =
+      MakeLevelBar("LoadingBar", &cover->transform(), {0.0f, -80.0f}, {480.0f, 24.0f}, 0.0f, 1.0f);
   bar->gameObject()->SetActive(false);
   manager->slider = bar;
 
-  manager->progressText = Label("progressText", &cover->transform(), {0.0f, -160.0f}, {640.0f, 60.0f}, "", 32);
-  manager->Match_Heading = Label("Match_Heading", &root->transform(), {0.0f, -120.0f}, {640.0f, 60.0f}, "", 40,
-                                 Anchor::Top());
+  manager->progressText =
+      Label("progressText", &cover->transform(), {0.0f, -160.0f}, {640.0f, 60.0f}, "", 32);
+  manager->Match_Heading =
+      Label("Match_Heading", &root->transform(), {0.0f, -120.0f}, {640.0f, 60.0f}, "", 40, Anchor::Top());
 
   // The mode-logo animation: coloured lines sweep with the mode's logo.
   GameObject* fade = Box("Fade_Anim", &root->transform(), {0.0f, 0.0f}, {720.0f, 300.0f});
   auto* anim = fade->AddComponent<engine::Animation>();
-  anim->AddClip(engine::AnimationClip{"FadeAnim", 1.6f, false,
+  anim->AddClip(engine::AnimationClip{"FadeAnim",
+                                      1.6f,
+                                      false,
                                       {{0.0f, glm::vec3(0.2f, 1.0f, 1.0f), 0.0f},
                                        {0.3f, glm::vec3(1.0f), 1.0f},
                                        {1.3f, glm::vec3(1.0f), 1.0f},
                                        {1.6f, glm::vec3(1.4f, 1.0f, 1.0f), 0.0f}}});
   for (int i = 0; i < 4; ++i) {
-    auto* line = Box("Line" + std::to_string(i), &fade->transform(), {0.0f, -90.0f + 60.0f * i}, {720.0f, 30.0f})
-                     ->AddComponent<engine::Image>();
+    auto* line =
+        Box("Line" + std::to_string(i), &fade->transform(), {0.0f, -90.0f + 60.0f * i}, {720.0f, 30.0f})
+            ->AddComponent<engine::Image>();
     line->cornerRadius = 0.0f;
     line->raycastTarget = false;
     manager->FadeLines.emplace_back(line);
   }
-  auto* logo = Box("FadeLogo", &fade->transform(), {0.0f, 0.0f}, {220.0f, 220.0f})->AddComponent<engine::Image>();
+  auto* logo =
+      Box("FadeLogo", &fade->transform(), {0.0f, 0.0f}, {220.0f, 220.0f})->AddComponent<engine::Image>();
   logo->raycastTarget = false;
   manager->FadeLogo = logo;
   manager->Fade_Anim = fade;
@@ -104,8 +110,10 @@ SceneMager* BuildSceneCover() {
   manager->League_Logo = "ui/logo_league";
   manager->palettes[SceneMager::kLeague] = {{0.10f, 0.62f, 0.98f, 1}, {0.05f, 0.35f, 0.75f, 1}, {1, 1, 1, 1}};
   manager->palettes[SceneMager::kCup] = {{0.98f, 0.78f, 0.16f, 1}, {0.90f, 0.55f, 0.10f, 1}, {1, 1, 1, 1}};
-  manager->palettes[SceneMager::kFriendly] = {{0.20f, 0.80f, 0.45f, 1}, {0.10f, 0.55f, 0.30f, 1}, {1, 1, 1, 1}};
-  manager->palettes[SceneMager::kChallenge] = {{0.98f, 0.42f, 0.12f, 1}, {0.85f, 0.15f, 0.20f, 1}, {1, 1, 1, 1}};
+  manager->palettes[SceneMager::kFriendly] = {
+      {0.20f, 0.80f, 0.45f, 1}, {0.10f, 0.55f, 0.30f, 1}, {1, 1, 1, 1}};
+  manager->palettes[SceneMager::kChallenge] = {
+      {0.98f, 0.42f, 0.12f, 1}, {0.85f, 0.15f, 0.20f, 1}, {1, 1, 1, 1}};
 
   group->alpha = 0.0f;
   cover->SetActive(false);
@@ -125,7 +133,8 @@ InfoPanelController* BuildInfoPanel(engine::Button** close) {
   dialog->GetComponent<engine::Image>()->SetColor(kDialogColor);
   engine::Text* text = Label("infoText", &dialog->transform(), {0.0f, 40.0f}, {560.0f, 180.0f}, "", 32);
   text->resizeTextForBestFit = false;
-  engine::Button* back = MakeButton("ButtonBack", &dialog->transform(), {0.0f, -100.0f}, "OK", {{220.0f, 96.0f}});
+  engine::Button* back =
+      MakeButton("ButtonBack", &dialog->transform(), {0.0f, -100.0f}, "OK", {{220.0f, 96.0f}});
   auto* info = root->AddComponent<InfoPanelController>();
   info->panel = panel;
   info->infoText = text;
@@ -171,8 +180,8 @@ void BuildStartupScene(engine::Scene&) {
         engine::ui_style::kTitleTextSize + 16);
   Label("Loading", &startup->transform(), {0.0f, -120.0f}, {600.0f, 60.0f}, "Loading...", 32);
   auto* start = startup->AddComponent<preloader>();
-  start->VersionText = Label("VersionText", &startup->transform(), {0.0f, 60.0f}, {300.0f, 50.0f}, "", 28,
-                             Anchor::Bottom());
+  start->VersionText =
+      Label("VersionText", &startup->transform(), {0.0f, 60.0f}, {300.0f, 50.0f}, "", 28, Anchor::Bottom());
   start->firstScene = FirstScene();
   startup->SetActive(true);
 }

@@ -18,8 +18,8 @@ class SpawnPlayer;
 
 class FriendlyMatchStep : public engine::Component {
  public:
-  int teamA = 1;  // side 1
-  int teamB = 2;  // side 2
+  int teamA = 1;              // side 1
+  int teamB = 2;              // side 2
   bool LoadCompleted = true;  // no start under way
   engine::Ref<engine::Text> P1_National;
   engine::Ref<engine::Text> P2_National;

@@ -29,8 +29,9 @@ bool Boot(engine::Application& app, const BootOptions& options, std::string* err
   // Asking for the start-up scene is asking for the normal start.
   const std::string first = options.startScene == SceneNames::kStartup ? std::string() : options.startScene;
   if (!first.empty() && !scenes.IsRegistered(first)) {
-    if (error) *error = "no scene named \"" + first + "\" to open; the scenes are \"" + SceneNames::kPreloadPlayer +
-                        "\", \"" + SceneNames::kMainMenu + "\" and \"" + SceneNames::kStage + "\"";
+    if (error)
+      *error = "no scene named \"" + first + "\" to open; the scenes are \"" + SceneNames::kPreloadPlayer +
+               "\", \"" + SceneNames::kMainMenu + "\" and \"" + SceneNames::kStage + "\"";
     return false;
   }
   SetStartupFirstScene(first);

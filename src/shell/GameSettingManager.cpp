@@ -38,7 +38,8 @@ void GameSettingManager::Start() {
   const GameData* data = Settings();
   if (!data) return;
   if (point_To_Win_Slider)
-    point_To_Win_Slider->SetValueWithoutNotify(static_cast<float>(PointsPerSet::PositionOf(data->TotalGamePoints)));
+    point_To_Win_Slider->SetValueWithoutNotify(
+        static_cast<float>(PointsPerSet::PositionOf(data->TotalGamePoints)));
   if (difficulty_Slider) difficulty_Slider->SetValueWithoutNotify(static_cast<float>(data->Difficulty));
   if (graphic_Slider) graphic_Slider->SetValueWithoutNotify(static_cast<float>(data->graphic_detail));
 }

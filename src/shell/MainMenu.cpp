@@ -54,7 +54,7 @@ void MainMenu::Start() {
 }
 
 std::array<engine::GameObject*, 7> MainMenu::Panels() const {
-  return {MainMenuCanvas.Get(), settingCanvas.Get(), shopCanvas.Get(), DressRoomCanvas.Get(),
+  return {MainMenuCanvas.Get(), settingCanvas.Get(), shopCanvas.Get(),  DressRoomCanvas.Get(),
           levelCanvas.Get(),    TourCanvas.Get(),    LeagueCanvas.Get()};
 }
 

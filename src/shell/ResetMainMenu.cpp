@@ -16,7 +16,8 @@ void PlayMusic(std::size_t index) {
   SoundMger* sound = SoundMger::Ins;
   if (!sound) return;
   // A run without sound has no clip list; the change still runs its fade.
-  sound->PlayBackgroundMusic(index < sound->background_music.size() ? sound->background_music[index] : SoundClip());
+  sound->PlayBackgroundMusic(index < sound->background_music.size() ? sound->background_music[index]
+                                                                    : SoundClip());
 }
 
 }  // namespace

@@ -183,7 +183,8 @@ void SceneMager::LinesColor(const std::vector<glm::vec4>& color) {
   if (color.empty()) return;
   for (auto& line : FadeLines)
     if (engine::Image* image = line.Get())
-      image->SetColor(color[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(color.size())))]);
+      image->SetColor(
+          color[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(color.size())))]);
 }
 
 void SceneMager::Fade_Anim_play() { StartCoroutine(LogoSequence()); }
@@ -194,10 +195,20 @@ engine::Coroutine SceneMager::LogoSequence() {
   const std::string* logo = &Challenge_Logo;
   Palette palette = kChallenge;
   switch (mode) {
-    case GameMode::Friendy: logo = &Friendly_Logo; palette = kFriendly; break;
-    case GameMode::Cup: logo = &Cup_Logo; palette = kCup; break;
-    case GameMode::League: logo = &League_Logo; palette = kLeague; break;
-    default: break;
+    case GameMode::Friendy:
+      logo = &Friendly_Logo;
+      palette = kFriendly;
+      break;
+    case GameMode::Cup:
+      logo = &Cup_Logo;
+      palette = kCup;
+      break;
+    case GameMode::League:
+      logo = &League_Logo;
+      palette = kLeague;
+      break;
+    default:
+      break;
   }
   LinesColor(palettes[palette]);
   if (FadeLogo) FadeLogo->SetSprite(*logo);

@@ -33,7 +33,8 @@ void SetAudioLevels::SetMusicLevel(float musicLvl) {
 void SetAudioLevels::SetSfxLevel(float sfxLevel) {
   const float level = Level(sfxLevel);
   if (SoundMger::Ins)
-    for (const char* name : {"sfxVol", "sfx02Vol", "sfx03Vol"}) SoundMger::Ins->mainMixer.SetFloat(name, level);
+    for (const char* name : {"sfxVol", "sfx02Vol", "sfx03Vol"})
+      SoundMger::Ins->mainMixer.SetFloat(name, level);
   if (GameData* data = Settings()) data->Audio_SFXLevel = level;
   if (SFX_Slider) SFX_Slider->SetValueWithoutNotify(level);
 }

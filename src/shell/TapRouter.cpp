@@ -18,7 +18,8 @@ TapRouter::~TapRouter() = default;
 engine::Button* TapRouter::ButtonAt(glm::vec2 pixels) {
   engine::UiSystem* ui = engine::UiSystem::Instance();
   if (!ui) return nullptr;
-  const glm::vec2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+  const glm::vec2 screen(static_cast<float>(engine::Screen::width()),
+                         static_cast<float>(engine::Screen::height()));
   // The interface counts pixels from the top left.
   engine::GameObject* hit = ui->Raycast({pixels.x, screen.y - pixels.y}, screen);
   for (engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())

@@ -28,8 +28,10 @@ engine::Coroutine preloader::StartUp() {
   scenes->Fade_In_Now();
   if (scenes->progressText) scenes->progressText->SetText("");
   const std::string next = firstScene.empty() ? SceneNames::kMainMenu : firstScene;
-  if (next == SceneNames::kPreloadPlayer) scenes->Load_SingleScene(SceneNames::kPreloadPlayer);
-  else scenes->Load_SingleScene(SceneNames::kPreloadPlayer, next);
+  if (next == SceneNames::kPreloadPlayer)
+    scenes->Load_SingleScene(SceneNames::kPreloadPlayer);
+  else
+    scenes->Load_SingleScene(SceneNames::kPreloadPlayer, next);
 }
 
 }  // namespace game

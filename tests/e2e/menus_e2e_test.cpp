@@ -72,7 +72,8 @@ int RunGame(const std::vector<std::string>& args, const std::string& errFile) {
   std::size_t at = 0;
   for (const std::string& line : lines) {
     const std::size_t found = log.find(line, at);
-    if (found == std::string::npos) return ::testing::AssertionFailure() << "no \"" << line << "\" in order in\n" << log;
+    if (found == std::string::npos)
+      return ::testing::AssertionFailure() << "no \"" << line << "\" in order in\n" << log;
     at = found + line.size();
   }
   return ::testing::AssertionSuccess();
@@ -91,16 +92,17 @@ TEST(MenusE2E, SettingsAreKeptAndAFriendlyMatchIsPausedAndLeft) {
   const std::string data = dir.path() + "/data";
   const std::string scripts = std::string(QUENZA_SOURCE_DIR) + "/tests/e2e/";
   const auto args = [&](const char* script, const char* log) {
-    return std::vector<std::string>{"--headless", "--seconds", std::to_string(kLimitSeconds), "--data-dir", data,
-                                    "--log", dir.path() + "/" + log, "--script", scripts + script};
+    return std::vector<std::string>{"--headless",           "--seconds", std::to_string(kLimitSeconds),
+                                    "--data-dir",           data,        "--log",
+                                    dir.path() + "/" + log, "--script",  scripts + script};
   };
 
   ASSERT_EQ(RunGame(args("menus_settings.script", "first.log"), dir.path() + "/first.err"), 0)
       << ReadText(dir.path() + "/first.err");
   const std::string first = ReadText(dir.path() + "/first.log");
-  EXPECT_TRUE(InOrder(first, {"scene loaded: sceneMainMenu", "tap on SETTING_button", "tap on POINTS_15",
-                              "tap on Down", "tap on Down", "tap on SaveButton", "settings saved",
-                              "tap on QUIT_button"}));
+  EXPECT_TRUE(InOrder(
+      first, {"scene loaded: sceneMainMenu", "tap on SETTING_button", "tap on POINTS_15", "tap on Down",
+              "tap on Down", "tap on SaveButton", "settings saved", "tap on QUIT_button"}));
   EXPECT_LT(FramesRun(first), kLimitSeconds * 60) << "the QUIT button did not end the run";
   const std::string file = data + "/SaveData/GameData/Gamedata_1.quenza";
   const nlohmann::json settings = nlohmann::json::parse(game::SettingsFileFormat::Unwrap(ReadText(file)));
@@ -110,12 +112,12 @@ TEST(MenusE2E, SettingsAreKeptAndAFriendlyMatchIsPausedAndLeft) {
   ASSERT_EQ(RunGame(args("menus_match.script", "second.log"), dir.path() + "/second.err"), 0)
       << ReadText(dir.path() + "/second.err");
   const std::string second = ReadText(dir.path() + "/second.log");
-  EXPECT_TRUE(InOrder(second, {"loaded settings from", "scene loaded: sceneMainMenu",
-                               "settings shown: 15 points per set, difficulty 1, music -20 dB",
-                               "tap on PLAY_button", "tap on FRENDLYMATCH_button", "tap on Play_Button",
-                               "scene loaded: Stage 1", "tap on PauseButton", "pause menu shown, time stopped",
-                               "tap on MenuButton", "back to the menu", "scene loaded: sceneMainMenu",
-                               "tap on QUIT_button"}));
+  EXPECT_TRUE(
+      InOrder(second, {"loaded settings from", "scene loaded: sceneMainMenu",
+                       "settings shown: 15 points per set, difficulty 1, music -20 dB", "tap on PLAY_button",
+                       "tap on FRENDLYMATCH_button", "tap on Play_Button", "scene loaded: Stage 1",
+                       "tap on PauseButton", "pause menu shown, time stopped", "tap on MenuButton",
+                       "back to the menu", "scene loaded: sceneMainMenu", "tap on QUIT_button"}));
   // Back in the menu, time runs again: its loading page closed and let the
   // QUIT tap through before the limit.
   EXPECT_LT(FramesRun(second), kLimitSeconds * 60) << "the menu after the match did not take the QUIT tap";

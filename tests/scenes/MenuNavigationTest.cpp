@@ -80,7 +80,9 @@ TEST_F(MenuNavigation, BadgesMarkNewItemsAndPlayers) {
   GameRun run(dir.path());
   ASSERT_TRUE(run.ReachMenu());
   SaveState& s = SaveManager::Ins->State();
-  const auto badge = [](engine::Button* b) { return b->gameObject()->transform().GetChild(0)->gameObject()->activeSelf(); };
+  const auto badge = [](engine::Button* b) {
+    return b->gameObject()->transform().GetChild(0)->gameObject()->activeSelf();
+  };
   s.items.clear();
   for (auto& p : s.MyTeam) p->IsNewAvailable = false;
   run.menu().buttons->Init_Newlogo();
@@ -109,7 +111,8 @@ TEST_F(MenuNavigation, EveryAdvertControlSaysNoVideoIsReady) {
   Press(run.menu().heartVideo);
   EXPECT_EQ(run.InfoText(), RewardedAds::kNoVideoMessage);
   EXPECT_EQ(SaveManager::Ins->State().Point, points);
-  EXPECT_EQ(run.LoadedScenes(), (std::vector<std::string>{SceneNames::kPreloadPlayer, SceneNames::kMainMenu}));
+  EXPECT_EQ(run.LoadedScenes(),
+            (std::vector<std::string>{SceneNames::kPreloadPlayer, SceneNames::kMainMenu}));
   EXPECT_GT(dynamic_cast<NullRewardedAds&>(RewardedAds::Instance()).preloads, 0);
 }
 
@@ -135,7 +138,8 @@ TEST_F(MenuNavigation, HeartsShowFullAndAskForMoreWhenNoneIsLeft) {
   HeartStateManager& hearts = *run.menu().hearts;
   const auto full = [&] {
     for (int i = 0; i < hearts.heartTotal; ++i)
-      if (hearts.transform()->GetChild(i)->gameObject()->GetComponent<engine::Image>()->sprite() != hearts.heartPerfab)
+      if (hearts.transform()->GetChild(i)->gameObject()->GetComponent<engine::Image>()->sprite() !=
+          hearts.heartPerfab)
         return false;
     return true;
   };

@@ -86,9 +86,12 @@ TEST_P(PointsPosition, StoredPointsShowTheirSliderPosition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PointsPosition,
-                         ::testing::Values(PointsCase{25, 0}, PointsCase{21, 1}, PointsCase{15, 2}, PointsCase{11, 3},
-                                           PointsCase{5, 4}, PointsCase{13, 0}, PointsCase{0, 0}),
-                         [](const ::testing::TestParamInfo<PointsCase>& c) { return "stored_" + std::to_string(c.param.stored); });
+                         ::testing::Values(PointsCase{25, 0}, PointsCase{21, 1}, PointsCase{15, 2},
+                                           PointsCase{11, 3}, PointsCase{5, 4}, PointsCase{13, 0},
+                                           PointsCase{0, 0}),
+                         [](const ::testing::TestParamInfo<PointsCase>& c) {
+                           return "stored_" + std::to_string(c.param.stored);
+                         });
 
 TEST(PointsPerSetTable, EveryOtherPositionGives25) {
   EXPECT_EQ(PointsPerSet::AtPosition(0), 25);
@@ -116,7 +119,7 @@ TEST_F(MenuSettings, DifficultyTogglesReflectAndStoreTheLevel) {
   ASSERT_TRUE(run.ReachMenu());
   const int stored = run.settings().Difficulty;
   Press(run.menu().setting);
-    run.Frames(1);
+  run.Frames(1);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(run.menu().difficultyToggles[i]->isOn(), i == stored);
   Press(run.menu().difficultyToggles[2]->GetComponent<engine::Button>());
   EXPECT_EQ(run.settings().Difficulty, 2);
@@ -130,7 +133,7 @@ TEST_F(MenuSettings, MutingAndMaximumMoveTheStoreTheMixerAndTheSlider) {
   run.Frames(90);
   SetAudioLevels& audio = *run.menu().audio;
   Press(run.menu().setting);
-    run.Frames(1);
+  run.Frames(1);
   Press(run.menu().musicOff);
   EXPECT_FLOAT_EQ(run.settings().Audio_MusicLevel, -80.0f);
   EXPECT_FLOAT_EQ(run.menu().musicBar->value(), -80.0f);
@@ -157,7 +160,7 @@ TEST_F(MenuSettings, ResetAsksFirstThenCountsDownAndEndsTheGame) {
   ASSERT_TRUE(run.ReachMenu());
   SaveManager::Ins->State().Point = 40;
   Press(run.menu().setting);
-    run.Frames(1);
+  run.Frames(1);
   Press(run.menu().reset);
   EXPECT_EQ(SaveManager::Ins->State().Point, 40) << "one tap must not wipe the progress";
   Press(run.menu().resetCancel);

@@ -102,7 +102,9 @@ class GameRun {
     const engine::GameObject* page = menu->handles.loading->LoadingPage.Get();
     return page && !page->activeSelf() && game::SceneMager::Ins && game::SceneMager::Ins->LoadCompleted;
   }
-  bool ReachMenu() { return RunUntil([this] { return MenuReady(); }); }
+  bool ReachMenu() {
+    return RunUntil([this] { return MenuReady(); });
+  }
   game::MainMenuHandles& menu() { return game::MainMenuScene::Instance->handles; }
 
   game::GameData& settings() { return *game::DataList::Instance->gameData; }

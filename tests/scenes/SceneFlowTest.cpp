@@ -32,7 +32,9 @@ void StartFriendly(GameRun& run) {
   Press(run.menu().play);
   Press(run.menu().friendlyMatch);
   Press(run.menu().vsPlay);
-  ASSERT_TRUE(run.RunUntil([&] { return run.Loaded(SceneNames::kStage) && Stage1Handles::Instance && SceneMager::Ins->LoadCompleted; }));
+  ASSERT_TRUE(run.RunUntil([&] {
+    return run.Loaded(SceneNames::kStage) && Stage1Handles::Instance && SceneMager::Ins->LoadCompleted;
+  }));
 }
 
 int ObjectsIn(GameRun& run, const char* scene) {
