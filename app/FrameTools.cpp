@@ -4,7 +4,11 @@
 #include <iostream>
 #include <vector>
 
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -51,17 +55,35 @@ void ScreenshotSystem::OnRender() {
 }
 
 void FrameStatsSystem::OnRender() {
+  engine::World& world = engine::World::Current();
+  if (frames_ == 0 && seconds_ == 0.0) {
+    world.SetProfiling(true);
+    world.ResetProfile();
+  }
   seconds_ += engine::Time::unscaledDeltaTime;
   ++frames_;
   drawCalls_ += renderer_.stats().drawCalls;
   triangles_ += renderer_.stats().triangles;
   if (seconds_ < 1.0) return;
-  std::printf("fps %.1f  draw calls %lld  triangles %lld\n", frames_ / seconds_, drawCalls_ / frames_,
-              triangles_ / frames_);
+  // CPU milliseconds a frame: the systems' own hooks, and the game's
+  // components and coroutines as the rest of the frame.
+  const double n = frames_;
+  auto ms = [&](const engine::EngineSystem* s) { return s ? 1000.0 * world.profiledSystemSeconds(s) / n : 0.0; };
+  const double physics = ms(world.GetSystem<engine::PhysicsWorld>());
+  const double animation = ms(world.GetSystem<engine::AnimationSystem>());
+  const double render = ms(&renderer_);
+  const double audio = ms(world.GetSystem<engine::AudioSystem>());
+  const double frame = 1000.0 * world.profiledFrameSeconds() / n;
+  const double logic = frame - physics - animation - render - audio;
+  std::printf(
+      "fps %.1f  draw calls %lld  triangles %lld  ms a frame: logic %.2f physics %.2f animation %.2f "
+      "render %.2f audio %.2f\n",
+      frames_ / seconds_, drawCalls_ / frames_, triangles_ / frames_, logic, physics, animation, render, audio);
   std::fflush(stdout);
   seconds_ = 0.0;
   frames_ = 0;
   drawCalls_ = triangles_ = 0;
+  world.ResetProfile();
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include "WindowSystems.h"
 #include "engine/core/Log.h"
+#include "shell/DrawnContent.h"
 
 namespace app {
 namespace {
@@ -66,6 +67,12 @@ int RunWindowed(engine::ApplicationOptions run, const game::BootOptions& boot, c
   engine::Application app(run, std::move(*systems));
   if (!game::Boot(app, boot, &error)) {
     std::cerr << "quenza: " << error << "\n";
+    engine::Log::Error("start-up failed: {}", error);
+    engine::Log::Close();
+    return 1;
+  }
+  if (!game::CheckDrawnContent(&error)) {
+    std::cerr << "quenza: broken content: " << error << "\n";
     engine::Log::Error("start-up failed: {}", error);
     engine::Log::Close();
     return 1;

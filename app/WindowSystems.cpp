@@ -4,6 +4,7 @@
 #include "WindowBridge.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/SdlWindow.h"
@@ -39,6 +40,8 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
   systems.window = std::move(window);
   systems.systems.push_back(std::move(bridge));
   systems.systems.push_back(std::move(input));
+  // The UI takes a touch first; only touches it leaves reach the game.
+  systems.systems.push_back(std::make_unique<engine::EventSystem>());
   systems.systems.push_back(std::make_unique<engine::PhysicsWorld>());
   systems.systems.push_back(std::make_unique<engine::AnimationSystem>());
   systems.systems.push_back(std::move(renderer));

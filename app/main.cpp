@@ -176,6 +176,8 @@ int main(int argc, char** argv) {
   if (!run.headless) {
     // --match: straight into a match.
     game::SimulationOptions match;
+    // A person watching reads the statistics and the result before going on.
+    match.pressDelay = 4.0;
     if (*seedOpt) match.seed = seed;
     if (*pointsOpt) match.points = points;
     if (*setsOpt) match.sets = sets;

@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -33,7 +34,11 @@ void Component::SetEnabled(bool value) {
 }
 
 CoroutineScheduler::Id Component::StartCoroutine(Coroutine coroutine) {
-  if (!isActiveAndEnabled() && !(owner_ && owner_->activeInHierarchy() && !destroyed_)) {
+  const bool canRun = owner_ && owner_->activeInHierarchy() && !destroyed_;
+  QUENZA_ASSERT(canRun,
+                "StartCoroutine on a component whose object is inactive or destroyed: it would end at once; "
+                "start it from OnEnable or Start, or activate the object first");
+  if (!canRun) {
     Log::Warn("coroutine not started: '{}' is inactive", name());
     return {};
   }

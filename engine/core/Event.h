@@ -1,8 +1,10 @@
 #pragma once
 // Typed multicast events. Callbacks run synchronously in the order they were
-// added. A raise calls exactly the callbacks present when it began: adding or
-// removing during a raise takes effect for the next raise. Raising an empty
-// event does nothing. A Subscription removes its callback when destroyed.
+// added. A callback added during a raise is first called by the next raise;
+// one removed during a raise is never called again, not even later in the
+// same raise, since whatever it points at may be gone by then. Raising an
+// empty event does nothing. A Subscription removes its callback when
+// destroyed.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -73,7 +75,8 @@ class Event {
     ++s.raising;
     for (std::size_t i = 0; i < count; ++i) {
       Slot* slot = s.slots[i].get();
-      if (slot->fn) slot->fn(args...);
+      // Removed earlier in this raise: its owner may already be dead.
+      if (!slot->removed && slot->fn) slot->fn(args...);
     }
     if (--s.raising == 0) s.Compact();
   }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -29,7 +31,15 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   return object;
 }
 
-void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+  QUENZA_ASSERT(layer >= 0 && layer <= 31,
+                "GameObject::SetLayer takes a layer number 0-31, not a mask: pass n, not 1 << n");
+  if (layer < 0 || layer > 31) {
+    Log::Error("layer {} of '{}' is out of range 0-31; clamped", layer, name_);
+    layer = std::clamp(layer, 0, 31);
+  }
+  layer_ = layer;
+}
 
 void GameObject::SetLayerRecursively(int layer) {
   SetLayer(layer);

@@ -88,7 +88,14 @@ Scene* SceneManager::Build(const std::string& name, LoadSceneMode mode) {
   return scene;
 }
 
-Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { return Build(name, mode); }
+bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+  if (!IsRegistered(name)) {
+    Log::Error("scene '{}' is not registered", name);
+    return false;
+  }
+  requested_.push_back(Request{name, mode});
+  return true;
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
   auto op = std::make_shared<AsyncOperation>();
@@ -121,6 +128,12 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
 }
 
 void SceneManager::Update() {
+  if (!requested_.empty()) {
+    // In the order asked; a builder that asks for more waits for the next step.
+    std::vector<Request> requests = std::move(requested_);
+    requested_.clear();
+    for (const Request& r : requests) Build(r.name, r.mode);
+  }
   if (pending_.empty()) return;
   // Loads run one at a time, in the order asked.
   std::shared_ptr<AsyncOperation> op = pending_.front();
@@ -148,6 +161,7 @@ void SceneManager::Update() {
 
 void SceneManager::DestroyAll() {
   pending_.clear();
+  requested_.clear();
   std::vector<Scene*> all;
   for (auto& s : scenes_) all.push_back(s.get());
   for (Scene* s : all) Unload(s);

@@ -44,7 +44,11 @@ class SceneManager {
   void Register(const std::string& name, Builder builder);
   bool IsRegistered(const std::string& name) const;
 
-  Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  // Takes effect at the next scene step of a frame (World::Frame), never in
+  // the middle of one: a button's handler or a hook that asks for a scene
+  // goes on running with its own scene still there. False, with a log line,
+  // for a scene no one registered.
+  bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                  LoadSceneMode mode = LoadSceneMode::Single);
   bool UnloadScene(const std::string& name);
@@ -65,7 +69,8 @@ class SceneManager {
     for (auto& s : scenes_) fn(*s);
   }
 
-  // Advances asynchronous loads; called once per frame.
+  // The frame's scene step: carries out the loads asked for since the last
+  // one, then advances asynchronous loads. Called once per frame.
   void Update();
   void DestroyAll();
 
@@ -82,6 +87,11 @@ class SceneManager {
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<std::shared_ptr<AsyncOperation>> pending_;
+  struct Request {
+    std::string name;
+    LoadSceneMode mode;
+  };
+  std::vector<Request> requested_;
   Scene* active_ = nullptr;
   Scene* building_ = nullptr;
   int nextHandle_ = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -152,14 +153,40 @@ void World::ForEachLive(Hook hook, bool Component::*wants, Fn&& call) {
   --iterating_;
 }
 
+double World::profiledSystemSeconds(const EngineSystem* system) const {
+  for (std::size_t i = 0; i < systems_.size() && i < profileSystems_.size(); ++i)
+    if (systems_[i] == system) return profileSystems_[i];
+  return 0.0;
+}
+
+void World::ResetProfile() {
+  profileFrame_ = 0.0;
+  profileSystems_.assign(systems_.size(), 0.0);
+}
+
+template <typename Call>
+void World::ForEachSystem(Call&& call) {
+  if (!profiling_) {
+    for (auto* s : systems_) call(s);
+    return;
+  }
+  if (profileSystems_.size() != systems_.size()) profileSystems_.resize(systems_.size(), 0.0);
+  for (std::size_t i = 0; i < systems_.size(); ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    call(systems_[i]);
+    profileSystems_[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+}
+
 void World::Frame(float realDeltaTime) {
+  const auto frameStart = profiling_ ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
   ++Time::frameCount;
   Time::unscaledDeltaTime = realDeltaTime;
   Time::unscaledTime += realDeltaTime;
   Time::deltaTime = std::min(realDeltaTime, Time::kMaximumDeltaTime) * Time::timeScale;
   Time::time += Time::deltaTime;
 
-  for (auto* s : systems_) s->OnInput();
+  ForEachSystem([](EngineSystem* s) { s->OnInput(); });
   scenes_->Update();
   RunPendingStarts();
 
@@ -174,7 +201,7 @@ void World::Frame(float realDeltaTime) {
     Time::inFixedTimeStep = true;
     Time::deltaTime = dt;
     ForEachLive(kFixedUpdate, &Component::wantsFixedUpdate_, [](Component* c) { c->FixedUpdate(); });
-    for (auto* s : systems_) s->OnFixedStep(dt);
+    ForEachSystem([dt](EngineSystem* s) { s->OnFixedStep(dt); });
     coroutines_.OnFixedStep();
     coroutines_.Tick(true);
     Time::deltaTime = frameDelta;
@@ -187,12 +214,13 @@ void World::Frame(float realDeltaTime) {
   RunPendingStarts();
   ForEachLive(kUpdate, &Component::wantsUpdate_, [](Component* c) { c->Update(); });
   coroutines_.Tick(false);
-  for (auto* s : systems_) s->OnAnimate();
+  ForEachSystem([](EngineSystem* s) { s->OnAnimate(); });
   ForEachLive(kAnimatorIK, &Component::wantsAnimatorIK_, [](Component* c) { c->OnAnimatorIK(0); });
   ForEachLive(kLateUpdate, &Component::wantsLateUpdate_, [](Component* c) { c->LateUpdate(); });
-  for (auto* s : systems_) s->OnRender();
+  ForEachSystem([](EngineSystem* s) { s->OnRender(); });
   FlushDestroyed();
   CompactLists();
+  if (profiling_) profileFrame_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
 }
 
 void World::CompactLists() {

@@ -39,7 +39,8 @@ class World {
 
   // One whole frame of `realDeltaTime` real seconds. The order:
   //   1. input
-  //   2. scene loads in progress advance
+  //   2. the scene step: loads asked for since the last frame take effect,
+  //      then loads in progress advance
   //   3. Start of components that have not started
   //   4. zero or more fixed steps, each: FixedUpdate of every active
   //      component, the physics step with its contact callbacks, then the
@@ -52,6 +53,13 @@ class World {
   //  10. end-of-frame destruction
   void Frame(float realDeltaTime);
   int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
+
+  // Frame costs for the counters (--stats): off unless asked, so a headless
+  // match reads no clocks. Seconds since the last ResetProfile.
+  void SetProfiling(bool on) { profiling_ = on; }
+  double profiledFrameSeconds() const { return profileFrame_; }
+  double profiledSystemSeconds(const EngineSystem* system) const;
+  void ResetProfile();
   static constexpr int kMaxFixedStepsPerFrame = 20;
 
   // Lifecycle plumbing used by GameObject and Component.
@@ -108,6 +116,11 @@ class World {
   int fixedStepsLastFrame_ = 0;
   int iterating_ = 0;
   bool listsDirty_ = false;
+  bool profiling_ = false;
+  double profileFrame_ = 0.0;
+  std::vector<double> profileSystems_;  // by place in systems_
+  template <typename Call>
+  void ForEachSystem(Call&& call);
 };
 
 }  // namespace engine

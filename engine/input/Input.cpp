@@ -8,16 +8,23 @@ int Input::Find(int id) {
   return -1;
 }
 
-void Input::Press(int id, glm::vec2 position) { queue_.push_back({Event::Down, id, position}); }
-void Input::Move(int id, glm::vec2 position) { queue_.push_back({Event::Motion, id, position}); }
-void Input::Release(int id, glm::vec2 position) { queue_.push_back({Event::Up, id, position}); }
-void Input::CancelAll() { queue_.push_back({Event::Cancel, 0, {}}); }
+void Input::Press(int id, glm::vec2 position) { queue_.push_back({Event::Down, id, position, {}}); }
+void Input::Move(int id, glm::vec2 position) { queue_.push_back({Event::Motion, id, position, {}}); }
+void Input::Release(int id, glm::vec2 position) { queue_.push_back({Event::Up, id, position, {}}); }
+void Input::CancelAll() { queue_.push_back({Event::Cancel, 0, {}, {}}); }
+void Input::TypeText(std::string_view utf8) {
+  if (!utf8.empty()) queue_.push_back({Event::Typed, 0, {}, std::string(utf8)});
+}
+void Input::PressKey(Key key) { queue_.push_back({Event::KeyDown, static_cast<int>(key), {}, {}}); }
 
 void Input::Reset() {
   count_ = 0;
   queue_.clear();
   deferred_.clear();
   lastPosition_ = glm::vec2(0.0f);
+  inputString_.clear();
+  keysDown_ = 0;
+  textInputWanted_ = false;
 }
 
 void Input::BeginFrame() {
@@ -31,10 +38,22 @@ void Input::BeginFrame() {
     touches_[static_cast<std::size_t>(kept++)] = t;
   }
   count_ = kept;
+  inputString_.clear();
+  keysDown_ = 0;
   // A tap that went down and up within one frame is seen down first.
   queue_.insert(queue_.begin(), deferred_.begin(), deferred_.end());
   deferred_.clear();
   for (const Event& e : queue_) {
+    if (e.kind == Event::Typed) {
+      inputString_ += e.text;
+      continue;
+    }
+    if (e.kind == Event::KeyDown) {
+      keysDown_ |= 1u << static_cast<unsigned>(e.id);
+      if (e.id == static_cast<int>(Key::Backspace)) inputString_ += '\b';
+      if (e.id == static_cast<int>(Key::Return)) inputString_ += '\n';
+      continue;
+    }
     const int at = Find(e.id);
     switch (e.kind) {
       case Event::Down: {
@@ -69,6 +88,9 @@ void Input::BeginFrame() {
       }
       case Event::Cancel:
         for (int i = 0; i < count_; ++i) touches_[static_cast<std::size_t>(i)].phase = TouchPhase::Canceled;
+        break;
+      case Event::Typed:
+      case Event::KeyDown:
         break;
     }
   }

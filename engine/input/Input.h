@@ -9,11 +9,16 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// The keys a text field needs from a keyboard, real or on the screen.
+enum class Key { Backspace, Return, Escape };
 
 struct Touch {
   int fingerId = 0;
@@ -42,6 +47,17 @@ class Input {
   // Drops every finger, as when the window loses focus.
   static void CancelAll();
 
+  // Typing: the frame's text as typed (UTF-8), with '\b' for each
+  // backspace and '\n' for each return, in the order they came.
+  static const std::string& inputString() { return inputString_; }
+  static bool GetKeyDown(Key key) { return (keysDown_ & (1u << static_cast<unsigned>(key))) != 0; }
+  static void TypeText(std::string_view utf8);
+  static void PressKey(Key key);
+  // Whether a text field wants typing; the input system opens the
+  // on-screen keyboard (and SDL's text input) while it does.
+  static void SetTextInputWanted(bool wanted) { textInputWanted_ = wanted; }
+  static bool textInputWanted() { return textInputWanted_; }
+
   // The frame's step: ended touches leave, moved ones settle, then the
   // queued events apply in the order they came.
   static void BeginFrame();
@@ -49,9 +65,10 @@ class Input {
 
  private:
   struct Event {
-    enum Kind { Down, Motion, Up, Cancel } kind;
-    int id;
+    enum Kind { Down, Motion, Up, Cancel, Typed, KeyDown } kind;
+    int id;  // a finger, or a Key
     glm::vec2 position;
+    std::string text;
   };
   static int Find(int id);
 
@@ -60,6 +77,9 @@ class Input {
   static inline std::vector<Event> queue_;
   static inline std::vector<Event> deferred_;  // releases of touches that began this frame
   static inline glm::vec2 lastPosition_{0.0f};
+  static inline std::string inputString_;
+  static inline unsigned keysDown_ = 0;
+  static inline bool textInputWanted_ = false;
 };
 
 }  // namespace engine

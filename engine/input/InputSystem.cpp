@@ -10,6 +10,19 @@ namespace engine {
 void InputSystem::OnInput() {
   if (script_) script_->Step(Time::unscaledTime, glm::vec2(drawable_));
   Input::BeginFrame();
+  // The on-screen keyboard follows the focused text field. Without a video
+  // subsystem (headless, tests) there is no keyboard to show.
+  // SDL starts with text input on at a desktop; the first frame with video
+  // up brings it in line.
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  if (!textInputSynced_ || Input::textInputWanted() != textInputOn_) {
+    if (Input::textInputWanted())
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+    textInputOn_ = Input::textInputWanted();
+    textInputSynced_ = true;
+  }
 }
 
 void InputSystem::HandlePlatformEvent(const void* raw) {
@@ -43,6 +56,17 @@ void InputSystem::HandlePlatformEvent(const void* raw) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       Input::Release(Input::kMouseId, fromPoints(e.button.x, e.button.y));
+      break;
+    case SDL_TEXTINPUT:
+      Input::TypeText(e.text.text);
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_BACKSPACE)
+        Input::PressKey(Key::Backspace);
+      else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+        Input::PressKey(Key::Return);
+      else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+        Input::PressKey(Key::Escape);
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::CancelAll();

@@ -32,6 +32,8 @@ class InputSystem final : public EngineSystem {
   glm::ivec2 drawable_{720, 1280};
   glm::ivec2 points_{720, 1280};
   std::unique_ptr<ScriptedInput> script_;
+  bool textInputOn_ = false;
+  bool textInputSynced_ = false;
 };
 
 }  // namespace engine

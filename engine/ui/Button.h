@@ -1,28 +1,16 @@
 #pragma once
-// A pressable widget. Click() is what a tap on it does. The Image on its
-// object shows its state in one of its colours; a pressed button also sinks
-// a little, and a disabled one dims its caption.
-#include <glm/glm.hpp>
-
-#include "engine/core/Component.h"
+// A pressable widget. Click() is what a tap on it does: a finger that goes
+// down and comes up on it clicks it, one that slides off first does not. The
+// Image on its object shows its state in one of its colours; a pressed
+// button also sinks a little, and a disabled one dims its caption.
 #include "engine/core/Event.h"
-#include "engine/ui/UiStyle.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
-struct ButtonColors {
-  glm::vec4 normal = ui_style::kAccent;
-  glm::vec4 pressed = ui_style::kAccentPressed;
-  glm::vec4 disabled = ui_style::kDisabled;
-};
-
-class Button : public Component {
+class Button : public Selectable, public IPointerClickHandler {
  public:
   Event<> onClick;
-  bool interactable = true;
-  ButtonColors colors;
-  // False: the Image keeps its own colour whatever the state.
-  bool tintImage = true;
 
   // Presses the button as a tap would: nothing happens when it cannot be used.
   bool Click() {
@@ -30,12 +18,9 @@ class Button : public Component {
     onClick.Raise();
     return true;
   }
-  // Held down under a finger; the event system sets it.
-  bool pressed() const { return pressed_; }
-  void SetPressed(bool p) { pressed_ = p; }
-
- private:
-  bool pressed_ = false;
+  void OnPointerClick(PointerEventData&) override {
+    if (IsInteractable()) Click();
+  }
 };
 
 }  // namespace engine

@@ -6,10 +6,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiStyle.h"
 
 namespace engine {
+
+class Selectable;
 
 // Simple: the picture stretched over the rectangle. Sliced: nine pieces,
 // corners kept at their size (`border`). Filled: `fillAmount` of it shown.
@@ -37,7 +40,12 @@ class Image : public Component {
   // Corner radius in reference pixels of an image with no picture; 0 square.
   float cornerRadius = ui_style::kCornerRadius;
 
+  // The control whose state colours this picture (its targetGraphic), if any.
+  Selectable* tintSource() const { return tintSource_.Get(); }
+  void SetTintSource(Selectable* s);  // Selectable.cpp
+
  private:
+  Ref<Selectable> tintSource_;
   glm::vec4 color_{ui_style::kPanel};
   float fillAmount_ = 1.0f;
   std::string sprite_;

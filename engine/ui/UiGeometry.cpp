@@ -5,21 +5,29 @@
 namespace engine {
 namespace {
 
-UiBatch& BatchFor(UiDrawList& out, const TexturePtr& texture) {
-  if (out.batches.empty() || out.batches.back().texture != texture) {
+UiBatch& BatchFor(UiDrawList& out, const TexturePtr& texture, const glm::vec4& clip) {
+  if (out.batches.empty() || out.batches.back().texture != texture || out.batches.back().clip != clip) {
     UiBatch batch;
     batch.texture = texture;
+    batch.clip = clip;
     batch.firstIndex = static_cast<std::uint32_t>(out.indices.size());
     out.batches.push_back(std::move(batch));
   }
   return out.batches.back();
 }
 
+bool Outside(const glm::vec4& clip, glm::vec2 min, glm::vec2 max) {
+  if (clip.z <= 0.0f) return false;
+  const glm::vec2 lo = glm::min(min, max), hi = glm::max(min, max);
+  return hi.x <= clip.x || lo.x >= clip.x + clip.z || hi.y <= clip.y || lo.y >= clip.y + clip.w;
+}
+
 }  // namespace
 
 void AddQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec2 max, const glm::vec4& uv,
-             const glm::vec4& color) {
-  UiBatch& batch = BatchFor(out, texture);
+             const glm::vec4& color, const glm::vec4& clip) {
+  if (Outside(clip, min, max)) return;
+  UiBatch& batch = BatchFor(out, texture, clip);
   const auto base = static_cast<std::uint32_t>(out.vertices.size());
   out.vertices.push_back({{min.x, min.y}, {uv.x, uv.y}, color});
   out.vertices.push_back({{max.x, min.y}, {uv.z, uv.y}, color});
@@ -30,7 +38,9 @@ void AddQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec
 }
 
 void AddSlicedQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec2 max,
-                   const glm::vec4& uv, glm::vec4 border, const glm::vec4& borderUv, const glm::vec4& color) {
+                   const glm::vec4& uv, glm::vec4 border, const glm::vec4& borderUv, const glm::vec4& color,
+                   const glm::vec4& clip) {
+  if (Outside(clip, min, max)) return;
   const glm::vec2 size = max - min;
   if (border.x + border.z > size.x && border.x + border.z > 0.0f) {
     const float k = size.x / (border.x + border.z);
@@ -44,7 +54,7 @@ void AddSlicedQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, gl
   const float ys[4] = {min.y, min.y + border.y, max.y - border.w, max.y};
   const float us[4] = {uv.x, uv.x + borderUv.x, uv.z - borderUv.z, uv.z};
   const float vs[4] = {uv.y, uv.y + borderUv.y, uv.w - borderUv.w, uv.w};
-  UiBatch& batch = BatchFor(out, texture);
+  UiBatch& batch = BatchFor(out, texture, clip);
   const auto base = static_cast<std::uint32_t>(out.vertices.size());
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 4; ++col) out.vertices.push_back({{xs[col], ys[row]}, {us[col], vs[row]}, color});

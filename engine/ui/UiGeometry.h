@@ -9,14 +9,17 @@ namespace engine {
 
 // `min`/`max` are screen corners (top left, bottom right); `uv` is
 // (u0, v0, u1, v1) for those corners, v 0 being the picture's first row.
+// `clip` (x, y, width, height; width 0 for none) goes to the batch for the
+// renderer's scissor; a quad wholly outside it is left out.
 void AddQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec2 max, const glm::vec4& uv,
-             const glm::vec4& color);
+             const glm::vec4& color, const glm::vec4& clip = glm::vec4(0.0f));
 
 // Nine pieces: corners keep `border` (left, top, right, bottom, screen
 // pixels), edges stretch one way, the middle both. Borders wider than the
 // rectangle shrink in proportion. `borderUv` is the same border in texture
 // coordinates.
 void AddSlicedQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec2 max,
-                   const glm::vec4& uv, glm::vec4 border, const glm::vec4& borderUv, const glm::vec4& color);
+                   const glm::vec4& uv, glm::vec4 border, const glm::vec4& borderUv, const glm::vec4& color,
+                   const glm::vec4& clip = glm::vec4(0.0f));
 
 }  // namespace engine

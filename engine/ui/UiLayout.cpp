@@ -1,12 +1,16 @@
 #include "engine/ui/UiLayout.h"
 
 #include <algorithm>
+#include <span>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -38,8 +42,43 @@ void FromUp(const UpRect& r, UiNode& n) {
   n.max = {r.max.x, -r.min.y};
 }
 
-void ApplyGroups(GameObject* object, UiNode& node) {
-  if (auto* group = object->GetComponent<CanvasGroup>(); group && group->enabled()) {
+// The components the layout looks at, found in one pass over the object's
+// list: exact types by typeid, the control and group hierarchies by cast.
+struct Parts {
+  Canvas* canvas = nullptr;
+  RectTransform* rect = nullptr;
+  CanvasGroup* group = nullptr;
+  RectMask2D* mask = nullptr;
+  LayoutGroup* layout = nullptr;
+  Selectable* control = nullptr;
+  Button* button = nullptr;
+};
+
+Parts PartsOf(const GameObject* object) {
+  Parts p;
+  for (const auto& c : object->components()) {
+    Component* k = c.get();
+    const std::type_info& type = typeid(*k);
+    if (type == typeid(RectTransform)) {
+      if (!p.rect) p.rect = static_cast<RectTransform*>(k);
+    } else if (type == typeid(Canvas)) {
+      if (!p.canvas) p.canvas = static_cast<Canvas*>(k);
+    } else if (type == typeid(CanvasGroup)) {
+      if (!p.group) p.group = static_cast<CanvasGroup*>(k);
+    } else if (type == typeid(RectMask2D)) {
+      if (!p.mask) p.mask = static_cast<RectMask2D*>(k);
+    } else if (auto* control = dynamic_cast<Selectable*>(k)) {
+      if (!p.control) p.control = control;
+      if (!p.button) p.button = dynamic_cast<Button*>(control);
+    } else if (auto* layout = dynamic_cast<LayoutGroup*>(k)) {
+      if (!p.layout) p.layout = layout;
+    }
+  }
+  return p;
+}
+
+void ApplyGroups(const Parts& parts, UiNode& node) {
+  if (CanvasGroup* group = parts.group; group && group->enabled()) {
     node.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
     node.interactable = node.interactable && group->interactable;
     node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
@@ -47,16 +86,58 @@ void ApplyGroups(GameObject* object, UiNode& node) {
 }
 
 // What a button's state does to its own rectangle: a pressed one sinks.
-float PressScale(GameObject* object, const UiNode& node) {
-  auto* button = object->GetComponent<Button>();
+float PressScale(const Parts& parts, const UiNode& node) {
+  Button* button = parts.button;
   if (!button || !button->enabled()) return 1.0f;
   return button->pressed() && button->interactable && node.interactable ? ui_style::kPressedScale : 1.0f;
 }
 
+LayoutGroup* GroupOf(const Parts& parts) {
+  return parts.layout && parts.layout->enabled() ? parts.layout : nullptr;
+}
+
+// Laid out by its parent's group: active, with a RectTransform.
+bool InLayout(const GameObject* child, const Parts& parts) {
+  return child->activeSelf() && !parts.canvas && parts.rect;
+}
+
+void SetMask(const Parts& parts, UiNode& node) { node.masks = parts.mask && parts.mask->enabled(); }
+
+// What a node's children are clipped to.
+void ChildClip(const UiNode& parent, UiNode& child) {
+  child.clipped = parent.clipped;
+  child.clip = parent.clip;
+  if (!parent.masks) return;
+  glm::vec2 lo = glm::min(parent.min, parent.max), hi = glm::max(parent.min, parent.max);
+  if (parent.clipped) {
+    lo = glm::max(lo, glm::vec2(parent.clip.x, parent.clip.y));
+    hi = glm::min(hi, glm::vec2(parent.clip.x + parent.clip.z, parent.clip.y + parent.clip.w));
+  }
+  hi = glm::max(hi, lo);
+  child.clipped = true;
+  child.clip = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 }  // namespace
 
-void UiLayout::Resolve(const Canvas& canvas, glm::vec2 screenSize, const glm::mat4& viewProjection) {
+std::size_t UiLayout::GatherLayoutSizes(GameObject* object) {
+  const std::size_t base = sizes_.size();
+  for (Transform* t : object->transform().children()) {
+    GameObject* child = t->gameObject();
+    const Parts parts = PartsOf(child);
+    if (!InLayout(child, parts)) continue;
+    glm::vec2 size = parts.rect->sizeDelta;
+    if (Button* button = parts.button; button && button->enabled())
+      size.y = std::max(size.y, ui_style::kMinButtonHeight);
+    sizes_.push_back(size);
+  }
+  return base;
+}
+
+void UiLayout::Resolve(const Canvas& canvas, glm::vec2 screenSize, const glm::mat4& viewProjection,
+                       bool pressLooks) {
   nodes_.clear();
+  pressLooks_ = pressLooks;
   scaleFactor_ = CanvasScaleFactor(screenSize);
   worldSpace_ = canvas.renderMode == CanvasRenderMode::WorldSpace;
   unitPixels_ = worldSpace_ ? canvas.referencePixelsPerUnit : 1.0f;
@@ -65,7 +146,9 @@ void UiLayout::Resolve(const Canvas& canvas, glm::vec2 screenSize, const glm::ma
 
   UiNode root;
   root.object = object;
-  root.rect = object->GetComponent<RectTransform>();
+  const Parts parts = PartsOf(object);
+  root.rect = parts.rect;
+  root.control = parts.control;
   root.scale = scaleFactor_;
   if (!worldSpace_) {
     // The screen itself; the canvas's own transform does not move it.
@@ -80,41 +163,63 @@ void UiLayout::Resolve(const Canvas& canvas, glm::vec2 screenSize, const glm::ma
     root.min = {at.x - size.x * pivot.x, at.y - size.y * (1.0f - pivot.y)};
     root.max = root.min + size;
   }
-  ApplyGroups(object, root);
+  ApplyGroups(parts, root);
+  SetMask(parts, root);
   nodes_.push_back(root);
-  for (Transform* child : object->transform().children()) Visit(child->gameObject(), 0);
+  sizes_.clear();
+  placed_.clear();
+  for (Transform* child : object->transform().children()) Visit(child->gameObject(), 0, nullptr);
 }
 
-void UiLayout::Visit(GameObject* object, int parentIndex) {
+void UiLayout::Visit(GameObject* object, int parentIndex, const LayoutRect* placed) {
   if (!object->activeSelf()) return;
-  if (object->GetComponent<Canvas>()) return;  // draws itself
+  const Parts parts = PartsOf(object);
+  if (parts.canvas) return;  // draws itself
   // Copies, not references: push_back below may move the vector.
   const UiNode parent = nodes_[static_cast<std::size_t>(parentIndex)];
   UiNode node;
   node.object = object;
   node.parent = parentIndex;
-  node.rect = object->GetComponent<RectTransform>();
+  node.rect = parts.rect;
+  node.control = parts.control;
   node.alpha = parent.alpha;
   node.interactable = parent.interactable;
   node.blocksRaycasts = parent.blocksRaycasts;
+  ChildClip(parent, node);
   // A disabled control dims what it holds (its caption).
-  if (auto* button = parent.object->GetComponent<Button>();
-      button && button->enabled() && !(button->interactable && parent.interactable))
+  if (Selectable* control = parent.control;
+      control && control->enabled() && !(control->interactable && parent.interactable))
     node.alpha *= ui_style::kDisabledContentAlpha;
-  ApplyGroups(object, node);
+  ApplyGroups(parts, node);
+  SetMask(parts, node);
 
   const float s = parent.scale;
   const UpRect p = ToUp(parent);
   const glm::vec2 psize = p.max - p.min;
+  LayoutGroup* group = GroupOf(parts);
+  const std::size_t sizesBase = group ? GatherLayoutSizes(object) : sizes_.size();
+  const std::span<const glm::vec2> childSizes(sizes_.data() + sizesBase, sizes_.size() - sizesBase);
   UpRect r;
   glm::vec2 pivotAt;
   if (const RectTransform* rt = node.rect) {
-    const glm::vec2 a0 = p.min + rt->anchorMin * psize;
-    const glm::vec2 a1 = p.min + rt->anchorMax * psize;
-    const glm::vec2 size = (a1 - a0) + rt->sizeDelta * s;
-    pivotAt = a0 + (a1 - a0) * rt->pivot + rt->anchoredPosition * s;
-    r.min = pivotAt - size * rt->pivot;
-    r.max = r.min + size;
+    if (placed) {
+      // Its parent's layout group placed it.
+      r.min = p.min + placed->min * s;
+      r.max = r.min + placed->size * s;
+      pivotAt = r.min + (r.max - r.min) * rt->pivot;
+    } else {
+      const glm::vec2 a0 = p.min + rt->anchorMin * psize;
+      const glm::vec2 a1 = p.min + rt->anchorMax * psize;
+      glm::vec2 size = (a1 - a0) + rt->sizeDelta * s;
+      if (group && group->resizeToFit) {
+        int axis = 1;
+        const float needed = group->Needed(size / s, childSizes, axis);
+        size[axis] = needed * s;
+      }
+      pivotAt = a0 + (a1 - a0) * rt->pivot + rt->anchoredPosition * s;
+      r.min = pivotAt - size * rt->pivot;
+      r.max = r.min + size;
+    }
   } else {
     const glm::vec3 local = object->transform().localPosition();
     const glm::vec2 offset = glm::vec2(local.x, local.y) * unitPixels_ * s;
@@ -123,7 +228,7 @@ void UiLayout::Visit(GameObject* object, int parentIndex) {
     pivotAt = (r.min + r.max) * 0.5f;
   }
   // A control is never too short for a thumb: it grows about its pivot.
-  if (auto* button = object->GetComponent<Button>(); button && button->enabled()) {
+  if (Button* button = parts.button; button && button->enabled()) {
     const float least = ui_style::kMinButtonHeight * s;
     const float height = r.max.y - r.min.y;
     if (height >= 0.0f && height < least) {
@@ -133,7 +238,7 @@ void UiLayout::Visit(GameObject* object, int parentIndex) {
     }
   }
   const glm::vec3 local = object->transform().localScale();
-  const glm::vec2 k = glm::vec2(local.x, local.y) * PressScale(object, node);
+  const glm::vec2 k = glm::vec2(local.x, local.y) * (pressLooks_ ? PressScale(parts, node) : 1.0f);
   r.min = pivotAt + (r.min - pivotAt) * k;
   r.max = pivotAt + (r.max - pivotAt) * k;
   node.scale = s * k.x;
@@ -141,7 +246,30 @@ void UiLayout::Visit(GameObject* object, int parentIndex) {
 
   const int index = static_cast<int>(nodes_.size());
   nodes_.push_back(node);
-  for (Transform* child : object->transform().children()) Visit(child->gameObject(), index);
+  if (!group) {
+    for (Transform* child : object->transform().children()) Visit(child->gameObject(), index, nullptr);
+    return;
+  }
+  // The group places its children in this rectangle, in its own units.
+  const std::size_t count = sizes_.size() - sizesBase;
+  const std::size_t placedBase = placed_.size();
+  placed_.resize(placedBase + count);
+  const glm::vec2 own = (r.max - r.min) / node.scale;
+  group->Arrange(own, std::span<const glm::vec2>(sizes_.data() + sizesBase, count),
+                 std::span<LayoutRect>(placed_.data() + placedBase, count));
+  std::size_t next = 0;
+  for (Transform* t : object->transform().children()) {
+    GameObject* child = t->gameObject();
+    if (next < count && InLayout(child, PartsOf(child))) {
+      // A copy: nested groups push onto the same storage.
+      const LayoutRect place = placed_[placedBase + next++];
+      Visit(child, index, &place);
+    } else {
+      Visit(child, index, nullptr);
+    }
+  }
+  placed_.resize(placedBase);
+  sizes_.resize(sizesBase);
 }
 
 const UiNode* UiLayout::Find(const GameObject* object) const {

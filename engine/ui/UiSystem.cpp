@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGeometry.h"
@@ -114,6 +115,7 @@ void UiSystem::DrawCanvas(Canvas& canvas, glm::vec2 screenSize, const glm::mat4&
   // its text, in tree order.
   for (const UiNode& node : layout_.nodes()) {
     if (node.alpha <= 0.0f) continue;
+    if (node.clipped && (node.clip.z <= 0.0f || node.clip.w <= 0.0f)) continue;  // masked away
     for (const auto& component : node.object->components()) {
       if (!component->enabled()) continue;
       if (auto* image = dynamic_cast<const Image*>(component.get())) DrawImage(node, *image, out);
@@ -134,13 +136,18 @@ const TexturePtr& UiSystem::SpriteTexture(const std::string& path) {
 void UiSystem::DrawImage(const UiNode& node, const Image& image, UiDrawList& out) {
   glm::vec4 color = image.color();
   GameObject* object = node.object;
-  if (auto* button = object->GetComponent<Button>(); button && button->enabled() && button->tintImage) {
-    if (!button->interactable || !node.interactable)
-      color = button->colors.disabled;
-    else if (button->pressed())
-      color = button->colors.pressed;
-    else
-      color = button->colors.normal;
+  // A control's state shows on its picture: its targetGraphic, or a
+  // button's own Image.
+  const Selectable* control = image.tintSource();
+  if (control && control->targetGraphic() != &image) control = nullptr;
+  if (!control)
+    if (auto* button = object->GetComponent<Button>(); button && !button->targetGraphic()) control = button;
+  if (control && control->enabled() && control->tintImage) {
+    bool groupInteractable = node.interactable;
+    // The control's own node says what the CanvasGroups above it allow.
+    if (control->gameObject() != object)
+      groupInteractable = control->IsInteractable() || !control->interactable;
+    color = control->StateColor(groupInteractable);
   }
   color.a *= node.alpha;
   if (color.a <= 0.0f) return;
@@ -185,7 +192,7 @@ void UiSystem::DrawImage(const UiNode& node, const Image& image, UiDrawList& out
         {image.cornerRadius * node.scale, std::abs(max.x - min.x) * 0.5f, std::abs(max.y - min.y) * 0.5f});
     if (radius < 0.5f) {
       const glm::vec2 white = atlas_.whiteUv();
-      AddQuad(out, atlas_.texture(), min, max, {white, white}, color);
+      AddQuad(out, atlas_.texture(), min, max, {white, white}, color, node.clip);
       return;
     }
     const Texture& atlas = *atlas_.texture();
@@ -194,7 +201,8 @@ void UiSystem::DrawImage(const UiNode& node, const Image& image, UiDrawList& out
         border / static_cast<float>(atlas.width()), border / static_cast<float>(atlas.height()),
         border / static_cast<float>(atlas.width()), border / static_cast<float>(atlas.height())};
     // The panel picture's middle is flat: a fill cuts the rectangle, not the picture.
-    AddSlicedQuad(out, atlas_.texture(), min, max, atlas_.panelUv(), glm::vec4(radius), borderUv, color);
+    AddSlicedQuad(out, atlas_.texture(), min, max, atlas_.panelUv(), glm::vec4(radius), borderUv, color,
+                  node.clip);
     return;
   }
   const Texture& t = **texture;
@@ -205,10 +213,10 @@ void UiSystem::DrawImage(const UiNode& node, const Image& image, UiDrawList& out
     const glm::vec4 border = glm::vec4(b.x, b.w, b.z, b.y) * node.scale;
     const glm::vec4 borderUv{b.x / static_cast<float>(t.width()), b.w / static_cast<float>(t.height()),
                              b.z / static_cast<float>(t.width()), b.y / static_cast<float>(t.height())};
-    AddSlicedQuad(out, *texture, min, max, uv, border, borderUv, color);
+    AddSlicedQuad(out, *texture, min, max, uv, border, borderUv, color, node.clip);
     return;
   }
-  AddQuad(out, *texture, min, max, uv, color);
+  AddQuad(out, *texture, min, max, uv, color, node.clip);
 }
 
 void UiSystem::DrawText(const UiNode& node, const Text& text, UiDrawList& out) {
@@ -258,7 +266,7 @@ void UiSystem::DrawText(const UiNode& node, const Text& text, UiDrawList& out) {
       const AtlasGlyph& a = atlas_.Glyph(font, pixelSize, g.cp);
       // Whole pixels keep one-to-one glyphs sharp.
       const glm::vec2 pen{std::round(g.x) + offset.x, std::round(g.baseline) + offset.y};
-      AddQuad(out, atlas_.texture(), pen + a.offsetMin, pen + a.offsetMax, {a.uvMin, a.uvMax}, c);
+      AddQuad(out, atlas_.texture(), pen + a.offsetMin, pen + a.offsetMax, {a.uvMin, a.uvMax}, c, node.clip);
     }
   };
   // The effect's distance is y up, like the widget's own terms.
@@ -278,10 +286,10 @@ GameObject* UiSystem::Raycast(glm::vec2 point, glm::vec2 screenSize, const glm::
   const std::vector<Canvas*>& order = DrawOrder();
   for (auto c = order.rbegin(); c != order.rend(); ++c) {
     if (!(*c)->isActiveAndEnabled()) continue;
-    layout_.Resolve(**c, screenSize, viewProjection);
+    layout_.Resolve(**c, screenSize, viewProjection, false);
     const std::vector<UiNode>& nodes = layout_.nodes();
     for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
-      if (!n->blocksRaycasts || !n->Contains(point)) continue;
+      if (!n->blocksRaycasts || !n->Contains(point) || !n->Visible(point)) continue;
       for (const auto& component : n->object->components()) {
         if (!component->enabled()) continue;
         if (auto* image = dynamic_cast<const Image*>(component.get()); image && image->raycastTarget)

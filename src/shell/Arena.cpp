@@ -18,9 +18,8 @@ using engine::MeshBuilder;
 namespace A = ArenaSize;
 
 const glm::vec4 kWhite(1.0f);
-const char* const kBallModels[] = {"models/ball_classic.glb", "models/ball_tricolour.glb", "models/ball_bands.glb"};
 // A real ball is a few pixels across from the end line on a phone.
-constexpr float kBallLookScale = 2.5f;
+constexpr float kBallLookScale = 2.0f;
 constexpr float kBallShadowRadius = 2.5f;
 const glm::vec4 kNetDark(0.08f, 0.08f, 0.1f, 0.55f);
 const glm::vec4 kPadBlue(0.12f, 0.3f, 0.62f, 1.0f);
@@ -114,36 +113,41 @@ const std::array<glm::vec4, 8> kCrowdColors{{
     {0.2f, 0.2f, 0.25f, 1.0f},
 }};
 
-// One side's tiered stand: steps rising away from the court, a spectator block
-// on most seats, and an advertising board along the front.
+// One side's tiered stand: steps rising away from the court, a spectator on
+// most seats, and advertising boards along the front. Only the faces that
+// look toward the court are built: the cameras never see the others, and a
+// software renderer pays for every triangle.
 void Stand(MeshBuilder& m, const glm::vec3& front, const glm::vec3& along, const glm::vec3& away, float length,
            std::uint32_t seed) {
   constexpr int kRows = 9;
   constexpr float kRowDepth = 14.0f, kRowRise = 9.0f;
   const glm::vec3 a = glm::normalize(along), out = glm::normalize(away);
-  const glm::quat turn = glm::quatLookAt(-out, glm::vec3(0, 1, 0));
+  const glm::vec3 up(0.0f, 1.0f, 0.0f);
+  // Faces toward the court: u along the stand, v up, normal back toward the court.
+  const glm::vec3 u = glm::dot(glm::cross(a, up), -out) > 0.0f ? a : -a;
   for (int row = 0; row < kRows; ++row) {
-    const float depth = 20.0f + kRowDepth * (static_cast<float>(row) + 0.5f);
+    const float depth = 20.0f + kRowDepth * static_cast<float>(row);
     const float height = kRowRise * static_cast<float>(row + 1);
-    const glm::vec3 c = front + out * depth + glm::vec3(0, height * 0.5f, 0);
-    m.Box(c, {length, height, kRowDepth}, row % 2 == 0 ? kStepGrey : kSeatGrey, turn);
+    const glm::vec4 step = row % 2 == 0 ? kStepGrey : kSeatGrey;
+    // The riser facing the court, then the tread on top.
+    m.Quad(front + out * depth + up * (height - kRowRise * 0.5f), u * length, up * kRowRise, step);
+    m.Quad(front + out * (depth + kRowDepth * 0.5f) + up * height, -out * kRowDepth, u * length, step);
     const int seats = static_cast<int>(length / 7.0f);
     for (int s = 0; s < seats; ++s) {
       const std::uint32_t h = Hash(seed * 7919u + static_cast<std::uint32_t>(row * 131 + s));
       if (h % 10 < 2) continue;  // empty seats
       const float t = (static_cast<float>(s) + 0.5f) / static_cast<float>(seats) - 0.5f;
       const float lean = static_cast<float>(h % 7) * 0.4f - 1.2f;
-      const glm::vec3 p = front + a * (t * length + lean) + out * depth + glm::vec3(0, height + 4.0f, 0);
-      m.Box(p, {4.2f, 8.0f, 3.5f}, kCrowdColors[(h >> 8) % kCrowdColors.size()], turn);
-      m.Box(p + glm::vec3(0, 5.6f, 0), {2.6f, 2.8f, 2.6f}, {0.86f, 0.68f, 0.55f, 1.0f}, turn);
+      const glm::vec3 p = front + a * (t * length + lean) + out * (depth + kRowDepth * 0.5f) + up * (height + 4.0f);
+      m.Quad(p, u * 4.2f, up * 8.0f, kCrowdColors[(h >> 8) % kCrowdColors.size()]);
+      m.Quad(p + up * 5.6f - out * 0.1f, u * 2.6f, up * 2.8f, {0.86f, 0.68f, 0.55f, 1.0f});
     }
   }
   // Boards between the free zone and the first row.
   for (int i = 0; i < 6; ++i) {
     const float t = (static_cast<float>(i) + 0.5f) / 6.0f - 0.5f;
     const glm::vec4 board = i % 2 == 0 ? glm::vec4(0.05f, 0.35f, 0.75f, 1.0f) : glm::vec4(0.95f, 0.75f, 0.1f, 1.0f);
-    m.Box(front + a * (t * length) + out * 8.0f + glm::vec3(0, 5.0f, 0), {length / 6.0f - 1.0f, 10.0f, 1.0f}, board,
-          turn);
+    m.Quad(front + a * (t * length) + out * 8.0f + up * 5.0f, u * (length / 6.0f - 1.0f), up * 10.0f, board);
   }
 }
 
@@ -154,13 +158,14 @@ engine::MeshDataPtr Stands() {
   Stand(m, {-x, 0, 0}, {0, 0, 1}, {-1, 0, 0}, 2.0f * z, 2);
   Stand(m, {0, 0, z}, {1, 0, 0}, {0, 0, 1}, 2.0f * x, 3);
   Stand(m, {0, 0, -z}, {1, 0, 0}, {0, 0, -1}, 2.0f * x, 4);
-  // The hall's walls and roof edge, dark so the court stands out.
+  // The hall's walls, dark so the court stands out.
   const glm::vec4 wall(0.07f, 0.08f, 0.12f, 1.0f);
   const float far = 20.0f + 14.0f * 9.0f + 30.0f;
-  m.Box({x + far, 60.0f, 0}, {4.0f, 120.0f, 2.0f * (z + far)}, wall);
-  m.Box({-x - far, 60.0f, 0}, {4.0f, 120.0f, 2.0f * (z + far)}, wall);
-  m.Box({0, 60.0f, z + far}, {2.0f * (x + far), 120.0f, 4.0f}, wall);
-  m.Box({0, 60.0f, -z - far}, {2.0f * (x + far), 120.0f, 4.0f}, wall);
+  const glm::vec3 up(0.0f, 120.0f, 0.0f);
+  m.Quad({x + far, 60.0f, 0}, {0, 0, -2.0f * (z + far)}, up, wall);
+  m.Quad({-x - far, 60.0f, 0}, {0, 0, 2.0f * (z + far)}, up, wall);
+  m.Quad({0, 60.0f, z + far}, {2.0f * (x + far), 0, 0}, up, wall);
+  m.Quad({0, 60.0f, -z - far}, {-2.0f * (x + far), 0, 0}, up, wall);
   return m.Build();
 }
 

@@ -24,6 +24,10 @@ inline constexpr float kApronHalfWidth = 260.0f;
 inline constexpr float kApronHalfLength = 330.0f;
 }  // namespace ArenaSize
 
+// The three looks of the ball.
+inline constexpr const char* kBallModels[] = {"models/ball_classic.glb", "models/ball_tricolour.glb",
+                                              "models/ball_bands.glb"};
+
 struct ArenaParts {
   engine::GameObject* floor = nullptr;    // zones and lines, under the court's floor object
   engine::GameObject* netLook = nullptr;  // under the net collider's object

@@ -22,6 +22,8 @@ struct SimulationOptions {
   // record frozen for longer than any flight lasts (RallyWatch).
   float stuckSeconds = 15.0f;
   float matchLimitSeconds = 4.0f * 3600.0f;
+  // Real seconds a person takes to press a button that has just shown.
+  double pressDelay = 1.0;
 };
 
 // What the run saw, beyond the printed report: enough to tell whether the

@@ -26,7 +26,6 @@ namespace {
 // Two teams from the middle of the table, so a default match is even.
 constexpr int kDefaultTeamA = 9;
 constexpr int kDefaultTeamB = 10;
-constexpr double kPressDelay = 1.0;  // real seconds a person takes to press
 }  // namespace
 
 void RallyWatch::Start(double now, const Snapshot& s) {
@@ -168,8 +167,11 @@ void SimulationDriver::PressWhenShown(engine::Button* button, double& shownSince
     shownSince = -1.0;
     return;
   }
-  if (shownSince < 0.0) shownSince = engine::Time::unscaledTime;
-  if (engine::Time::unscaledTime - shownSince + 1e-9 >= kPressDelay) {
+  if (shownSince < 0.0) {
+    shownSince = engine::Time::unscaledTime;
+    engine::Log::Info("driver: {} shown at {:.2f} s of game time", button->gameObject()->name(), engine::Time::time);
+  }
+  if (engine::Time::unscaledTime - shownSince + 1e-9 >= options_.pressDelay) {
     shownSince = -1.0;
     button->Click();
   }

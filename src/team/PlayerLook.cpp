@@ -96,6 +96,8 @@ engine::SkinnedMeshRenderer* Skinned(engine::GameObject* holder, engine::MeshDat
 
 }  // namespace
 
+bool PreparePlayerModel(std::string* error) { return Shared(error) != nullptr; }
+
 bool DressPlayerModel(engine::GameObject* player, engine::Animator* animator, std::string* error) {
   const SharedModel* shared = Shared(error);
   if (!shared || !player) return false;

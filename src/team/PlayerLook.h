@@ -23,6 +23,9 @@ inline constexpr const char* kHairStyles[] = {"models/hair_ponytail.glb", "model
                                               "models/hair_short.glb"};
 }  // namespace PlayerModel
 
+// Loads the model, its pose settings and the hair styles once. False, with
+// `error` naming the file, when one of them cannot be read.
+bool PreparePlayerModel(std::string* error);
 // Puts the model on a player built by PlayerTemplate. False, with `error`
 // naming the file, when the model or its settings cannot be read.
 bool DressPlayerModel(engine::GameObject* player, engine::Animator* animator, std::string* error);

@@ -4,6 +4,7 @@
 // where it flies, and the score board has something to read.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "e2e/E2eSupport.h"
@@ -179,6 +180,47 @@ TEST(NoDisplay, AWindowWithoutGlSaysSoAndHeadlessStillRuns) {
   EXPECT_EQ(headless.status, 0) << headless.output;
   std::filesystem::remove_all(windowed.dataDir);
   std::filesystem::remove_all(headless.dataDir);
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of the content with one file damaged or gone.
+class BrokenContent : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("quenza-e2e-content-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(std::string(QUENZA_SOURCE_DIR) + "/content", dir, std::filesystem::copy_options::recursive);
+    setenv("QUENZA_CONTENT_DIR", dir.c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("QUENZA_CONTENT_DIR");
+    std::filesystem::remove_all(dir);
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(BrokenContent, AMissingOrBrokenModelStopsStartUpNamingTheFile) {
+  struct Case {
+    const char* file;
+    bool remove;
+  };
+  for (const Case& c : {Case{"models/player.glb", false}, Case{"models/hair_bun.glb", true},
+                        Case{"models/ball_bands.glb", false}}) {
+    SCOPED_TRACE(c.file);
+    const std::filesystem::path file = dir / c.file;
+    const std::filesystem::path keep = dir / "kept.glb";
+    std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
+    if (c.remove) std::filesystem::remove(file);
+    else std::ofstream(file, std::ios::binary | std::ios::trunc) << "glTF but not really";
+    const e2e::Run run = e2e::Quenza("--match 1,2 --cpu --frames 5 --mute", "broken");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find(c.file), std::string::npos) << run.output;
+    std::filesystem::rename(keep, file);
+    std::filesystem::remove_all(run.dataDir);
+  }
 }
 
 }  // namespace

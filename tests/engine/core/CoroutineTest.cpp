@@ -87,11 +87,12 @@ TEST_F(CoroutineTest, DestroyAndStopAllEndThem) {
   EXPECT_EQ(world.coroutines().Count(), 0);
 }
 
-TEST_F(CoroutineTest, InactiveHostCannotStart) {
+TEST_F(CoroutineTest, DisabledHostOnAnActiveObjectMayStart) {
   Probe p;
-  host->gameObject()->SetActive(false);
-  host->StartCoroutine(WaitGame(&p, 0.1f));
-  EXPECT_EQ(p.steps, 0);
+  host->SetEnabled(false);
+  EXPECT_TRUE(host->StartCoroutine(WaitGame(&p, 0.1f)));
+  RunFrames(10);
+  EXPECT_EQ(p.steps, 2);
 }
 
 engine::Coroutine Child(std::vector<int>* order) {

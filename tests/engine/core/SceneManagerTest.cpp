@@ -29,13 +29,17 @@ TEST_F(SceneManagerTest, SingleLoadReplacesAndKeepsPersistentObjects) {
   auto& sm = world.scenes();
   int loaded = 0;
   auto sub = sm.sceneLoaded.Subscribe([&](engine::Scene& s, engine::LoadSceneMode) { loaded += s.name() == "A"; });
-  sm.LoadScene("A");
+  EXPECT_TRUE(sm.LoadScene("A"));
+  EXPECT_EQ(loaded, 0) << "a load waits for the frame's scene step";
+  world.Frame(1.0f / 60.0f);
   EXPECT_EQ(loaded, 1);
   EXPECT_EQ(sm.GetActiveScene()->name(), "A");
   auto* keeper = engine::GameObject::Create("keeper");
   keeper->AddComponent<Marker>();
   sm.DontDestroyOnLoad(keeper);
   sm.LoadScene("B");
+  EXPECT_NE(engine::GameObject::Find("inA"), nullptr);
+  world.Frame(1.0f / 60.0f);
   EXPECT_EQ(gDestroyed, 1) << "the objects of A go, the kept one stays";
   EXPECT_NE(engine::GameObject::Find("keeper"), nullptr);
   EXPECT_EQ(engine::GameObject::Find("inA"), nullptr);
@@ -45,6 +49,7 @@ TEST_F(SceneManagerTest, SingleLoadReplacesAndKeepsPersistentObjects) {
 TEST_F(SceneManagerTest, AdditiveAsyncLoadWithHeldActivation) {
   auto& sm = world.scenes();
   sm.LoadScene("A");
+  world.Frame(1.0f / 60.0f);
   auto op = sm.LoadSceneAsync("B", engine::LoadSceneMode::Additive);
   op->allowSceneActivation = false;
   for (int i = 0; i < 10; ++i) world.Frame(1.0f / 60.0f);
@@ -64,9 +69,11 @@ TEST_F(SceneManagerTest, AdditiveAsyncLoadWithHeldActivation) {
 
 TEST_F(SceneManagerTest, UnknownSceneAndLevelLoadTime) {
   auto& sm = world.scenes();
-  EXPECT_EQ(sm.LoadScene("Nope"), nullptr);
+  EXPECT_FALSE(sm.LoadScene("Nope"));
   for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60.0f);
   sm.LoadScene("A");
+  world.Frame(1.0f / 60.0f);
+  EXPECT_NEAR(engine::Time::timeSinceLevelLoad(), 0.0f, 1e-5f) << "the scene step of this frame loaded it";
   world.Frame(1.0f / 60.0f);
   EXPECT_NEAR(engine::Time::timeSinceLevelLoad(), 1.0f / 60.0f, 1e-5f);
 }

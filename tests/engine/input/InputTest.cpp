@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
+#include <cstdio>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -133,6 +136,40 @@ TEST_F(InputTest, ScriptedTapsDragsAndCourtPointsArriveAsTouches) {
   EXPECT_NEAR(courtTap.x, 360.0f, 1.0f);
   EXPECT_NEAR(courtTap.y, 640.0f, 1.0f);
   EXPECT_TRUE(inputs.script()->finished());
+}
+
+TEST_F(InputTest, TypingAndKeysReadInTheirOrderForOneFrame) {
+  Input::TypeText("ab");
+  Input::PressKey(engine::Key::Backspace);
+  Input::TypeText("\xC3\xA9");  // é
+  Input::PressKey(engine::Key::Return);
+  Input::BeginFrame();
+  EXPECT_EQ(Input::inputString(), "ab\b\xC3\xA9\n");
+  EXPECT_TRUE(Input::GetKeyDown(engine::Key::Backspace));
+  EXPECT_TRUE(Input::GetKeyDown(engine::Key::Return));
+  EXPECT_FALSE(Input::GetKeyDown(engine::Key::Escape));
+  Input::BeginFrame();
+  EXPECT_EQ(Input::inputString(), "");
+  EXPECT_FALSE(Input::GetKeyDown(engine::Key::Backspace));
+}
+
+TEST_F(InputTest, SdlTextAndKeyEventsBecomeTyping) {
+  engine::InputSystem inputs;
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::snprintf(e.text.text, sizeof(e.text.text), "%s", "Zo\xC3\xAB");
+  inputs.HandlePlatformEvent(&e);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_BACKSPACE;
+  inputs.HandlePlatformEvent(&key);
+  key.key.keysym.sym = SDLK_a;  // letters arrive as text, not as keys
+  inputs.HandlePlatformEvent(&key);
+  key.key.keysym.sym = SDLK_KP_ENTER;
+  inputs.HandlePlatformEvent(&key);
+  inputs.OnInput();
+  EXPECT_EQ(Input::inputString(), "Zo\xC3\xAB\b\n");
+  EXPECT_TRUE(Input::GetKeyDown(engine::Key::Return));
 }
 
 }  // namespace

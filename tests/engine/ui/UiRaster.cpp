@@ -58,6 +58,11 @@ Picture Rasterise(const engine::UiDrawList& list, int width, int height, glm::ve
         for (int x = x0; x <= x1; ++x) {
           // Nudged off the centre so that a pixel on a shared edge belongs to one triangle.
           const glm::vec2 p{static_cast<float>(x) + 0.50013f, static_cast<float>(y) + 0.50031f};
+          // The renderer's scissor.
+          const glm::vec4& clip = batch.clip;
+          if (clip.z > 0.0f &&
+              (p.x < clip.x || p.x >= clip.x + clip.z || p.y < clip.y || p.y >= clip.y + clip.w))
+            continue;
           const float wa = Edge(b.position, c.position, p) / area;
           const float wb = Edge(c.position, a.position, p) / area;
           const float wc = Edge(a.position, b.position, p) / area;

@@ -1,7 +1,8 @@
 #pragma once
 // A tiny software rasteriser for UI draw lists, so tests can look at what
 // the renderer would show: straight-alpha blending over a background,
-// bilinear texture sampling, pixel centres at +0.5.
+// bilinear texture sampling, pixel centres at +0.5, batches scissored by
+// their clip rectangles.
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
