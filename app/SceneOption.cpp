@@ -3,13 +3,13 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "shell/GameBoot.h"
-#include "shell/TapRouter.h"
 
 namespace app {
 
@@ -27,14 +27,6 @@ void DevelopmentOptions::AddTo(CLI::App& cli) {
 
 void DevelopmentOptions::ApplyTo(game::BootOptions& boot) const { boot.startScene = scene_; }
 
-namespace {
-void AddTapRouter(engine::Application& app) {
-  engine::GameObject* router = engine::GameObject::Create("TapRouter");
-  router->AddComponent<game::TapRouter>();
-  app.world().scenes().DontDestroyOnLoad(router);
-}
-}  // namespace
-
 bool DevelopmentOptions::StartHeadless(engine::Application& app, const std::string& scriptFile,
                                        std::string* error) {
   if (scriptFile.empty()) return true;
@@ -44,15 +36,18 @@ bool DevelopmentOptions::StartHeadless(engine::Application& app, const std::stri
     if (error) *error = "the script " + scriptFile + " cannot be played: " + why;
     return false;
   }
+  const glm::ivec2 screen{engine::Screen::width(), engine::Screen::height()};
   input_ = std::make_unique<engine::InputSystem>();
-  input_->SetScreen({engine::Screen::width(), engine::Screen::height()},
-                    {engine::Screen::width(), engine::Screen::height()});
+  input_->SetScreen(screen, screen);
   input_->SetScript(std::move(script));
+  // The interface's own event system hands the taps to the buttons, as in the
+  // window; it hit-tests through an interface system that draws nothing here.
+  if (!engine::UiSystem::Instance()) ui_ = std::make_unique<engine::UiSystem>();
+  events_ = std::make_unique<engine::EventSystem>();
+  events_->SetScreen(glm::vec2(screen));
   app.world().AddSystem(input_.get());
-  AddTapRouter(app);
+  app.world().AddSystem(events_.get());
   return true;
 }
-
-void DevelopmentOptions::StartWindowed(engine::Application& app) { AddTapRouter(app); }
 
 }  // namespace app

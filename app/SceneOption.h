@@ -1,9 +1,8 @@
 #pragma once
 // Development options of the program: --scene NAME opens a scene directly
-// over the base scene. And the way scripted taps (--script, with the window's
-// options) reach the menus' buttons: in a headless run the script gets an
-// input system of its own here; in either run a tap router hands each tap to
-// the button under it, until the interface has its own event system.
+// over the base scene; and a headless run's scripted touches (--script, one
+// of the window's options): an input system plays them and the interface's
+// event system hands them to the widgets, as the window's own do.
 #include <memory>
 #include <string>
 
@@ -12,7 +11,9 @@ class App;
 }
 namespace engine {
 class Application;
+class EventSystem;
 class InputSystem;
+class UiSystem;
 }  // namespace engine
 namespace game {
 struct BootOptions;
@@ -30,12 +31,12 @@ class DevelopmentOptions {
   // After the game has booted without a window. False, with `error`, when
   // the script cannot be read.
   bool StartHeadless(engine::Application& app, const std::string& script, std::string* error);
-  // After the game has booted in the window (which feeds its own input).
-  void StartWindowed(engine::Application& app);
 
  private:
   std::string scene_;
   std::unique_ptr<engine::InputSystem> input_;
+  std::unique_ptr<engine::UiSystem> ui_;
+  std::unique_ptr<engine::EventSystem> events_;
 };
 
 }  // namespace app

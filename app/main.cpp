@@ -169,9 +169,7 @@ int main(int argc, char** argv) {
   development.ApplyTo(boot);
   if (!run.headless && matchEntry.teams.empty() && !matchEntry.cpu) {
     // Plain quenza: the start-up scene, then the menus.
-    app::RunHooks hooks;
-    hooks.afterBoot = [&](engine::Application& a) { development.StartWindowed(a); };
-    return app::RunWindowed(run, boot, windowOptions, hooks);
+    return app::RunWindowed(run, boot, windowOptions);
   }
   if (!run.headless) {
     // --match: straight into a match.
