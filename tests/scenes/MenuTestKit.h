@@ -65,6 +65,8 @@ class GameRun {
     std::string error;
     booted_ = game::Boot(*app_, boot, &error);
     EXPECT_TRUE(booted_) << error;
+    // The start-up scene is built at the first frame's scene step.
+    Frames(1);
     // Named clips, so the music a scene starts can be read back.
     if (game::SoundMger::Ins) game::SoundMger::Ins->background_music = {"menu", "match", "reward"};
   }

@@ -73,6 +73,7 @@ TEST(ResetMainMenuTest, EachSceneStartsItsMusic) {
   for (const Case& c : {Case{SceneNames::kReward, "reward"}, Case{SceneNames::kStage, "match"},
                         Case{SceneNames::kMainMenu, "menu"}, Case{"Other", "menu"}}) {
     scenes.LoadScene(c.scene, engine::LoadSceneMode::Additive);
+    Frames(app, 1);  // loads happen at the frame's scene step
     for (int i = 0; i < 600 && mger->musicChanging(); ++i) Frames(app, 1);
     EXPECT_EQ(mger->musicSource.clip, c.music) << c.scene;
     // The match scene, added, becomes the active one: its objects go with it.
