@@ -272,7 +272,6 @@ void BuildStage1(engine::Scene&) {
   ResultPanelUI result = MakeResultPanel(*score, &canvas->transform());
   MatchStatsPanelUI statsPanel = MakeMatchStatsPanel(*stats, *table, &canvas->transform());
   MakeIndividualStatsPanel(*stats, &canvas->transform());
-  BuildPauseMenu(&canvas->transform());
 
   // Serve control of the one screen.
   GameObject* inputObject = b.Root("InputTouchManager");
@@ -329,6 +328,8 @@ void BuildStage1(engine::Scene&) {
     GameManager_ToggleMenu::ReturnToMenu();
   };
 
+  // Last on the match's canvas, so the pause control lies over every other widget.
+  BuildPauseMenu(&canvas->transform());
   b.ActivateAll();
 }
 

@@ -41,6 +41,10 @@ GameObject* ScreenCanvas(const char* name, int order) {
   return root;
 }
 
+// The long-lived layers are screen canvases only while they show something,
+// so a scene's own canvas is the only one on screen the rest of the time.
+void CanvasOn(GameObject* layer, int order) { layer->AddComponent<engine::Canvas>()->sortingOrder = order; }
+
 void Keep(GameObject* o) { engine::World::Current().scenes().DontDestroyOnLoad(o); }
 
 }  // namespace
@@ -48,11 +52,12 @@ void Keep(GameObject* o) { engine::World::Current().scenes().DontDestroyOnLoad(o
 void SetStartupFirstScene(std::string name) { FirstScene() = std::move(name); }
 
 SceneMager* BuildSceneCover() {
-  GameObject* root = ScreenCanvas("SceneMager", 100);
+  GameObject* root = GameObject::Create("SceneMager");
   root->SetActive(false);
   auto* manager = root->AddComponent<SceneMager>();
 
   GameObject* cover = FullScreen("FadeCover", &root->transform());
+  CanvasOn(cover, 100);
   auto* group = cover->AddComponent<engine::CanvasGroup>();
   auto* backing = cover->AddComponent<engine::Image>();
   backing->SetColor(kCoverColor);
@@ -77,10 +82,11 @@ SceneMager* BuildSceneCover() {
   manager->progressText =
       Label("progressText", &cover->transform(), {0.0f, -160.0f}, {640.0f, 60.0f}, "", 32);
   manager->Match_Heading =
-      Label("Match_Heading", &root->transform(), {0.0f, -120.0f}, {640.0f, 60.0f}, "", 40, Anchor::Top());
+      Label("Match_Heading", &cover->transform(), {0.0f, -120.0f}, {640.0f, 60.0f}, "", 40, Anchor::Top());
 
   // The mode-logo animation: coloured lines sweep with the mode's logo.
   GameObject* fade = Box("Fade_Anim", &root->transform(), {0.0f, 0.0f}, {720.0f, 300.0f});
+  CanvasOn(fade, 101);
   auto* anim = fade->AddComponent<engine::Animation>();
   anim->AddClip(engine::AnimationClip{"FadeAnim",
                                       1.6f,
@@ -122,13 +128,15 @@ SceneMager* BuildSceneCover() {
 }
 
 InfoPanelController* BuildInfoPanel(engine::Button** close) {
-  GameObject* root = ScreenCanvas("InfoPanel", 200);
+  GameObject* root = GameObject::Create("InfoPanel");
   root->SetActive(false);
   // The panel dims the screen behind its dialog, so the message reads over anything.
   GameObject* panel = FullScreen("panel", &root->transform());
+  CanvasOn(panel, 200);
   auto* shade = panel->AddComponent<engine::Image>();
   shade->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
   shade->cornerRadius = 0.0f;
+  shade->raycastTarget = false;  // a message never stops play around it
   GameObject* dialog = Panel("Dialog", &panel->transform(), {0.0f, 0.0f}, {620.0f, 320.0f});
   dialog->GetComponent<engine::Image>()->SetColor(kDialogColor);
   engine::Text* text = Label("infoText", &dialog->transform(), {0.0f, 40.0f}, {560.0f, 180.0f}, "", 32);
