@@ -17,6 +17,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "SceneOption.h"
 #include "shell/GameBoot.h"
 #include "shell/MatchSimulation.h"
 #include "MatchEntry.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   cli.set_version_flag("--version", std::string("Quenza Volleyball ") + QUENZA_VERSION);
 
   game::BootOptions boot;
+  app::DevelopmentOptions development;
   engine::ApplicationOptions run;
   double seconds = 0.0;
   long long frames = 0;
@@ -119,6 +121,8 @@ int main(int argc, char** argv) {
   // A person's side in that match: difficulty, assists, a touch script.
   app::MatchOptions matchOptions;
   app::AddPlayerOptions(cli, matchOptions);
+
+  development.AddTo(cli);
 
   try {
     cli.parse(argc, argv);
@@ -178,13 +182,18 @@ int main(int argc, char** argv) {
       engine::Application::Quit(2);
     }
   };
+  development.ApplyTo(boot);
   if (!run.headless && personPlays) {
     app::RunHooks hooks;
     hooks.afterBoot = startPersonMatch;
     return app::RunWindowed(run, boot, windowOptions, hooks);
   }
+  if (!run.headless && matchEntry.teams.empty() && !matchEntry.cpu) {
+    // Plain quenza: the start-up scene, then the menus.
+    return app::RunWindowed(run, boot, windowOptions);
+  }
   if (!run.headless) {
-    // Until the menus lead into a match, the window opens on one.
+    // --match: straight into a match.
     game::SimulationOptions match;
     // A person watching reads the statistics and the result before going on.
     match.pressDelay = 4.0;
@@ -200,7 +209,7 @@ int main(int argc, char** argv) {
 
   engine::Application app(run);
   std::string error;
-  if (!game::Boot(app, boot, &error)) {
+  if (!game::Boot(app, boot, &error) || !development.StartHeadless(app, personPlays ? std::string() : windowOptions.script, &error)) {
     std::cerr << "quenza: " << error << "\n";
     engine::Log::Error("start-up failed: {}", error);
     return 1;

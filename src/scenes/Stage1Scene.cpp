@@ -42,6 +42,8 @@
 #include "match/contactFloorRingController.h"
 #include "match/popUpTextControl.h"
 #include "shell/Arena.h"
+#include "scenes/PauseMenu.h"
+#include "shell/GameManager_ToggleMenu.h"
 #include "shell/InfoPanelController.h"
 #include "shell/SoundMger.h"
 #include "team/PlayerTemplate.h"
@@ -292,11 +294,15 @@ void BuildStage1(engine::Scene&) {
   handles->input = input;
   handles->nextButton = statsPanel.nextButton;
   handles->resultButton = result.button;
-  // With no menu scene to go back to yet, closing the result ends the match scene's work.
+  // Closing the result ends the match scene's work and goes back to the
+  // menu, when the run has one (a headless simulation opens the match alone).
   score->links.BackToMenuScene = [] {
     if (Stage1Handles::Instance) Stage1Handles::Instance->finished = true;
+    GameManager_ToggleMenu::ReturnToMenu();
   };
 
+  // Last on the match's canvas, so the pause control lies over every other widget.
+  BuildPauseMenu(&canvas->transform());
   b.ActivateAll();
 }
 

@@ -6,10 +6,11 @@
 #include "save/SaveManager.h"
 #include "scenes/SceneNames.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/StartupScene.h"
 
 namespace game {
 
-bool Boot(engine::Application& app, const BootOptions&, std::string* error) {
+bool Boot(engine::Application& app, const BootOptions& options, std::string* error) {
   // Broken content or an unusable save key stop the game here, with one
   // clear message, rather than somewhere in the middle of play.
   std::string why;
@@ -25,6 +26,15 @@ bool Boot(engine::Application& app, const BootOptions&, std::string* error) {
   SaveManager::noticesOnStandardError = app.options().headless;
   engine::SceneManager& scenes = app.world().scenes();
   RegisterScenes(scenes);
+  // Asking for the start-up scene is asking for the normal start.
+  const std::string first = options.startScene == SceneNames::kStartup ? std::string() : options.startScene;
+  if (!first.empty() && !scenes.IsRegistered(first)) {
+    if (error)
+      *error = "no scene named \"" + first + "\" to open; the scenes are \"" + SceneNames::kPreloadPlayer +
+               "\", \"" + SceneNames::kMainMenu + "\" and \"" + SceneNames::kStage + "\"";
+    return false;
+  }
+  SetStartupFirstScene(first);
   if (!scenes.LoadScene(SceneNames::kStartup)) {
     if (error) *error = "the start-up scene could not be built";
     return false;

@@ -7,7 +7,11 @@
 
 namespace game {
 
-struct BootOptions {};
+struct BootOptions {
+  // A scene to open over the base scene instead of the menu, for
+  // development; empty for the normal start.
+  std::string startScene;
+};
 
 // False, with a message for the player, when the game cannot start.
 bool Boot(engine::Application& app, const BootOptions& options, std::string* error);

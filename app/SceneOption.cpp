@@ -1,0 +1,53 @@
+#include "SceneOption.h"
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "shell/GameBoot.h"
+
+namespace app {
+
+DevelopmentOptions::DevelopmentOptions() = default;
+
+// The application goes first (it is made after these options), taking the
+// world that knew the input system with it.
+DevelopmentOptions::~DevelopmentOptions() = default;
+
+void DevelopmentOptions::AddTo(CLI::App& cli) {
+  cli.add_option(
+      "--scene", scene_,
+      "Open a scene directly over the base scene, for development: \"sceneMainMenu\" or \"Stage 1\"");
+}
+
+void DevelopmentOptions::ApplyTo(game::BootOptions& boot) const { boot.startScene = scene_; }
+
+bool DevelopmentOptions::StartHeadless(engine::Application& app, const std::string& scriptFile,
+                                       std::string* error) {
+  if (scriptFile.empty()) return true;
+  auto script = std::make_unique<engine::ScriptedInput>();
+  std::string why;
+  if (!script->LoadFile(scriptFile, &why)) {
+    if (error) *error = "the script " + scriptFile + " cannot be played: " + why;
+    return false;
+  }
+  const glm::ivec2 screen{engine::Screen::width(), engine::Screen::height()};
+  input_ = std::make_unique<engine::InputSystem>();
+  input_->SetScreen(screen, screen);
+  input_->SetScript(std::move(script));
+  // The interface's own event system hands the taps to the buttons, as in the
+  // window; it hit-tests through an interface system that draws nothing here.
+  if (!engine::UiSystem::Instance()) ui_ = std::make_unique<engine::UiSystem>();
+  events_ = std::make_unique<engine::EventSystem>();
+  events_->SetScreen(glm::vec2(screen));
+  app.world().AddSystem(input_.get());
+  app.world().AddSystem(events_.get());
+  return true;
+}
+
+}  // namespace app

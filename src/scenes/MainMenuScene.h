@@ -1,0 +1,83 @@
+#pragma once
+// The menu scene "sceneMainMenu": the menu camera and the spawner that puts
+// the user's team in it, the loading page, and the seven panels with the
+// main menu's buttons, the settings, the friendly match, hearts, points and
+// contact links.
+#include <array>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Button;
+class Scene;
+class Slider;
+class Toggle;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class CloudSave;
+class Contact_Click;
+class FriendlyMatchStep;
+class GameSettingManager;
+class HeartStateManager;
+class MainMenu;
+class MainMenu_Buttons_Manager;
+class Points_Manager;
+class SetAudioLevels;
+class ShowNewGame;
+class SpawnPlayer;
+
+struct MainMenuHandles {
+  MainMenu* menu = nullptr;
+  MainMenu_Buttons_Manager* buttons = nullptr;
+  CloudSave* loading = nullptr;
+  SpawnPlayer* spawner = nullptr;
+  HeartStateManager* hearts = nullptr;
+  Points_Manager* points = nullptr;
+  Contact_Click* contacts = nullptr;
+  ShowNewGame* newGame = nullptr;
+  GameSettingManager* settings = nullptr;
+  SetAudioLevels* audio = nullptr;
+  FriendlyMatchStep* friendly = nullptr;
+
+  // Main set.
+  engine::Button *play = nullptr, *shop = nullptr, *dressingRoom = nullptr, *roster = nullptr,
+                 *editTeams = nullptr, *setting = nullptr, *rewardVideo = nullptr, *quit = nullptr;
+  // Mode set.
+  engine::Button *friendlyMatch = nullptr, *challenge = nullptr, *cup = nullptr, *league = nullptr,
+                 *back = nullptr;
+  // Friendly match page.
+  engine::Button *vsPlay = nullptr, *vsBack = nullptr;
+  // Settings.
+  std::array<engine::Toggle*, 5> pointToggles{};
+  std::array<engine::Toggle*, 3> difficultyToggles{};
+  engine::Slider *musicBar = nullptr, *sfxBar = nullptr;
+  engine::Button *musicDown = nullptr, *musicUp = nullptr, *musicOff = nullptr;
+  engine::Button *sfxDown = nullptr, *sfxUp = nullptr, *sfxOff = nullptr;
+  engine::Button *save = nullptr, *reset = nullptr, *resetConfirm = nullptr, *resetCancel = nullptr;
+  // Hearts.
+  engine::Button *heartVideo = nullptr, *heartClose = nullptr;
+  std::array<engine::Button*, 4> contactButtons{};
+  engine::Button* newGameButton = nullptr;
+  // The back buttons of the other panels: shop, dressing room, cup, league.
+  std::array<engine::Button*, 4> panelBack{};
+};
+
+// What tests and the development tools reach in the menu scene.
+class MainMenuScene : public engine::Component {
+ public:
+  static inline MainMenuScene* Instance = nullptr;
+  MainMenuHandles handles;
+  void Awake() override { Instance = this; }
+  void OnDestroy() override {
+    if (Instance == this) Instance = nullptr;
+  }
+};
+
+void BuildMainMenuScene(engine::Scene& scene);
+// The base scene "PreloadPlayerScene": stays for the whole run.
+void BuildPreloadPlayerScene(engine::Scene& scene);
+
+}  // namespace game

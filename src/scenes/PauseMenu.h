@@ -1,0 +1,36 @@
+#pragma once
+// The match's pause control and pause menu (resume, back to the menu).
+#include "engine/core/Component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class GameManager_ToggleMenu;
+
+struct PauseMenuUI {
+  GameManager_ToggleMenu* toggle = nullptr;
+  engine::GameObject* menu = nullptr;
+  engine::Button* pauseButton = nullptr;
+  engine::Button* resumeButton = nullptr;
+  engine::Button* menuButton = nullptr;
+};
+
+// What tests reach of the pause menu.
+class PauseMenuHandles : public engine::Component {
+ public:
+  static inline PauseMenuHandles* Instance = nullptr;
+  PauseMenuUI ui;
+  void Awake() override { Instance = this; }
+  void OnDestroy() override {
+    if (Instance == this) Instance = nullptr;
+  }
+};
+
+PauseMenuUI BuildPauseMenu(engine::Transform* canvas);
+
+}  // namespace game

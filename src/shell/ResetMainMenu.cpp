@@ -1,0 +1,47 @@
+#include "shell/ResetMainMenu.h"
+
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "scenes/SceneNames.h"
+#include "shell/SceneMager.h"
+#include "shell/SoundMger.h"
+
+namespace game {
+namespace {
+
+void PlayMusic(std::size_t index) {
+  SoundMger* sound = SoundMger::Ins;
+  if (!sound) return;
+  // A run without sound has no clip list; the change still runs its fade.
+  sound->PlayBackgroundMusic(index < sound->background_music.size() ? sound->background_music[index]
+                                                                    : SoundClip());
+}
+
+}  // namespace
+
+void ResetMainMenu::OnEnable() {
+  loaded_ = engine::World::Current().scenes().sceneLoaded.Subscribe(
+      [this](engine::Scene& scene, engine::LoadSceneMode) { SceneLoaded(scene); });
+}
+
+void ResetMainMenu::OnDisable() { loaded_.Reset(); }
+
+void ResetMainMenu::SceneLoaded(engine::Scene& scene) {
+  const std::string& name = scene.name();
+  if (name == SceneNames::kMainMenu) {
+    if (SceneMager::Ins) SceneMager::Ins->ActiveScene(SceneNames::kPreloadPlayer);
+    PlayMusic(0);
+  } else if (name == SceneNames::kStage) {
+    // New objects of the match (its players, pop-ups) belong to it and go
+    // with it, not into the base scene that outlives it.
+    if (SceneMager::Ins) SceneMager::Ins->ActiveScene(SceneNames::kStage);
+    PlayMusic(1);
+  } else if (name == SceneNames::kReward) {
+    PlayMusic(2);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "shell/SetAudioLevels.h"
+
+#include <algorithm>
+
+#include "data/DataList.h"
+#include "engine/ui/Slider.h"
+#include "shell/SoundMger.h"
+
+namespace game {
+namespace {
+GameData* Settings() { return DataList::Instance ? DataList::Instance->gameData.get() : nullptr; }
+float Level(float db) { return std::clamp(db, SetAudioLevels::kSilent, SetAudioLevels::kFull); }
+}  // namespace
+
+void SetAudioLevels::OnEnable() {
+  if (const GameData* data = Settings()) {
+    SetMusicLevel(data->Audio_MusicLevel);
+    SetSfxLevel(data->Audio_SFXLevel);
+  }
+}
+
+void SetAudioLevels::SetMusicLevel(float musicLvl) {
+  const float level = Level(musicLvl);
+  if (SoundMger* sound = SoundMger::Ins) {
+    sound->mainMixer.SetFloat("musicVol", level);
+    // Music changes fade back in to the player's level, not to full volume.
+    sound->volumeUp.levels["musicVol"] = level;
+  }
+  if (GameData* data = Settings()) data->Audio_MusicLevel = level;
+  if (Music_Slider) Music_Slider->SetValueWithoutNotify(level);
+}
+
+void SetAudioLevels::SetSfxLevel(float sfxLevel) {
+  const float level = Level(sfxLevel);
+  if (SoundMger::Ins)
+    for (const char* name : {"sfxVol", "sfx02Vol", "sfx03Vol"})
+      SoundMger::Ins->mainMixer.SetFloat(name, level);
+  if (GameData* data = Settings()) data->Audio_SFXLevel = level;
+  if (SFX_Slider) SFX_Slider->SetValueWithoutNotify(level);
+}
+
+void SetAudioLevels::StepMusicLevel(float db) {
+  if (const GameData* data = Settings()) SetMusicLevel(data->Audio_MusicLevel + db);
+}
+
+void SetAudioLevels::StepSfxLevel(float db) {
+  if (const GameData* data = Settings()) SetSfxLevel(data->Audio_SFXLevel + db);
+}
+
+}  // namespace game

@@ -1,0 +1,126 @@
+// The menus driven end to end by scripted touches only: the real program,
+// started twice on one data folder. The first run changes the settings and
+// saves them; the second finds them kept, then plays the quickest way into a
+// friendly match, pauses it and goes back to the menu.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "save/SettingsFileFormat.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "quenza-e2e-menus-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+int RunGame(const std::vector<std::string>& args, const std::string& errFile) {
+  std::vector<std::string> argv = {QUENZA_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> argvp;
+  for (auto& a : argv) argvp.push_back(a.data());
+  argvp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  int status = -1;
+  if (posix_spawn(&pid, argvp[0], &actions, nullptr, argvp.data(), environ) == 0) {
+    int raw = 0;
+    if (waitpid(pid, &raw, 0) == pid && WIFEXITED(raw)) status = WEXITSTATUS(raw);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return status;
+}
+
+// The lines of `log` in order, each found after the one before.
+::testing::AssertionResult InOrder(const std::string& log, const std::vector<std::string>& lines) {
+  std::size_t at = 0;
+  for (const std::string& line : lines) {
+    const std::size_t found = log.find(line, at);
+    if (found == std::string::npos)
+      return ::testing::AssertionFailure() << "no \"" << line << "\" in order in\n" << log;
+    at = found + line.size();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Frames the run took: a run that ends by the QUIT button stops before its limit.
+long FramesRun(const std::string& log) {
+  const std::size_t at = log.rfind("stopped after ");
+  return at == std::string::npos ? -1 : std::stol(log.substr(at + 14));
+}
+
+constexpr int kLimitSeconds = 40;
+
+TEST(MenusE2E, SettingsAreKeptAndAFriendlyMatchIsPausedAndLeft) {
+  TempDir dir;
+  const std::string data = dir.path() + "/data";
+  const std::string scripts = std::string(QUENZA_SOURCE_DIR) + "/tests/e2e/";
+  const auto args = [&](const char* script, const char* log) {
+    return std::vector<std::string>{"--headless",           "--seconds", std::to_string(kLimitSeconds),
+                                    "--data-dir",           data,        "--log",
+                                    dir.path() + "/" + log, "--script",  scripts + script};
+  };
+
+  ASSERT_EQ(RunGame(args("menus_settings.script", "first.log"), dir.path() + "/first.err"), 0)
+      << ReadText(dir.path() + "/first.err");
+  const std::string first = ReadText(dir.path() + "/first.log");
+  EXPECT_TRUE(
+      InOrder(first, {"scene loaded: sceneMainMenu",
+                      "settings shown: 11 points per set, difficulty 1, music 0 dB", "settings saved"}));
+  EXPECT_LT(FramesRun(first), kLimitSeconds * 60) << "the QUIT button did not end the run";
+  const std::string file = data + "/SaveData/GameData/Gamedata_1.quenza";
+  const nlohmann::json settings = nlohmann::json::parse(game::SettingsFileFormat::Unwrap(ReadText(file)));
+  EXPECT_EQ(settings.value("TotalGamePoints", -1), 15);
+  EXPECT_EQ(settings.value("Audio_MusicLevel", 1.0), -20.0);
+
+  ASSERT_EQ(RunGame(args("menus_match.script", "second.log"), dir.path() + "/second.err"), 0)
+      << ReadText(dir.path() + "/second.err");
+  const std::string second = ReadText(dir.path() + "/second.log");
+  EXPECT_TRUE(
+      InOrder(second, {"loaded settings from", "scene loaded: sceneMainMenu",
+                       "settings shown: 15 points per set, difficulty 1, music -20 dB", "settings saved",
+                       "PLAY BUTTON PRESSED", "scene loaded: Stage 1", "pause menu shown, time stopped",
+                       "back to the menu", "scene loaded: sceneMainMenu"}));
+  // Back in the menu, time runs again: its loading page closed and let the
+  // QUIT tap through before the limit.
+  EXPECT_LT(FramesRun(second), kLimitSeconds * 60) << "the menu after the match did not take the QUIT tap";
+  EXPECT_EQ(second.find("[error]"), std::string::npos) << second;
+}
+
+}  // namespace

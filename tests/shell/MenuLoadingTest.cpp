@@ -1,0 +1,87 @@
+// The menu's loading page and the scene-loaded listener, each on its own.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "scenes/SceneNames.h"
+#include "scenes/StartupScene.h"
+#include "shell/CloudSave.h"
+#include "shell/ResetMainMenu.h"
+#include "shell/SoundMger.h"
+
+namespace game {
+namespace {
+
+engine::ApplicationOptions Headless() {
+  engine::ApplicationOptions o;
+  o.headless = true;
+  return o;
+}
+
+void Frames(engine::Application& app, int n) {
+  for (int i = 0; i < n; ++i) app.world().Frame(1.0f / 60.0f);
+}
+
+TEST(CloudSaveTest, MessagesShowForFiveSecondsAndAreAllKept) {
+  engine::Application app(Headless());
+  engine::GameObject* root = engine::GameObject::Create("CloudSave");
+  root->SetActive(false);
+  auto* page = root->AddComponent<CloudSave>();
+  engine::GameObject* board = engine::GameObject::Create("info_board", &root->transform());
+  page->info_board = board;
+  page->debugText = board->AddComponent<engine::Text>();
+  page->alldebugText = engine::GameObject::Create("all", &root->transform())->AddComponent<engine::Text>();
+  page->LoadingPage = engine::GameObject::Create("LoadingPage", &root->transform());
+  page->LoadingPage->SetActive(false);
+  root->SetActive(true);
+  // Shown as soon as the page wakes, the board hidden until a message comes.
+  EXPECT_TRUE(page->LoadingPage->activeSelf());
+  EXPECT_FALSE(board->activeSelf());
+  Frames(app, 1);  // its first frame posts "Loading..."
+  EXPECT_TRUE(board->activeSelf());
+  EXPECT_EQ(page->debugText->text(), "Loading...");
+  Frames(app, 120);
+  page->AfterLoad();
+  EXPECT_FALSE(page->LoadingPage->activeSelf());
+  EXPECT_EQ(page->debugText->text(), "Load Completed");
+  EXPECT_EQ(page->alldebugText->text(), "Loading...\nLoad Completed\n");
+  // Each message keeps the board up for its own five seconds.
+  Frames(app, 4 * 60);
+  EXPECT_TRUE(board->activeSelf());
+  Frames(app, 62);
+  EXPECT_FALSE(board->activeSelf());
+}
+
+TEST(ResetMainMenuTest, EachSceneStartsItsMusic) {
+  engine::Application app(Headless());
+  engine::SceneManager& scenes = app.world().scenes();
+  for (const char* name : {SceneNames::kMainMenu, SceneNames::kStage, SceneNames::kReward, "Other"})
+    scenes.Register(name, [](engine::Scene&) {});
+  engine::GameObject* sound = engine::GameObject::Create("Sound");
+  auto* mger = sound->AddComponent<SoundMger>();
+  mger->background_music = {"menu", "match", "reward"};
+  BuildSceneCover();
+  engine::GameObject::Create("ResetMainMenu")->AddComponent<ResetMainMenu>();
+  struct Case {
+    const char* scene;
+    const char* music;
+  };
+  for (const Case& c : {Case{SceneNames::kReward, "reward"}, Case{SceneNames::kStage, "match"},
+                        Case{SceneNames::kMainMenu, "menu"}, Case{"Other", "menu"}}) {
+    scenes.LoadScene(c.scene, engine::LoadSceneMode::Additive);
+    Frames(app, 1);  // loads happen at the frame's scene step
+    for (int i = 0; i < 600 && mger->musicChanging(); ++i) Frames(app, 1);
+    EXPECT_EQ(mger->musicSource.clip, c.music) << c.scene;
+    // The match scene, added, becomes the active one: its objects go with it.
+    if (std::string(c.scene) == SceneNames::kStage) {
+      EXPECT_EQ(scenes.GetActiveScene()->name(), SceneNames::kStage);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
