@@ -51,7 +51,12 @@ void Tutorial_Manager::Tutorial_HitBallTip(int scene) {
     return;
   }
   engine::Time::timeScale = 0.0f;  // the game waits for the player
-  if (engine::GameObject* panel = MainPanel.Get()) panel->SetActive(true);
+  if (engine::GameObject* panel = MainPanel.Get()) {
+    // A tip stops the game: it stands over every other control, the pause button too.
+    if (engine::Transform* parent = panel->transform().parent())
+      panel->transform().SetSiblingIndex(parent->childCount() - 1);
+    panel->SetActive(true);
+  }
   if (engine::GameObject* tip = Tutorial_scenes[static_cast<std::size_t>(scene)].Get()) tip->SetActive(true);
   if (engine::Text* title = info.Get()) title->SetText(Title[static_cast<std::size_t>(scene)]);
   playing_ = true;

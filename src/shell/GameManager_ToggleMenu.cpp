@@ -20,6 +20,9 @@ void GameManager_ToggleMenu::ToggleMenu() {
   engine::GameObject* panel = menu.Get();
   if (!panel) return;
   const bool show = !panel->activeSelf();
+  // While something else holds the game (a tip waiting for its "OK"), the
+  // pause menu would start time again when it closes: it stays shut.
+  if (show && engine::Time::timeScale == 0.0f) return;
   panel->SetActive(show);
   engine::Time::timeScale = show ? 0.0f : 1.0f;
   engine::Log::Info("pause menu {}", show ? "shown, time stopped" : "hidden, time runs");
