@@ -13,7 +13,8 @@ PauseMenuUI BuildPauseMenu(engine::Transform* canvas) {
   PauseMenuUI ui;
   engine::GameObject* root = FullScreen("PauseMenu", canvas);
   ui.toggle = root->AddComponent<GameManager_ToggleMenu>();
-  ui.pauseButton = MakeButton("PauseButton", &root->transform(), {-70.0f, -190.0f}, "II",
+  // In the top corner, over the stands: nothing of the court is ever under it.
+  ui.pauseButton = MakeButton("PauseButton", &root->transform(), {-56.0f, -52.0f}, "II",
                               {{96.0f, 96.0f}, {{1.0f, 1.0f}, {1.0f, 1.0f}}});
   engine::GameObject* menu = FullScreen("menu", &root->transform());
   auto* shade = menu->AddComponent<engine::Image>();

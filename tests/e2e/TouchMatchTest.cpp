@@ -365,9 +365,7 @@ TEST_F(TouchMatch, ServesAndAttacksWithThePowerRing) {
   EXPECT_EQ(run.played.tipsClosed, 0) << "no tips with the tutorial off";
 }
 
-// Off until the tutorial match stops at its line-up: with the menus landed,
-// the pause menu opens at the match start there (see the open touch issue).
-TEST_F(TouchMatch, DISABLED_WithTheTutorialOnEachTipShowsOnceAndWaitsForOk) {
+TEST_F(TouchMatch, WithTheTutorialOnEachTipShowsOnceAndWaitsForOk) {
   const MatchRun run = PlayByTouch(false, 7, true);
   std::printf("%s", run.report.c_str());
   // Spike at the first serve, bump at the first reception, block at the first block ring.
