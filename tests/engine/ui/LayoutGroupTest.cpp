@@ -10,7 +10,7 @@
 
 namespace {
 
-using uitest::RectSpec;
+using uitest::RectLayout;
 using uitest::Widget;
 
 // A 600 x 400 panel centred on the screen, padded 20 left and right and 30
@@ -110,16 +110,16 @@ TEST_P(LayoutGroupTest, ChildrenLandWhereTheGroupPutsThem) {
   const auto& [c, screen] = GetParam();
   engine::Canvas* canvas = uitest::MakeCanvas();
   engine::GameObject* panel = Widget("Panel", canvas->transform(),
-                                     RectSpec{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 400}});
+                                     RectLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 400}});
   c.make(panel);
   std::vector<engine::GameObject*> children;
   for (std::size_t i = 0; i < c.sizes.size(); ++i) {
     // Their own anchors and positions are the group's to override.
     children.push_back(Widget("Child" + std::to_string(i), &panel->transform(),
-                              RectSpec{{0, 0}, {0, 0}, {0.5f, 0.5f}, {999, 999}, c.sizes[i]}));
+                              RectLayout{{0, 0}, {0, 0}, {0.5f, 0.5f}, {999, 999}, c.sizes[i]}));
   }
   // An inactive child takes no place.
-  Widget("Hidden", &panel->transform(), RectSpec{})->SetActive(false);
+  Widget("Hidden", &panel->transform(), RectLayout{})->SetActive(false);
 
   engine::UiLayout layout;
   layout.Resolve(*canvas, screen.size);
@@ -148,13 +148,13 @@ TEST(LayoutGroupFit, AListGrowsToHoldItsRows) {
   engine::World world;
   engine::Canvas* canvas = uitest::MakeCanvas();
   engine::GameObject* list =
-      Widget("List", canvas->transform(), RectSpec{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 10}});
+      Widget("List", canvas->transform(), RectLayout{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 10}});
   auto* group = list->AddComponent<engine::VerticalLayoutGroup>();
   group->spacing = 8.0f;
   group->padding.top = 4.0f;
   group->resizeToFit = true;
   for (int i = 0; i < 3; ++i)
-    Widget("Row", &list->transform(), RectSpec{{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {100, 50}});
+    Widget("Row", &list->transform(), RectLayout{{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {100, 50}});
   engine::UiLayout layout;
   layout.Resolve(*canvas, {720, 1280});
   const engine::UiNode* node = layout.Find(list);

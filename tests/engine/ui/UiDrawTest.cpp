@@ -16,7 +16,7 @@
 
 namespace {
 
-using uitest::RectSpec;
+using uitest::RectLayout;
 using uitest::Widget;
 
 constexpr glm::vec2 kPortrait{720.0f, 1280.0f};

@@ -10,7 +10,7 @@
 
 namespace {
 
-using uitest::RectSpec;
+using uitest::RectLayout;
 using uitest::Widget;
 
 enum class Screen { Portrait720, Portrait1080, Landscape1280 };
@@ -29,7 +29,7 @@ TEST(CanvasScaleFactor, ShorterSideOverTheReferenceWidth) {
 // (left, top, right, bottom) screen pixels, on each screen.
 struct AnchorCase {
   std::string name;
-  std::vector<RectSpec> chain;  // outermost first
+  std::vector<RectLayout> chain;  // outermost first
   glm::vec4 expected[3];
 };
 

@@ -14,18 +14,18 @@
 
 namespace uitest {
 
-struct RectSpec {
+struct RectLayout {
   glm::vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, position{0.0f}, size{100.0f};
 };
 
-inline engine::GameObject* Widget(const std::string& name, engine::Transform* parent, const RectSpec& spec) {
+inline engine::GameObject* Widget(const std::string& name, engine::Transform* parent, const RectLayout& layout) {
   engine::GameObject* go = engine::GameObject::Create(name, parent);
   auto* rect = go->AddComponent<engine::RectTransform>();
-  rect->anchorMin = spec.anchorMin;
-  rect->anchorMax = spec.anchorMax;
-  rect->pivot = spec.pivot;
-  rect->anchoredPosition = spec.position;
-  rect->sizeDelta = spec.size;
+  rect->anchorMin = layout.anchorMin;
+  rect->anchorMax = layout.anchorMax;
+  rect->pivot = layout.pivot;
+  rect->anchoredPosition = layout.position;
+  rect->sizeDelta = layout.size;
   return go;
 }
 
