@@ -9,8 +9,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <mutex>
+
+#include "engine/platform/InjectedFault.h"
 
 namespace engine {
 
@@ -26,18 +29,11 @@ void SetError(std::string* error, std::string text) {
 
 constexpr const char* kTemporaryMark = ".tmp-";
 
-std::mutex& FaultMutex() {
-  static std::mutex m;
-  return m;
-}
-std::function<bool(const std::string&)>& Fault() {
-  static std::function<bool(const std::string&)> fault;
+InjectedFault& Fault() {
+  static InjectedFault fault;
   return fault;
 }
-bool Faulted(const std::string& target) {
-  std::lock_guard lock(FaultMutex());
-  return Fault() && Fault()(target);
-}
+bool Faulted(const std::string& target) { return Fault().Hits(target); }
 
 // A name no other writer in this or another process picks at the same time.
 std::string TemporaryName(const std::string& path) {
@@ -163,8 +159,7 @@ int AtomicFile::RemoveStaleTemporaries(const std::string& folder) {
 }
 
 void AtomicFile::SetFaultForTesting(std::function<bool(const std::string& target)> fault) {
-  std::lock_guard lock(FaultMutex());
-  Fault() = std::move(fault);
+  Fault().Set(std::move(fault));
 }
 
 std::optional<std::string> AtomicFile::Read(const std::string& path, std::string* error) {
@@ -195,6 +190,15 @@ std::optional<std::string> AtomicFile::Read(const std::string& path, std::string
   }
   ::close(fd);
   return out;
+}
+
+std::string CompactLocalStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+  return buffer;
 }
 
 }  // namespace engine

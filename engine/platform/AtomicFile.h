@@ -31,4 +31,8 @@ class AtomicFile {
   static void SetFaultForTesting(std::function<bool(const std::string& target)> fault);
 };
 
+// "20240501-180409" in local time: a name part for what is kept aside,
+// sorting by time and fit for file names and keys.
+std::string CompactLocalStamp();
+
 }  // namespace engine

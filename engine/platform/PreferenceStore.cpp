@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/InjectedFault.h"
 
 namespace engine {
 
@@ -50,38 +51,19 @@ constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 constexpr const char* kFullDisk = "database or disk is full";
 
-std::mutex& FaultMutex() {
-  static std::mutex m;
-  return m;
-}
-std::function<bool(const std::string&)>& Fault() {
-  static std::function<bool(const std::string&)> fault;
+InjectedFault& Fault() {
+  static InjectedFault fault;
   return fault;
 }
-bool Faulted(const std::string& key) {
-  std::lock_guard lock(FaultMutex());
-  return Fault() && Fault()(key);
-}
-std::function<bool(const std::string&)>& ReadFault() {
-  static std::function<bool(const std::string&)> fault;
+bool Faulted(const std::string& key) { return Fault().Hits(key); }
+InjectedFault& ReadFault() {
+  static InjectedFault fault;
   return fault;
 }
-bool ReadFaulted(const std::string& key) {
-  std::lock_guard lock(FaultMutex());
-  return ReadFault() && ReadFault()(key);
-}
+bool ReadFaulted(const std::string& key) { return ReadFault().Hits(key); }
 
 bool IsDamage(int code) { return (code & 0xFF) == SQLITE_NOTADB || (code & 0xFF) == SQLITE_CORRUPT; }
 
-// "20240501-180409", for the name of a file kept aside.
-std::string CompactLocalStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-  return buffer;
-}
 
 // Moves the damaged database and its journals aside; the name kept, or empty.
 std::string KeepDamagedAside(const std::string& file, std::string* error) {
@@ -186,13 +168,11 @@ std::string PreferenceStore::TakeStartNotice() {
 }
 
 void PreferenceStore::SetFaultForTesting(std::function<bool(const std::string& key)> fault) {
-  std::lock_guard lock(FaultMutex());
-  Fault() = std::move(fault);
+  Fault().Set(std::move(fault));
 }
 
 void PreferenceStore::SetReadFaultForTesting(std::function<bool(const std::string& key)> fault) {
-  std::lock_guard lock(FaultMutex());
-  ReadFault() = std::move(fault);
+  ReadFault().Set(std::move(fault));
 }
 
 PreferenceStore::~PreferenceStore() = default;

@@ -31,15 +31,7 @@ namespace {
 
 engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Shared(); }
 
-// "20240501-180409": a name part that sorts by time and suits file names.
-std::string CompactLocalStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-  return buffer;
-}
+using engine::CompactLocalStamp;
 
 template <typename Record>
 void FillList(std::vector<std::shared_ptr<Record>>& list, const char* folder, std::string (*pathOf)(int),
