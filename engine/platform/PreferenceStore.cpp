@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <charconv>
-#include <ctime>
 #include <filesystem>
 #include <mutex>
 

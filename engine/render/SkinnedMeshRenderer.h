@@ -6,35 +6,19 @@
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
-#include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshData.h"
+#include "engine/render/MeshDrawing.h"
 
 namespace engine {
 
-class SkinnedMeshRenderer : public Component {
+class SkinnedMeshRenderer : public MeshDrawing {
  public:
   // Joints a mesh may have: the matrices go to the GPU as a uniform array,
   // which WebGL2 keeps small.
   static constexpr int kMaxJoints = 48;
 
-  const std::string& mesh() const { return mesh_; }
-  void SetMesh(std::string m) {
-    mesh_ = std::move(m);
-    meshData_.reset();
-  }
-  const MeshDataPtr& meshData() const { return meshData_; }
-  void SetMeshData(MeshDataPtr data) { meshData_ = std::move(data); }
-  const MaterialPtr& material() {
-    if (!material_) material_ = std::make_shared<Material>();
-    return material_;
-  }
-  const MaterialPtr& sharedMaterial() const { return material_; }
-  void SetMaterial(MaterialPtr m) { material_ = std::move(m); }
   // Model-space pose * inverse bind, one per joint of the skin.
   std::vector<glm::mat4>& jointMatrices() { return joints_; }
   const std::vector<glm::mat4>& jointMatrices() const { return joints_; }
@@ -54,20 +38,13 @@ class SkinnedMeshRenderer : public Component {
     if (const std::vector<glm::mat4>* m = poseSource_()) joints_ = *m;
   }
 
-  float blobShadowRadius() const { return blobShadow_; }
-  void SetBlobShadowRadius(float r) { blobShadow_ = r; }
-
   void OnEnable() override { Registry<SkinnedMeshRenderer>::Add(this); }
   void OnDisable() override { Registry<SkinnedMeshRenderer>::Remove(this); }
 
  private:
-  std::string mesh_;
-  MeshDataPtr meshData_;
-  MaterialPtr material_;
   std::vector<glm::mat4> joints_;
   PoseSource poseSource_;
   std::int64_t posedFrame_ = -1;
-  float blobShadow_ = 0.0f;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "save/SaveManager.h"
 
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
