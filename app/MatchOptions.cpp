@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "competitions/FriendlyMatchSetup.h"
 #include "control/TimeScaleManager.h"
 #include "data/DataList.h"
 #include "engine/core/Application.h"
@@ -115,13 +116,9 @@ bool ApplyMatchOptions(const MatchOptions& options, game::GameData& gd, int team
     if (error) *error = "--two-player: the two-player screens are not built yet";
     return false;
   }
-  gd.P1_Team = options.teams[0];
-  gd.P2_Team = options.teams[1];
-  gd.Is2playGame = options.twoPlayer.has_value() && !options.cpu;
+  const bool twoPlayer = options.twoPlayer.has_value() && !options.cpu;
+  game::SetUpFriendlyMatch(gd, options.teams[0], options.teams[1], !options.cpu, twoPlayer);
   gd.TwoplayScreenMode = options.twoPlayer.value_or(gd.TwoplayScreenMode);
-  gd.P1Control = !options.cpu;
-  gd.P2Control = gd.Is2playGame;
-  gd.gameMode = game::GameMode::Friendy;
   if (options.difficulty) gd.Difficulty = *options.difficulty;
   // The assists are a one-player game's; two players share the spike panel setting.
   gd.P1_Defend_Assist_Mode = options.defendAssist && !gd.Is2playGame;
@@ -132,9 +129,6 @@ bool ApplyMatchOptions(const MatchOptions& options, game::GameData& gd, int team
   gd.P2_SpikePanel_Mode = options.spikePanel && gd.Is2playGame;
   if (options.points) gd.TotalGamePoints = *options.points;
   if (options.sets) gd.TotalGameSets = *options.sets;
-  gd.GameSet = 1;
-  gd.GameSet_Started = false;
-  gd.LineUps_Reset = true;
   return true;
 }
 

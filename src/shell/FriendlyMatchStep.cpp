@@ -1,5 +1,6 @@
 #include "shell/FriendlyMatchStep.h"
 
+#include "competitions/FriendlyMatchSetup.h"
 #include "data/DataList.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
@@ -48,18 +49,9 @@ engine::Coroutine FriendlyMatchStep::PlayNow() {
   if (SceneMager::Ins) SceneMager::Ins->Fade_In_Now();
   if (DataList::Instance && DataList::Instance->gameData) {
     GameData& gd = *DataList::Instance->gameData;
-    gd.P1_Team = teamA;
-    gd.P2_Team = teamB;
-    gd.Is2playGame = false;
-    gd.P1Control = true;
-    gd.P2Control = false;
-    gd.gameMode = GameMode::Friendy;
+    SetUpFriendlyMatch(gd, teamA, teamB, true, false);
     gd.P1JerseyHome = true;
     gd.P2JerseyHome = false;
-    // A new match starts from its first set with fresh line-ups.
-    gd.GameSet = 1;
-    gd.GameSet_Started = false;
-    gd.LineUps_Reset = true;
   }
   if (SaveManager::Ins) SaveManager::Ins->Save_GameData(false);
   // The match builds both of its teams itself; the ones standing in the menu go.

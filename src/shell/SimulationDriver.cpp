@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "competitions/FriendlyMatchSetup.h"
 #include "data/DataList.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -96,12 +97,7 @@ void SimulationDriver::ConfigureMatch() {
     Fail("no such team: teams are numbered 0 to " + std::to_string(teams - 1));
     return;
   }
-  gd.P1_Team = a;
-  gd.P2_Team = b;
-  gd.P1Control = false;
-  gd.P2Control = false;
-  gd.Is2playGame = false;
-  gd.gameMode = GameMode::Friendy;
+  SetUpFriendlyMatch(gd, a, b, false, false);
   // The run's match length is its own: the stored one comes back once the match
   // has read it, so the match end's save keeps what the player chose.
   storedPoints_ = gd.TotalGamePoints;
@@ -109,9 +105,6 @@ void SimulationDriver::ConfigureMatch() {
   restoreMatchLength_ = options_.points || options_.sets;
   if (options_.points) gd.TotalGamePoints = *options_.points;
   if (options_.sets) gd.TotalGameSets = *options_.sets;
-  gd.GameSet = 1;
-  gd.GameSet_Started = false;
-  gd.LineUps_Reset = true;
   engine::Log::Info("simulation: team {} against team {}, {} points, {} sets", a, b, gd.TotalGamePoints,
                     gd.TotalGameSets);
 }
