@@ -68,11 +68,14 @@ GameObject* CreateLabel(Transform* parent, const std::string& text, glm::vec2 si
 }
 
 Button* CreateButton(Transform* parent, const std::string& caption, glm::vec2 size) {
-  GameObject* go = Make("Button", parent, size);
+  return AddButton(Make("Button", parent, size), caption, kBodyTextSize + 4);
+}
+
+Button* AddButton(GameObject* go, const std::string& caption, int fontSize, Text** captionOut) {
   Picture(go, kAccent, true);
   auto* button = go->AddComponent<Button>();
-  Caption(Stretched("Text", &go->transform(), {12.0f, 0.0f}), caption, kBodyTextSize + 4,
-          TextAnchor::MiddleCenter);
+  Text* text = Caption(Stretched("Text", &go->transform(), {12.0f, 4.0f}), caption, fontSize, TextAnchor::MiddleCenter);
+  if (captionOut) *captionOut = text;
   return button;
 }
 

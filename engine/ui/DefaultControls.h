@@ -17,6 +17,7 @@ class InputField;
 class ScrollRect;
 class Slider;
 class Toggle;
+class Text;
 class Transform;
 
 namespace ui_controls {
@@ -27,6 +28,10 @@ GameObject* CreatePanel(Transform* parent, const std::string& name, glm::vec2 si
 GameObject* CreateLabel(Transform* parent, const std::string& text, glm::vec2 size, int fontSize = 28);
 // An accent button with a bold caption.
 Button* CreateButton(Transform* parent, const std::string& caption, glm::vec2 size = {320.0f, 96.0f});
+// Makes an object the screen has already placed into such a button: its
+// picture, the button and a caption filling it ("Text"), given back in
+// `captionOut` when asked.
+Button* AddButton(GameObject* go, const std::string& caption, int fontSize, Text** captionOut = nullptr);
 // A track with a fill and a round knob; the whole height takes touches.
 Slider* CreateSlider(Transform* parent, glm::vec2 size = {480.0f, 96.0f});
 // A check box and its label, the whole row a touch target.

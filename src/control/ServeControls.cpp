@@ -6,9 +6,8 @@
 #include "control/InputTouchManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/DefaultControls.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "match/ClickBinding.h"
 
 namespace game {
@@ -20,11 +19,7 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, g
   auto* rect = go->AddComponent<engine::RectTransform>();
   rect->anchoredPosition = position;
   rect->sizeDelta = {240.0f, 120.0f};  // a thumb's target, 96 px at the least
-  go->AddComponent<engine::Image>();
-  engine::GameObject* label = engine::GameObject::Create("Text", &go->transform());
-  label->AddComponent<engine::RectTransform>();
-  label->AddComponent<engine::Text>()->SetText(caption);
-  return go->AddComponent<engine::Button>();
+  return engine::ui_controls::AddButton(go, caption, 32);
 }
 
 }  // namespace

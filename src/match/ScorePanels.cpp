@@ -7,6 +7,7 @@
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -111,16 +112,12 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, float x,
 
 engine::Button* MakeButton(GameObject* go, const std::string& caption, engine::Text** captionOut = nullptr,
                            bool accent = true) {
-  go->AddComponent<engine::Image>();
-  auto* button = go->AddComponent<engine::Button>();
+  engine::Button* button = engine::ui_controls::AddButton(go, caption, 32, captionOut);
   if (!accent) {
     // The secondary action: a lighter panel, so the one to take stands out.
     button->colors.normal = {0.22f, 0.26f, 0.36f, 0.95f};
     button->colors.pressed = {0.14f, 0.17f, 0.24f, 0.95f};
   }
-  engine::Text* text = Write(Stretch("Text", &go->transform()), caption, 32, engine::TextAnchor::MiddleCenter,
-                             engine::FontStyle::Bold);
-  if (captionOut) *captionOut = text;
   return button;
 }
 

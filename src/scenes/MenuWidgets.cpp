@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -78,8 +79,7 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, glm::vec
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, glm::vec2 position,
                            const std::string& caption, ButtonOptions options) {
   engine::GameObject* go = Box(name, parent, position, options.size, options.anchor);
-  go->AddComponent<engine::Image>();
-  auto* button = go->AddComponent<engine::Button>();
+  engine::Button* button = engine::ui_controls::AddButton(go, caption, 32);
   if (options.warning) {
     button->colors.normal = engine::ui_style::kWarning;
     button->colors.pressed = engine::ui_style::kWarning * glm::vec4(0.7f, 0.7f, 0.7f, 1.0f);
@@ -94,7 +94,6 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, g
     dot->raycastTarget = false;
     badge->SetActive(false);
   }
-  Label("Text", &go->transform(), {0.0f, 0.0f}, options.size - glm::vec2(24.0f, 8.0f), caption, 32);
   return button;
 }
 
