@@ -96,8 +96,6 @@ void AddPlayerOptions(CLI::App& cli, MatchOptions& options) {
   cli.add_flag("--defend-assist", options.defendAssist, "Show the chase ring where the computer's attack lands");
   cli.add_flag("--block-assist", options.blockAssist, "Show where on the net to block the computer's attack");
   cli.add_flag("--spike-panel", options.spikePanel, "Aim serves and spikes on the spike panel, not the power ring");
-  cli.add_option("--match-points", options.points, "Points that win a set, with --match")->check(CLI::Range(1, 99));
-  cli.add_option("--match-sets", options.sets, "Sets of the match, with --match")->check(CLI::IsMember({1, 3, 5, 7, 9}));
 }
 
 bool ApplyMatchOptions(const MatchOptions& options, game::GameData& gd, int teamCount, std::string* error) {

@@ -173,6 +173,8 @@ int main(int argc, char** argv) {
 
   matchOptions.teams = matchEntry.teams;
   matchOptions.cpu = matchEntry.cpu;
+  if (*pointsOpt) matchOptions.points = points;
+  if (*setsOpt) matchOptions.sets = sets;
   if (run.headless) matchOptions.script = windowOptions.script;
   const bool personPlays = matchOptions.wanted() && !matchOptions.cpu;
   std::string matchError;
