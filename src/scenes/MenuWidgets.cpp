@@ -79,7 +79,12 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, glm::vec
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, glm::vec2 position,
                            const std::string& caption, ButtonOptions options) {
   engine::GameObject* go = Box(name, parent, position, options.size, options.anchor);
-  engine::Button* button = engine::ui_controls::AddButton(go, caption, 32);
+  engine::Text* text = nullptr;
+  engine::Button* button = engine::ui_controls::AddButton(go, caption, 32, &text);
+  // Long captions shrink to fit, down to body size.
+  text->resizeTextForBestFit = true;
+  text->resizeTextMinSize = engine::ui_style::kBodyTextSize;
+  text->resizeTextMaxSize = 32;
   if (options.warning) {
     button->colors.normal = engine::ui_style::kWarning;
     button->colors.pressed = engine::ui_style::kWarning * glm::vec4(0.7f, 0.7f, 0.7f, 1.0f);
@@ -93,6 +98,8 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, g
     dot->cornerRadius = 14.0f;
     dot->raycastTarget = false;
     badge->SetActive(false);
+    // The menu finds a button's badge as its first child.
+    badge->transform().SetSiblingIndex(0);
   }
   return button;
 }

@@ -81,7 +81,10 @@ TEST_F(MenuNavigation, BadgesMarkNewItemsAndPlayers) {
   ASSERT_TRUE(run.ReachMenu());
   SaveState& s = SaveManager::Ins->State();
   const auto badge = [](engine::Button* b) {
-    return b->gameObject()->transform().GetChild(0)->gameObject()->activeSelf();
+    // The badge, not the caption: switching the first child must never hide a label.
+    engine::GameObject* first = b->gameObject()->transform().GetChild(0)->gameObject();
+    EXPECT_EQ(first->name(), "NewBadge");
+    return first->activeSelf();
   };
   s.items.clear();
   for (auto& p : s.MyTeam) p->IsNewAvailable = false;
