@@ -16,8 +16,10 @@ class Selectable;
 
 // Simple: the picture stretched over the rectangle. Sliced: nine pieces,
 // corners kept at their size (`border`). Filled: `fillAmount` of it shown.
+// Radial360 fills round the ellipse in the rectangle from 12 o'clock, a
+// ring when `radialHole` leaves its middle out (timers, gauges).
 enum class ImageType { Simple, Sliced, Filled };
-enum class FillMethod { Horizontal, Vertical };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Component {
  public:
@@ -35,6 +37,10 @@ class Image : public Component {
   FillMethod fillMethod = FillMethod::Horizontal;
   // Filled from the left (horizontal) or bottom (vertical); true: the other end.
   bool fillFromEnd = false;
+  // Radial360: round clockwise on the screen, or the other way.
+  bool fillClockwise = true;
+  // Radial360: the hole's radius as a part of the outer one, 0 to below 1.
+  float radialHole = 0.0f;
   // Sliced corners in texture pixels: left, bottom, right, top.
   glm::vec4 border{0.0f};
   // Corner radius in reference pixels of an image with no picture; 0 square.

@@ -1,5 +1,7 @@
 #include "engine/ui/UiGeometry.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -65,6 +67,40 @@ void AddSlicedQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, gl
     }
   }
   batch.indexCount += 54;
+}
+
+void AddRadialFill(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec2 max, const glm::vec4& uv,
+                   float amount, float hole, bool clockwise, const glm::vec4& color, const glm::vec4& clip) {
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  hole = std::clamp(hole, 0.0f, 0.999f);
+  if (amount <= 0.0f || Outside(clip, min, max)) return;
+  const glm::vec2 centre = 0.5f * (min + max);
+  const glm::vec2 radius = 0.5f * (max - min);
+  // Steps of at most 5 degrees keep the edge round at any size a screen shows.
+  constexpr int kFullTurnSteps = 72;
+  const int steps = std::max(1, static_cast<int>(std::ceil(amount * kFullTurnSteps)));
+  const float turn = 6.2831853f * amount;
+  const auto uvAt = [&](glm::vec2 p) {
+    const glm::vec2 t = (p - min) / glm::max(max - min, glm::vec2(1e-6f));
+    return glm::vec2(uv.x + (uv.z - uv.x) * t.x, uv.y + (uv.w - uv.y) * t.y);
+  };
+  UiBatch& batch = BatchFor(out, texture, clip);
+  const auto base = static_cast<std::uint32_t>(out.vertices.size());
+  // Each step an outer and an inner point; y grows downward, so clockwise
+  // on the screen is a growing angle from straight up.
+  for (int i = 0; i <= steps; ++i) {
+    const float a = turn * static_cast<float>(i) / static_cast<float>(steps);
+    const glm::vec2 dir(std::sin(a) * (clockwise ? 1.0f : -1.0f), -std::cos(a));
+    const glm::vec2 outer = centre + dir * radius;
+    const glm::vec2 inner = centre + dir * radius * hole;
+    out.vertices.push_back({outer, uvAt(outer), color});
+    out.vertices.push_back({inner, uvAt(inner), color});
+  }
+  for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(steps); ++i) {
+    const std::uint32_t o = base + 2 * i;
+    for (std::uint32_t k : {o, o + 2, o + 3, o, o + 3, o + 1}) out.indices.push_back(k);
+  }
+  batch.indexCount += static_cast<std::uint32_t>(steps) * 6;
 }
 
 }  // namespace engine

@@ -22,4 +22,12 @@ void AddSlicedQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, gl
                    const glm::vec4& uv, glm::vec4 border, const glm::vec4& borderUv, const glm::vec4& color,
                    const glm::vec4& clip = glm::vec4(0.0f));
 
+// `amount` (0..1) of the ellipse inside `min`/`max`, from 12 o'clock round
+// clockwise on the screen (or not), with its middle left out to `hole` (a
+// part of the radius, 0 for a pie). Texture coordinates follow the position
+// within `uv`, as a plain quad's do.
+void AddRadialFill(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec2 max, const glm::vec4& uv,
+                   float amount, float hole, bool clockwise, const glm::vec4& color,
+                   const glm::vec4& clip = glm::vec4(0.0f));
+
 }  // namespace engine

@@ -168,6 +168,19 @@ void UiSystem::DrawImage(const UiNode& node, const Image& image, UiDrawList& out
 
   glm::vec2 min = node.min, max = node.max;
   glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};
+  if (image.type == ImageType::Filled && image.fillMethod == FillMethod::Radial360) {
+    const TexturePtr* picture = &image.texture();
+    if (!*picture && !image.sprite().empty()) picture = &SpriteTexture(image.sprite());
+    if (*picture) {
+      AddRadialFill(out, *picture, min, max, uv, amount, image.radialHole, image.fillClockwise, color, node.clip);
+    } else {
+      // No picture: plain colour, round by its own shape.
+      const glm::vec2 white = atlas_.whiteUv();
+      AddRadialFill(out, atlas_.texture(), min, max, {white, white}, amount, image.radialHole, image.fillClockwise,
+                    color, node.clip);
+    }
+    return;
+  }
   if (amount < 1.0f) {
     if (!vertical) {
       const float w = (max.x - min.x) * amount;

@@ -608,15 +608,19 @@ TimeOutPanelUI MakeTimeOutPanel(TimeOut_Manager& timeOut, engine::GameObject* se
   auto* slider = ring->AddComponent<engine::Slider>();
   slider->minValue = 0.0f;
   slider->maxValue = 100.0f;
+  slider->interactable = false;  // shown, not dragged
   timeOut.RecoverRing = slider;
-  // Under the number, a bar fills from the left as the recovery rises.
-  const glm::vec2 bar{180.0f, 16.0f};
-  Backing(Anchored("Track", &ring->transform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 62.0f}, bar),
-          {1.0f, 1.0f, 1.0f, 0.15f}, 8.0f)
-      ->raycastTarget = false;
-  Backing(Anchored("Fill", &ring->transform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 62.0f}, bar),
-          {0.30f, 0.92f, 0.35f, 1.0f}, 8.0f)
-      ->raycastTarget = false;
+  // A band round the number fills clockwise from the top as the players
+  // recover, over a faint track of the whole round.
+  for (const char* name : {"Track", "Fill"}) {
+    GameObject* band = Anchored(name, &ring->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {264.0f, 264.0f});
+    const bool fill = name[0] == 'F';
+    auto* image = Backing(band, fill ? glm::vec4{0.30f, 0.92f, 0.35f, 1.0f} : glm::vec4{1.0f, 1.0f, 1.0f, 0.15f});
+    image->type = engine::ImageType::Filled;
+    image->fillMethod = engine::FillMethod::Radial360;
+    image->radialHole = 0.78f;
+    image->raycastTarget = false;
+  }
   timeOut.Recover_Txt = Write(Stretch("Recover_Txt", &ring->transform()), "0", 72,
                               engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
   ui.skipButton = MakeButton(Anchored("Skip_Button", panel, {0.5f, 0.5f}, {0.5f, 1.0f}, {0.0f, -120.0f},

@@ -367,6 +367,28 @@ TEST_P(MatchHudScreens, PanelsFitTheScreenAndLeaveTheBoardClear) {
   ExpectAllInside(timeOutUi.timeOutPanel);
   EXPECT_FALSE(Overlap(BoxOf(timeOutUi.skipButton->gameObject()), BoxOf(timeOut->RecoverRing->gameObject())));
   Picture(std::string(GetParam().name) + "-TimeOutPanel.png");
+  {
+    // The recovery is a band round the number, filled clockwise from the
+    // top: at 60 the right-hand side is green, the left-hand side is not.
+    engine::UiDrawList list;
+    ui.BuildCanvasDrawList(*canvas, screen, list);
+    const uitest::Picture pic =
+        uitest::Rasterise(list, static_cast<int>(screen.x), static_cast<int>(screen.y), {0, 0, 0, 1});
+    const Box ring = BoxOf(timeOut->RecoverRing->gameObject());
+    const glm::vec2 c = 0.5f * (ring.min + ring.max);
+    const float band = 0.5f * (ring.max.x - ring.min.x) * (117.0f / 150.0f);
+    const auto green = [&](float degrees) {
+      const float a = glm::radians(degrees);
+      const glm::vec4 px = pic.at(static_cast<int>(c.x + band * std::sin(a)), static_cast<int>(c.y - band * std::cos(a)));
+      return px.g > px.r + 0.2f && px.g > px.b + 0.2f;
+    };
+    EXPECT_TRUE(green(20.0f));
+    EXPECT_TRUE(green(90.0f));
+    EXPECT_TRUE(green(200.0f));
+    EXPECT_FALSE(green(230.0f));
+    EXPECT_FALSE(green(270.0f));
+    EXPECT_FALSE(green(340.0f));
+  }
   timeOutUi.timeOutPanel->SetActive(false);
   // The serve panel's time-out and blocker buttons sit in the foot corners.
   servePanel->SetActive(true);

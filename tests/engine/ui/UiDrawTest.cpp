@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -202,6 +203,80 @@ TEST_F(UiDrawTest, SliderFillFollowsTheValue) {
   ASSERT_EQ(list.vertices.size(), 4u);
   EXPECT_FLOAT_EQ(list.vertices[0].position.x, 310.0f);
   EXPECT_FLOAT_EQ(list.vertices[1].position.x, 335.0f);
+  slider->SetValueWithoutNotify(0.0f);
+  Build();
+  EXPECT_TRUE(list.vertices.empty());
+}
+
+// A ring that fills round from 12 o'clock: which of the eight points around
+// it (and its hole) are painted, for a table of amounts and directions.
+struct RadialCase {
+  const char* name;
+  float amount;
+  bool clockwise;
+  const char* painted;  // N NE E SE S SW W NW: '#' painted, '.' not
+};
+
+class RadialFillTest : public UiDrawTest, public ::testing::WithParamInterface<RadialCase> {};
+
+TEST_P(RadialFillTest, PaintsTheRingRoundFromTheTop) {
+  const RadialCase& c = GetParam();
+  auto* image = Widget("Ring", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200}})
+                    ->AddComponent<engine::Image>();
+  image->SetColor({1, 1, 1, 1});
+  image->type = engine::ImageType::Filled;
+  image->fillMethod = engine::FillMethod::Radial360;
+  image->radialHole = 0.5f;
+  image->fillClockwise = c.clockwise;
+  image->SetFillAmount(c.amount);
+  Build();
+  const uitest::Picture pic = uitest::Rasterise(list, 720, 1280, {0, 0, 0, 1});
+  // Points half way through the band (radius 75 of 100), a little past each
+  // eighth so that an amount ending exactly there leaves it out.
+  std::string seen;
+  for (int i = 0; i < 8; ++i) {
+    const float a = glm::radians(45.0f * static_cast<float>(i) + 10.0f);
+    const int x = 360 + static_cast<int>(std::lround(75.0f * std::sin(a)));
+    const int y = 640 - static_cast<int>(std::lround(75.0f * std::cos(a)));
+    seen += pic.at(x, y).r > 0.5f ? '#' : '.';
+  }
+  EXPECT_EQ(seen, c.painted);
+  // The hole and the rectangle's corners stay clear whatever the amount.
+  EXPECT_LT(pic.at(360, 640).r, 0.5f);
+  EXPECT_LT(pic.at(370, 630).r, 0.5f);
+  EXPECT_LT(pic.at(265, 545).r, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, RadialFillTest,
+    ::testing::Values(RadialCase{"Nothing", 0.0f, true, "........"},
+                      RadialCase{"QuarterClockwise", 0.25f, true, "##......"},
+                      RadialCase{"QuarterAnticlockwise", 0.25f, false, "......##"},
+                      RadialCase{"HalfClockwise", 0.5f, true, "####...."},
+                      RadialCase{"ThreeQuarters", 0.75f, true, "######.."},
+                      RadialCase{"Full", 1.0f, true, "########"}),
+    [](const ::testing::TestParamInfo<RadialCase>& p) { return std::string(p.param.name); });
+
+TEST_F(UiDrawTest, RadialFillUnderASliderFollowsItsValue) {
+  engine::GameObject* dial =
+      Widget("Dial", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200}});
+  auto* slider = dial->AddComponent<engine::Slider>();
+  slider->maxValue = 100.0f;
+  slider->SetValueWithoutNotify(50.0f);
+  engine::GameObject* fill = engine::GameObject::Create("Fill", &dial->transform());
+  auto* rect = fill->AddComponent<engine::RectTransform>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
+  auto* image = fill->AddComponent<engine::Image>();
+  image->SetColor({1, 1, 1, 1});
+  image->type = engine::ImageType::Filled;
+  image->fillMethod = engine::FillMethod::Radial360;
+  Build();
+  uitest::Picture pic = uitest::Rasterise(list, 720, 1280, {0, 0, 0, 1});
+  EXPECT_GT(pic.at(420, 640).r, 0.5f);  // the right half, a pie with no hole
+  EXPECT_GT(pic.at(361, 641).r, 0.5f);
+  EXPECT_LT(pic.at(300, 640).r, 0.5f);
   slider->SetValueWithoutNotify(0.0f);
   Build();
   EXPECT_TRUE(list.vertices.empty());
