@@ -23,6 +23,7 @@
 #include "control/InputTouchManager.h"
 #include "control/Setter_Ring_Manager.h"
 #include "control/TimeScaleManager.h"
+#include "control/Tutorial_Manager.h"
 #include "control/blockController.h"
 #include "data/DataList.h"
 #include "engine/core/Application.h"
@@ -34,6 +35,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
@@ -45,6 +47,7 @@
 #include "match/ballHitPower.h"
 #include "save/SaveManager.h"
 #include "scenes/SceneNames.h"
+#include "scenes/Stage1Controls.h"
 #include "scenes/Stage1Scene.h"
 #include "shell/GameBoot.h"
 #include "team/Select_go.h"
@@ -67,12 +70,21 @@ constexpr float kAimDepth = 78.0f;
 
 bool Up(const engine::Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
 
+// Record mode: every tap as a script line, and when each control showed, so
+// that a windowed run of the same seed can replay the match and be
+// photographed at a chosen control.
+std::FILE* gRecord = nullptr;
+constexpr const char* kControlNames[] = {"serve prompt", "power ring", "spike panel", "setter options",
+                                         "target ring", "block ring"};
+
 struct Settings {
   int difficulty = 0;
   int points = 15;
   int sets = 3;
   double reaction = 0.25;  // real seconds from a control showing to the tap
   int setterOption = 0;
+  bool spikePanel = false;
+  bool tutorial = false;  // the tips stand the game still until "OK"
   float blockLead = 0.6f;  // game seconds before the attacker's contact
 };
 
@@ -103,17 +115,17 @@ class PerfectPlayer : public engine::Component {
       gd.P1Control = true;
       gd.P2Control = false;
       gd.Is2playGame = false;
-      gd.tutorial_On = false;
+      gd.tutorial_On = settings.tutorial;
       gd.gameMode = game::GameMode::Friendy;
       gd.TotalGamePoints = settings.points;
       gd.TotalGameSets = settings.sets;
       gd.GameSet = 1;
       gd.LineUps_Reset = true;
       gd.Difficulty = settings.difficulty;
-      // Both assists on, the spike panel off: the player's defaults.
+      // Both assists on, the spike panel off unless asked: the player's defaults.
       gd.P1_Defend_Assist_Mode = true;
       gd.P1_Block_Assist_Mode = true;
-      gd.P1_SpikePanel_Mode = false;
+      gd.P1_SpikePanel_Mode = settings.spikePanel;
       loaded_ = engine::World::Current().scenes().LoadScene(game::SceneNames::kStage);
       return;
     }
@@ -164,6 +176,7 @@ class PerfectPlayer : public engine::Component {
     auto script = std::make_unique<engine::ScriptedInput>();
     std::string err;
     const double now = engine::Time::unscaledTime;
+    if (gRecord) std::fprintf(gRecord, "%.4f tap %s\n# (game time %.3f)\n", now, where.c_str(), engine::Time::time);
     if (!script->Parse(std::to_string(now) + " tap " + where, &err)) {
       error = err;
       return;
@@ -205,7 +218,10 @@ class PerfectPlayer : public engine::Component {
       since = -1.0;
       return false;
     }
-    if (since < 0.0) since = now;
+    if (since < 0.0) {
+      since = now;
+      if (gRecord) std::fprintf(gRecord, "# %.4f %s shown (game time %.3f)\n", now, kControlNames[key], engine::Time::time);
+    }
     return now - since >= settings.reaction;
   }
 
@@ -247,7 +263,18 @@ class PerfectPlayer : public engine::Component {
     const bool blockUp = block && Up(block->blockRingCanvas);
     const bool seenPrompt = Seen(0, prompt, now), seenPower = Seen(1, power, now), seenSpike = Seen(2, spike, now),
                seenSetter = Seen(3, setter, now), seenRing = Seen(4, ring, now), seenBlock = Seen(5, blockUp, now);
-    if (input->stopTime > 0.0f || now < nextTapAt_) return;
+    if (now < nextTapAt_) return;
+    // A tip that is showing holds the game still: read it, then "OK".
+    if (game::Tutorial_Manager* tips = game::Tutorial_Manager::Instance;
+        tips && Up(tips->MainPanel) && engine::Time::timeScale == 0.0f) {
+      if (tips->AnimPlaying()) return;
+      for (int i = 0; i < tips->MainPanel->transform().childCount(); ++i) {
+        GameObject* child = tips->MainPanel->transform().GetChild(i)->gameObject();
+        if (child->name() == "OK") TapWidget(child);
+      }
+      return;
+    }
+    if (input->stopTime > 0.0f) return;
 
     if (prompt) {
       if (!seenPrompt) return;
@@ -258,6 +285,14 @@ class PerfectPlayer : public engine::Component {
         if (TapWidget(input->Tap_button.Get())) ++did.computerServes;
       }
       return;
+    }
+    if (power && std::getenv("PERFECT_CAMERA")) {
+      if (engine::Camera* cam = engine::Camera::main()) {
+        const glm::vec3 c = cam->transform()->position(), b = input->powerRing->transform().position();
+        const glm::vec3 s = input->powerRing->transform().lossyScale();
+        std::printf("camera (%.1f %.1f %.1f) ring (%.1f %.1f %.1f) scale %.2f fov %.1f px %.0f\n", c.x, c.y, c.z, b.x,
+                    b.y, b.z, s.x, cam->fieldOfView(), game::TargetPixels(*cam, b, 2.0f * input->powerRingRadius));
+      }
     }
     if (power) {
       if (!seenPower) return;
@@ -453,6 +488,20 @@ double ArgF(int argc, char** argv, int i, double fallback) { return argc > i ? s
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 5 && std::string(argv[1]) == "record") {
+    // perfect_player record SEED DIFFICULTY FILE [spike]: one match of 15 points, taps written to FILE.
+    Settings s;
+    s.sets = 1;
+    s.difficulty = std::atoi(argv[3]);
+    s.spikePanel = argc >= 6 && std::string(argv[5]) == "spike";
+    s.tutorial = true;  // as a first match in a fresh data folder
+    gRecord = std::fopen(argv[4], "w");
+    if (!gRecord) return 2;
+    const MatchOutcome m = PlayOne(s, static_cast<std::uint64_t>(std::atoi(argv[2])));
+    std::fclose(gRecord);
+    std::printf("%s %d:%d\n", m.ok ? "played" : m.error.c_str(), m.points[0], m.points[1]);
+    return m.ok ? 0 : 1;
+  }
   const int seeds = Arg(argc, argv, 1, 20);
   Settings base;
   base.points = Arg(argc, argv, 2, base.points);

@@ -1,5 +1,7 @@
 #include "match/Ball_texture_generator.h"
 
+#include <random>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -10,7 +12,10 @@ namespace game {
 
 void Ball_texture_generator::Start() {
   BallRender = GetComponent<engine::MeshRenderer>();
-  chosenStyle = engine::Random::Range(0, kStyles);
+  // Drawn from a stream of its own (seeded by the match's seed), so a match
+  // that is drawn plays the same rally for rally as one that is not.
+  std::mt19937_64 looks(engine::Random::Seed() ^ 0x9e3779b97f4a7c15ull);
+  chosenStyle = std::uniform_int_distribution<int>(0, kStyles - 1)(looks);
   if (!BallRender) return;
   const auto index = static_cast<std::size_t>(chosenStyle);
   if (index < BallMeshes.size()) {

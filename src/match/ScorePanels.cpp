@@ -623,6 +623,11 @@ TimeOutPanelUI MakeTimeOutPanel(TimeOut_Manager& timeOut, engine::GameObject* se
   }
   timeOut.Recover_Txt = Write(Stretch("Recover_Txt", &ring->transform()), "0", 72,
                               engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+  // What the screen is and what the ring counts, for a player who has not seen it.
+  Write(Anchored("Title", &ring->transform(), {0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, 24.0f}, {400.0f, 70.0f}), "TIME OUT",
+        56, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+  Write(Anchored("Caption", &ring->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -62.0f}, {200.0f, 40.0f}),
+        "RECOVERY", 28);
   ui.skipButton = MakeButton(Anchored("Skip_Button", panel, {0.5f, 0.5f}, {0.5f, 1.0f}, {0.0f, -120.0f},
                                       {260.0f, style::kMinButtonHeight}),
                              "SKIP");

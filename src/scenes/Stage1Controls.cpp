@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "control/InputTouchManager.h"
+#include "control/PowerRingGauge.h"
 #include "control/ServeControls.h"
 #include "control/Setter_Ring_Manager.h"
 #include "control/SpikePanelManager.h"
@@ -31,6 +32,7 @@
 #include "match/MatchSettings.h"
 #include "match/ScorePanels.h"
 #include "match/ballHitPower.h"
+#include "scenes/Stage1Scene.h"
 
 namespace game {
 namespace {
@@ -52,19 +54,49 @@ constexpr glm::vec4 kQuickPanel{0.8f, 0.2f, 0.9f, 0.8f};
 // Around the ball (radius 1.05), seen from the close view that follows the
 // ball while the ring is up: about 600 reference pixels across.
 constexpr float kPowerRingRadius = 1.8f;
+// How far the close view stands from the ball (7 behind, 2 above).
+constexpr float kFollowDistance = 7.28f;
+constexpr glm::vec4 kShade{0.04f, 0.05f, 0.09f, 1.0f};
 
 // A flat ring in the x-y plane (facing +z) from `inner` to `outer` radius.
+// An opaque ring overlaps its pieces out to its outer edge, so no crack shows
+// there; a see-through one only at its middle, so no overlap darkens it.
 engine::MeshDataPtr RingMesh(const std::string& name, float inner, float outer, const glm::vec4& color,
                              int segments = 40) {
   engine::MeshBuilder mesh(name);
   const float mid = 0.5f * (inner + outer);
   const float width = outer - inner;
-  const float arc = glm::two_pi<float>() * mid / static_cast<float>(segments) * 1.08f;  // a little overlap
+  const float reach = color.a >= 1.0f ? outer * 1.02f : mid * 1.08f;
+  const float arc = glm::two_pi<float>() * reach / static_cast<float>(segments);
   for (int i = 0; i < segments; ++i) {
     const float a = glm::two_pi<float>() * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
     const glm::vec3 radial(std::cos(a), std::sin(a), 0.0f);
     const glm::vec3 tangent(-std::sin(a), std::cos(a), 0.0f);
     // Both faces, so the ring shows from above and below.
+    mesh.Quad(radial * mid, tangent * arc, radial * width, color);
+    mesh.Quad(radial * mid, radial * width, tangent * arc, color);
+  }
+  return mesh.Build();
+}
+
+// A band of the ring from `from` to `to` (parts of a turn, clockwise from
+// the top as the camera in front of it sees it), both faces.
+engine::MeshDataPtr ArcMesh(const std::string& name, float inner, float outer, float from, float to,
+                            const glm::vec4& color, int segments = 3) {
+  engine::MeshBuilder mesh(name);
+  const float mid = 0.5f * (inner + outer);
+  const float width = outer - inner;
+  // A little gap at each end, so neighbouring bands read as steps.
+  const float gap = 0.08f * (to - from);
+  from += gap;
+  to -= gap;
+  const float span = (to - from) * glm::two_pi<float>();
+  const float arc = span * mid / static_cast<float>(segments) * 1.04f;
+  for (int i = 0; i < segments; ++i) {
+    const float a = from * glm::two_pi<float>() + span * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
+    // From +y toward -x: the camera faces the ring's +z side, so its right is the ring's -x.
+    const glm::vec3 radial(-std::sin(a), std::cos(a), 0.0f);
+    const glm::vec3 tangent(-std::cos(a), -std::sin(a), 0.0f);
     mesh.Quad(radial * mid, tangent * arc, radial * width, color);
     mesh.Quad(radial * mid, radial * width, tangent * arc, color);
   }
@@ -180,11 +212,38 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
       }
     }
     input->powerRingRadius = kPowerRingRadius;
-    // Drawn just in front of the ball (the meter faces the camera), so the
-    // ball does not hide it; a little smaller, as it stands nearer the eye.
-    for (GameObject* v : {Visual(meter, "Ring", RingMesh("powerRing", 0.7f * kPowerRingRadius, 0.85f * kPowerRingRadius, kYellow)),
-                          Visual(meter, "Centre", RingMesh("powerRingCentre", 0.0f, 0.12f, kWhite, 12))})
-      v->transform().SetLocalPosition({0.0f, 0.0f, 1.2f});
+    // The close view stands so near that the ball, as it is drawn, fills
+    // most of the screen: the ring and its gauge are drawn just in front of
+    // the drawn ball, shrunk so that the ring's edge still lies over the
+    // touch face's edge as the camera sees it.
+    float drawnRadius = Court::kBallRadius;
+    if (engine::Transform* ball = meter->transform().parent())
+      if (engine::Transform* look = ball->Find("BallLook")) drawnRadius *= look->lossyScale().x;
+    const float front = drawnRadius + 0.3f;
+    const float k = (kFollowDistance - front) / kFollowDistance;
+    const float r = kPowerRingRadius * k;
+    std::vector<GameObject*> looks = {
+        // A dark band under the ring and gauge, so they read on the ball's colours.
+        Visual(meter, "Backing", RingMesh("powerRingBacking", 0.52f * r, 0.88f * r, kShade, 72)),
+        Visual(meter, "Ring", RingMesh("powerRing", 0.86f * r, r, kYellow)),
+        Visual(meter, "Centre", RingMesh("powerRingCentre", 0.0f, 0.06f * r, kWhite, 12))};
+    // The gauge: segments inside the ring, lit clockwise from the top as the
+    // power rises, red to green.
+    auto* gauge = meter->AddComponent<PowerRingGauge>();
+    if (auto* power = meter->GetComponent<ballHitPower>()) gauge->slider = power->slider;
+    constexpr int kSegments = 20;
+    for (int i = 0; i < kSegments; ++i) {
+      const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(kSegments);
+      const glm::vec4 colour = glm::mix(glm::vec4(1.0f, 0.2f, 0.1f, 1.0f), glm::vec4(0.2f, 1.0f, 0.3f, 1.0f), t);
+      GameObject* segment = Visual(meter, "Gauge", ArcMesh("powerGauge" + std::to_string(i), 0.6f * r, 0.8f * r,
+                                                           static_cast<float>(i) / kSegments,
+                                                           static_cast<float>(i + 1) / kSegments, colour));
+      gauge->segments.push_back(segment);
+      looks.push_back(segment);
+    }
+    for (std::size_t i = 0; i < looks.size(); ++i)
+      // A hair apart so that the layers never fight over a pixel.
+      looks[i]->transform().SetLocalPosition({0.0f, 0.0f, front + 0.02f * static_cast<float>(i == 0 ? 0 : 1)});
     input->powerRing = meter;
   }
 
@@ -257,18 +316,20 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
   GameObject* blockRing = GameObject::Create("blockRing", &blockHolder->transform());
   blockRing->transform().SetPosition({0.0f, 30.0f, 0.0f});
   Target(blockRing, InputTouchManager::kBlockLayer, {100.0f, 24.0f, 4.0f});
-  // A frame with a faint fill: the attack behind it stays in view.
+  // A bold frame with a light fill, seen from the far end of the court: the
+  // attack behind it stays in view.
   {
     engine::MeshBuilder band("blockRing");
-    const glm::vec4 fill{1.0f, 1.0f, 1.0f, 0.18f};
+    const glm::vec4 fill{1.0f, 1.0f, 1.0f, 0.3f};
+    const glm::vec4 frame{1.0f, 1.0f, 1.0f, 1.0f};
     for (float side : {1.0f, -1.0f}) {
-      band.Quad({0.0f, 11.0f * side, 0.0f}, {100.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 0.0f}, kWhite);
-      band.Quad({0.0f, 11.0f * side, 0.0f}, {0.0f, 2.0f, 0.0f}, {100.0f, 0.0f, 0.0f}, kWhite);
-      band.Quad({49.0f * side, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {0.0f, 24.0f, 0.0f}, kWhite);
-      band.Quad({49.0f * side, 0.0f, 0.0f}, {0.0f, 24.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, kWhite);
+      band.Quad({0.0f, 10.5f * side, 0.0f}, {100.0f, 0.0f, 0.0f}, {0.0f, 3.0f, 0.0f}, frame);
+      band.Quad({0.0f, 10.5f * side, 0.0f}, {0.0f, 3.0f, 0.0f}, {100.0f, 0.0f, 0.0f}, frame);
+      band.Quad({48.5f * side, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, {0.0f, 24.0f, 0.0f}, frame);
+      band.Quad({48.5f * side, 0.0f, 0.0f}, {0.0f, 24.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, frame);
     }
-    band.Quad({0.0f, 0.0f, 0.0f}, {96.0f, 0.0f, 0.0f}, {0.0f, 20.0f, 0.0f}, fill);
-    band.Quad({0.0f, 0.0f, 0.0f}, {0.0f, 20.0f, 0.0f}, {96.0f, 0.0f, 0.0f}, fill);
+    band.Quad({0.0f, 0.0f, 0.0f}, {94.0f, 0.0f, 0.0f}, {0.0f, 18.0f, 0.0f}, fill);
+    band.Quad({0.0f, 0.0f, 0.0f}, {0.0f, 18.0f, 0.0f}, {94.0f, 0.0f, 0.0f}, fill);
     GameObject* visual = Visual(blockRing, "Band", band.Build());
     block->blockimage = visual->GetComponent<engine::MeshRenderer>();
   }

@@ -113,6 +113,20 @@ TEST(BallTextureGenerator, SetsTheDrawnStyleAsBaseMap) {
   EXPECT_EQ(styles, (std::set<int>{0, 1, 2}));
 }
 
+TEST(BallTextureGenerator, TheLookTakesNothingFromTheMatchsRandomNumbers) {
+  // A drawn match and a headless one of the same seed play the same rallies.
+  BallWorld w;
+  engine::Random::InitState(7);
+  const std::uint64_t expected = engine::Random::NextBits();
+  engine::Random::InitState(7);
+  engine::GameObject* go = engine::GameObject::Create("Ball");
+  go->AddComponent<engine::MeshRenderer>();
+  auto* looks = go->AddComponent<game::Ball_texture_generator>();
+  w.Frames(1);
+  ASSERT_GE(looks->chosenStyle, 0);
+  EXPECT_EQ(engine::Random::NextBits(), expected);
+}
+
 TEST(BallTextureGenerator, MissingTexturesLeaveTheBallAsItIs) {
   BallWorld w;
   engine::GameObject* go = engine::GameObject::Create("Ball");

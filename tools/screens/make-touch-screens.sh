@@ -1,0 +1,34 @@
+#!/bin/sh
+# Remakes the touch-control pictures in docs/screens from the scripts here:
+# a person's match of Poland against the Dominican Republic at difficulty 0
+# with both assists, replayed from the taps the perfect player made
+# (bench/perfect_player.cpp, "record" mode), photographed at one moment of
+# game time. Usage: tools/screens/make-touch-screens.sh [build folder] [shot ...]
+set -e
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=${1:-$root/build}
+[ $# -gt 0 ] && shift
+quenza="$build/quenza"
+
+# name seed seconds-of-game-time extra-options
+shots='touch-target-ring 1 33.95 -
+touch-block-ring 1 8.9 -
+touch-timeout 1 1.8 -
+touch-power-ring 1 1.85 -
+touch-spike-panel 1 1.8 --spike-panel
+touch-setter-options 7 197.2 -'
+
+echo "$shots" | while read -r name seed after extra; do
+  if [ $# -gt 0 ]; then
+    case " $* " in *" $name "*) ;; *) continue ;; esac
+  fi
+  [ "$extra" = "-" ] && extra=""
+  data=$(mktemp -d)
+  SDL_VIDEODRIVER=offscreen "$quenza" --match 9,10 --difficulty 0 --defend-assist --block-assist \
+    --points 15 --sets 1 --seed "$seed" $extra --script "$here/$name.touch" \
+    --screenshot "$root/docs/screens/$name.png" --after "$after" --fixed-frames --mute --data-dir "$data" \
+    >/dev/null 2>&1
+  rm -rf "$data"
+  echo "$name.png"
+done
