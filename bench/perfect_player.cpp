@@ -494,7 +494,10 @@ int main(int argc, char** argv) {
     s.sets = 1;
     s.difficulty = std::atoi(argv[3]);
     s.spikePanel = argc >= 6 && std::string(argv[5]) == "spike";
-    s.tutorial = true;  // as a first match in a fresh data folder
+    s.tutorial = false;  // the pictures are made with the tips off (tools/screens/tips-off.py)
+    // Built as a window builds it (the arena, the drawn ball, the posed
+    // players), so that the window replays the same match.
+    engine::Screen::SetPresented(true);
     gRecord = std::fopen(argv[4], "w");
     if (!gRecord) return 2;
     const MatchOutcome m = PlayOne(s, static_cast<std::uint64_t>(std::atoi(argv[2])));

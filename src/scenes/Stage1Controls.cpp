@@ -290,9 +290,16 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
   Target(spikePanel, InputTouchManager::kTargetLayer, {92.8f, 0.2f, 91.0f});
   GameObject* spikeFace = Visual(spikePanel, "Face", PanelMesh("spikePanel", {92.8f, 91.0f}, kPanel));
   spikeFace->transform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(90.0f, 0.0f, 0.0f))));
-  // Its power gauge: a bar along the net that fills from the left.
+  // Its power gauge: a bar across the middle of the far court that fills
+  // from the left over a dark track, where the eye already is (at the net
+  // the net hid it), and the same place seen from either end.
+  {
+    GameObject* track = Visual(spikePanel, "GaugeTrack", PanelMesh("spikeGaugeTrack", {92.8f, 9.0f}, kShade));
+    track->transform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(90.0f, 0.0f, 0.0f))));
+    track->transform().SetLocalPosition({0.0f, 0.35f, 0.0f});
+  }
   GameObject* gaugeBar = GameObject::Create("Gauge", &spikePanel->transform());
-  gaugeBar->transform().SetLocalPosition({-46.4f, 0.3f, -40.0f});
+  gaugeBar->transform().SetLocalPosition({-46.4f, 0.5f, 3.0f});
   {
     engine::MeshBuilder bar("spikeGauge");
     bar.Quad({46.4f, 0.0f, 0.0f}, {92.8f, 0.0f, 0.0f}, {0.0f, 0.0f, -6.0f}, kWhite);
@@ -398,7 +405,7 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
     auto* titleText = title->AddComponent<engine::Text>();
     titleText->SetFontSize(64);
     tips->info = titleText;
-    static const char* kHow[] = {"Tap the yellow ring on the ball.\nOff its centre aims the serve.",
+    static const char* kHow[] = {"Tap the ring as its gauge fills:\nfull is hardest. Off centre aims.",
                                  "Tap the ring before it shrinks\ninside the green one.",
                                  "Tap the white frame at the net\nas the attack comes."};
     for (std::size_t i = 0; i < 3; ++i) {

@@ -1,9 +1,12 @@
 #!/bin/sh
 # Remakes the touch-control pictures in docs/screens from the scripts here:
 # a person's match of Poland against the Dominican Republic at difficulty 0
-# with both assists, replayed from the taps the perfect player made
-# (bench/perfect_player.cpp, "record" mode), photographed at one moment of
-# game time. Usage: tools/screens/make-touch-screens.sh [build folder] [shot ...]
+# with both assists and the tips off, started from the taps the perfect
+# player made (bench/perfect_player.cpp, "record" mode) and photographed at
+# one moment of game time. (A drawn match parts from the headless one after
+# the first serve, as the posed players meet the ball a little differently,
+# so each script stops where the two still agree or was timed in the window.)
+# Usage: tools/screens/make-touch-screens.sh [build folder] [shot ...]
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -13,10 +16,10 @@ quenza="$build/quenza"
 
 # name seed seconds-of-game-time extra-options
 shots='touch-target-ring 1 33.95 -
-touch-block-ring 1 8.9 -
+touch-block-ring 1 9.8 -
 touch-timeout 1 1.8 -
-touch-power-ring 1 1.85 -
-touch-spike-panel 1 1.8 --spike-panel
+touch-power-ring 1 2.5 -
+touch-spike-panel 1 2.5 --spike-panel
 touch-setter-options 7 197.2 -'
 
 echo "$shots" | while read -r name seed after extra; do
@@ -25,6 +28,9 @@ echo "$shots" | while read -r name seed after extra; do
   fi
   [ "$extra" = "-" ] && extra=""
   data=$(mktemp -d)
+  # A first run writes the settings file; the tips go off in it.
+  "$quenza" --headless --frames 2 --data-dir "$data" >/dev/null 2>&1
+  python3 "$here/tips-off.py" "$data/SaveData/GameData/Gamedata_1.quenza"
   SDL_VIDEODRIVER=offscreen "$quenza" --match 9,10 --difficulty 0 --defend-assist --block-assist \
     --points 15 --sets 1 --seed "$seed" $extra --script "$here/$name.touch" \
     --screenshot "$root/docs/screens/$name.png" --after "$after" --fixed-frames --mute --data-dir "$data" \
