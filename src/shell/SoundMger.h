@@ -68,7 +68,10 @@ class SoundMger : public engine::Component {
   float highPitchRange = 1.05f;
   MixerSnapshot volumeDown{"volumeDown", {{"musicVol", -80.0f}}};
   MixerSnapshot volumeUp{"volumeUp", {{"musicVol", 0.0f}}};
-  std::vector<SoundClip> background_music;  // 0 menu, 1 match, 2 reward game
+  static constexpr std::size_t kMenuMusic = 0;
+  static constexpr std::size_t kMatchMusic = 1;
+  static constexpr std::size_t kRewardMusic = 2;
+  std::vector<SoundClip> background_music;  // by the indexes above
   SoundClip SFX_error;
   SoundClip whristle;
   std::vector<SoundClip> HitBallSound;
