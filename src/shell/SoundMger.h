@@ -58,6 +58,9 @@ class SoundMger : public engine::Component {
  public:
   // The first one made registers itself; later ones leave it alone.
   static inline SoundMger* Ins = nullptr;
+  // Every clip the sound list names is there and playable: checked once at a
+  // windowed start, so a missing sound stops the game naming the file.
+  static bool CheckClips(std::string* error);
 
   SoundMixer mainMixer;
   SoundPlayer efxSource;
