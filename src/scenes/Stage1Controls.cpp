@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "control/InputTouchManager.h"
+#include "control/DrawnLift.h"
 #include "control/PowerRingGauge.h"
 #include "control/ServeControls.h"
 #include "control/Setter_Ring_Manager.h"
@@ -54,6 +55,9 @@ constexpr glm::vec4 kQuickPanel{0.8f, 0.2f, 0.9f, 0.8f};
 // Around the ball (radius 1.05), seen from the close view that follows the
 // ball while the ring is up: about 600 reference pixels across.
 constexpr float kPowerRingRadius = 1.8f;
+// How far a ring on the floor is drawn above it: over the court's painted
+// zones and lines, which stand up to a few tenths above the floor.
+constexpr float kFloorDrawLift = 0.45f;
 // How far the close view stands from the ball (7 behind, 2 above).
 constexpr float kFollowDistance = 7.28f;
 constexpr glm::vec4 kShade{0.04f, 0.05f, 0.09f, 1.0f};
@@ -226,6 +230,8 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
         // A dark band under the ring and gauge, so they read on the ball's colours.
         Visual(meter, "Backing", RingMesh("powerRingBacking", 0.52f * r, 0.88f * r, kShade, 72)),
         Visual(meter, "Ring", RingMesh("powerRing", 0.86f * r, r, kYellow)),
+        // A dark edge outside the ring, so it reads on the ball's yellow too.
+        Visual(meter, "Edge", RingMesh("powerRingEdge", r, 1.07f * r, kShade, 72)),
         Visual(meter, "Centre", RingMesh("powerRingCentre", 0.0f, 0.06f * r, kWhite, 12))};
     // The gauge: segments inside the ring, lit clockwise from the top as the
     // power rises, red to green.
@@ -254,6 +260,11 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
   Target(lightRing, InputTouchManager::kTargetLayer, {1.0f, 1.0f, 0.05f});
   GameObject* ringFace = Visual(lightRing, "Ring", RingMesh("lightRing", 0.42f, 0.5f, kYellow));
   GameObject* window = Visual(ringParent, "lightRingSuper", RingMesh("goodSaveWindow", 0.47f, 0.5f, kGreen));
+  // A ring on the floor stands 2.95 below a ball end point at 3, under the
+  // court's painted surface: its drawing is lifted above it (the tap face
+  // stays where the rules put it).
+  ringFace->AddComponent<DrawnLift>()->lift = kFloorDrawLift;
+  window->AddComponent<DrawnLift>()->lift = kFloorDrawLift + 0.05f;
   window->SetActive(false);
   lightRing->SetActive(false);
   input->lightRing = lightRing;
@@ -261,7 +272,7 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
   // Defence assists: where the computer's attack will land, and where on the net to block it.
   GameObject* chase = root("ChaseRing");
   chase->transform().SetRotation(glm::quat(glm::radians(glm::vec3(90.0f, 0.0f, 0.0f))));
-  Visual(chase, "Ring", RingMesh("chaseRing", 6.0f, 7.5f, kCyan));
+  Visual(chase, "Ring", RingMesh("chaseRing", 6.0f, 7.5f, kCyan))->AddComponent<DrawnLift>()->lift = kFloorDrawLift;
   GameObject* blockAssist = root("Block_Assist_Ring");
   Visual(blockAssist, "Ring", RingMesh("blockAssistRing", 4.0f, 5.0f, kCyan));
   chase->SetActive(false);
