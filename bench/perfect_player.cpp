@@ -9,6 +9,10 @@
 //   perfect_player [seeds] [points] [sets] [reaction s] [setter option] [block lead s]
 //
 // Setter option: 0 front-row set to the far wing, 1 quick spike, 2 back-row set.
+//   perfect_player record SEED DIFFICULTY FILE [spike]
+// plays one match and writes its taps as a touch script (for the pictures).
+// PERFECT_LOG=1 prints each reception and block tap; PERFECT_CAMERA=1 the
+// close view's distance to the power ring.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
