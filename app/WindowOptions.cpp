@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "LaunchReport.h"
 #include "WindowSystems.h"
 #include "engine/core/Log.h"
 #include "shell/DrawnContent.h"
@@ -47,8 +48,12 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
   cli.add_flag("--mute", options.mute, "No sound (the game keeps its sound state)");
   cli.add_option("--script", options.script, "Play the scripted touches in FILE (see engine/input/ScriptedInput.h)")
       ->check(CLI::ExistingFile);
+  cli.add_flag("--launch-report", options.launchReport,
+               "Print the steps of the start-up with the milliseconds since the process began, and the "
+               "memory, then exit once the main menu takes taps");
   cli.add_option("--after", options.after,
-                 "Seconds of game time before --screenshot (default 0: the first frame)")
+                 "Seconds before --screenshot, on the clock of --script's touches: frames of 1/60 s with "
+                 "--fixed-frames, not slowed by slow motion or a pause (default 0: the first frame)")
       ->check(CLI::NonNegativeNumber)
       ->needs(shot);
 }
@@ -64,6 +69,7 @@ int RunWindowed(engine::ApplicationOptions run, const game::BootOptions& boot, c
     engine::Log::Close();
     return 1;
   }
+  LaunchReport::Mark("window, GL context, fonts and sound ready");
   engine::Application app(run, std::move(*systems));
   if (!game::Boot(app, boot, &error)) {
     std::cerr << "quenza: " << error << "\n";
@@ -77,6 +83,7 @@ int RunWindowed(engine::ApplicationOptions run, const game::BootOptions& boot, c
     engine::Log::Close();
     return 1;
   }
+  LaunchReport::Mark("content checked, start-up scene built");
   if (hooks.afterBoot) hooks.afterBoot(app);
   const int status = app.Run();
   if (hooks.beforeEnd) hooks.beforeEnd(app);

@@ -1,6 +1,7 @@
 #include "WindowSystems.h"
 
 #include "FrameTools.h"
+#include "LaunchReport.h"
 #include "WindowBridge.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
@@ -24,8 +25,10 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
   if (!options.screenshot.empty()) settings.samples = 0;
   std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(settings, error);
   if (!window) return std::nullopt;
+  LaunchReport::Mark("window open");
   std::unique_ptr<engine::RenderSystem> renderer = engine::RenderSystem::CreateGl(*window, error);
   if (!renderer) return std::nullopt;
+  LaunchReport::Mark("renderer ready");
 
   engine::ApplicationSystems systems;
   engine::RenderSystem& render = *renderer;
@@ -37,6 +40,7 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
   }
   auto bridge = std::make_unique<WindowBridge>(*window, *input);
   if (!bridge->ConnectUi(render, error)) return std::nullopt;
+  LaunchReport::Mark("fonts loaded");
   systems.window = std::move(window);
   systems.systems.push_back(std::move(bridge));
   systems.systems.push_back(std::move(input));
@@ -49,6 +53,7 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
   systems.systems.push_back(std::make_unique<engine::AudioSystem>(engine::AudioSystem::Options{options.mute}));
   if (!options.screenshot.empty())
     systems.systems.push_back(std::make_unique<ScreenshotSystem>(render, options.screenshot, options.after));
+  if (options.launchReport) systems.systems.push_back(std::make_unique<LaunchProbeSystem>());
   if (options.stats) systems.systems.push_back(std::make_unique<FrameStatsSystem>(render));
   return systems;
 }
