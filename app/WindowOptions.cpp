@@ -48,9 +48,11 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
   cli.add_flag("--mute", options.mute, "No sound (the game keeps its sound state)");
   cli.add_option("--script", options.script, "Play the scripted touches in FILE (see engine/input/ScriptedInput.h)")
       ->check(CLI::ExistingFile);
-  cli.add_flag("--launch-report", options.launchReport,
-               "Print the steps of the start-up with the milliseconds since the process began, and the "
-               "memory, then exit once the main menu takes taps");
+  auto* launch = cli.add_flag("--launch-report", options.launchReport,
+                              "Print the steps of the start-up with the milliseconds since the process began, "
+                              "and the memory, then exit once the main menu takes taps");
+  for (const char* headless : {"--headless", "--simulate"})
+    if (CLI::Option* other = cli.get_option_no_throw(headless)) launch->excludes(other);
   cli.add_option("--after", options.after,
                  "Seconds before --screenshot, on the clock of --script's touches: frames of 1/60 s with "
                  "--fixed-frames, not slowed by slow motion or a pause (default 0: the first frame)")
