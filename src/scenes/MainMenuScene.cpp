@@ -190,22 +190,17 @@ GameObject* SimplePanel(const char* name, const char* heading, engine::Transform
   return panel;
 }
 
-void BuildLoadingPage(GameObject* canvas, engine::Camera* camera, MainMenuHandles& h) {
+void BuildLoadingPage(GameObject* canvas, MainMenuHandles& h) {
   auto* loading = canvas->AddComponent<CloudSave>();
   h.loading = loading;
   GameObject* page = FullScreen("LoadingPage", &canvas->transform());
   auto* backing = page->AddComponent<engine::Image>();
-  // Opaque: the menu behind is not drawn while the page is up.
-  backing->SetColor({0.04f, 0.07f, 0.16f, 1.0f});
+  backing->SetColor({0.04f, 0.07f, 0.16f, 0.94f});
   backing->cornerRadius = 0.0f;
   // Under the cover's loading ball, where its bar was: the two read as one
   // screen while the cover fades off the page.
   Label("Text", &page->transform(), {0.0f, -80.0f}, {600.0f, 80.0f}, "Loading...", 40);
   loading->LoadingPage = page;
-  auto* behind = canvas->AddComponent<MenuCameraBehindPage>();
-  behind->page = page;
-  behind->camera = camera;
-  behind->Apply();
 
   // Over the title in the top bar, clear of the buttons in either orientation.
   GameObject* board =
@@ -219,15 +214,6 @@ void BuildLoadingPage(GameObject* canvas, engine::Camera* camera, MainMenuHandle
 }
 
 }  // namespace
-
-void MenuCameraBehindPage::Apply() {
-  engine::Camera* menuCamera = camera.Get();
-  if (!menuCamera) return;
-  const engine::GameObject* covering = page.Get();
-  // The page's own switch: while the scene is being built nothing is active yet.
-  const bool show = !covering || !covering->activeSelf();
-  if (menuCamera->enabled() != show) menuCamera->SetEnabled(show);
-}
 
 void BuildPreloadPlayerScene(engine::Scene&) { GameObject::Create("PreloadPlayer"); }
 
@@ -250,7 +236,7 @@ void BuildMainMenuScene(engine::Scene&) {
   cameraObject->transform().SetPosition({0.0f, 10.0f, SpawnPlayer::kMenuZ - 63.0f});
   // Aimed below her, so she stands in the free band between the top bar and the buttons.
   cameraObject->transform().LookAt({0.0f, -12.0f, SpawnPlayer::kMenuZ});
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  cameraObject->AddComponent<engine::Camera>();
   root("TextureSystem")->AddComponent<TextureSystem>();
   GameObject* spawnObject = root("SpawnPlayer");
   auto* spawner = spawnObject->AddComponent<SpawnPlayer>();
@@ -281,7 +267,7 @@ void BuildMainMenuScene(engine::Scene&) {
   menu->TourCanvas = SimplePanel("TourCanvas", "CUP", &container->transform(), *menu, h.panelBack[2]);
   menu->LeagueCanvas = SimplePanel("LeagueCanvas", "LEAGUE", &container->transform(), *menu, h.panelBack[3]);
   BuildHeartRequest(container, *menu, h);
-  BuildLoadingPage(canvas, camera, h);
+  BuildLoadingPage(canvas, h);
   menu->SwitchOn_Panel(mainPanel);
 
   for (GameObject* o : roots) o->SetActive(true);

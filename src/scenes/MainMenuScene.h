@@ -6,12 +6,9 @@
 #include <array>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 class Button;
-class Camera;
-class GameObject;
 class Scene;
 class Slider;
 class Toggle;
@@ -77,17 +74,6 @@ class MainMenuScene : public engine::Component {
   void OnDestroy() override {
     if (Instance == this) Instance = nullptr;
   }
-};
-
-// The menu camera has nothing to show while the opaque loading page covers
-// the screen: it stays off until the page closes, so the loading frames (the
-// team arriving one player a frame) cost only the page to draw.
-class MenuCameraBehindPage : public engine::Component {
- public:
-  engine::Ref<engine::GameObject> page;
-  engine::Ref<engine::Camera> camera;
-  void LateUpdate() override { Apply(); }
-  void Apply();
 };
 
 void BuildMainMenuScene(engine::Scene& scene);

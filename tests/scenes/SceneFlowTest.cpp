@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "match/GameScoreManager.h"
@@ -89,30 +88,6 @@ TEST_F(SceneFlow, TheCoverFadesOutAndLetsTouchesThroughOnceFaint) {
   // Gone by the fade's length (1.5 s), give or take a step.
   run.Frames(static_cast<int>((scenes.fadeDuration + 0.05f) * 60.0f));
   EXPECT_EQ(scenes.coverAlpha(), 0.0f);
-}
-
-TEST_F(SceneFlow, TheMenuCameraDrawsOnlyOnceTheLoadingPageHasClosed) {
-  GameRun run(dir.path());
-  ASSERT_TRUE(run.RunUntil([] { return MainMenuScene::Instance != nullptr; }));
-  run.Frames(1);
-  const engine::GameObject* page = run.menu().loading->LoadingPage.Get();
-  ASSERT_NE(page, nullptr);
-  ASSERT_TRUE(page->activeSelf());
-  // Off behind the page, frame after frame while the team arrives.
-  for (int i = 0; i < 90 && page->activeSelf(); ++i) {
-    EXPECT_EQ(engine::Camera::main(), nullptr) << "frame " << i;
-    run.Frames(1);
-  }
-  ASSERT_TRUE(run.ReachMenu());
-  ASSERT_NE(engine::Camera::main(), nullptr);
-  EXPECT_TRUE(engine::Camera::main()->enabled());
-  // A page shown again (a save loaded anew) hides the scene again.
-  run.menu().loading->LoadingPage->SetActive(true);
-  run.Frames(1);
-  EXPECT_EQ(engine::Camera::main(), nullptr);
-  run.menu().loading->AfterLoad();
-  run.Frames(1);
-  EXPECT_NE(engine::Camera::main(), nullptr);
 }
 
 TEST_F(SceneFlow, TheLoadingBallsSeamSweepsAcrossItWhileALoadRuns) {
