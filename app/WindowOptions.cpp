@@ -79,13 +79,14 @@ int RunWindowed(engine::ApplicationOptions run, const game::BootOptions& boot, c
     engine::Log::Close();
     return 1;
   }
+  LaunchReport::Mark("content records checked");
   if (!game::CheckDrawnContent(&error)) {
     std::cerr << "quenza: broken content: " << error << "\n";
     engine::Log::Error("start-up failed: {}", error);
     engine::Log::Close();
     return 1;
   }
-  LaunchReport::Mark("content checked, start-up scene built");
+  LaunchReport::Mark("player and ball models loaded, start-up scene queued");
   if (hooks.afterBoot) hooks.afterBoot(app);
   const int status = app.Run();
   if (hooks.beforeEnd) hooks.beforeEnd(app);

@@ -26,7 +26,8 @@ TEST(LaunchReport, EachStepInOrderEndingWithAMenuThatTakesTaps) {
   ASSERT_EQ(run.status, 0) << run.output;
   const std::vector<std::string> steps = {"window open",
                                           "fonts loaded",
-                                          "start-up scene built",
+                                          "content records checked",
+                                          "start-up scene queued",
                                           "first frame drawn",
                                           "scene \"PreloadPlayerScene\" loaded",
                                           "scene \"sceneMainMenu\" loaded",
@@ -42,7 +43,7 @@ TEST(LaunchReport, EachStepInOrderEndingWithAMenuThatTakesTaps) {
   // The start-up screen's three seconds of waiting come before the menu.
   // The game's clock never runs ahead of the wall's, so they last at least that.
   EXPECT_GE(StepAt(run.output, "scene \"PreloadPlayerScene\" loaded") -
-                StepAt(run.output, "start-up scene built"),
+                StepAt(run.output, "start-up scene queued"),
             2990.0);
   EXPECT_NE(run.output.find("launch memory: VmRSS "), std::string::npos) << run.output;
   std::filesystem::remove_all(run.dataDir);
