@@ -6,7 +6,9 @@
 #include "LaunchReport.h"
 #include "WindowSystems.h"
 #include "engine/core/Log.h"
+#include "engine/input/ScriptedInput.h"
 #include "shell/DrawnContent.h"
+#include "shell/SoundMger.h"
 
 namespace app {
 namespace {
@@ -47,7 +49,13 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
                "Every frame lasts exactly 1/60 s of game time, drawn as fast as possible (tests, recordings)");
   cli.add_flag("--mute", options.mute, "No sound (the game keeps its sound state)");
   cli.add_option("--script", options.script, "Play the scripted touches in FILE (see engine/input/ScriptedInput.h)")
-      ->check(CLI::ExistingFile);
+      ->check(CLI::ExistingFile)
+      ->check([](const std::string& path) {
+        // A script that does not parse is a usage error, named by its line.
+        engine::ScriptedInput script;
+        std::string error;
+        return script.LoadFile(path, &error) ? std::string() : error;
+      });
   auto* launch = cli.add_flag("--launch-report", options.launchReport,
                               "Print the steps of the start-up with the milliseconds since the process began, "
                               "and the memory, then exit once the main menu takes taps");
@@ -66,7 +74,7 @@ int RunWindowed(engine::ApplicationOptions run, const game::BootOptions& boot, c
   std::string error;
   std::optional<engine::ApplicationSystems> systems = MakeWindowSystems(window, &error);
   if (!systems) {
-    std::cerr << "quenza: " << error << " (use --headless to run without a window)\n";
+    std::cerr << "quenza: " << error << "\n";
     engine::Log::Error("no window: {}", error);
     engine::Log::Close();
     return 1;
@@ -80,13 +88,13 @@ int RunWindowed(engine::ApplicationOptions run, const game::BootOptions& boot, c
     return 1;
   }
   LaunchReport::Mark("content records checked");
-  if (!game::CheckDrawnContent(&error)) {
+  if (!game::CheckDrawnContent(&error) || !game::SoundMger::CheckClips(&error)) {
     std::cerr << "quenza: broken content: " << error << "\n";
     engine::Log::Error("start-up failed: {}", error);
     engine::Log::Close();
     return 1;
   }
-  LaunchReport::Mark("player and ball models loaded, start-up scene queued");
+  LaunchReport::Mark("player and ball models loaded, sounds checked, start-up scene queued");
   if (hooks.afterBoot) hooks.afterBoot(app);
   const int status = app.Run();
   if (hooks.beforeEnd) hooks.beforeEnd(app);
