@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/DataList.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
 #include "shell/SoundMger.h"
 
@@ -21,6 +22,7 @@ void SetAudioLevels::OnEnable() {
 
 void SetAudioLevels::SetMusicLevel(float musicLvl) {
   const float level = Level(musicLvl);
+  engine::Log::Info("sound: music level {} dB", level);
   if (SoundMger* sound = SoundMger::Ins) {
     sound->mainMixer.SetFloat("musicVol", level);
     // Music changes fade back in to the player's level, not to full volume.
