@@ -60,7 +60,7 @@ struct Heard {
   }
 };
 
-class AudioRecording : public ::testing::Test {
+class GameRecording : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "quenza-e2e-audio-XXXXXX").string();
@@ -82,10 +82,10 @@ class AudioRecording : public ::testing::Test {
     const fs::path out = dir_ / (name + ".out");
     // Without --mute: the sound is the point. A driver list from the
     // environment would win over the file's, so it goes.
-    const std::string command = "env -u ALSOFT_DRIVERS ALSOFT_CONF=" + conf.string() +
-                                " SDL_VIDEODRIVER=offscreen " + QUENZA_BINARY + " --fixed-frames --size 360x640 " +
-                                args + " --data-dir " + (dir_ / (name + "-data")).string() + " --log " +
-                                log.string() + " > " + out.string() + " 2>&1";
+    const std::string command =
+        "env -u ALSOFT_DRIVERS ALSOFT_CONF=" + conf.string() + " SDL_VIDEODRIVER=offscreen " + QUENZA_BINARY +
+        " --fixed-frames --size 360x640 " + args + " --data-dir " + (dir_ / (name + "-data")).string() +
+        " --log " + log.string() + " > " + out.string() + " 2>&1";
     const int raw = std::system(command.c_str());
     h.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     h.output = ReadText(out);
@@ -100,13 +100,17 @@ class AudioRecording : public ::testing::Test {
       if (open < 0.0 && line.find("sound: device open") != std::string::npos) open = t;
       if (open < 0.0) continue;
       const std::size_t text = line.find("] ", line.find("] ") + 2);
-      h.events.push_back({t < open ? t + 86400.0 - open : t - open, line.substr(text == std::string::npos ? 0 : text + 2)});
+      h.events.push_back(
+          {t < open ? t + 86400.0 - open : t - open, line.substr(text == std::string::npos ? 0 : text + 2)});
     }
     std::string error;
-    if (std::optional<e2e::Recording> r = e2e::LoadWav(wav, &error)) h.wav = std::move(*r);
-    else ADD_FAILURE() << "no recording: " << error << "\n(OpenAL Soft's wave writer did not write it)\n"
-                       << h.output << h.log;
-    EXPECT_GE(open, 0.0) << "the game opened no sound device: the wave writer is missing or refused\n" << h.log;
+    if (std::optional<e2e::Recording> r = e2e::LoadWav(wav, &error))
+      h.wav = std::move(*r);
+    else
+      ADD_FAILURE() << "no recording: " << error << "\n(OpenAL Soft's wave writer did not write it)\n"
+                    << h.output << h.log;
+    EXPECT_GE(open, 0.0) << "the game opened no sound device: the wave writer is missing or refused\n"
+                         << h.log;
     return h;
   }
 
@@ -155,7 +159,8 @@ TEST(SoundRecordingSupport, ReadsBandsAndFindsAClip) {
   // A click louder than the tones, pasted at 0.6 s, is found there, and a search that misses it scores low.
   e2e::Clip click;
   click.rate = 22050;
-  for (int i = 0; i < 2000; ++i) click.mono.push_back(static_cast<float>(3.0 * std::sin(i * 0.37) * std::exp(-i / 300.0)));
+  for (int i = 0; i < 2000; ++i)
+    click.mono.push_back(static_cast<float>(3.0 * std::sin(i * 0.37) * std::exp(-i / 300.0)));
   const std::vector<float> resampled = e2e::Resample(click, r.rate);
   for (std::size_t i = 0; i < resampled.size(); ++i) r.mono[26460 + i] += resampled[i];
   const e2e::ClipMatch found = e2e::FindClip(r, resampled, 0.4, 0.8);
@@ -175,7 +180,7 @@ TEST(SoundRecordingSupport, RefusesWhatIsNotAWave) {
 }
 
 // The menu: its music, turned down one step (10 dB) on the settings panel.
-TEST_F(AudioRecording, MenuMusicPlaysAndTheSettingsStepTurnsItDownTenDecibels) {
+TEST_F(GameRecording, MenuMusicPlaysAndTheSettingsStepTurnsItDownTenDecibels) {
   const std::string script = std::string(QUENZA_SOURCE_DIR) + "/tests/e2e/audio_menu.script";
   const Heard h = Record("--scene sceneMainMenu --seconds 14 --script " + script, "menu");
   ASSERT_EQ(h.status, 0) << h.output;
@@ -205,7 +210,8 @@ TEST_F(AudioRecording, MenuMusicPlaysAndTheSettingsStepTurnsItDownTenDecibels) {
   const double before = e2e::Rms(h.wav.mono, h.wav.At(change - guard - span), h.wav.At(change - guard));
   const double after = e2e::Rms(h.wav.mono, h.wav.At(change + guard), h.wav.At(change + guard + span));
   const double stepDb = e2e::Db(after) - e2e::Db(before);
-  EXPECT_NEAR(stepDb, -10.0, 2.5) << "music at " << e2e::Db(before) << " dB, then " << e2e::Db(after) << " dB";
+  EXPECT_NEAR(stepDb, -10.0, 2.5) << "music at " << e2e::Db(before) << " dB, then " << e2e::Db(after)
+                                  << " dB";
 
   // The menu has no whistle: the whistle's test does not fire on music.
   EXPECT_LT(LoudestWhistleShare(h.wav, 0.0, stop).first, 0.3);
@@ -215,7 +221,7 @@ TEST_F(AudioRecording, MenuMusicPlaysAndTheSettingsStepTurnsItDownTenDecibels) {
 }
 
 // A match between two computer sides: the referee's whistle and the ball's hits.
-TEST_F(AudioRecording, ARallyHasTheWhistleAndTheBallsHits) {
+TEST_F(GameRecording, ARallyHasTheWhistleAndTheBallsHits) {
   // The whistle opens the match; the first serve comes about 7 s of game
   // time in, and the first touches after it.
   const Heard h = Record("--match 9,10 --cpu --seconds 10", "rally");
@@ -234,16 +240,18 @@ TEST_F(AudioRecording, ARallyHasTheWhistleAndTheBallsHits) {
     const std::size_t from = h.wav.At(at);
     const double pitch = e2e::StrongestFrequency(h.wav.mono, from, from + 4096, h.wav.rate, 500, 8000);
     EXPECT_NEAR(pitch, 2900, 60) << "the strongest tone of the whistle at " << at << " s";
-    std::printf("whistle at %.2f s: %.0f%% of the power within %.0f-%.0f Hz, strongest %.0f Hz\n", at, share * 100,
-                kWhistleLow, kWhistleHigh, pitch);
+    std::printf("whistle at %.2f s: %.0f%% of the power within %.0f-%.0f Hz, strongest %.0f Hz\n", at,
+                share * 100, kWhistleLow, kWhistleHigh, pitch);
   }
 
   const std::vector<Event> hits = h.Find("sound: sounds/hit_");
   ASSERT_FALSE(hits.empty()) << "no ball hit was played\n" << h.log;
   int heard = 0;
   for (const Event& hit : hits) {
-    const std::string name = hit.text.substr(hit.text.find("sounds/"), hit.text.find(" on ") - hit.text.find("sounds/"));
-    const std::optional<e2e::Clip> clip = e2e::LoadOgg(std::string(QUENZA_SOURCE_DIR) + "/content/" + name + ".ogg");
+    const std::string name =
+        hit.text.substr(hit.text.find("sounds/"), hit.text.find(" on ") - hit.text.find("sounds/"));
+    const std::optional<e2e::Clip> clip =
+        e2e::LoadOgg(std::string(QUENZA_SOURCE_DIR) + "/content/" + name + ".ogg");
     ASSERT_TRUE(clip) << name;
     const std::vector<float> shape = e2e::Resample(*clip, h.wav.rate);
     if (hit.seconds + static_cast<double>(shape.size()) / h.wav.rate > stop) continue;
@@ -258,8 +266,8 @@ TEST_F(AudioRecording, ARallyHasTheWhistleAndTheBallsHits) {
     ++heard;
   }
   EXPECT_GT(heard, 0) << "every hit came too late in the recording to be judged";
-  std::printf("rally: %.1f s recorded at %.1f dB, peak %.2f\n", stop, e2e::Db(e2e::Rms(h.wav.mono, 0, h.wav.mono.size())),
-              Peak(h.wav));
+  std::printf("rally: %.1f s recorded at %.1f dB, peak %.2f\n", stop,
+              e2e::Db(e2e::Rms(h.wav.mono, 0, h.wav.mono.size())), Peak(h.wav));
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ double BinPower(const std::vector<float>& s, std::size_t begin, std::size_t end,
 std::pair<std::size_t, std::size_t> Bins(std::size_t n, int rate, double low, double high) {
   const double width = static_cast<double>(rate) / static_cast<double>(n);
   const auto first = static_cast<std::size_t>(std::max(1.0, std::ceil(low / width)));
-  const auto last = static_cast<std::size_t>(std::min(static_cast<double>(n / 2 - 1), std::floor(high / width)));
+  const auto last =
+      static_cast<std::size_t>(std::min(static_cast<double>(n / 2 - 1), std::floor(high / width)));
   return {first, last};
 }
 
@@ -60,8 +61,10 @@ std::optional<Recording> LoadWav(const std::filesystem::path& file, std::string*
   };
   std::ifstream in(file, std::ios::binary);
   if (!in) return fail("cannot be opened");
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+      std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
     return fail("not a RIFF WAVE file");
 
   std::uint16_t format = 0, channels = 0, bits = 0;
@@ -123,7 +126,8 @@ std::optional<Recording> LoadWav(const std::filesystem::path& file, std::string*
 std::string WaveWriterConfig(const std::filesystem::path& wavFile) {
   // Only the wave writer may open: with no other driver there is no silent
   // fallback to a real or null device.
-  return "[general]\ndrivers = wave\nchannels = stereo\nsample-type = float32\nfrequency = 44100\n\n[wave]\nfile = " +
+  return "[general]\ndrivers = wave\nchannels = stereo\nsample-type = float32\nfrequency = "
+         "44100\n\n[wave]\nfile = " +
          wavFile.string() + "\n";
 }
 
@@ -152,8 +156,8 @@ double BandShare(const std::vector<float>& s, std::size_t begin, std::size_t end
   return band / (static_cast<double>(n) * static_cast<double>(n)) / (rms * rms);
 }
 
-double StrongestFrequency(const std::vector<float>& s, std::size_t begin, std::size_t end, int rate, double low,
-                          double high) {
+double StrongestFrequency(const std::vector<float>& s, std::size_t begin, std::size_t end, int rate,
+                          double low, double high) {
   end = std::min(end, s.size());
   if (end <= begin + 4) return 0.0;
   const std::size_t n = end - begin;
@@ -183,7 +187,8 @@ std::optional<Clip> LoadOgg(const std::filesystem::path& file) {
   c.mono.resize(static_cast<std::size_t>(frames));
   for (std::size_t f = 0; f < c.mono.size(); ++f) {
     double sum = 0.0;
-    for (int ch = 0; ch < channels; ++ch) sum += out[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(ch)];
+    for (int ch = 0; ch < channels; ++ch)
+      sum += out[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(ch)];
     c.mono[f] = static_cast<float>(sum / channels / 32768.0);
   }
   std::free(out);

@@ -40,8 +40,8 @@ double Db(double gain);
 double BandShare(const std::vector<float>& s, std::size_t begin, std::size_t end, int rate, double low,
                  double high);
 // The frequency of the strongest DFT bin between `low` and `high` Hz.
-double StrongestFrequency(const std::vector<float>& s, std::size_t begin, std::size_t end, int rate, double low,
-                          double high);
+double StrongestFrequency(const std::vector<float>& s, std::size_t begin, std::size_t end, int rate,
+                          double low, double high);
 
 // A clip decoded from an Ogg Vorbis file, mixed to one channel.
 struct Clip {
