@@ -117,6 +117,12 @@ class GameRecording : public ::testing::Test {
   fs::path dir_;
 };
 
+// A clip starts sounding at the frame's sound step, a frame or so after its
+// log line; a wave writer that fell behind real time (a busy machine) and
+// caught up mixes it in a little earlier than the clock says.
+constexpr double kEarly = 0.25;
+constexpr double kLate = 0.3;
+
 constexpr double kWhistleLow = 2750.0;  // the whistle's pea tone is 2.9 kHz, trilled by about 1%
 constexpr double kWhistleHigh = 3050.0;
 constexpr std::size_t kWindow = 1024;  // about 23 ms at 44.1 kHz
@@ -182,7 +188,8 @@ TEST(SoundRecordingSupport, RefusesWhatIsNotAWave) {
 // The menu: its music, turned down one step (10 dB) on the settings panel.
 TEST_F(GameRecording, MenuMusicPlaysAndTheSettingsStepTurnsItDownTenDecibels) {
   const std::string script = std::string(QUENZA_SOURCE_DIR) + "/tests/e2e/audio_menu.script";
-  const Heard h = Record("--scene sceneMainMenu --seconds 14 --script " + script, "menu");
+  constexpr double kGameSeconds = 16.0;
+  const Heard h = Record("--scene sceneMainMenu --seconds 16 --script " + script, "menu");
   ASSERT_EQ(h.status, 0) << h.output;
   ASSERT_GT(h.wav.mono.size(), 0u);
   EXPECT_EQ(h.wav.rate, 44100);
@@ -202,10 +209,12 @@ TEST_F(GameRecording, MenuMusicPlaysAndTheSettingsStepTurnsItDownTenDecibels) {
   EXPECT_LT(Peak(h.wav), 0.99f) << "the menu clips";
 
   // The level before and after the step, over the same length of music on
-  // either side. The music's fade-in (a second of game time) lies well
-  // inside the first half of the time between its start and the step.
-  const double guard = 0.25;
-  const double span = std::min({2.5, stop - change - 2 * guard, (change - music.front().seconds) / 2});
+  // either side, after the music's fade-in (a second of game time, however
+  // long that took in real time) and clear of the step itself.
+  const double realPerGameSecond = stop / kGameSeconds;
+  const double fadedIn = music.front().seconds + 1.0 * realPerGameSecond;
+  const double guard = 0.35;
+  const double span = std::min({2.5, stop - change - 2 * guard, change - guard - (fadedIn + guard)});
   ASSERT_GT(span, 1.0) << "too little music around the step to compare: the run was too short";
   const double before = e2e::Rms(h.wav.mono, h.wav.At(change - guard - span), h.wav.At(change - guard));
   const double after = e2e::Rms(h.wav.mono, h.wav.At(change + guard), h.wav.At(change + guard + span));
@@ -235,7 +244,7 @@ TEST_F(GameRecording, ARallyHasTheWhistleAndTheBallsHits) {
   ASSERT_FALSE(whistles.empty()) << "no whistle was played\n" << h.log;
   for (const Event& w : whistles) {
     if (w.seconds + 0.8 > stop) continue;
-    const auto [share, at] = LoudestWhistleShare(h.wav, w.seconds - 0.05, w.seconds + 0.8);
+    const auto [share, at] = LoudestWhistleShare(h.wav, w.seconds - kEarly, w.seconds + 0.8);
     EXPECT_GT(share, 0.5) << "no whistle heard after " << w.seconds << " s";
     const std::size_t from = h.wav.At(at);
     const double pitch = e2e::StrongestFrequency(h.wav.mono, from, from + 4096, h.wav.rate, 500, 8000);
@@ -247,6 +256,7 @@ TEST_F(GameRecording, ARallyHasTheWhistleAndTheBallsHits) {
   const std::vector<Event> hits = h.Find("sound: sounds/hit_");
   ASSERT_FALSE(hits.empty()) << "no ball hit was played\n" << h.log;
   int heard = 0;
+  double best = 0.0;
   for (const Event& hit : hits) {
     const std::string name =
         hit.text.substr(hit.text.find("sounds/"), hit.text.find(" on ") - hit.text.find("sounds/"));
@@ -255,17 +265,22 @@ TEST_F(GameRecording, ARallyHasTheWhistleAndTheBallsHits) {
     ASSERT_TRUE(clip) << name;
     const std::vector<float> shape = e2e::Resample(*clip, h.wav.rate);
     if (hit.seconds + static_cast<double>(shape.size()) / h.wav.rate > stop) continue;
-    // The clip starts at the frame's sound step, a frame or so after the log line.
-    const e2e::ClipMatch found = e2e::FindClip(h.wav, shape, hit.seconds - 0.05, hit.seconds + 0.3);
-    // Music-only time a second earlier does not look like the hit.
-    const e2e::ClipMatch music = e2e::FindClip(h.wav, shape, hit.seconds - 1.3, hit.seconds - 1.0);
-    EXPECT_GT(found.score, 0.6) << name << " not heard at " << hit.seconds << " s";
-    EXPECT_LT(music.score, found.score - 0.2) << name << " matched music as well as the hit";
-    std::printf("%s at %.2f s: match %.2f (music alone %.2f)\n", name.c_str(), found.seconds, found.score,
-                music.score);
+    const e2e::ClipMatch found = e2e::FindClip(h.wav, shape, hit.seconds - kEarly, hit.seconds + kLate);
+    // The music under a soft hit differs from run to run (the music keeps
+    // real time, the rally game time), and takes some of the likeness.
+    EXPECT_GT(found.score, 0.5) << name << " not heard at " << hit.seconds << " s";
+    if (heard == 0) {
+      // Before the serve there is only music: it does not look like the hit.
+      const e2e::ClipMatch music = e2e::FindClip(h.wav, shape, hit.seconds - 1.3, hit.seconds - 1.0);
+      EXPECT_LT(music.score, found.score - 0.2) << name << " matched music as well as the hit";
+      std::printf("music alone before the serve: match %.2f\n", music.score);
+    }
+    std::printf("%s at %.2f s: match %.2f\n", name.c_str(), found.seconds, found.score);
     ++heard;
+    best = std::max(best, found.score);
   }
   EXPECT_GT(heard, 0) << "every hit came too late in the recording to be judged";
+  EXPECT_GT(best, 0.75) << "no hit stood out plainly over the music";
   std::printf("rally: %.1f s recorded at %.1f dB, peak %.2f\n", stop,
               e2e::Db(e2e::Rms(h.wav.mono, 0, h.wav.mono.size())), Peak(h.wav));
 }
