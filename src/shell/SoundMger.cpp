@@ -28,7 +28,7 @@ void SoundPlayer::Play(const SoundClip& c) {
   s->pitch = pitch;
   if (engine::AudioClipPtr loaded = owner->Clip(c)) {
     // When each clip starts, for matching the log to a recording of the sound.
-    engine::Log::Info("sound: {} on {}", c, s->gameObject()->name());
+    engine::Log::Info("sound: {} on {} (frame {})", c, s->gameObject()->name(), engine::Time::frameCount);
     s->Play(std::move(loaded));
   } else {
     s->Stop();

@@ -231,7 +231,7 @@ TEST_F(GameRecording, MenuMusicPlaysAndTheSettingsStepTurnsItDownTenDecibels) {
 
 // A match between two computer sides: the referee's whistle and the ball's hits.
 TEST_F(GameRecording, ARallyHasTheWhistleAndTheBallsHits) {
-  // The whistle opens the match; the first serve comes about 7 s of game
+  // The whistle opens the match; the first serve comes about 6 s of game
   // time in, and the first touches after it.
   const Heard h = Record("--match 9,10 --cpu --seconds 10", "rally");
   ASSERT_EQ(h.status, 0) << h.output;
@@ -275,7 +275,8 @@ TEST_F(GameRecording, ARallyHasTheWhistleAndTheBallsHits) {
       EXPECT_LT(music.score, found.score - 0.2) << name << " matched music as well as the hit";
       std::printf("music alone before the serve: match %.2f\n", music.score);
     }
-    std::printf("%s at %.2f s: match %.2f\n", name.c_str(), found.seconds, found.score);
+    std::printf("%s at %.2f s: match %.2f (log: %s)\n", name.c_str(), found.seconds, found.score,
+                hit.text.c_str());
     ++heard;
     best = std::max(best, found.score);
   }
