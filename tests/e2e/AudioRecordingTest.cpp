@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
+std::string FileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream ss;
   ss << in.rdbuf();
@@ -88,8 +88,8 @@ class GameRecording : public ::testing::Test {
         " --log " + log.string() + " > " + out.string() + " 2>&1";
     const int raw = std::system(command.c_str());
     h.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    h.output = ReadText(out);
-    h.log = ReadText(log);
+    h.output = FileText(out);
+    h.log = FileText(log);
 
     std::istringstream lines(h.log);
     std::string line;
@@ -223,10 +223,13 @@ TEST_F(GameRecording, MenuMusicPlaysAndTheSettingsStepTurnsItDownTenDecibels) {
                                   << " dB";
 
   // The menu has no whistle: the whistle's test does not fire on music.
-  EXPECT_LT(LoudestWhistleShare(h.wav, 0.0, stop).first, 0.3);
+  const double whistleBand = LoudestWhistleShare(h.wav, 0.0, stop).first;
+  EXPECT_LT(whistleBand, 0.3);
 
-  std::printf("menu: music at %.1f dB, after the step %.1f dB (a change of %.1f dB at %.2f s), peak %.2f\n",
-              e2e::Db(before), e2e::Db(after), stepDb, change, Peak(h.wav));
+  std::printf(
+      "menu: music at %.1f dB, after the step %.1f dB (a change of %.1f dB at %.2f s), peak %.2f, "
+      "at most %.0f%% of a window's power in the whistle's band\n",
+      e2e::Db(before), e2e::Db(after), stepDb, change, Peak(h.wav), whistleBand * 100);
 }
 
 // A match between two computer sides: the referee's whistle and the ball's hits.
