@@ -81,11 +81,13 @@ class GameRecording : public ::testing::Test {
     const fs::path log = dir_ / (name + ".log");
     const fs::path out = dir_ / (name + ".out");
     // Without --mute: the sound is the point. A driver list from the
-    // environment would win over the file's, so it goes.
+    // environment would win over the file's, so it goes. Fixed frames at no
+    // more than 60 a second: the game's time never runs ahead of the
+    // recording's, so a few seconds of game are at least as long in the file.
     const std::string command =
         "env -u ALSOFT_DRIVERS ALSOFT_CONF=" + conf.string() + " SDL_VIDEODRIVER=offscreen " + QUENZA_BINARY +
-        " --fixed-frames --size 360x640 " + args + " --data-dir " + (dir_ / (name + "-data")).string() +
-        " --log " + log.string() + " > " + out.string() + " 2>&1";
+        " --fixed-frames --fps 60 --size 360x640 " + args + " --data-dir " +
+        (dir_ / (name + "-data")).string() + " --log " + log.string() + " > " + out.string() + " 2>&1";
     const int raw = std::system(command.c_str());
     h.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     h.output = FileText(out);
@@ -111,6 +113,8 @@ class GameRecording : public ::testing::Test {
                     << h.output << h.log;
     EXPECT_GE(open, 0.0) << "the game opened no sound device: the wave writer is missing or refused\n"
                          << h.log;
+    EXPECT_NE(h.log.find("frame cap 60\n"), std::string::npos) << "--fps did not cap the fixed frames\n"
+                                                               << h.log;
     return h;
   }
 
