@@ -36,8 +36,14 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
          "--size", [&options](const std::string& s) { ParseSize(s, &options.width, &options.height); },
          "Window size WxH (default 720x1280; landscape when wider than tall)")
       ->check([](const std::string& s) { return ParseSize(s, nullptr, nullptr); });
-  cli.add_option("--fps", options.fps,
-                 "Frame cap in frames a second (default 60; never above the display's refresh)")
+  cli.add_option_function<int>(
+         "--fps",
+         [&options](int fps) {
+           options.fps = fps;
+           options.fpsGiven = true;
+         },
+         "Frame cap in frames a second (default 60; never above the display's refresh; given with "
+         "--fixed-frames, it caps those too)")
       ->check(CLI::Range(1, 1000));
   cli.add_flag("--stats", options.stats, "Print frames, draw calls and triangles once a second");
   auto* shot =
@@ -46,7 +52,8 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
   for (const char* headless : {"--headless", "--simulate"})
     if (CLI::Option* other = cli.get_option_no_throw(headless)) shot->excludes(other);
   cli.add_flag("--fixed-frames", options.fixedFrames,
-               "Every frame lasts exactly 1/60 s of game time, drawn as fast as possible (tests, recordings)");
+               "Every frame lasts exactly 1/60 s of game time, drawn as fast as possible or at --fps (tests, "
+               "recordings)");
   cli.add_flag("--mute", options.mute, "No sound (the game keeps its sound state)");
   cli.add_option("--script", options.script, "Play the scripted touches in FILE (see engine/input/ScriptedInput.h)")
       ->check(CLI::ExistingFile)

@@ -19,8 +19,10 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
   settings.title = "Quenza Volleyball";
   settings.width = options.width;
   settings.height = options.height;
-  // Frames of a fixed length are drawn as fast as the machine can.
-  settings.maxFps = options.fixedFrames ? 1000 : options.fps;
+  // Frames of a fixed length are drawn as fast as the machine can, unless a
+  // cap is asked for: at 60 their game time keeps no faster than real time
+  // (a recording of the sound runs by the clock).
+  settings.maxFps = options.fixedFrames && !options.fpsGiven ? 1000 : options.fps;
   // A screenshot reads the frame back, which GLES forbids on a multisampled screen.
   if (!options.screenshot.empty()) settings.samples = 0;
   auto noWindow = [error] {
