@@ -15,11 +15,11 @@ build=${1:-$root/build}
 quenza="$build/quenza"
 
 # name seed seconds-of-game-time extra-options
-shots='touch-target-ring 1 10.88 -
+shots='touch-target-ring 1 13.3 -
 touch-block-ring 1 9.8 -
 touch-timeout 1 1.8 -
 touch-power-ring 1 2.5 -
-touch-spike-panel 1 2.5 --spike-panel'
+touch-spike-panel 1 2.9 --spike-panel'
 
 echo "$shots" | while read -r name seed after extra; do
   if [ $# -gt 0 ]; then
