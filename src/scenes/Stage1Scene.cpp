@@ -51,6 +51,7 @@
 #include "team/SpawnPlayer.h"
 #include "team/TextureSystem.h"
 #include "team/rotation_position.h"
+#include "teammanagement/LineUpStartControl.h"
 #include "teammanagement/SpawnCardsForSubs.h"
 
 namespace game {
@@ -261,6 +262,7 @@ void BuildStage1(engine::Scene&) {
   ResultPanelUI result = MakeResultPanel(*score, &canvas->transform());
   MatchStatsPanelUI statsPanel = MakeMatchStatsPanel(*stats, *table, &canvas->transform());
   MakeIndividualStatsPanel(*stats, &canvas->transform());
+  MakeLineUpStart(*subsBoard, *select, &canvas->transform());
 
   // The one screen's touch controls and serve prompt.
   Stage1ControlParts controlParts;
