@@ -1,6 +1,6 @@
 #pragma once
-// The window's part of the command line (--size, --fps, --stats,
-// --screenshot, --after) and the windowed run.
+// The window's part of the command line (--size, --fps, --render-scale,
+// --stats, --screenshot, --after) and the windowed run.
 #include <functional>
 #include <string>
 
@@ -23,6 +23,11 @@ struct WindowOptions {
   bool fixedFrames = false;  // frames of exactly 1/60 s, drawn as fast as possible
   bool mute = false;         // sound plays at no volume
   std::string script;        // scripted touches
+  // The 3D scene's share of the screen's resolution; the UI is always sharp.
+  float renderScale = 1.0f;
+  // Samples a pixel for smooth edges: cheap on a phone's GPU, a frame's
+  // worth of work several times over in a software renderer, so off unless asked.
+  int multisamples = 0;
 };
 
 void AddWindowOptions(CLI::App& cli, WindowOptions& options);

@@ -20,6 +20,9 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
   settings.height = options.height;
   // Frames of a fixed length are drawn as fast as the machine can.
   settings.maxFps = options.fixedFrames ? 1000 : options.fps;
+  // Multisampling only smooths what is drawn at the screen's own size: below
+  // that the scene is drawn without it and the stretch softens its edges.
+  settings.samples = options.renderScale < 1.0f ? 0 : options.multisamples;
   // A screenshot reads the frame back, which GLES forbids on a multisampled screen.
   if (!options.screenshot.empty()) settings.samples = 0;
   std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(settings, error);
@@ -29,6 +32,7 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
 
   engine::ApplicationSystems systems;
   engine::RenderSystem& render = *renderer;
+  render.SetRenderScale(options.renderScale);
   auto input = std::make_unique<engine::InputSystem>();
   if (!options.script.empty()) {
     auto script = std::make_unique<engine::ScriptedInput>();
