@@ -374,6 +374,7 @@ void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const 
     return true;
   };
   static const Material kDefault;
+  const bool intoPicture = camera.targetTexture() != nullptr;
   auto add = [&](const Component& c, const Mesh* mesh, const Material* material,
                  const std::vector<glm::mat4>* joints) {
     if (!mesh) return;
@@ -385,6 +386,13 @@ void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const 
     item.joints = joints && !joints->empty() && mesh->skinned ? joints : nullptr;
     item.model = c.transform()->localToWorldMatrix();
     if (!item.joints && !visible(*mesh, item.model, 1.0f)) return;
+    if (mesh->oneSided) {
+      // Models are wound for a right-handed world and the view turns the
+      // world's z round, so their outer faces reach the screen clockwise;
+      // a mirroring object or a picture's upside-down rows turn that back.
+      const bool flipped = (glm::determinant(glm::mat3(item.model)) < 0.0f) != intoPicture;
+      item.cull = flipped ? GL_BACK : GL_FRONT;
+    }
     item.color = material->color();
     item.viewDepth = -(view * item.model[3]).z;
     (material->transparent() ? transparent_ : opaque_).push_back(item);
@@ -424,10 +432,11 @@ void GlRenderer::DrawMeshes(std::vector<DrawItem>& items, bool transparent, cons
                      [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
   } else {
     // By shader, picture and mesh, so that equal ones sit together and go
-    // in one instanced call; skinned ones are drawn one by one.
+    // in one instanced call; skinned ones are drawn one by one. Nearer
+    // first among equals: the depth test then spares the pixels behind.
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-      return std::make_tuple(a.lit, a.texture, a.mesh, a.joints != nullptr) <
-             std::make_tuple(b.lit, b.texture, b.mesh, b.joints != nullptr);
+      return std::make_tuple(a.lit, a.texture, a.mesh, a.joints != nullptr, a.cull, a.viewDepth) <
+             std::make_tuple(b.lit, b.texture, b.mesh, b.joints != nullptr, b.cull, b.viewDepth);
     });
   }
   instanceData_.resize(items.size() * kInstanceFloats);
@@ -454,12 +463,13 @@ void GlRenderer::DrawMeshes(std::vector<DrawItem>& items, bool transparent, cons
   } states[2];
   const MeshProgram* program = &flatMesh_;
   GLuint texture = 0;
+  GLenum cull = 0;  // the camera starts with every face drawn
   for (std::size_t i = 0; i < items.size();) {
     const DrawItem& first = items[i];
     std::size_t end = i + 1;
     if (!transparent && !first.joints)
       while (end < items.size() && items[end].mesh == first.mesh && items[end].texture == first.texture &&
-             items[end].lit == first.lit && !items[end].joints)
+             items[end].lit == first.lit && !items[end].joints && items[end].cull == first.cull)
         ++end;
     // The plain white picture changes nothing: those draw without one.
     const bool textured = first.texture != white_;
@@ -476,12 +486,19 @@ void GlRenderer::DrawMeshes(std::vector<DrawItem>& items, bool transparent, cons
     } else if (state.skinned != 0) {
       glUniform1i(program->skinned, state.skinned = 0);
     }
+    if (first.cull != cull) {
+      if (first.cull == 0) glDisable(GL_CULL_FACE);
+      if (cull == 0) glEnable(GL_CULL_FACE);
+      if (first.cull != 0) glCullFace(first.cull);
+      cull = first.cull;
+    }
     BindInstances(*first.mesh, i);
     const auto count = static_cast<GLsizei>(end - i);
     glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
     CountDraw(first.mesh->triangles * count, count);
     i = end;
   }
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
 }
 

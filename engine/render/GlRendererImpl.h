@@ -57,6 +57,7 @@ struct Mesh {
   GLsizei indexCount = 0;
   int triangles = 0;
   bool skinned = false;
+  bool oneSided = false;  // MeshData::oneSided
   glm::vec3 boundsCenter{0.0f};  // a sphere around the vertices, for culling
   float boundsRadius = 0.0f;
 };
@@ -76,6 +77,7 @@ struct DrawItem {
   GLuint texture = 0;
   bool lit = true;
   const std::vector<glm::mat4>* joints = nullptr;  // skinned meshes only
+  GLenum cull = 0;  // the faces not drawn (GL_FRONT or GL_BACK as they reach the screen), or none
   glm::mat4 model{1.0f};
   glm::vec4 color{1.0f};
   float viewDepth = 0.0f;

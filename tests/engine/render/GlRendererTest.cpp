@@ -245,3 +245,73 @@ TEST_F(GlRendererTest, LitFaceTowardsTheSunIsBrighterThanAmbientAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A square in the XY plane wound counter-clockwise seen from +z, as a model
+// file would wind a face whose outside is +z.
+engine::MeshDataPtr SquareFacingPlusZ(bool oneSided) {
+  auto m = std::make_shared<engine::MeshData>();
+  m->positions = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+  m->normals.assign(4, glm::vec3(0, 0, 1));
+  m->indices = {0, 1, 2, 0, 2, 3};
+  m->oneSided = oneSided;
+  return m;
+}
+
+struct FaceCase {
+  const char* name;
+  bool oneSided;
+  float turnDegrees;  // about y
+  float mirrorX;      // the object's x scale
+  bool drawn;
+};
+
+class OneSidedFaceTest : public OffscreenRender, public ::testing::WithParamInterface<FaceCase> {};
+
+TEST_P(OneSidedFaceTest, OnlyTheOutsideOfAOneSidedMeshIsDrawn) {
+  const FaceCase& c = GetParam();
+  engine::GameObject* o = engine::GameObject::Create("Square");
+  o->transform().SetRotation(glm::angleAxis(glm::radians(c.turnDegrees), glm::vec3(0, 1, 0)));
+  o->transform().SetLocalScale({3.0f * c.mirrorX, 3.0f, 3.0f});
+  auto* r = o->AddComponent<engine::MeshRenderer>();
+  r->SetMeshData(SquareFacingPlusZ(c.oneSided));
+  r->SetMaterial(Unlit({1, 0, 0, 1}));
+  Draw();  // the camera looks along +z from z = -10: it faces the square's -z side
+  ExpectColor(At({0, 0, 0}), c.drawn ? glm::ivec3(255, 0, 0) : glm::ivec3(0, 0, 255), c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, OneSidedFaceTest,
+    ::testing::Values(FaceCase{"InsideOfAOneSidedMeshIsSkipped", true, 0.0f, 1.0f, false},
+                      FaceCase{"OutsideTurnedToTheCameraIsDrawn", true, 180.0f, 1.0f, true},
+                      // A mirror turns the winding round, not the outside.
+                      FaceCase{"MirroredObjectStillHidesItsInside", true, 0.0f, -1.0f, false},
+                      FaceCase{"MirroredObjectTurnedShowsItsOutside", true, 180.0f, -1.0f, true},
+                      FaceCase{"TwoSidedMeshIsDrawnFromBehind", false, 0.0f, 1.0f, true}),
+    [](const ::testing::TestParamInfo<FaceCase>& p) { return std::string(p.param.name); });
+
+TEST_F(GlRendererTest, OneSidedMeshKeepsItsOutsideInAPicture) {
+  // The picture's rows are stored upside down; the outside must still show.
+  engine::GameObject* square = engine::GameObject::Create("Square");
+  square->transform().SetPosition({100, 0, 10});
+  square->transform().SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+  square->transform().SetLocalScale(glm::vec3(4.0f));
+  square->SetLayer(3);
+  auto* r = square->AddComponent<engine::MeshRenderer>();
+  r->SetMeshData(SquareFacingPlusZ(true));
+  r->SetMaterial(Unlit({0, 1, 0, 1}));
+  engine::GameObject* eye = engine::GameObject::Create("PictureCamera");
+  eye->transform().SetPosition({100, 0, 0});
+  auto* pictureCamera = eye->AddComponent<engine::Camera>();
+  pictureCamera->SetCullingMask(1u << 3);
+  pictureCamera->SetBackgroundColor({1, 0, 0, 1});
+  auto picture = engine::Texture::RenderTarget(32, 32);
+  pictureCamera->SetTargetTexture(picture);
+  camera_->SetCullingMask(~(1u << 3));
+  AddMesh("quad", {0, 0, 0}, glm::vec3(8.0f), Unlit({1, 1, 1, 1}, picture));
+  Draw();
+  ExpectColor(At({0, 0, 0}), {0, 255, 0}, "the square's outside in the picture");
+}
+
+}  // namespace
