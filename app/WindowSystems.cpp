@@ -25,10 +25,14 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
   settings.samples = options.renderScale < 1.0f ? 0 : options.multisamples;
   // A screenshot reads the frame back, which GLES forbids on a multisampled screen.
   if (!options.screenshot.empty()) settings.samples = 0;
+  auto noWindow = [error] {
+    if (error) *error += " (use --headless to run without a window)";
+    return std::nullopt;
+  };
   std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(settings, error);
-  if (!window) return std::nullopt;
+  if (!window) return noWindow();
   std::unique_ptr<engine::RenderSystem> renderer = engine::RenderSystem::CreateGl(*window, error);
-  if (!renderer) return std::nullopt;
+  if (!renderer) return noWindow();
 
   engine::ApplicationSystems systems;
   engine::RenderSystem& render = *renderer;
