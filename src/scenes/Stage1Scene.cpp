@@ -134,9 +134,10 @@ InputTouchManager* BuildSecondScreen(Builder& b, InputTouchManager& input, camer
   court->offset = {0.0f, 150.0f, -235.0f};
   court->followWeight = {0.5f, 0.0f, 0.0f};
   court->followReach = {25.0f, 0.0f};
-  court->lookPoint = {0.0f, 0.0f, -17.0f};
+  // Aimed so the net shows below the score board of its half.
+  court->lookPoint = {0.0f, 0.0f, mode == 0 ? -30.0f : 5.0f};
   court->lookWeight = {0.25f, 0.0f, 0.0f};
-  court->fieldOfView = mode == 0 ? 34.0f : 44.0f;
+  court->fieldOfView = mode == 0 ? 30.0f : 38.0f;
   // Close behind the ball while the power ring aims, as in a one-player game.
   GameObject* close = Child(rig, "P1_CloseUpCam");
   auto* behind = close->AddComponent<VirtualCam>();
@@ -151,6 +152,13 @@ InputTouchManager* BuildSecondScreen(Builder& b, InputTouchManager& input, camer
   cameraMove.normalCam = normal;
   cameraMove.closeUpCam = close;
 
+  // The upright split's halves are wide and low: the board goes up to the
+  // edge, left of the pause control, to leave the net in view.
+  const glm::vec2 boardAt = mode == 0 ? glm::vec2(-50.0f, -12.0f) : glm::vec2(0.0f, -hud::kPortraitBoardTop);
+  if (auto* r = boardUi.root ? boardUi.root->GetComponent<engine::RectTransform>() : nullptr) {
+    r->anchorMin = r->anchorMax = r->pivot = {0.5f, 1.0f};
+    r->anchoredPosition = boardAt;
+  }
   GameObject* canvas2Object = b.Root("Canvas_P2");
   auto* canvas2 = canvas2Object->AddComponent<engine::Canvas>();
   // The other player's score board, at the top of their own screen.
@@ -159,7 +167,7 @@ InputTouchManager* BuildSecondScreen(Builder& b, InputTouchManager& input, camer
     if (auto* placement = second->GetComponent<HudPlacement>()) placement->SetEnabled(false);
     if (auto* r = second->GetComponent<engine::RectTransform>()) {
       r->anchorMin = r->anchorMax = r->pivot = {0.5f, 1.0f};
-      r->anchoredPosition = {0.0f, -hud::kPortraitBoardTop};
+      r->anchoredPosition = {0.0f, boardAt.y};
     }
   }
 
