@@ -202,7 +202,10 @@ void cameraMoveEventListener::VitualCamSwitch(engine::GameObject* which) {
 }
 
 void cameraMoveEventListener::WaitPanelSwitch(bool on) {
-  if (P2_Game && waitPanel) waitPanel->SetActive(on);
+  // Asked before this camera has woken too (the scene's set-up): read the settings.
+  const DataList* data = DataList::Instance;
+  const bool twoPlayer = P2_Game || (data && data->gameData && data->gameData->Is2playGame);
+  if (twoPlayer && waitPanel) waitPanel->SetActive(on);
 }
 
 void cameraMoveEventListener::Report_LIVE_Cam() {

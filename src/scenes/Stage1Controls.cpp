@@ -195,6 +195,8 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
   Target(lightRing, InputTouchManager::kTargetLayer, {1.0f, 1.0f, 0.05f});
   GameObject* ringFace = Visual(lightRing, "Ring", RingMesh("lightRing", 0.42f, 0.5f, kYellow));
   GameObject* window = Visual(ringParent, "lightRingSuper", RingMesh("goodSaveWindow", 0.47f, 0.5f, kGreen));
+  // Seen with the ring, by the side in turn only.
+  window->SetLayer(InputTouchManager::kTargetLayer);
   window->SetActive(false);
   lightRing->SetActive(false);
   input->lightRing = lightRing;
