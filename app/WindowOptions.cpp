@@ -5,7 +5,9 @@
 
 #include "WindowSystems.h"
 #include "engine/core/Log.h"
+#include "engine/input/ScriptedInput.h"
 #include "shell/DrawnContent.h"
+#include "shell/SoundMger.h"
 
 namespace app {
 namespace {
@@ -46,7 +48,13 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
                "Every frame lasts exactly 1/60 s of game time, drawn as fast as possible (tests, recordings)");
   cli.add_flag("--mute", options.mute, "No sound (the game keeps its sound state)");
   cli.add_option("--script", options.script, "Play the scripted touches in FILE (see engine/input/ScriptedInput.h)")
-      ->check(CLI::ExistingFile);
+      ->check(CLI::ExistingFile)
+      ->check([](const std::string& path) {
+        // A script that does not parse is a usage error, named by its line.
+        engine::ScriptedInput script;
+        std::string error;
+        return script.LoadFile(path, &error) ? std::string() : error;
+      });
   cli.add_option("--after", options.after,
                  "Seconds of game time before --screenshot (default 0: the first frame)")
       ->check(CLI::NonNegativeNumber)
@@ -59,7 +67,7 @@ int RunWindowed(engine::ApplicationOptions run, const game::BootOptions& boot, c
   std::string error;
   std::optional<engine::ApplicationSystems> systems = MakeWindowSystems(window, &error);
   if (!systems) {
-    std::cerr << "quenza: " << error << " (use --headless to run without a window)\n";
+    std::cerr << "quenza: " << error << "\n";
     engine::Log::Error("no window: {}", error);
     engine::Log::Close();
     return 1;
@@ -71,7 +79,7 @@ int RunWindowed(engine::ApplicationOptions run, const game::BootOptions& boot, c
     engine::Log::Close();
     return 1;
   }
-  if (!game::CheckDrawnContent(&error)) {
+  if (!game::CheckDrawnContent(&error) || !game::SoundMger::CheckClips(&error)) {
     std::cerr << "quenza: broken content: " << error << "\n";
     engine::Log::Error("start-up failed: {}", error);
     engine::Log::Close();

@@ -22,10 +22,14 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
   settings.maxFps = options.fixedFrames ? 1000 : options.fps;
   // A screenshot reads the frame back, which GLES forbids on a multisampled screen.
   if (!options.screenshot.empty()) settings.samples = 0;
+  auto noWindow = [error] {
+    if (error) *error += " (use --headless to run without a window)";
+    return std::nullopt;
+  };
   std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(settings, error);
-  if (!window) return std::nullopt;
+  if (!window) return noWindow();
   std::unique_ptr<engine::RenderSystem> renderer = engine::RenderSystem::CreateGl(*window, error);
-  if (!renderer) return std::nullopt;
+  if (!renderer) return noWindow();
 
   engine::ApplicationSystems systems;
   engine::RenderSystem& render = *renderer;

@@ -47,6 +47,22 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath, bool
   return clip;
 }
 
+bool AudioClip::Check(const std::string& resourcePath, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = resourcePath + ".ogg: " + why;
+    return false;
+  };
+  const std::string file = Resources::Resolve(resourcePath);
+  if (file.empty()) return fail("missing");
+  int err = 0;
+  stb_vorbis* v = stb_vorbis_open_filename(file.c_str(), &err, nullptr);
+  if (!v) return fail("not an Ogg Vorbis sound");
+  const stb_vorbis_info info = stb_vorbis_get_info(v);
+  stb_vorbis_close(v);
+  if (info.channels < 1 || info.channels > 2 || info.sample_rate == 0) return fail("unsupported channel layout");
+  return true;
+}
+
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int channels, int sampleRate,
                                                   std::vector<std::int16_t> samples) {
   auto clip = std::make_shared<AudioClip>();

@@ -14,6 +14,9 @@ class AudioClip {
   // Loads "sounds/whistle" (content/sounds/whistle.ogg). Null with `error`
   // naming the file when it is missing or not a Vorbis stream.
   static std::shared_ptr<AudioClip> Load(const std::string& resourcePath, bool streamed, std::string* error);
+  // Whether the resource is there and opens as a Vorbis stream the mixer can
+  // play, reading only its headers (a start-up check); `error` names the file.
+  static bool Check(const std::string& resourcePath, std::string* error);
   // Samples made in code (tests, tones): interleaved 16-bit.
   static std::shared_ptr<AudioClip> FromSamples(std::string name, int channels, int sampleRate,
                                                 std::vector<std::int16_t> samples);

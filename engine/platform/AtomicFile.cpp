@@ -29,11 +29,11 @@ void SetError(std::string* error, std::string text) {
 
 constexpr const char* kTemporaryMark = ".tmp-";
 
-InjectedFault& Fault() {
+InjectedFault& WriteFault() {
   static InjectedFault fault;
   return fault;
 }
-bool Faulted(const std::string& target) { return Fault().Hits(target); }
+bool WriteFaulted(const std::string& target) { return WriteFault().Hits(target); }
 
 // A name no other writer in this or another process picks at the same time.
 std::string TemporaryName(const std::string& path) {
@@ -77,7 +77,7 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::str
     return false;
   }
   bool written = false;
-  if (Faulted(path))
+  if (WriteFaulted(path))
     errno = ENOSPC;
   else
     written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -102,7 +102,7 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::str
 }
 
 bool AtomicFile::MoveAside(const std::string& from, const std::string& to, std::string* error) {
-  if (Faulted(to)) {
+  if (WriteFaulted(to)) {
     errno = ENOSPC;
     SetError(error, ErrnoText("cannot keep aside as", to));
     return false;
@@ -159,7 +159,7 @@ int AtomicFile::RemoveStaleTemporaries(const std::string& folder) {
 }
 
 void AtomicFile::SetFaultForTesting(std::function<bool(const std::string& target)> fault) {
-  Fault().Set(std::move(fault));
+  WriteFault().Set(std::move(fault));
 }
 
 std::optional<std::string> AtomicFile::Read(const std::string& path, std::string* error) {

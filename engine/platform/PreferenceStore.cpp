@@ -50,11 +50,11 @@ constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 constexpr const char* kFullDisk = "database or disk is full";
 
-InjectedFault& Fault() {
+InjectedFault& StoreFault() {
   static InjectedFault fault;
   return fault;
 }
-bool Faulted(const std::string& key) { return Fault().Hits(key); }
+bool StoreFaulted(const std::string& key) { return StoreFault().Hits(key); }
 InjectedFault& ReadFault() {
   static InjectedFault fault;
   return fault;
@@ -167,7 +167,7 @@ std::string PreferenceStore::TakeStartNotice() {
 }
 
 void PreferenceStore::SetFaultForTesting(std::function<bool(const std::string& key)> fault) {
-  Fault().Set(std::move(fault));
+  StoreFault().Set(std::move(fault));
 }
 
 void PreferenceStore::SetReadFaultForTesting(std::function<bool(const std::string& key)> fault) {
@@ -219,7 +219,7 @@ int PreferenceStore::GetInt(const std::string& key, int defaultValue) {
 }
 
 bool PreferenceStore::SetString(const std::string& key, const std::string& value) {
-  if (Faulted(key)) {
+  if (StoreFaulted(key)) {
     lastError_ = kFullDisk;
     return false;
   }
@@ -236,7 +236,7 @@ bool PreferenceStore::SetInt(const std::string& key, int value) {
 }
 
 bool PreferenceStore::DeleteKey(const std::string& key) {
-  if (Faulted(key)) {
+  if (StoreFaulted(key)) {
     lastError_ = kFullDisk;
     return false;
   }

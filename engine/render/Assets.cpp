@@ -26,7 +26,7 @@ Cache& cache() {
   return c;
 }
 
-void SetError(std::string* error, std::string text) {
+void SetAssetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
 
@@ -40,7 +40,7 @@ MeshDataPtr Assets::Mesh(const std::string& name, std::string* error) {
   if (hash != std::string::npos) {
     const std::string number = name.substr(hash + 1);
     if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos || number.size() > 6) {
-      SetError(error, name + ": the mesh number after '#' is not a number");
+      SetAssetError(error, name + ": the mesh number after '#' is not a number");
       return nullptr;
     }
     index = std::stoi(number);
@@ -48,7 +48,7 @@ MeshDataPtr Assets::Mesh(const std::string& name, std::string* error) {
   ModelDataPtr model = Model(path, error);
   if (!model) return nullptr;
   if (index >= static_cast<int>(model->meshes.size())) {
-    SetError(error, path + ": has " + std::to_string(model->meshes.size()) + " meshes, no mesh #" +
+    SetAssetError(error, path + ": has " + std::to_string(model->meshes.size()) + " meshes, no mesh #" +
                         std::to_string(index));
     return nullptr;
   }
@@ -59,13 +59,13 @@ ModelDataPtr Assets::Model(const std::string& resourcePath, std::string* error) 
   if (auto it = cache().models.find(resourcePath); it != cache().models.end()) return it->second;
   const std::string file = Resources::Resolve(resourcePath);
   if (file.empty()) {
-    SetError(error, resourcePath + ": no such model in the content folder");
+    SetAssetError(error, resourcePath + ": no such model in the content folder");
     return nullptr;
   }
   std::string why;
   ModelDataPtr model = LoadModelFile(file, &why);
   if (!model) {
-    SetError(error, why);
+    SetAssetError(error, why);
     return nullptr;
   }
   cache().models[resourcePath] = model;
@@ -76,7 +76,7 @@ TexturePtr Assets::Texture(const std::string& resourcePath, std::string* error) 
   if (auto it = cache().textures.find(resourcePath); it != cache().textures.end()) return it->second;
   std::string file = Resources::Resolve(resourcePath);
   if (file.empty()) {
-    SetError(error, resourcePath + ": no such picture in the content folder");
+    SetAssetError(error, resourcePath + ": no such picture in the content folder");
     return nullptr;
   }
   TexturePtr texture = LoadTextureFile(file, error);
@@ -95,7 +95,7 @@ TexturePtr LoadTextureFile(const std::string& file, std::string* error) {
   stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
   if (!pixels) {
     const char* why = stbi_failure_reason();
-    SetError(error, file + ": not a picture we can read (" + (why ? why : "unknown") + ")");
+    SetAssetError(error, file + ": not a picture we can read (" + (why ? why : "unknown") + ")");
     return nullptr;
   }
   auto texture = std::make_shared<engine::Texture>(w, h);
@@ -111,11 +111,11 @@ bool WritePng(const std::string& file, int width, int height, const std::vector<
               std::string* error) {
   if (width <= 0 || height <= 0 ||
       rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
-    SetError(error, file + ": no picture to write");
+    SetAssetError(error, file + ": no picture to write");
     return false;
   }
   if (!stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4)) {
-    SetError(error, file + ": cannot write the picture");
+    SetAssetError(error, file + ": cannot write the picture");
     return false;
   }
   return true;

@@ -35,6 +35,7 @@ class Camera : public Component {
   void SetRect(const Rect& r) { rect_ = r; }
   std::uint32_t cullingMask() const { return cullingMask_; }
   void SetCullingMask(std::uint32_t m) { cullingMask_ = m; }
+  bool ShowsLayer(int layer) const { return ((cullingMask_ >> layer) & 1u) != 0; }
   float depth() const { return depth_; }
   void SetDepth(float d) { depth_ = d; }
   const glm::vec4& backgroundColor() const { return background_; }

@@ -18,10 +18,6 @@
 namespace engine::gl {
 namespace {
 constexpr std::size_t kMaxParticles = 4096;
-
-bool Shows(const Camera& camera, const Component& c) {
-  return ((camera.cullingMask() >> c.gameObject()->layer()) & 1u) != 0;
-}
 }  // namespace
 
 void GlRenderer::StepParticles(float dt) {

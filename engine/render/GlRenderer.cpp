@@ -36,11 +36,6 @@ namespace gl {
 namespace {
 constexpr std::size_t kInstanceFloats = 20;  // model matrix, tint
 constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
-
-bool Shows(const Camera& camera, const Component& c) {
-  const int layer = c.gameObject()->layer();
-  return ((camera.cullingMask() >> layer) & 1u) != 0;
-}
 }  // namespace
 
 GlRenderer::GlRenderer(Window& window) : window_(window) {}

@@ -11,7 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/ParticleSystem.h"
@@ -21,11 +23,12 @@
 
 namespace engine {
 
-class Camera;
-class GameObject;
 class Window;
 
 namespace gl {
+
+// Whether the camera draws the component's layer.
+inline bool Shows(const Camera& camera, const Component& c) { return camera.ShowsLayer(c.gameObject()->layer()); }
 
 // Vertex attribute slots shared by the shaders.
 enum Attribute : GLuint {

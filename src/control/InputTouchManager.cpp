@@ -9,14 +9,11 @@
 #include "engine/render/Camera.h"
 #include "match/BallEvent.h"
 #include "match/MatchBall.h"
+#include "match/ShowObject.h"
 #include "shell/SoundMger.h"
 
 namespace game {
 namespace {
-
-void Show(engine::GameObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 // An even coin for a side's three-blocker flag: true on 0.
 void Coin(bool& flag) { flag = engine::Random::Range(0, 2) == 0; }

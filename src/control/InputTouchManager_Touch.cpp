@@ -21,16 +21,13 @@
 #include "engine/render/Camera.h"
 #include "match/BallEvent.h"
 #include "match/GameTags.h"
+#include "match/ShowObject.h"
 #include "shell/SoundMger.h"
 
 namespace game {
 namespace {
 
 constexpr float kUnscaledStep = 0.02f;  // the star and its shrink count in normal steps
-
-void Show(engine::GameObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
 

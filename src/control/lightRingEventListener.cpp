@@ -14,16 +14,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "match/BallEvent.h"
 #include "match/MatchBall.h"
+#include "match/ShowObject.h"
 
 namespace game {
 namespace {
 
 constexpr glm::vec4 kRingYellow{1.0f, 1.0f, 0.0f, 1.0f};
 constexpr float kBelowEnd = 2.95f;  // the ring sits just under the ball's path
-
-void Show(engine::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
 
 }  // namespace
 

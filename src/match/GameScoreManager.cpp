@@ -10,6 +10,7 @@
 #include "match/BallEvent.h"
 #include "match/Game_Statistics.h"
 #include "match/MatchBall.h"
+#include "match/ShowObject.h"
 #include "save/SaveManager.h"
 #include "shell/SoundMger.h"
 #include "team/rotation_position.h"
@@ -19,13 +20,8 @@ namespace {
 
 constexpr const char* kSetPoint = "Set Point";
 constexpr const char* kMatchPoint = "Match Point";
-constexpr int kMatchMusic = 1;
 constexpr int kTimeOutsPerSet = 2;
 constexpr int kSubstitutionsPerSet = 6;
-
-void Show(engine::GameObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 void Write(engine::Text* text, const std::string& value) {
   if (text) text->SetText(value);
@@ -247,8 +243,8 @@ void GameScoreManager::ClickOn_EndSet() {
     return;
   }
   if (SoundMger* sound = soundManager.Get()) {
-    if (sound->background_music.size() > kMatchMusic)
-      sound->PlayBackgroundMusic(sound->background_music[kMatchMusic]);
+    if (sound->background_music.size() > SoundMger::kMatchMusic)
+      sound->PlayBackgroundMusic(sound->background_music[SoundMger::kMatchMusic]);
   }
   if (BallEvent* ball = ballEvent.Get()) ball->GameSet_End_Event.Raise();
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "match/GameScoreManager.h"
 #include "match/ScoreTable_Manager.h"
+#include "match/ShowObject.h"
 #include "shell/SoundMger.h"
 #include "team/ActionBase.h"
 #include "team/RoleColors.h"
@@ -16,18 +17,11 @@
 namespace game {
 namespace {
 
-constexpr std::size_t kMenuMusic = 0;
-constexpr std::size_t kMatchMusic = 1;
-
-void Show(engine::GameObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
-
 void Write(const engine::Ref<engine::Text>& text, int value) {
   if (text) text->SetText(std::to_string(value));
 }
 
-void PlayMusic(std::size_t index) {
+void PlayMusicIfLoaded(std::size_t index) {
   SoundMger* sound = SoundMger::Ins;
   if (sound && index < sound->background_music.size())
     sound->PlayBackgroundMusic(sound->background_music[index]);
@@ -101,7 +95,7 @@ void Game_Statistics::MatchStats_Update(bool _IsPaused) {
   Write(ATTEMPTS_P1_txt, ATTEMPTS_P1);
   Write(ATTEMPTS_P2_txt, ATTEMPTS_P2);
 
-  PlayMusic(kMenuMusic);
+  PlayMusicIfLoaded(SoundMger::kMenuMusic);
   if (Match_stats_Button_Txt) Match_stats_Button_Txt->SetText(IsPaused ? "BACK" : "NEXT");
   Show(MatchStats_Panel.Get(), true);
   set = kWholeMatch;
@@ -111,7 +105,7 @@ void Game_Statistics::Match_Statistic_ONClick() {
   // Hidden first: closing the break may open the next set's screens at once.
   Show(MatchStats_Panel.Get(), false);
   if (IsPaused) {
-    PlayMusic(kMatchMusic);
+    PlayMusicIfLoaded(SoundMger::kMatchMusic);
   } else if (GameScoreManager* score = ScoreManager.Get()) {
     score->ClickOn_EndSet();
   }

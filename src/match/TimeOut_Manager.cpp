@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "match/BallEvent.h"
 #include "match/MatchBall.h"
+#include "match/ShowObject.h"
 #include "save/SaveManager.h"
 #include "shell/InfoPanelController.h"
 #include "shell/SoundMger.h"
@@ -20,10 +21,6 @@ namespace game {
 namespace {
 
 constexpr float kRingFull = 100.0f;
-
-void Show(engine::GameObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 void ShowImage(engine::Image* image, bool on) {
   if (image) image->gameObject()->SetActive(on);

@@ -33,14 +33,14 @@ void ResetMainMenu::SceneLoaded(engine::Scene& scene) {
   const std::string& name = scene.name();
   if (name == SceneNames::kMainMenu) {
     if (SceneMager::Ins) SceneMager::Ins->ActiveScene(SceneNames::kPreloadPlayer);
-    PlayMusic(0);
+    PlayMusic(SoundMger::kMenuMusic);
   } else if (name == SceneNames::kStage) {
     // New objects of the match (its players, pop-ups) belong to it and go
     // with it, not into the base scene that outlives it.
     if (SceneMager::Ins) SceneMager::Ins->ActiveScene(SceneNames::kStage);
-    PlayMusic(1);
+    PlayMusic(SoundMger::kMatchMusic);
   } else if (name == SceneNames::kReward) {
-    PlayMusic(2);
+    PlayMusic(SoundMger::kRewardMusic);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -174,5 +175,26 @@ engine::Coroutine SoundMger::ChangeMusic(SoundClip clip) {
 void SoundMger::Mute_BackgroundMusic() { musicSource.Pause(); }
 
 void SoundMger::PlayAgain_BackgroundMusic() { musicSource.UnPause(); }
+
+bool SoundMger::CheckClips(std::string* error) {
+  const std::optional<std::string> text = engine::Resources::LoadText(kSoundListPath);
+  const nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  if (!doc.is_object()) {
+    if (error) *error = std::string(kSoundListPath) + ".json: missing or not a list of clips";
+    return false;
+  }
+  std::vector<std::string> names;
+  for (const auto& [key, value] : doc.items()) {
+    if (value.is_string()) names.push_back(value.get<std::string>());
+    if (!value.is_array()) continue;
+    for (const auto& e : value)
+      if (e.is_string()) names.push_back(e.get<std::string>());
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  for (const std::string& name : names)
+    if (!engine::AudioClip::Check(name, error)) return false;
+  return true;
+}
 
 }  // namespace game

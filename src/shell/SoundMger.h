@@ -58,6 +58,9 @@ class SoundMger : public engine::Component {
  public:
   // The first one made registers itself; later ones leave it alone.
   static inline SoundMger* Ins = nullptr;
+  // Every clip the sound list names is there and playable: checked once at a
+  // windowed start, so a missing sound stops the game naming the file.
+  static bool CheckClips(std::string* error);
 
   SoundMixer mainMixer;
   SoundPlayer efxSource;
@@ -68,7 +71,10 @@ class SoundMger : public engine::Component {
   float highPitchRange = 1.05f;
   MixerSnapshot volumeDown{"volumeDown", {{"musicVol", -80.0f}}};
   MixerSnapshot volumeUp{"volumeUp", {{"musicVol", 0.0f}}};
-  std::vector<SoundClip> background_music;  // 0 menu, 1 match, 2 reward game
+  static constexpr std::size_t kMenuMusic = 0;
+  static constexpr std::size_t kMatchMusic = 1;
+  static constexpr std::size_t kRewardMusic = 2;
+  std::vector<SoundClip> background_music;  // by the indexes above
   SoundClip SFX_error;
   SoundClip whristle;
   std::vector<SoundClip> HitBallSound;

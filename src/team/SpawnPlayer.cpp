@@ -14,20 +14,11 @@
 #include "team/ActionBase.h"
 #include "team/PlayerLook.h"
 #include "team/PlayerTemplate.h"
+#include "team/RecordColours.h"
 #include "team/RoleColors.h"
 #include "team/TextureSystem.h"
 
 namespace game {
-
-namespace {
-
-glm::vec4 ToVec(const ColorF& c) {
-  // Record colours come as 0..1 per channel; older data kept 0..255.
-  const float scale = (c.r > 1.0f || c.g > 1.0f || c.b > 1.0f || c.a > 1.0f) ? 1.0f / 255.0f : 1.0f;
-  return glm::vec4(c.r, c.g, c.b, c.a) * scale;
-}
-
-}  // namespace
 
 SpawnPlayer::SpawnPlayer() { dataList = DataList::Instance; }
 

@@ -12,6 +12,7 @@
 #include "data/DataList.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
+#include "team/RecordColours.h"
 #include "team/TextureSystem.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -113,14 +114,6 @@ bool FontDigits(std::vector<engine::TexturePtr>& out) {
   }
   return true;
 }
-
-glm::vec4 ToVec(const ColorF& c) {
-  // Record colours are stored either as 0..1 or as 0..255 per channel.
-  const float scale = (c.r > 1.0f || c.g > 1.0f || c.b > 1.0f || c.a > 1.0f) ? 1.0f / 255.0f : 1.0f;
-  return glm::vec4(c.r, c.g, c.b, c.a) * scale;
-}
-
-glm::vec4 ToVec(const Color32& c) { return glm::vec4(c.r, c.g, c.b, c.a) / 255.0f; }
 
 // Sizes of the composed equipment pictures, by item slot 1 to 5.
 constexpr std::array<glm::ivec2, 6> kItemSize{glm::ivec2{0, 0},   glm::ivec2{106, 60}, glm::ivec2{106, 60},

@@ -37,9 +37,9 @@ GameObject* TriggerBox(const char* name, int layer, glm::vec3 at, glm::vec3 size
   return o;
 }
 
-class TouchWorld : public scoretest::MatchWorld {
+class DispatchWorld : public scoretest::MatchWorld {
  public:
-  explicit TouchWorld(bool p1Human = true, bool p2Human = false) : MatchWorld(p1Human, p2Human) {
+  explicit DispatchWorld(bool p1Human = true, bool p2Human = false) : MatchWorld(p1Human, p2Human) {
     world.AddSystem(&inputs);
     world.AddSystem(&physics);
     GameObject* camObject = GameObject::Create("Camera");
@@ -67,7 +67,7 @@ class TouchWorld : public scoretest::MatchWorld {
     blocksSub = ball->BlockEvent.Subscribe([this](bool p1) { blocks.push_back(p1); });
     Frames(1);
   }
-  ~TouchWorld() {
+  ~DispatchWorld() {
     engine::Input::Reset();
     world.scenes().DestroyAll();
     world.FlushDestroyed();
@@ -119,7 +119,7 @@ class Reception : public ::testing::TestWithParam<ReceptionCase> {};
 
 TEST_P(Reception, GoodSaveWhileTheRingIsStillLarge) {
   const ReceptionCase& c = GetParam();
-  TouchWorld w;
+  DispatchWorld w;
   w.ball->P1Turn = true;
   w.ball->P1State = ActionState::bump;
   w.ball->P1_touchTime = 0;
@@ -162,7 +162,7 @@ class ThirdTouch : public ::testing::TestWithParam<ThirdTouchCase> {};
 
 TEST_P(ThirdTouch, SendsTheBallOverAimedByTheOffset) {
   const ThirdTouchCase& c = GetParam();
-  TouchWorld w;
+  DispatchWorld w;
   w.ball->P1Turn = false;
   w.ball->P2State = ActionState::bump;
   w.ball->P2_touchTime = 2;
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Offsets, ThirdTouch,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(TouchAttack, DepthFromTheRingsHeightIsKeptInsideTheCourt) {
-  TouchWorld w;
+  DispatchWorld w;
   w.ball->P1Turn = true;
   w.ball->P1State = ActionState::attack;
   w.ball->P1_touchTime = 1;
@@ -207,7 +207,7 @@ class PowerRing : public ::testing::TestWithParam<PowerRingCase> {};
 
 TEST_P(PowerRing, TheOffsetFromTheCentreIsTheAim) {
   const PowerRingCase& c = GetParam();
-  TouchWorld w;
+  DispatchWorld w;
   GameObject* ring = GameObject::Create("powerRing");
   ring->transform().SetPosition({5.0f, 30.0f, -80.0f});
   w.input->powerRing = ring;
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(TouchSpikePanel, TheTapIsTheAimAndTheGaugeThePower) {
-  TouchWorld w;
+  DispatchWorld w;
   GameObject* panel = GameObject::Create("spikePanel");
   panel->SetActive(false);
   auto* gauge = panel->AddComponent<game::SpikePanelManager>();
@@ -255,7 +255,7 @@ TEST(TouchSpikePanel, TheTapIsTheAimAndTheGaugeThePower) {
 }
 
 TEST(TouchSpikePanel, ShownMirroredOverTheOtherHalfForSide2) {
-  TouchWorld w(false, true);
+  DispatchWorld w(false, true);
   GameObject* panel = GameObject::Create("spikePanel");
   panel->transform().SetLocalPosition({0.0f, 3.0f, 45.5f});
   panel->SetActive(false);
@@ -269,7 +269,7 @@ TEST(TouchSpikePanel, ShownMirroredOverTheOtherHalfForSide2) {
 
 // Through the ray: what the finger hits decides, and a handled tap locks input.
 TEST(TouchDispatch, AHeldFingerOnTheRingActsOnceThenTheLockRunsOutInGameTime) {
-  TouchWorld w;
+  DispatchWorld w;
   w.ball->P1Turn = true;
   w.ball->P1State = ActionState::bump;
   w.ball->progress = 0.3f;
@@ -299,7 +299,7 @@ TEST(TouchDispatch, AHeldFingerOnTheRingActsOnceThenTheLockRunsOutInGameTime) {
 }
 
 TEST(TouchDispatch, TheBlockRingAnswersOnlyWhileTheOtherSideHasTheBall) {
-  TouchWorld w;
+  DispatchWorld w;
   GameObject* block = TriggerBox("blockRing", InputTouchManager::kBlockLayer, {0.0f, 30.0f, 0.0f}, {100.0f, 24.0f, 4.0f});
   (void)block;
   w.Frames(1);
@@ -317,7 +317,7 @@ TEST(TouchDispatch, TheBlockRingAnswersOnlyWhileTheOtherSideHasTheBall) {
 }
 
 TEST(TouchDispatch, AFloorTapWhileReceivingIsADiveWithTheErrorRing) {
-  TouchWorld w;
+  DispatchWorld w;
   GameObject* floor = TriggerBox("TouchFloor", InputTouchManager::kFloorLayer, {0.0f, 0.0f, 0.0f}, {400.0f, 0.2f, 400.0f});
   floor->SetTag(game::Tags::kFloor);
   w.sound->SFX_error = "error";
@@ -343,14 +343,14 @@ TEST(TouchDispatch, AFloorTapWhileReceivingIsADiveWithTheErrorRing) {
 }
 
 TEST(TouchDispatch, ATapOnNothingSetsNoLock) {
-  TouchWorld w;
+  DispatchWorld w;
   w.TapCourt({0.0f, 0.0f, -40.0f}, 1);
   EXPECT_FLOAT_EQ(w.input->stopTime, 0.0f);
   EXPECT_TRUE(w.moved.empty());
 }
 
 TEST(TouchDispatch, AWidgetTakesTheTouchBeforeTheCourt) {
-  TouchWorld w;
+  DispatchWorld w;
   int widgetTouches = 0;
   w.input->UiTouchLink = [&widgetTouches](glm::vec2, bool began) {
     widgetTouches += began;
@@ -366,7 +366,7 @@ TEST(TouchDispatch, AWidgetTakesTheTouchBeforeTheCourt) {
 }
 
 TEST(TouchDispatch, TwoPlayerTouchesCountOnlyInsideTheScreensViewport) {
-  TouchWorld w(true, true);
+  DispatchWorld w(true, true);
   w.data->gameData->Is2playGame = true;
   w.camera->SetRect({0.0f, 0.0f, 1.0f, 0.5f});  // the lower half
   const float width = static_cast<float>(engine::Screen::width());

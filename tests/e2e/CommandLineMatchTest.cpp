@@ -63,6 +63,13 @@ TEST_F(CommandLineMatch, RefusesAnOutOfRangeDifficulty) {
   EXPECT_EQ(Run("--match 9,10 --difficulty 3 --seconds 5"), 2);
 }
 
+TEST_F(CommandLineMatch, RefusesAScriptThatDoesNotParseNamingItsLine) {
+  std::ofstream(dir_ + "/bad.touch") << "1 tap 360 990\nsoon tap 360 990\n";
+  EXPECT_EQ(Run("--match 9,10 --seconds 5 --script " + dir_ + "/bad.touch"), 2);
+  EXPECT_NE(Read("out.txt").find("line 2"), std::string::npos) << Read("out.txt");
+  EXPECT_EQ(Read("out.txt").find("--headless to run"), std::string::npos) << "not a window problem";
+}
+
 TEST_F(CommandLineMatch, ScriptedTapsOnTheServePromptServeAndLetTheComputerServe) {
   // The prompt's buttons sit 350 reference pixels below the middle of the
   // 720 x 1280 screen: the serves at x 210 and 510, the tap control at 360.

@@ -202,16 +202,17 @@ class BrokenContent : public ::testing::Test {
   std::filesystem::path dir;
 };
 
-TEST_F(BrokenContent, AMissingOrBrokenModelStopsStartUpNamingTheFile) {
+TEST_F(BrokenContent, AMissingOrBrokenFileStopsStartUpNamingIt) {
   struct Case {
     const char* file;
     bool remove;
   };
   for (const Case& c : {Case{"models/player.glb", false}, Case{"models/hair_bun.glb", true},
-                        Case{"models/ball_bands.glb", false}}) {
+                        Case{"models/ball_bands.glb", false}, Case{"sounds/whistle.ogg", true},
+                        Case{"music/menu.ogg", false}, Case{"fonts/DejaVuSans.ttf", true}}) {
     SCOPED_TRACE(c.file);
     const std::filesystem::path file = dir / c.file;
-    const std::filesystem::path keep = dir / "kept.glb";
+    const std::filesystem::path keep = dir / "kept.file";
     std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
     if (c.remove) std::filesystem::remove(file);
     else std::ofstream(file, std::ios::binary | std::ios::trunc) << "glTF but not really";

@@ -24,12 +24,12 @@ using savetest::TestContent;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // One run of the game's long-lived managers, as the start-up scene makes them.
-struct Session {
+struct SaveSession {
   engine::World world;
   game::DataList* data = nullptr;
   SaveManager* save = nullptr;
 
-  explicit Session(bool start = true) {
+  explicit SaveSession(bool start = true) {
     data = engine::GameObject::Create("DataList")->AddComponent<game::DataList>();
     save = engine::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
     if (start) world.Frame(kFrame);
@@ -41,16 +41,16 @@ struct Session {
   }
 };
 
-engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Shared(); }
+engine::PreferenceStore& SavePrefs() { return engine::PreferenceStore::Shared(); }
 
 // The state decoded from the "save" key as the game would.
 std::shared_ptr<game::SaveState> StoredState() {
-  return game::Helper::XmlDeserializeFromBytes(game::Helper::Convert_XMLToByte(Prefs().GetString("save")));
+  return game::Helper::XmlDeserializeFromBytes(game::Helper::Convert_XMLToByte(SavePrefs().GetString("save")));
 }
 
 TEST(SaveManager, FirstStartCreatesFoldersSettingsAndDefaultSquad) {
   SaveEnvironment env;
-  Session s;
+  SaveSession s;
   EXPECT_EQ(SaveManager::Ins, s.save);
   EXPECT_TRUE(fs::is_directory(env.data() + "/SaveData/"));
   EXPECT_TRUE(fs::is_directory(env.data() + "/SaveData/GameData"));
@@ -71,7 +71,7 @@ TEST(SaveManager, FirstStartCreatesFoldersSettingsAndDefaultSquad) {
     EXPECT_EQ(p->OwnerItems, std::vector<int>(6, -1));
   }
   // The stored progress is the live one.
-  ASSERT_TRUE(Prefs().HasKey("save"));
+  ASSERT_TRUE(SavePrefs().HasKey("save"));
   EXPECT_EQ(*StoredState(), s.save->State());
 
   // The settings file holds the live record, which is the settings resource.
@@ -91,7 +91,7 @@ TEST(SaveManager, SecondStartLoadsProgressAndSettings) {
   SaveEnvironment env;
   game::SaveTime saved;
   {
-    Session s;
+    SaveSession s;
     ASSERT_TRUE(s.save->BuyItem(2, 250));
     s.save->Unlock_to_AVA_Item(3);
     s.save->State().edit_name = {"A", "B"};
@@ -102,7 +102,7 @@ TEST(SaveManager, SecondStartLoadsProgressAndSettings) {
     ASSERT_TRUE(s.save->Save_GameData(false));
   }
   game::ClearSharedRecords();  // a new process loads the resource afresh
-  Session s;
+  SaveSession s;
   EXPECT_EQ(s.save->State().Point, 750);
   EXPECT_EQ(s.save->State().LastSavetime, saved);
   ASSERT_EQ(s.save->State().items.size(), 1u);
@@ -123,13 +123,13 @@ TEST(SaveManager, SecondStartLoadsProgressAndSettings) {
 
 TEST(SaveManager, SettingsFileAppliesOntoTheResourceRecord) {
   SaveEnvironment env;
-  { Session first; }
+  { SaveSession first; }
   game::ClearSharedRecords();
   // A file naming some members only, plus one the record does not know.
   savetest::WriteText(env.data() + "/SaveData/GameData/Gamedata_1.quenza",
                       game::SettingsFileFormat::Wrap("{\"TotalGamePoints\":25,\"NoSuchSetting\":[1,2],"
                                                      "\"Audio_MusicLevel\":-80}"));
-  Session s;
+  SaveSession s;
   const game::GameData& g = *s.data->gameData;
   EXPECT_EQ(g.TotalGamePoints, 25);
   EXPECT_FLOAT_EQ(g.Audio_MusicLevel, -80.0f);
@@ -141,7 +141,7 @@ TEST(SaveManager, SettingsFileAppliesOntoTheResourceRecord) {
 
 TEST(SaveManager, BuyItemAtAndAboveTheBalanceAndWithoutSaving) {
   SaveEnvironment env;
-  Session s;
+  SaveSession s;
   struct Case {
     int balance;
     int cost;
@@ -155,26 +155,26 @@ TEST(SaveManager, BuyItemAtAndAboveTheBalanceAndWithoutSaving) {
                         {50, -10, false, 50}};
   for (const Case& c : cases) {
     s.save->State().Point = c.balance;
-    const std::string stored = Prefs().GetString("save");
+    const std::string stored = SavePrefs().GetString("save");
     EXPECT_EQ(s.save->BuyItem(1, c.cost), c.bought) << c.balance << " " << c.cost;
     EXPECT_EQ(s.save->State().Point, c.after);
-    EXPECT_EQ(Prefs().GetString("save"), stored) << "BuyItem leaves saving to its caller";
+    EXPECT_EQ(SavePrefs().GetString("save"), stored) << "BuyItem leaves saving to its caller";
   }
 }
 
 TEST(SaveManager, UnlockPlayerSavesOnlyWhenSheIsNew) {
   SaveEnvironment env;
-  Session s;
-  const std::string before = Prefs().GetString("save");
+  SaveSession s;
+  const std::string before = SavePrefs().GetString("save");
   const std::size_t size = s.save->State().MyTeam.size();
   s.save->Unlock_Player(3);  // already in the squad
   EXPECT_EQ(s.save->State().MyTeam.size(), size);
-  EXPECT_EQ(Prefs().GetString("save"), before);
+  EXPECT_EQ(SavePrefs().GetString("save"), before);
 
   s.save->Unlock_Player(15);
   ASSERT_EQ(s.save->State().MyTeam.size(), size + 1);
   EXPECT_EQ(s.save->State().MyTeam.back()->ID, 15);
-  EXPECT_NE(Prefs().GetString("save"), before);
+  EXPECT_NE(SavePrefs().GetString("save"), before);
   EXPECT_EQ(StoredState()->MyTeam.back()->ID, 15);
   EXPECT_TRUE(s.save->IsPlayerAvailabled(15));
   EXPECT_FALSE(s.save->IsPlayerAvailabled(16));
@@ -182,7 +182,7 @@ TEST(SaveManager, UnlockPlayerSavesOnlyWhenSheIsNew) {
 
 TEST(SaveManager, ItemsBecomeAvailableAndAreEquippedInTheirSlot) {
   SaveEnvironment env;
-  Session s;
+  SaveSession s;
   EXPECT_FALSE(s.save->IsItemAvailabled(2));
   EXPECT_EQ(s.save->FetchItemByID(2), nullptr);
   s.save->Unlock_to_AVA_Item(2);
@@ -193,11 +193,11 @@ TEST(SaveManager, ItemsBecomeAvailableAndAreEquippedInTheirSlot) {
   s.save->Unlock_to_AVA_Item(99);  // unknown: refused
   EXPECT_EQ(s.save->State().items.size(), 1u);
 
-  const std::string stored = Prefs().GetString("save");
+  const std::string stored = SavePrefs().GetString("save");
   s.save->selectItem(5, 2);  // item 2 sits in slot 2
   s.save->selectItem(5, 0);  // the super item in slot 0
   EXPECT_EQ(s.save->FetchMYTByID(5)->OwnerItems, (std::vector<int>{0, -1, 2, -1, -1, -1}));
-  EXPECT_EQ(Prefs().GetString("save"), stored) << "equipping leaves saving to its caller";
+  EXPECT_EQ(SavePrefs().GetString("save"), stored) << "equipping leaves saving to its caller";
   s.save->selectItem(15, 2);  // not in the squad: nothing
   EXPECT_EQ(s.save->FetchMYTByID(15), nullptr);
   EXPECT_EQ(s.save->FetchMYTByID(12)->ID, 12);
@@ -205,7 +205,7 @@ TEST(SaveManager, ItemsBecomeAvailableAndAreEquippedInTheirSlot) {
 
 TEST(SaveManager, ResetBringsBackDefaultsInTheSameLiveRecord) {
   SaveEnvironment env;
-  Session s;
+  SaveSession s;
   int respawns = 0;
   engine::Subscription sub = s.save->RespawnMyTeamRequested.Subscribe([&] { ++respawns; });
   const std::shared_ptr<game::GameData> live = s.data->gameData;
@@ -244,18 +244,18 @@ TEST(SaveManager, UndecodableProgressIsKeptAsideAndTheGameStartsAfresh) {
     SaveEnvironment env;
     std::string old;
     {
-      Session s;
+      SaveSession s;
       s.save->State().Point = 4321;
       s.save->Save_State();
-      old = Prefs().GetString("save");
+      old = SavePrefs().GetString("save");
     }
     if (c.stored) {
       old = c.stored;
-      Prefs().SetString("save", old);
+      SavePrefs().SetString("save", old);
     }
     if (c.changeKey) game::Helper::SetPrivateKey("a-different-key-string-0000");
     game::ClearSharedRecords();
-    Session s;
+    SaveSession s;
     EXPECT_EQ(s.save->State().Point, 1000);
     EXPECT_EQ(s.Squad(), TestContent::ExpectedSquad());
     EXPECT_EQ(StoredState()->Point, 1000) << "a fresh progress record is stored";
@@ -265,12 +265,12 @@ TEST(SaveManager, UndecodableProgressIsKeptAsideAndTheGameStartsAfresh) {
     ASSERT_NE(at, std::string::npos) << log;
     const std::size_t begin = at + std::string("kept under key ").size();
     const std::string key = log.substr(begin, log.find(';', begin) - begin);
-    EXPECT_EQ(Prefs().GetString(key), old) << "the unreadable value is kept byte for byte";
+    EXPECT_EQ(SavePrefs().GetString(key), old) << "the unreadable value is kept byte for byte";
     EXPECT_EQ(log.find("a-different-key-string"), std::string::npos);
     if (c.changeKey) {
       // With the old key the kept value still opens.
       game::Helper::SetPrivateKey(game::Helper::kDefaultPrivateKey);
-      EXPECT_EQ(game::Helper::XmlDeserializeFromBytes(game::Helper::Convert_XMLToByte(Prefs().GetString(key)))
+      EXPECT_EQ(game::Helper::XmlDeserializeFromBytes(game::Helper::Convert_XMLToByte(SavePrefs().GetString(key)))
                     ->Point,
                 4321);
     }
@@ -293,15 +293,15 @@ TEST(SaveManager, UndecodableSettingsFileIsKeptAsideAndReplacedWhileProgressStay
     SaveEnvironment env;
     std::string oldProgress;
     {
-      Session s;
+      SaveSession s;
       s.save->State().Point = 4321;
       s.save->Save_State();
-      oldProgress = Prefs().GetString("save");
+      oldProgress = SavePrefs().GetString("save");
     }
     const std::string file = SaveManager::SettingsFilePath();
     savetest::WriteText(file, c.bytes);
     game::ClearSharedRecords();
-    Session s;
+    SaveSession s;
     // A fresh, readable settings file replaces it; the old bytes sit beside it.
     EXPECT_EQ(s.data->gameData->TotalGamePoints, 15);
     EXPECT_NO_THROW(game::SettingsFileFormat::Unwrap(savetest::ReadText(file)));
@@ -316,13 +316,13 @@ TEST(SaveManager, UndecodableSettingsFileIsKeptAsideAndReplacedWhileProgressStay
     EXPECT_EQ(asides, 1);
     // The progress is another record: it stays in play, untouched.
     EXPECT_EQ(s.save->State().Point, 4321);
-    EXPECT_EQ(Prefs().GetString("save"), oldProgress);
+    EXPECT_EQ(SavePrefs().GetString("save"), oldProgress);
   }
 }
 
 TEST(SaveManager, SaveSourceDecisionOffThePhoneWaitsThenAsksForTheTeam) {
   SaveEnvironment env;
-  Session s;
+  SaveSession s;
   int respawns = 0;
   std::vector<std::string> messages;
   engine::Subscription a = s.save->RespawnMyTeamRequested.Subscribe([&] { ++respawns; });
@@ -338,7 +338,7 @@ TEST(SaveManager, SaveSourceDecisionOffThePhoneWaitsThenAsksForTheTeam) {
 
 TEST(SaveManager, SaveSourceDecisionOnThePhone) {
   SaveEnvironment env;
-  Session s;
+  SaveSession s;
   s.save->usePhoneSaveDecision = true;
   s.save->Save_State();
   const game::SaveTime local = *s.save->State().LastSavetime;
@@ -378,7 +378,7 @@ TEST(SaveManager, SaveSourceDecisionOnThePhone) {
 
 TEST(SaveManager, ASecondManagerGoesAndTheFirstStays) {
   SaveEnvironment env;
-  Session s;
+  SaveSession s;
   engine::GameObject* other = engine::GameObject::Create("SaveManager (2)");
   SaveManager* second = other->AddComponent<SaveManager>();
   EXPECT_EQ(SaveManager::Ins, s.save);
@@ -393,7 +393,7 @@ TEST(SaveManager, ASecondManagerGoesAndTheFirstStays) {
 
 TEST(SaveManager, FilledListsAreLeftAlone) {
   SaveEnvironment env;
-  Session s(false);
+  SaveSession s(false);
   auto only = std::make_shared<game::TeamData>();
   s.data->TeamData.push_back(only);
   s.world.Frame(kFrame);
@@ -409,18 +409,18 @@ namespace {
 TEST(SaveManager, MissingProgressWithSettingsPresentStartsFreshProgressAndKeepsSettings) {
   SaveEnvironment env;
   {
-    Session first;
+    SaveSession first;
     first.data->gameData->TotalGamePoints = 21;
     ASSERT_TRUE(first.save->Save_GameData(false));
   }
-  ASSERT_TRUE(Prefs().DeleteKey("save"));
+  ASSERT_TRUE(SavePrefs().DeleteKey("save"));
   game::ClearSharedRecords();
-  Session s;
+  SaveSession s;
   const std::string log = env.LogText();
   // Once on the first start, once now.
   EXPECT_EQ(SaveEnvironment::Count(log, "No save file found, creating a new save file"), 2) << log;
   EXPECT_EQ(SaveEnvironment::Count(log, "loaded settings from"), 1);
-  EXPECT_TRUE(Prefs().HasKey("save"));
+  EXPECT_TRUE(SavePrefs().HasKey("save"));
   EXPECT_EQ(s.Squad(), TestContent::ExpectedSquad());
   EXPECT_EQ(s.data->gameData->TotalGamePoints, 21) << "the settings are another record and stay";
 }
@@ -431,19 +431,19 @@ namespace {
 
 TEST(SaveManager, ShownNamesAreFilledFromSurnamesOnceAndKept) {
   SaveEnvironment env;
-  Session s;
+  SaveSession s;
   s.save->State().edit_name = {"Edited0", "Edited1"};
-  const std::string before = Prefs().GetString("save");
+  const std::string before = SavePrefs().GetString("save");
   EXPECT_EQ(s.save->FillShownNames(), TestContent::kPlayers - 2);
   ASSERT_EQ(s.save->State().edit_name.size(), static_cast<std::size_t>(TestContent::kPlayers));
   EXPECT_EQ(s.save->State().edit_name[0], "Edited0");  // edited names stay
   EXPECT_EQ(s.save->State().edit_name[2], "Surname2");
   EXPECT_EQ(s.save->State().edit_name.back(), "Surname19");
-  EXPECT_NE(Prefs().GetString("save"), before);
+  EXPECT_NE(SavePrefs().GetString("save"), before);
   EXPECT_EQ(StoredState()->edit_name, s.save->State().edit_name);
-  const std::string after = Prefs().GetString("save");
+  const std::string after = SavePrefs().GetString("save");
   EXPECT_EQ(s.save->FillShownNames(), 0);
-  EXPECT_EQ(Prefs().GetString("save"), after) << "nothing added, nothing saved";
+  EXPECT_EQ(SavePrefs().GetString("save"), after) << "nothing added, nothing saved";
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include "ads/RewardedAds.h"
 #include "engine/platform/OpenURL.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiLayout.h"
 #include "progression/HeartStateManager.h"
 #include "save/Availble_ItemData.h"
 #include "shell/Contact_Click.h"
@@ -59,6 +62,41 @@ TEST_F(MenuNavigation, ExactlyOnePanelShowsWhereverThePlayerGoes) {
   menu.NavigateTo(42);
   EXPECT_TRUE(menu.MainMenuCanvas->activeSelf());
   EXPECT_EQ(PanelsShown(menu), 1);
+}
+
+// The menu's buttons, placed on a screen of `size` as a finger would find them.
+std::vector<const engine::UiNode*> PlacedButtons(engine::UiLayout& layout, MainMenuHandles& m, glm::vec2 size) {
+  engine::Canvas* canvas = nullptr;
+  for (engine::Transform* t = m.play->transform(); t && !canvas; t = t->parent())
+    canvas = t->gameObject()->GetComponent<engine::Canvas>();
+  if (!canvas) return {};
+  layout.Resolve(*canvas, size);
+  std::vector<const engine::UiNode*> placed;
+  for (engine::Button* b : {m.play, m.setting, m.quit}) placed.push_back(layout.Find(b->gameObject()));
+  return placed;
+}
+
+TEST_F(MenuNavigation, AWindowShrunkToTwoHundredPixelsKeepsTheMenuWorking) {
+  GameRun run(dir.path());
+  ASSERT_TRUE(run.ReachMenu());
+  engine::Screen::SetSize(200, 200);
+  run.Frames(10);
+  engine::UiLayout layout;
+  for (const engine::UiNode* node : PlacedButtons(layout, run.menu(), {200.0f, 200.0f})) {
+    ASSERT_NE(node, nullptr);
+    EXPECT_GT(node->size().x, 0.0f);
+    EXPECT_GE(node->min.x, 0.0f);
+    EXPECT_GE(node->min.y, 0.0f);
+    EXPECT_LE(node->max.x, 200.0f);
+    EXPECT_LE(node->max.y, 200.0f);
+  }
+  Press(run.menu().setting);
+  run.Frames(2);
+  EXPECT_TRUE(run.menu().menu->settingCanvas->activeSelf());
+  run.menu().menu->OnBackClick();
+  engine::Screen::SetSize(720, 1280);
+  run.Frames(2);
+  EXPECT_TRUE(run.menu().menu->MainMenuCanvas->activeSelf());
 }
 
 TEST_F(MenuNavigation, PlayShowsTheModeSetAndBackTheMainSet) {

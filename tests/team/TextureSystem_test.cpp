@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 constexpr glm::vec4 kHome{1.0f, 0.0f, 0.0f, 1.0f};  // red kit
-constexpr glm::vec4 kAway{0.0f, 0.0f, 1.0f, 1.0f};  // blue kit
+constexpr glm::vec4 kAwayKit{0.0f, 0.0f, 1.0f, 1.0f};  // blue kit
 
 // A digit picture that is opaque on the whole of its w x h, so the test
 // knows exactly which pixels carry the number.
@@ -89,7 +89,7 @@ TEST_F(TextureSystemTest, OneDigitNumberIsPrintedLargeAndSmallInTheOtherKitsColo
     for (int x = 0; x < jersey->width(); ++x) {
       const bool big = x >= 190 && x < 210 && y >= 85 && y < 115;
       const bool small = x >= 66 && x < 84 && y >= 85 && y < 110;
-      const glm::vec4 want = (big || small) ? kAway : kHome;
+      const glm::vec4 want = (big || small) ? kAwayKit : kHome;
       if (!Near(TextureSystem::GetPixel(*jersey, x, y), want)) {
         ADD_FAILURE() << "pixel " << x << "," << y;
         return;
@@ -118,8 +118,8 @@ TEST_F(TextureSystemTest, FontDigitsPrintInkOnlyInsideTheNumberBoxes) {
       const bool inBig = x >= 200 - w && x < 200 + w && y >= 85 && y < 85 + h;
       const bool inSmall = x >= 57 && x < 93 && y >= 85 && y < 110;
       ASSERT_TRUE(inBig || inSmall) << "ink outside the number at " << x << "," << y;
-      bigInk += inBig && Near(c, kAway);
-      smallInk += inSmall && Near(c, kAway);
+      bigInk += inBig && Near(c, kAwayKit);
+      smallInk += inSmall && Near(c, kAwayKit);
     }
   }
   EXPECT_GT(bigInk, 300);
@@ -134,12 +134,12 @@ TEST_F(TextureSystemTest, TwoDigitLiberoAtHomeWearsTheAwayKitWithHomeDigits) {
   ASSERT_EQ(system->JerseyLayers.size(), 5u);
   const std::vector<glm::vec2> offsets{{0, 0}, {180, 85}, {200, 85}, {57, 85}, {75, 85}};
   EXPECT_EQ(system->layersVect, offsets);
-  EXPECT_TRUE(Near(TextureSystem::GetPixel(*jersey, 5, 5), kAway));
+  EXPECT_TRUE(Near(TextureSystem::GetPixel(*jersey, 5, 5), kAwayKit));
   EXPECT_TRUE(Near(TextureSystem::GetPixel(*jersey, 185, 90), kHome)) << "first large digit";
   EXPECT_TRUE(Near(TextureSystem::GetPixel(*jersey, 215, 110), kHome)) << "second large digit";
   EXPECT_TRUE(Near(TextureSystem::GetPixel(*jersey, 60, 100), kHome)) << "first small digit";
   EXPECT_TRUE(Near(TextureSystem::GetPixel(*jersey, 90, 100), kHome)) << "second small digit";
-  EXPECT_TRUE(Near(TextureSystem::GetPixel(*jersey, 95, 100), kAway)) << "past the small number";
+  EXPECT_TRUE(Near(TextureSystem::GetPixel(*jersey, 95, 100), kAwayKit)) << "past the small number";
 }
 
 struct KitCase {
@@ -150,10 +150,10 @@ struct KitCase {
 };
 
 TEST_F(TextureSystemTest, KitAndDigitColoursFollowRoleAndHomeChoice) {
-  const std::vector<KitCase> cases{{RolePos::H, true, kHome, kAway},
-                                   {RolePos::H, false, kAway, kHome},
-                                   {RolePos::L, true, kAway, kHome},
-                                   {RolePos::L, false, kHome, kAway}};
+  const std::vector<KitCase> cases{{RolePos::H, true, kHome, kAwayKit},
+                                   {RolePos::H, false, kAwayKit, kHome},
+                                   {RolePos::L, true, kAwayKit, kHome},
+                                   {RolePos::L, false, kHome, kAwayKit}};
   Player(2).Number = 3;
   for (const KitCase& c : cases) {
     Player(2).Role = c.role;
@@ -249,7 +249,7 @@ TEST_F(TextureSystemTest, UpdatersPutTheTexturesOnTheBodyMaterials) {
   ASSERT_TRUE(kitRenderer->material()->GetTexture(TextureSystem::kMainTex));
   EXPECT_FALSE(hairRenderer->material()->GetTexture(TextureSystem::kMainTex));
   const auto jersey = kitRenderer->material()->GetTexture(TextureSystem::kMainTex);
-  EXPECT_TRUE(Near(TextureSystem::GetPixel(*jersey, 2, 2), kAway)) << "side 2 in its away kit";
+  EXPECT_TRUE(Near(TextureSystem::GetPixel(*jersey, 2, 2), kAwayKit)) << "side 2 in its away kit";
 }
 
 TEST(TextureCompositionTest, NoLayerOrOneLayer) {

@@ -12,9 +12,9 @@ namespace {
 
 // Logs its Update and LateUpdate under an id and runs an optional action in
 // Update, to poke the world while a hook loop is in progress.
-class Probe : public engine::Component {
+class HookProbe : public engine::Component {
  public:
-  Probe(std::string id, std::vector<std::string>& log) : id_(std::move(id)), log_(log) {}
+  HookProbe(std::string id, std::vector<std::string>& log) : id_(std::move(id)), log_(log) {}
   void Update() override {
     log_.push_back(id_);
     if (onUpdate) onUpdate();
@@ -49,19 +49,19 @@ class SelfDestroyer : public engine::Component {
 
 class HookOrderTest : public ::testing::Test {
  protected:
-  Probe* Make(const std::string& id, bool active = true) {
+  HookProbe* Make(const std::string& id, bool active = true) {
     auto* go = engine::GameObject::Create(id);
     go->SetActive(active);
-    return go->AddComponent<Probe>(id, log);
+    return go->AddComponent<HookProbe>(id, log);
   }
   std::vector<std::string> log;
   engine::World world;
 };
 
 TEST_F(HookOrderTest, ComponentStartedLateStillRunsInRegistrationOrder) {
-  Probe* a = Make("a", false);
+  HookProbe* a = Make("a", false);
   Make("b");
-  Probe* c = Make("c", false);
+  HookProbe* c = Make("c", false);
   Make("d");
   world.Frame(0.0f);
   EXPECT_EQ(log, (std::vector<std::string>{"b", "d", "b.late", "d.late"}));
@@ -73,8 +73,8 @@ TEST_F(HookOrderTest, ComponentStartedLateStillRunsInRegistrationOrder) {
 }
 
 TEST_F(HookOrderTest, InactiveAndDisabledComponentsAreSkippedAndComeBack) {
-  Probe* a = Make("a");
-  Probe* b = Make("b");
+  HookProbe* a = Make("a");
+  HookProbe* b = Make("b");
   Make("c");
   world.Frame(0.0f);
   log.clear();
@@ -90,9 +90,9 @@ TEST_F(HookOrderTest, InactiveAndDisabledComponentsAreSkippedAndComeBack) {
 }
 
 TEST_F(HookOrderTest, DestroyedDuringTheLoopIsNotCalledAndTheRestGoOn) {
-  Probe* a = Make("a");
-  Probe* b = Make("b");
-  Probe* c = Make("c");
+  HookProbe* a = Make("a");
+  HookProbe* b = Make("b");
+  HookProbe* c = Make("c");
   Make("d");
   world.Frame(0.0f);
   log.clear();
@@ -115,14 +115,14 @@ TEST_F(HookOrderTest, DestroyedDuringTheLoopIsNotCalledAndTheRestGoOn) {
 }
 
 TEST_F(HookOrderTest, StartedInsideALoopJoinsItOnlyWhereTheOldOrderWould) {
-  Probe* early = Make("early", false);
-  Probe* mid = Make("mid");
-  Probe* late = Make("late", false);
+  HookProbe* early = Make("early", false);
+  HookProbe* mid = Make("mid");
+  HookProbe* late = Make("late", false);
   world.Frame(0.0f);
   log.clear();
   // While mid updates: the one registered before it must wait for the next
   // frame, the one after it runs in this loop, and one made now waits too.
-  Probe* made = nullptr;
+  HookProbe* made = nullptr;
   mid->onUpdate = [&] {
     if (made) return;
     early->gameObject()->SetActive(true);
@@ -140,14 +140,14 @@ TEST_F(HookOrderTest, StartedInsideALoopJoinsItOnlyWhereTheOldOrderWould) {
 }
 
 TEST_F(HookOrderTest, SwitchedOffAndOnInsideALoopIsCalledOnceInItsTurn) {
-  Probe* a = Make("a");
-  Probe* b = Make("b");
-  Probe* c = Make("c");
-  Probe* d = Make("d");
+  HookProbe* a = Make("a");
+  HookProbe* b = Make("b");
+  HookProbe* c = Make("c");
+  HookProbe* d = Make("d");
   world.Frame(0.0f);
   log.clear();
   b->onUpdate = [&] {
-    for (Probe* p : {a, c}) {
+    for (HookProbe* p : {a, c}) {
       p->gameObject()->SetActive(false);
       p->gameObject()->SetActive(true);
     }

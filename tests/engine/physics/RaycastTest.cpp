@@ -9,7 +9,7 @@ using engine::Physics;
 using engine::Ray;
 using engine::RaycastHit;
 
-constexpr int kFloorLayer = 0;
+constexpr int kRayFloorLayer = 0;
 constexpr int kPlayerLayer = 8;
 constexpr int kTriggerLayer = 9;
 constexpr std::uint32_t Bit(int layer) { return 1u << layer; }
@@ -18,7 +18,7 @@ class RaycastTest : public physics_test::PhysicsScene {
  protected:
   RaycastTest() {
     floor = Floor();
-    floor->SetLayer(kFloorLayer);
+    floor->SetLayer(kRayFloorLayer);
     player = Make("Player", glm::vec3(0.0f, 5.0f, 0.0f));
     player->SetLayer(kPlayerLayer);
     player->SetTag("P1");
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 "Player",
                 6.0f},
-        RayCase{"player masked out", {0.5f, 20.0f, 0.0f}, 1e9f, Bit(kFloorLayer), false, "Floor", 0.0f},
+        RayCase{"player masked out", {0.5f, 20.0f, 0.0f}, 1e9f, Bit(kRayFloorLayer), false, "Floor", 0.0f},
         RayCase{"only the player", {0.5f, 20.0f, 0.0f}, 1e9f, Bit(kPlayerLayer), false, "Player", 6.0f},
         RayCase{"no layer there", {0.5f, 20.0f, 0.0f}, 1e9f, Bit(3), false, nullptr, 0.0f},
         RayCase{"beside the player",
@@ -139,7 +139,7 @@ TEST_F(RaycastTest, HitsABodysChildColliderAndNamesTheBody) {
   EXPECT_EQ(hit.transform, &striker->transform());
   EXPECT_NEAR(hit.point.y, 15.0f, 1e-3f);
   // The hand's layer masked out: the ray goes on to the torso of the same body.
-  ASSERT_TRUE(physics.Raycast(Ray{{30.0f, 30.0f, 0.0f}, {0.0f, -1.0f, 0.0f}}, hit, 1e9f, Bit(kFloorLayer)));
+  ASSERT_TRUE(physics.Raycast(Ray{{30.0f, 30.0f, 0.0f}, {0.0f, -1.0f, 0.0f}}, hit, 1e9f, Bit(kRayFloorLayer)));
   EXPECT_EQ(hit.collider, torsoCollider);
   EXPECT_NEAR(hit.point.y, 8.0f, 1e-3f);
 }

@@ -13,8 +13,8 @@ namespace {
 using uitest::RectLayout;
 using uitest::Widget;
 
-enum class Screen { Portrait720, Portrait1080, Landscape1280 };
-constexpr glm::vec2 kScreens[] = {{720.0f, 1280.0f}, {1080.0f, 1920.0f}, {1280.0f, 720.0f}};
+enum class LayoutScreen { Portrait720, Portrait1080, Landscape1280 };
+constexpr glm::vec2 kLayoutScreens[] = {{720.0f, 1280.0f}, {1080.0f, 1920.0f}, {1280.0f, 720.0f}};
 const char* kScreenNames[] = {"Portrait720x1280", "Portrait1080x1920", "Landscape1280x720"};
 
 TEST(CanvasScaleFactor, ShorterSideOverTheReferenceWidth) {
@@ -33,7 +33,7 @@ struct AnchorCase {
   glm::vec4 expected[3];
 };
 
-class AnchorTest : public ::testing::TestWithParam<std::tuple<AnchorCase, Screen>> {
+class AnchorTest : public ::testing::TestWithParam<std::tuple<AnchorCase, LayoutScreen>> {
  protected:
   engine::World world;
 };
@@ -48,7 +48,7 @@ TEST_P(AnchorTest, LandsWhereTheAnchorsSay) {
     parent = &last->transform();
   }
   engine::UiLayout layout;
-  layout.Resolve(*canvas, kScreens[static_cast<int>(screen)]);
+  layout.Resolve(*canvas, kLayoutScreens[static_cast<int>(screen)]);
   const engine::UiNode* node = layout.Find(last);
   ASSERT_NE(node, nullptr);
   const glm::vec4 want = c.expected[static_cast<int>(screen)];
@@ -89,8 +89,8 @@ const AnchorCase kAnchorCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Screens, AnchorTest,
                          ::testing::Combine(::testing::ValuesIn(kAnchorCases),
-                                            ::testing::Values(Screen::Portrait720, Screen::Portrait1080,
-                                                              Screen::Landscape1280)),
+                                            ::testing::Values(LayoutScreen::Portrait720, LayoutScreen::Portrait1080,
+                                                              LayoutScreen::Landscape1280)),
                          [](const auto& p) {
                            return std::get<0>(p.param).name + "_" +
                                   kScreenNames[static_cast<int>(std::get<1>(p.param))];
