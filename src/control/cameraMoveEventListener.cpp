@@ -125,7 +125,12 @@ void cameraMoveEventListener::FollowVirtualCam(bool snap) {
   if (!live) return;
   const VirtualCam::Pose pose = live->Evaluate();
   engine::Transform* t = transform();
-  const float k = snap ? 1.0f : std::clamp(kBlendRate * engine::Time::unscaledDeltaTime, 0.0f, 1.0f);
+  // Glides to a new view; once there, a view that follows the ball keeps
+  // it exactly in the middle, where the ring is tapped.
+  const bool following = glm::length(live->followWeight) > 0.0f;
+  const bool there = glm::distance(t->position(), pose.position) < 1.0f;
+  const float k = snap || (following && there) ? 1.0f
+                                                : std::clamp(kBlendRate * engine::Time::unscaledDeltaTime, 0.0f, 1.0f);
   t->SetPositionAndRotation(glm::mix(t->position(), pose.position, k), glm::slerp(t->rotation(), pose.rotation, k));
   if (cam) cam->SetFieldOfView(cam->fieldOfView() + (pose.fieldOfView - cam->fieldOfView()) * k);
   blended_ = true;

@@ -180,11 +180,13 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
       }
     }
     input->powerRingRadius = kPowerRingRadius;
-    // Drawn just in front of the ball (the meter faces the camera), so the
-    // ball does not hide it; a little smaller, as it stands nearer the eye.
-    for (GameObject* v : {Visual(meter, "Ring", RingMesh("powerRing", 0.7f * kPowerRingRadius, 0.85f * kPowerRingRadius, kYellow)),
+    // Drawn in front of the ball's look (twice the ball's size, so about 2.1
+    // round), the meter facing the camera, so the ball does not hide it;
+    // smaller, as it stands nearer the eye: from the close view, about 7.3
+    // away, it covers 0.84 to 1.02 of the tappable face behind it.
+    for (GameObject* v : {Visual(meter, "Ring", RingMesh("powerRing", 0.58f * kPowerRingRadius, 0.70f * kPowerRingRadius, kYellow)),
                           Visual(meter, "Centre", RingMesh("powerRingCentre", 0.0f, 0.12f, kWhite, 12))})
-      v->transform().SetLocalPosition({0.0f, 0.0f, 1.2f});
+      v->transform().SetLocalPosition({0.0f, 0.0f, 2.3f});
     input->powerRing = meter;
   }
 

@@ -146,8 +146,9 @@ InputTouchManager* BuildSecondScreen(Builder& b, InputTouchManager& input, camer
   behind->followWeight = glm::vec3(1.0f);
   behind->lookPoint = glm::vec3(0.0f);
   behind->lookWeight = glm::vec3(1.0f);
-  behind->fieldOfView = mode == 0 ? cameraMoveEventListener::kFollowFovLandscape
-                                  : cameraMoveEventListener::kFollowFovPortrait;
+  // Wider than a whole screen's close view: a half is low, and the ring
+  // stays whole in it.
+  behind->fieldOfView = mode == 0 ? 52.0f : 58.0f;
   close->SetActive(false);
   cameraMove.normalCam = normal;
   cameraMove.closeUpCam = close;
