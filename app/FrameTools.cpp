@@ -22,7 +22,9 @@
 namespace app {
 
 void ScreenshotSystem::OnRender() {
-  if (done_ || engine::Time::time + 1e-9 < after_) return;
+  // The clock of the scripted touches: a paused game (time scale 0) or slow
+  // motion must not hold the picture back for ever.
+  if (done_ || engine::Time::unscaledTime + 1e-9 < after_) return;
   done_ = true;
   std::vector<std::uint8_t> rgba;
   glm::ivec2 size;
@@ -37,7 +39,7 @@ void ScreenshotSystem::OnRender() {
     engine::Application::Quit(1);
     return;
   }
-  engine::Log::Info("screenshot {} ({}x{}) after {:.2f} s", file_, size.x, size.y, engine::Time::time);
+  engine::Log::Info("screenshot {} ({}x{}) after {:.2f} s", file_, size.x, size.y, engine::Time::unscaledTime);
   if (const engine::Camera* cam = engine::Camera::main()) {
     const glm::vec3 p = cam->transform()->position();
     const glm::vec3 f = cam->transform()->forward();

@@ -1,6 +1,6 @@
 #pragma once
 // Two small systems that run after the renderer in a windowed run: one
-// writes a PNG of the window after some game time and ends the run, one
+// writes a PNG of the window after some seconds (unscaled) and ends the run, one
 // prints the frame counters once a second.
 #include <string>
 
@@ -14,8 +14,8 @@ namespace app {
 
 class ScreenshotSystem final : public engine::EngineSystem {
  public:
-  ScreenshotSystem(engine::RenderSystem& renderer, std::string file, double afterGameSeconds)
-      : renderer_(renderer), file_(std::move(file)), after_(afterGameSeconds) {}
+  ScreenshotSystem(engine::RenderSystem& renderer, std::string file, double afterSeconds)
+      : renderer_(renderer), file_(std::move(file)), after_(afterSeconds) {}
   void OnRender() override;
 
  private:

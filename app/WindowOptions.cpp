@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "LaunchReport.h"
 #include "WindowSystems.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
@@ -35,8 +36,14 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
          "--size", [&options](const std::string& s) { ParseSize(s, &options.width, &options.height); },
          "Window size WxH (default 720x1280; landscape when wider than tall)")
       ->check([](const std::string& s) { return ParseSize(s, nullptr, nullptr); });
-  cli.add_option("--fps", options.fps,
-                 "Frame cap in frames a second (default 60; never above the display's refresh)")
+  cli.add_option_function<int>(
+         "--fps",
+         [&options](int fps) {
+           options.fps = fps;
+           options.fpsGiven = true;
+         },
+         "Frame cap in frames a second (default 60; never above the display's refresh; given with "
+         "--fixed-frames, it caps those too)")
       ->check(CLI::Range(1, 1000));
   cli.add_flag("--stats", options.stats, "Print frames, draw calls and triangles once a second");
   auto* shot =
@@ -45,7 +52,8 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
   for (const char* headless : {"--headless", "--simulate"})
     if (CLI::Option* other = cli.get_option_no_throw(headless)) shot->excludes(other);
   cli.add_flag("--fixed-frames", options.fixedFrames,
-               "Every frame lasts exactly 1/60 s of game time, drawn as fast as possible (tests, recordings)");
+               "Every frame lasts exactly 1/60 s of game time, drawn as fast as possible or at --fps (tests, "
+               "recordings)");
   cli.add_flag("--mute", options.mute, "No sound (the game keeps its sound state)");
   cli.add_option("--script", options.script, "Play the scripted touches in FILE (see engine/input/ScriptedInput.h)")
       ->check(CLI::ExistingFile)
@@ -55,8 +63,14 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
         std::string error;
         return script.LoadFile(path, &error) ? std::string() : error;
       });
+  auto* launch = cli.add_flag("--launch-report", options.launchReport,
+                              "Print the steps of the start-up with the milliseconds since the process began, "
+                              "and the memory, then exit once the main menu takes taps");
+  for (const char* headless : {"--headless", "--simulate"})
+    if (CLI::Option* other = cli.get_option_no_throw(headless)) launch->excludes(other);
   cli.add_option("--after", options.after,
-                 "Seconds of game time before --screenshot (default 0: the first frame)")
+                 "Seconds before --screenshot, on the clock of --script's touches: frames of 1/60 s with "
+                 "--fixed-frames, not slowed by slow motion or a pause (default 0: the first frame)")
       ->check(CLI::NonNegativeNumber)
       ->needs(shot);
 }
@@ -72,6 +86,7 @@ int RunWindowed(engine::ApplicationOptions run, const game::BootOptions& boot, c
     engine::Log::Close();
     return 1;
   }
+  LaunchReport::Mark("window, GL context, fonts and sound ready");
   engine::Application app(run, std::move(*systems));
   if (!game::Boot(app, boot, &error)) {
     std::cerr << "quenza: " << error << "\n";
@@ -79,12 +94,14 @@ int RunWindowed(engine::ApplicationOptions run, const game::BootOptions& boot, c
     engine::Log::Close();
     return 1;
   }
+  LaunchReport::Mark("content records checked");
   if (!game::CheckDrawnContent(&error) || !game::SoundMger::CheckClips(&error)) {
     std::cerr << "quenza: broken content: " << error << "\n";
     engine::Log::Error("start-up failed: {}", error);
     engine::Log::Close();
     return 1;
   }
+  LaunchReport::Mark("player and ball models loaded, sounds checked, start-up scene queued");
   if (hooks.afterBoot) hooks.afterBoot(app);
   const int status = app.Run();
   if (hooks.beforeEnd) hooks.beforeEnd(app);

@@ -1,6 +1,7 @@
 #include "WindowSystems.h"
 
 #include "FrameTools.h"
+#include "LaunchReport.h"
 #include "WindowBridge.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
@@ -18,8 +19,10 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
   settings.title = "Quenza Volleyball";
   settings.width = options.width;
   settings.height = options.height;
-  // Frames of a fixed length are drawn as fast as the machine can.
-  settings.maxFps = options.fixedFrames ? 1000 : options.fps;
+  // Frames of a fixed length are drawn as fast as the machine can, unless a
+  // cap is asked for: at 60 their game time keeps no faster than real time
+  // (a recording of the sound runs by the clock).
+  settings.maxFps = options.fixedFrames && !options.fpsGiven ? 1000 : options.fps;
   // A screenshot reads the frame back, which GLES forbids on a multisampled screen.
   if (!options.screenshot.empty()) settings.samples = 0;
   auto noWindow = [error] {
@@ -28,8 +31,10 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
   };
   std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(settings, error);
   if (!window) return noWindow();
+  LaunchReport::Mark("window open");
   std::unique_ptr<engine::RenderSystem> renderer = engine::RenderSystem::CreateGl(*window, error);
   if (!renderer) return noWindow();
+  LaunchReport::Mark("renderer ready");
 
   engine::ApplicationSystems systems;
   engine::RenderSystem& render = *renderer;
@@ -41,6 +46,7 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
   }
   auto bridge = std::make_unique<WindowBridge>(*window, *input);
   if (!bridge->ConnectUi(render, error)) return std::nullopt;
+  LaunchReport::Mark("fonts loaded");
   systems.window = std::move(window);
   systems.systems.push_back(std::move(bridge));
   systems.systems.push_back(std::move(input));
@@ -53,6 +59,7 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
   systems.systems.push_back(std::make_unique<engine::AudioSystem>(engine::AudioSystem::Options{options.mute}));
   if (!options.screenshot.empty())
     systems.systems.push_back(std::make_unique<ScreenshotSystem>(render, options.screenshot, options.after));
+  if (options.launchReport) systems.systems.push_back(std::make_unique<LaunchProbeSystem>());
   if (options.stats) systems.systems.push_back(std::make_unique<FrameStatsSystem>(render));
   return systems;
 }

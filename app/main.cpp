@@ -22,6 +22,7 @@
 #include "shell/GameBoot.h"
 #include "shell/MatchSimulation.h"
 #include "MatchEntry.h"
+#include "LaunchReport.h"
 #include "MatchOptions.h"
 #include "WindowOptions.h"
 
@@ -161,6 +162,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (windowOptions.launchReport) {
+    app::LaunchReport::Enable();
+    app::LaunchReport::Mark("options read");
+  }
   if (*secondsOpt) run.seconds = seconds;
   if (*framesOpt) run.frames = frames;
   if (*seedOpt) run.seed = seed;

@@ -197,7 +197,9 @@ void BuildLoadingPage(GameObject* canvas, MainMenuHandles& h) {
   auto* backing = page->AddComponent<engine::Image>();
   backing->SetColor({0.04f, 0.07f, 0.16f, 0.94f});
   backing->cornerRadius = 0.0f;
-  Label("Text", &page->transform(), {0.0f, 0.0f}, {600.0f, 80.0f}, "Loading...", 40);
+  // Under the cover's loading ball, where its bar was: the two read as one
+  // screen while the cover fades off the page.
+  Label("Text", &page->transform(), {0.0f, -80.0f}, {600.0f, 80.0f}, "Loading...", 40);
   loading->LoadingPage = page;
 
   // Over the title in the top bar, clear of the buttons in either orientation.

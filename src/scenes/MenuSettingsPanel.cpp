@@ -20,7 +20,7 @@ namespace {
 using engine::GameObject;
 using namespace widgets;
 
-constexpr float kRow = 106.0f;      // one row of controls and its gap
+constexpr float kRow = 104.0f;      // one row of controls and its gap
 constexpr float kLabelX = -260.0f;  // row labels sit at the left
 constexpr glm::vec2 kLabelSize{150.0f, 96.0f};
 
@@ -91,27 +91,30 @@ void LevelRow(GameObject* panel, float y, const char* title, SetAudioLevels& aud
 GameObject* BuildSettingsPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h) {
   GameObject* panel = Panel("settingCanvas", parent, {0.0f, -55.0f}, {700.0f, 600.0f});
   auto* closer = panel->AddComponent<UI_Switch>();
-  Label("Title", &panel->transform(), {0.0f, 255.0f}, {600.0f, 60.0f}, "SETTINGS", 44);
+  // Title, four rows and the bottom buttons with a clear gap between each,
+  // inside a panel that still fits under the top bar in landscape.
+  constexpr float kFirstRow = 180.0f;
+  Label("Title", &panel->transform(), {0.0f, 262.0f}, {600.0f, 52.0f}, "SETTINGS", 44);
 
   auto* settings = panel->AddComponent<GameSettingManager>();
   h.settings = settings;
   static constexpr int kDifficulties[] = {0, 1, 2};
   static constexpr const char* kDifficultyNames[] = {"EASY", "NORMAL", "HARD"};
   static constexpr const char* kNoNames[] = {nullptr, nullptr, nullptr, nullptr, nullptr};
-  ChoiceRow<Toggle_GamePointSelection>(panel, 165.0f, "POINTS", PointsPerSet::kValues, kNoNames, 92.0f,
+  ChoiceRow<Toggle_GamePointSelection>(panel, kFirstRow, "POINTS", PointsPerSet::kValues, kNoNames, 92.0f,
                                        h.pointToggles);
-  ChoiceRow<Toggle_Difficulty>(panel, 165.0f - kRow, "LEVEL", kDifficulties, kDifficultyNames, 150.0f,
+  ChoiceRow<Toggle_Difficulty>(panel, kFirstRow - kRow, "LEVEL", kDifficulties, kDifficultyNames, 150.0f,
                                h.difficultyToggles);
 
   // The levels apply whenever the menu opens, so they sit on the panel's parent.
   auto* audio = parent->gameObject()->AddComponent<SetAudioLevels>();
   h.audio = audio;
-  LevelRow(panel, 165.0f - 2 * kRow, "MUSIC", *audio, true, h.musicBar, h.musicDown, h.musicUp, h.musicOff);
-  LevelRow(panel, 165.0f - 3 * kRow, "EFFECTS", *audio, false, h.sfxBar, h.sfxDown, h.sfxUp, h.sfxOff);
+  LevelRow(panel, kFirstRow - 2 * kRow, "MUSIC", *audio, true, h.musicBar, h.musicDown, h.musicUp, h.musicOff);
+  LevelRow(panel, kFirstRow - 3 * kRow, "EFFECTS", *audio, false, h.sfxBar, h.sfxDown, h.sfxUp, h.sfxOff);
   audio->Music_Slider = h.musicBar;
   audio->SFX_Slider = h.sfxBar;
 
-  const float bottom = -250.0f;
+  const float bottom = kFirstRow - 3 * kRow - 108.0f;
   h.save = MakeButton("SaveButton", &panel->transform(), {-150.0f, bottom}, "SAVE", {{260.0f, 96.0f}});
   h.reset = MakeButton("ResetButton", &panel->transform(), {150.0f, bottom}, "RESET SAVE",
                        {{260.0f, 96.0f}, {}, false, true});

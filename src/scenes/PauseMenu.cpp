@@ -21,6 +21,8 @@ PauseMenuUI BuildPauseMenu(engine::Transform* canvas) {
   shade->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
   shade->cornerRadius = 0.0f;
   engine::GameObject* panel = Panel("Panel", &menu->transform(), {0.0f, 0.0f}, {520.0f, 420.0f});
+  // Solid, so the name labels and the court behind do not show through the title.
+  panel->GetComponent<engine::Image>()->SetColor({0.11f, 0.14f, 0.24f, 0.98f});
   Label("Title", &panel->transform(), {0.0f, 140.0f}, {460.0f, 70.0f}, "PAUSED", 48);
   ui.resumeButton =
       MakeButton("ResumeButton", &panel->transform(), {0.0f, 10.0f}, "RESUME", {{360.0f, 96.0f}});

@@ -1,5 +1,8 @@
 #include "scenes/StartupScene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/DataList.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiStyle.h"
@@ -51,6 +55,29 @@ void Keep(GameObject* o) { engine::World::Current().scenes().DontDestroyOnLoad(o
 
 void SetStartupFirstScene(std::string name) { FirstScene() = std::move(name); }
 
+float LoadingBallSeam::SeamOffset(float degrees, float radius) {
+  // Kept inside the rim, where the seam is still a visible band.
+  return 0.8f * radius * std::sin(glm::radians(degrees));
+}
+
+float LoadingBallSeam::SeamWidth(float offset, float radius) {
+  return 2.0f * std::sqrt(std::max(0.0f, radius * radius - offset * offset));
+}
+
+void LoadingBallSeam::LateUpdate() {
+  engine::GameObject* band = seam.Get();
+  if (!band) return;
+  auto* rect = band->GetComponent<engine::RectTransform>();
+  if (!rect) return;
+  // The turn about the screen axis, read straight from the rotation: Euler
+  // angles may come back as an equal turn with other signs.
+  const glm::quat q = transform()->localRotation();
+  const float degrees = glm::degrees(2.0f * std::atan2(q.z, q.w));
+  const float offset = SeamOffset(degrees, radius);
+  rect->anchoredPosition = {0.0f, offset};
+  rect->sizeDelta.x = SeamWidth(offset, radius);
+}
+
 SceneMager* BuildSceneCover() {
   GameObject* root = GameObject::Create("SceneMager");
   root->SetActive(false);
@@ -69,9 +96,13 @@ SceneMager* BuildSceneCover() {
   ballImage->SetColor(kBallYellow);
   ballImage->cornerRadius = 60.0f;
   // A seam across the ball shows it turning.
-  auto* seam = Box("Seam", &ball->transform(), {0.0f, 0.0f}, {120.0f, 16.0f})->AddComponent<engine::Image>();
+  GameObject* seamObject = Box("Seam", &ball->transform(), {0.0f, 0.0f}, {120.0f, 16.0f});
+  auto* seam = seamObject->AddComponent<engine::Image>();
   seam->SetColor({0.12f, 0.30f, 0.78f, 1.0f});
-  seam->cornerRadius = 0.0f;
+  seam->cornerRadius = 8.0f;
+  auto* seamLook = ball->AddComponent<LoadingBallSeam>();
+  seamLook->seam = seamObject;
+  seamLook->radius = 60.0f;
   manager->ball_Loading = ball;
 
   engine::Slider* bar =

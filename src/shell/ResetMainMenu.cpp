@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "scenes/SceneNames.h"
 #include "shell/SceneMager.h"
+#include "shell/SetAudioLevels.h"
 #include "shell/SoundMger.h"
 
 namespace game {
@@ -31,6 +32,8 @@ void ResetMainMenu::OnDisable() { loaded_.Reset(); }
 
 void ResetMainMenu::SceneLoaded(engine::Scene& scene) {
   const std::string& name = scene.name();
+  // The saved levels hold in every scene, the menu's settings panel or not.
+  ApplyStoredAudioLevels();
   if (name == SceneNames::kMainMenu) {
     if (SceneMager::Ins) SceneMager::Ins->ActiveScene(SceneNames::kPreloadPlayer);
     PlayMusic(SoundMger::kMenuMusic);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/DataList.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
 #include "shell/SoundMger.h"
 
@@ -10,7 +11,25 @@ namespace game {
 namespace {
 GameData* Settings() { return DataList::Instance ? DataList::Instance->gameData.get() : nullptr; }
 float Level(float db) { return std::clamp(db, SetAudioLevels::kSilent, SetAudioLevels::kFull); }
+
+void MusicIntoMixer(SoundMger& sound, float level) {
+  sound.mainMixer.SetFloat("musicVol", level);
+  // Music changes fade back in to the player's level, not to full volume.
+  sound.volumeUp.levels["musicVol"] = level;
+}
+
+void SfxIntoMixer(SoundMger& sound, float level) {
+  for (const char* name : {"sfxVol", "sfx02Vol", "sfx03Vol"}) sound.mainMixer.SetFloat(name, level);
+}
 }  // namespace
+
+void ApplyStoredAudioLevels() {
+  const GameData* data = Settings();
+  SoundMger* sound = SoundMger::Ins;
+  if (!data || !sound) return;
+  MusicIntoMixer(*sound, Level(data->Audio_MusicLevel));
+  SfxIntoMixer(*sound, Level(data->Audio_SFXLevel));
+}
 
 void SetAudioLevels::OnEnable() {
   if (const GameData* data = Settings()) {
@@ -21,20 +40,15 @@ void SetAudioLevels::OnEnable() {
 
 void SetAudioLevels::SetMusicLevel(float musicLvl) {
   const float level = Level(musicLvl);
-  if (SoundMger* sound = SoundMger::Ins) {
-    sound->mainMixer.SetFloat("musicVol", level);
-    // Music changes fade back in to the player's level, not to full volume.
-    sound->volumeUp.levels["musicVol"] = level;
-  }
+  engine::Log::Info("sound: music level {} dB", level);
+  if (SoundMger* sound = SoundMger::Ins) MusicIntoMixer(*sound, level);
   if (GameData* data = Settings()) data->Audio_MusicLevel = level;
   if (Music_Slider) Music_Slider->SetValueWithoutNotify(level);
 }
 
 void SetAudioLevels::SetSfxLevel(float sfxLevel) {
   const float level = Level(sfxLevel);
-  if (SoundMger::Ins)
-    for (const char* name : {"sfxVol", "sfx02Vol", "sfx03Vol"})
-      SoundMger::Ins->mainMixer.SetFloat(name, level);
+  if (SoundMger* sound = SoundMger::Ins) SfxIntoMixer(*sound, level);
   if (GameData* data = Settings()) data->Audio_SFXLevel = level;
   if (SFX_Slider) SFX_Slider->SetValueWithoutNotify(level);
 }

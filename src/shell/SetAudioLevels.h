@@ -33,4 +33,8 @@ class SetAudioLevels : public engine::Component {
   void StepSfxLevel(float db);
 };
 
+// Puts the levels kept in the settings record into the sound manager's mixer,
+// for scenes reached without the menu (a match opened from the command line).
+void ApplyStoredAudioLevels();
+
 }  // namespace game

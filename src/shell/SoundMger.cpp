@@ -27,8 +27,13 @@ void SoundPlayer::Play(const SoundClip& c) {
   engine::AudioSource* s = source.Get();
   if (!s || !owner) return;
   s->pitch = pitch;
-  if (engine::AudioClipPtr loaded = owner->Clip(c)) s->Play(std::move(loaded));
-  else s->Stop();
+  if (engine::AudioClipPtr loaded = owner->Clip(c)) {
+    // When each clip starts, for matching the log to a recording of the sound.
+    engine::Log::Info("sound: {} on {} (frame {})", c, s->gameObject()->name(), engine::Time::frameCount);
+    s->Play(std::move(loaded));
+  } else {
+    s->Stop();
+  }
 }
 
 void SoundPlayer::Pause() {

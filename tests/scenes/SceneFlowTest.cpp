@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "match/GameScoreManager.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/PauseMenu.h"
 #include "scenes/Stage1Scene.h"
+#include "scenes/StartupScene.h"
 #include "shell/FriendlyMatchStep.h"
 #include "shell/GameManager_ToggleMenu.h"
 #include "shell/SceneMager.h"
@@ -87,6 +89,52 @@ TEST_F(SceneFlow, TheCoverFadesOutAndLetsTouchesThroughOnceFaint) {
   run.Frames(static_cast<int>((scenes.fadeDuration + 0.05f) * 60.0f));
   EXPECT_EQ(scenes.coverAlpha(), 0.0f);
 }
+
+TEST_F(SceneFlow, TheLoadingBallsSeamSweepsAcrossItWhileALoadRuns) {
+  GameRun run(dir.path());
+  ASSERT_TRUE(run.RunUntil([] { return MainMenuScene::Instance != nullptr; }));
+  SceneMager& scenes = *SceneMager::Ins;
+  engine::GameObject* ball = scenes.ball_Loading.Get();
+  ASSERT_NE(ball, nullptr);
+  auto* look = ball->GetComponent<LoadingBallSeam>();
+  ASSERT_NE(look, nullptr);
+  auto* seam = look->seam->GetComponent<engine::RectTransform>();
+  // While the cover fades the ball turns; the seam goes with it and stays on the ball.
+  scenes.Fade_In_Now();
+  float lowest = 1e9f, highest = -1e9f;
+  for (int i = 0; i < 60; ++i) {
+    run.Frames(1);
+    const float y = seam->anchoredPosition.y;
+    lowest = std::min(lowest, y);
+    highest = std::max(highest, y);
+    EXPECT_LE(std::abs(y), look->radius);
+    EXPECT_NEAR(seam->sizeDelta.x, LoadingBallSeam::SeamWidth(y, look->radius), 1e-3f);
+  }
+  EXPECT_GT(highest - lowest, 10.0f) << "the seam stood still";
+}
+
+struct SeamCase {
+  const char* name;
+  float degrees, offset, width;
+};
+
+class LoadingBallSeamShape : public ::testing::TestWithParam<SeamCase> {};
+
+TEST_P(LoadingBallSeamShape, OffsetAndWidthFollowTheTurn) {
+  const SeamCase& c = GetParam();
+  const float offset = LoadingBallSeam::SeamOffset(c.degrees, 60.0f);
+  EXPECT_NEAR(offset, c.offset, 1e-3f);
+  EXPECT_NEAR(LoadingBallSeam::SeamWidth(offset, 60.0f), c.width, 1e-2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, LoadingBallSeamShape,
+    ::testing::Values(SeamCase{"Level", 0.0f, 0.0f, 120.0f}, SeamCase{"QuarterUp", 90.0f, 48.0f, 72.0f},
+                      SeamCase{"HalfTurn", 180.0f, 0.0f, 120.0f}, SeamCase{"QuarterDown", -90.0f, -48.0f, 72.0f},
+                      SeamCase{"ManyTurns", 720.0f + 90.0f, 48.0f, 72.0f}),
+    [](const ::testing::TestParamInfo<SeamCase>& p) { return std::string(p.param.name); });
+
+TEST(LoadingBallSeamWidth, IsNothingBeyondTheRim) { EXPECT_EQ(LoadingBallSeam::SeamWidth(70.0f, 60.0f), 0.0f); }
 
 TEST_F(SceneFlow, FriendlyMatchFromTheMenuAndBackThroughThePauseMenu) {
   GameRun run(dir.path());

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "data/DataList.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -81,6 +82,38 @@ TEST(ResetMainMenuTest, EachSceneStartsItsMusic) {
       EXPECT_EQ(scenes.GetActiveScene()->name(), SceneNames::kStage);
     }
   }
+}
+
+// A match opened straight from the command line never shows the menu's
+// settings panel; the saved levels hold there all the same, through the
+// music's fade in.
+TEST(ResetMainMenuTest, TheSavedLevelsHoldInAMatchReachedWithoutTheMenu) {
+  engine::Application app(Headless());
+  engine::SceneManager& scenes = app.world().scenes();
+  scenes.Register(SceneNames::kStage, [](engine::Scene&) {});
+  auto* data = engine::GameObject::Create("DataList")->AddComponent<DataList>();
+  data->gameData = std::make_shared<GameData>();
+  data->gameData->Audio_MusicLevel = -20.0f;
+  data->gameData->Audio_SFXLevel = -30.0f;
+  auto* mger = engine::GameObject::Create("Sound")->AddComponent<SoundMger>();
+  mger->background_music = {"menu", "match", "reward"};
+  BuildSceneCover();
+  engine::GameObject::Create("ResetMainMenu")->AddComponent<ResetMainMenu>();
+
+  scenes.LoadScene(SceneNames::kStage, engine::LoadSceneMode::Additive);
+  Frames(app, 1);
+  ASSERT_TRUE(mger->musicChanging());
+  for (int i = 0; i < 600 && (mger->musicChanging() || mger->mainMixer.transitioning()); ++i) Frames(app, 1);
+  EXPECT_EQ(mger->musicSource.clip, "match");
+  float level = 0.0f;
+  ASSERT_TRUE(mger->mainMixer.GetFloat("musicVol", level));
+  EXPECT_FLOAT_EQ(level, -20.0f);
+  for (const char* sfx : {"sfxVol", "sfx02Vol", "sfx03Vol"}) {
+    ASSERT_TRUE(mger->mainMixer.GetFloat(sfx, level)) << sfx;
+    EXPECT_FLOAT_EQ(level, -30.0f) << sfx;
+  }
+  // The settings record is read, not written.
+  EXPECT_FLOAT_EQ(data->gameData->Audio_MusicLevel, -20.0f);
 }
 
 }  // namespace
