@@ -180,11 +180,13 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
       }
     }
     input->powerRingRadius = kPowerRingRadius;
-    // Drawn just in front of the ball (the meter faces the camera), so the
-    // ball does not hide it; a little smaller, as it stands nearer the eye.
-    for (GameObject* v : {Visual(meter, "Ring", RingMesh("powerRing", 0.7f * kPowerRingRadius, 0.85f * kPowerRingRadius, kYellow)),
+    // Drawn in front of the ball's look (twice the ball's size, so about 2.1
+    // round), the meter facing the camera, so the ball does not hide it;
+    // smaller, as it stands nearer the eye: from the close view, about 7.3
+    // away, it covers 0.84 to 1.02 of the tappable face behind it.
+    for (GameObject* v : {Visual(meter, "Ring", RingMesh("powerRing", 0.58f * kPowerRingRadius, 0.70f * kPowerRingRadius, kYellow)),
                           Visual(meter, "Centre", RingMesh("powerRingCentre", 0.0f, 0.12f, kWhite, 12))})
-      v->transform().SetLocalPosition({0.0f, 0.0f, 1.2f});
+      v->transform().SetLocalPosition({0.0f, 0.0f, 2.3f});
     input->powerRing = meter;
   }
 
@@ -195,6 +197,8 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
   Target(lightRing, InputTouchManager::kTargetLayer, {1.0f, 1.0f, 0.05f});
   GameObject* ringFace = Visual(lightRing, "Ring", RingMesh("lightRing", 0.42f, 0.5f, kYellow));
   GameObject* window = Visual(ringParent, "lightRingSuper", RingMesh("goodSaveWindow", 0.47f, 0.5f, kGreen));
+  // Seen with the ring, by the side in turn only.
+  window->SetLayer(InputTouchManager::kTargetLayer);
   window->SetActive(false);
   lightRing->SetActive(false);
   input->lightRing = lightRing;
@@ -318,7 +322,8 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
     text->SetFontSize(72);
     text->SetText("03:00");
     text->raycastTarget = false;  // read, not touched
-    setterOptions->TimeText = text;
+    // On a split screen it would show on one half for both players: left out.
+    if (!parts.half) setterOptions->TimeText = text;
     countDown->SetActive(false);
   }
 
@@ -368,9 +373,50 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
 
   // The serve prompt on the screen.
   GameObject* scoreboard = GameObject::Create("scoreboard", &parts.canvas->transform());
-  ServeControlsUI serve = MakeServeControls(*input, scoreboard, &parts.canvas->transform());
+  ServeControlsUI serve = MakeServeControls(*input, scoreboard, &parts.canvas->transform(), parts.half);
   if (parts.timeOut) MakeTimeOutPanel(*parts.timeOut, serve.clickTServe, &parts.canvas->transform());
   return out;
+}
+
+InputTouchManager* BuildSecondScreenControls(InputTouchManager& first, GameObject* canvas, engine::Camera* camera,
+                                             GameObject* scoreboard) {
+  GameObject* object = GameObject::Create("InputTouchManager_P2", first.transform()->parent());
+  auto* input = object->AddComponent<InputTouchManager>();
+  input->ballEvent = first.ballEvent;
+  input->BallHightLightEffect = first.BallHightLightEffect;
+  input->lightRing = first.lightRing;
+  input->powerRing = first.powerRing;
+  input->spikePanel = first.spikePanel;
+  input->blockRing = first.blockRing;
+  input->TossPosRing = first.TossPosRing;
+  input->SetterRing = first.SetterRing;
+  input->setterRingManager = first.setterRingManager;
+  input->hitStar = first.hitStar;
+  input->errorRing = first.errorRing;
+  input->powerRingRadius = first.powerRingRadius;
+  input->UiTouchLink = first.UiTouchLink;
+  input->P1input = false;
+  input->cam = camera;
+  MakeServeControls(*input, scoreboard, &canvas->transform(), true);
+  return input;
+}
+
+GameObject* MakeWaitPanel(GameObject* canvas) {
+  GameObject* panel = GameObject::Create("WaitPanel", &canvas->transform());
+  auto* rect = panel->AddComponent<engine::RectTransform>();
+  rect->anchorMin = {0.0f, 0.0f};
+  rect->anchorMax = {1.0f, 1.0f};
+  rect->sizeDelta = {0.0f, 0.0f};
+  // Dims the court and takes the touches while it is up.
+  panel->AddComponent<engine::Image>()->SetColor({0.02f, 0.03f, 0.06f, 0.7f});
+  GameObject* caption = GameObject::Create("Text", &panel->transform());
+  caption->AddComponent<engine::RectTransform>()->sizeDelta = {600.0f, 120.0f};
+  auto* text = caption->AddComponent<engine::Text>();
+  text->SetFontSize(44);
+  text->SetText("Wait for the other player");
+  text->raycastTarget = false;
+  panel->SetActive(false);
+  return panel;
 }
 
 }  // namespace game
