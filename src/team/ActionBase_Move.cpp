@@ -228,13 +228,15 @@ void ActionBase::CalSpeedVelocity() {
   speedvelocity = now - lastPos;
   float side = 0.0f;
   float forward = 0.0f;
-  if (glm::dot(speedvelocity, speedvelocity) >= 1e-10f) {
-    MovingDistance = 2.0f * glm::length(speedvelocity);
-    const glm::vec3 local = transform()->InverseTransformDirection(speedvelocity);
-    side = local.x * MovingDistance;
-    forward = local.z * MovingDistance;
-  }
-  if (animator) {
+  const bool moving = glm::dot(speedvelocity, speedvelocity) >= 1e-10f;
+  if (moving) MovingDistance = 2.0f * glm::length(speedvelocity);
+  // The walking floats feed the pose alone: a body nobody poses skips them.
+  if (animator && animator->posed()) {
+    if (moving) {
+      const glm::vec3 local = transform()->InverseTransformDirection(speedvelocity);
+      side = local.x * MovingDistance;
+      forward = local.z * MovingDistance;
+    }
     const float dt = engine::Time::fixedDeltaTime;
     animator->SetFloat(hashHonizontalPara, side, speedDampTime, dt);
     animator->SetFloat(hashVerticalPara, forward, speedDampTime, dt);
