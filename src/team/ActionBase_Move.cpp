@@ -278,7 +278,8 @@ void ActionBase::Debug_Jump() {
 // Head and hands
 
 float ActionBase::ReachFadeRate() const {
-  if (CurrentHash == hashServingPara || CurrentHash == hashJumpAttackPara || CurrentHash == hashSetterAttackPara)
+  if (CurrentHash == hashServingPara || CurrentHash == hashJumpAttackPara ||
+      CurrentHash == hashSetterAttackPara)
     return 5.0f;
   if (CurrentHash == hashTossingPara || CurrentHash == hashBlockingPara) return 2.0f;
   return 10.0f;

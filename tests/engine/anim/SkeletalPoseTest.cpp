@@ -337,8 +337,10 @@ TEST_F(SkeletalPoseTest, TheAnimationStepRunsOnlyTheStatesOfPosedAnimators) {
   engine::GameObject* bare = engine::GameObject::Create("unposed");
   auto* unposed = bare->AddComponent<Animator>();
   unposed->AddParameter("pick", AnimatorParameterType::Int);
-  unposed->AddState({"A", {AnimatorCondition{Animator::StringToHash("pick"), AnimatorCondition::Op::Equals, 1.0f}},
-                     1.0f, true});
+  unposed->AddState({"A",
+                     {AnimatorCondition{Animator::StringToHash("pick"), AnimatorCondition::Op::Equals, 1.0f}},
+                     1.0f,
+                     true});
   unposed->AddState({"Idle", {}, 1.0f, true});
   unposed->SetInteger("pick", 1);
   animator->SetInteger("pick", 2);

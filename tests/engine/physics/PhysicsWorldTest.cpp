@@ -137,11 +137,36 @@ TEST_F(PhysicsWorldTest, KeptBoundsFollowEveryChangeOfShapeAndPlace) {
   const std::vector<Change> changes{
       {"as made", [] {}, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
       {"asked again", [] {}, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
-      {"resized", [&] { box->SetSize({2, 4, 6}); }, {-1, -2, -3}, {1, 2, 3}},
-      {"re-centred", [&] { box->SetCenter({1, 0, 0}); }, {0, -2, -3}, {2, 2, 3}},
-      {"moved itself", [&] { child->transform().SetLocalPosition({0, 10, 0}); }, {0, 8, -3}, {2, 12, 3}},
-      {"parent moved", [&] { parent->transform().SetPosition({5, 0, 0}); }, {5, 8, -3}, {7, 12, 3}},
-      {"parent turned", [&] { parent->transform().SetEulerAngles({0, 90, 0}); }, {2, 8, -2}, {8, 12, 0}},
+      {"resized",
+       [&] {
+         box->SetSize({2, 4, 6});
+       },
+       {-1, -2, -3},
+       {1, 2, 3}},
+      {"re-centred",
+       [&] {
+         box->SetCenter({1, 0, 0});
+       },
+       {0, -2, -3},
+       {2, 2, 3}},
+      {"moved itself",
+       [&] {
+         child->transform().SetLocalPosition({0, 10, 0});
+       },
+       {0, 8, -3},
+       {2, 12, 3}},
+      {"parent moved",
+       [&] {
+         parent->transform().SetPosition({5, 0, 0});
+       },
+       {5, 8, -3},
+       {7, 12, 3}},
+      {"parent turned",
+       [&] {
+         parent->transform().SetEulerAngles({0, 90, 0});
+       },
+       {2, 8, -2},
+       {8, 12, 0}},
       {"parent scaled", [&] { parent->transform().SetLocalScale(glm::vec3(2)); }, {-1, 16, -4}, {11, 24, 0}},
   };
   for (const Change& c : changes) {
