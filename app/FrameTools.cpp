@@ -1,6 +1,7 @@
 #include "FrameTools.h"
 
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <vector>
 
@@ -20,6 +21,13 @@
 #include "engine/render/Renderer.h"
 
 namespace app {
+namespace {
+double CpuSeconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+}  // namespace
 
 void ScreenshotSystem::OnRender() {
   // The clock of the scripted touches: a paused game (time scale 0) or slow
@@ -62,6 +70,10 @@ void FrameStatsSystem::OnRender() {
     world.SetProfiling(true);
     world.ResetProfile();
   }
+  if (processCpu_ < 0.0) {
+    processCpu_ = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    threadCpu_ = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+  }
   seconds_ += engine::Time::unscaledDeltaTime;
   ++frames_;
   drawCalls_ += renderer_.stats().drawCalls;
@@ -77,10 +89,17 @@ void FrameStatsSystem::OnRender() {
   const double audio = ms(world.GetSystem<engine::AudioSystem>());
   const double frame = 1000.0 * world.profiledFrameSeconds() / n;
   const double logic = frame - physics - animation - render - audio;
+  // CPU time a frame, whatever else the machine runs: the whole program
+  // (with the software GL driver's threads) and this thread alone.
+  const double processCpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID), threadCpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+  const double cpu = 1000.0 * (processCpu - processCpu_) / n, mainCpu = 1000.0 * (threadCpu - threadCpu_) / n;
+  processCpu_ = processCpu;
+  threadCpu_ = threadCpu;
   std::printf(
       "fps %.1f  draw calls %lld  triangles %lld  ms a frame: logic %.2f physics %.2f animation %.2f "
-      "render %.2f audio %.2f\n",
-      frames_ / seconds_, drawCalls_ / frames_, triangles_ / frames_, logic, physics, animation, render, audio);
+      "render %.2f audio %.2f  cpu ms a frame %.2f (main thread %.2f)\n",
+      frames_ / seconds_, drawCalls_ / frames_, triangles_ / frames_, logic, physics, animation, render, audio,
+      cpu, mainCpu);
   std::fflush(stdout);
   seconds_ = 0.0;
   frames_ = 0;

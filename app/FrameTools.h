@@ -36,6 +36,8 @@ class FrameStatsSystem final : public engine::EngineSystem {
   int frames_ = 0;
   long long drawCalls_ = 0;
   long long triangles_ = 0;
+  double processCpu_ = -1.0;  // CPU seconds at the last line, all threads and this one
+  double threadCpu_ = -1.0;
 };
 
 }  // namespace app

@@ -89,7 +89,8 @@ class CommandLineMatch : public engine::Component {
 
 void AddPlayerOptions(CLI::App& cli, MatchOptions& options) {
   cli.add_option("--two-player", options.twoPlayer,
-                 "Two people on one device, side 1 against side 2, in screen layout MODE (0, 1 or 2), with --match")
+                 "Two people on one device, side 1 against side 2, each on a half of the screen: MODE 0 upright, "
+                 "top and bottom; 1 on its side, facing each other; 2 on its side, side by side (with --match)")
       ->check(CLI::Range(0, 2));
   cli.add_option("--difficulty", options.difficulty, "Difficulty 0, 1 or 2 (deeper slow motion at 0), with --match")
       ->check(CLI::Range(0, 2));
@@ -109,11 +110,7 @@ bool ApplyMatchOptions(const MatchOptions& options, game::GameData& gd, int team
       return false;
     }
   }
-  if (options.twoPlayer && !options.cpu) {
-    // Side 2 would wait for a screen of its own.
-    if (error) *error = "--two-player: the two-player screens are not built yet";
-    return false;
-  }
+  // Two people: both sides human, each on its own half of the screen.
   const bool twoPlayer = options.twoPlayer.has_value() && !options.cpu;
   game::SetUpFriendlyMatch(gd, options.teams[0], options.teams[1], !options.cpu, twoPlayer);
   gd.TwoplayScreenMode = options.twoPlayer.value_or(gd.TwoplayScreenMode);

@@ -22,7 +22,7 @@ namespace app {
 
 struct MatchOptions {
   std::vector<int> teams;  // side 1, side 2; empty: no match from the command line
-  std::optional<int> twoPlayer;  // screen layout of a two-player game
+  std::optional<int> twoPlayer;  // screen layout of a two-player game (0, 1, 2)
   bool cpu = false;
   std::optional<int> difficulty;  // 0, 1 or 2
   bool defendAssist = false, blockAssist = false, spikePanel = false;

@@ -1,5 +1,8 @@
 #include "WindowBridge.h"
 
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -28,8 +31,22 @@ bool WindowBridge::ConnectUi(engine::RenderSystem& renderer, std::string* error)
     return false;
   }
   engine::UiSystem* ui = ui_.get();
-  renderer.SetUiSource([ui](engine::UiDrawList& out, glm::ivec2 screen) {
+  renderer.SetUiSource([ui, views = std::vector<engine::UiSystem::View>()](engine::UiDrawList& out,
+                                                                          glm::ivec2 screen) mutable {
     const glm::vec2 size(screen);
+    // A split screen: the labels over the players in each screen's own view.
+    views.clear();
+    bool split = false;
+    for (const engine::Camera* cam : engine::Registry<engine::Camera>::Items()) {
+      if (cam->targetTexture() || !cam->isActiveAndEnabled()) continue;
+      const engine::Rect& r = cam->rect();
+      split = split || r.x != 0.0f || r.y != 0.0f || r.width != 1.0f || r.height != 1.0f;
+      views.push_back(engine::CameraView(*cam, size));
+    }
+    if (split) {
+      ui->BuildDrawList(size, views, out);
+      return;
+    }
     glm::mat4 viewProjection(1.0f);
     // Labels over the players follow the main camera.
     if (const engine::Camera* cam = engine::Camera::main())

@@ -45,6 +45,13 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
          "Frame cap in frames a second (default 60; never above the display's refresh; given with "
          "--fixed-frames, it caps those too)")
       ->check(CLI::Range(1, 1000));
+  cli.add_option("--render-scale", options.renderScale,
+                 "The 3D scene's resolution as a share of the window's, 0.25 to 1 (default 1; the UI is "
+                 "always drawn at full resolution)")
+      ->check(CLI::Range(0.25f, 1.0f));
+  cli.add_option("--msaa", options.multisamples,
+                 "Samples a pixel for smooth edges at render scale 1: 0 (default), 2 or 4")
+      ->check(CLI::IsMember({0, 2, 4}));
   cli.add_flag("--stats", options.stats, "Print frames, draw calls and triangles once a second");
   auto* shot =
       cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window to FILE, then exit");

@@ -1,6 +1,6 @@
 #pragma once
-// The window's part of the command line (--size, --fps, --stats,
-// --screenshot, --after) and the windowed run.
+// The window's part of the command line (--size, --fps, --render-scale,
+// --stats, --screenshot, --after) and the windowed run.
 #include <functional>
 #include <string>
 
@@ -25,6 +25,11 @@ struct WindowOptions {
   bool mute = false;         // sound plays at no volume
   std::string script;        // scripted touches
   bool launchReport = false; // time the start-up to a menu that takes taps, then stop
+  // The 3D scene's share of the screen's resolution; the UI is always sharp.
+  float renderScale = 1.0f;
+  // Samples a pixel for smooth edges: cheap on a phone's GPU, a frame's
+  // worth of work several times over in a software renderer, so off unless asked.
+  int multisamples = 0;
 };
 
 void AddWindowOptions(CLI::App& cli, WindowOptions& options);

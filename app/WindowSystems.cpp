@@ -23,6 +23,9 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
   // cap is asked for: at 60 their game time keeps no faster than real time
   // (a recording of the sound runs by the clock).
   settings.maxFps = options.fixedFrames && !options.fpsGiven ? 1000 : options.fps;
+  // Multisampling only smooths what is drawn at the screen's own size: below
+  // that the scene is drawn without it and the stretch softens its edges.
+  settings.samples = options.renderScale < 1.0f ? 0 : options.multisamples;
   // A screenshot reads the frame back, which GLES forbids on a multisampled screen.
   if (!options.screenshot.empty()) settings.samples = 0;
   auto noWindow = [error] {
@@ -38,6 +41,7 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
 
   engine::ApplicationSystems systems;
   engine::RenderSystem& render = *renderer;
+  render.SetRenderScale(options.renderScale);
   auto input = std::make_unique<engine::InputSystem>();
   if (!options.script.empty()) {
     auto script = std::make_unique<engine::ScriptedInput>();

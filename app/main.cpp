@@ -12,6 +12,7 @@
 #include <iostream>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -176,6 +177,9 @@ int main(int argc, char** argv) {
   engine::Log::Open(logFile.empty() ? engine::DataFolder::persistentDataPath() + "/quenza.log" : logFile);
   engine::Log::Info("Quenza Volleyball {} starting ({})", QUENZA_VERSION, run.headless ? "headless" : "window");
 
+  // Two players on the device's side: a landscape window unless a size was asked for.
+  if (matchOptions.twoPlayer && *matchOptions.twoPlayer != 0 && cli.get_option("--size")->count() == 0)
+    std::swap(windowOptions.width, windowOptions.height);
   matchOptions.teams = matchEntry.teams;
   matchOptions.cpu = matchEntry.cpu;
   if (*pointsOpt) matchOptions.points = points;

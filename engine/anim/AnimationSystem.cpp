@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationSystem.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/SkeletalPose.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 
@@ -9,7 +10,11 @@ namespace engine {
 void AnimationSystem::OnAnimate() {
   // By index: an animator's callbacks may enable or disable others.
   const auto& animators = Registry<Animator>::Items();
-  for (std::size_t i = 0; i < animators.size(); ++i) animators[i]->Evaluate(Time::deltaTime);
+  for (Animator* a : animators) a->SetPosed(false);
+  for (SkeletalPose* pose : Registry<SkeletalPose>::Items())
+    if (Animator* a = pose->animator()) a->SetPosed(true);
+  for (std::size_t i = 0; i < animators.size(); ++i)
+    if (animators[i]->posed()) animators[i]->Evaluate(Time::deltaTime);
 }
 
 }  // namespace engine

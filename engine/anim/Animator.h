@@ -85,6 +85,11 @@ class Animator : public Component {
   // Picks the state from the parameters and advances its clock; called by
   // the animation step of the frame. Triggers are consumed by a state change.
   void Evaluate(float deltaTime);
+  // Whether a pose reads this animator's state and goals this frame, as the
+  // animation step found; only then does the step advance its states. The
+  // parameters are kept and read back either way.
+  bool posed() const { return posed_; }
+  void SetPosed(bool posed) { posed_ = posed; }
   // Every enabled animator, for the animation step.
   static const std::vector<Animator*>& Active();
 
@@ -145,6 +150,7 @@ class Animator : public Component {
   float dampDecay_ = 0.0f;
   float stateTime_ = 0.0f;
   float speed_ = 1.0f;
+  bool posed_ = false;
   float lookAtWeight_ = 0.0f;
   glm::vec3 lookAtPosition_{0.0f};
   float ikWeight_[4] = {0, 0, 0, 0};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -73,6 +74,10 @@ void SkeletalPose::ResolveBones() {
 }
 
 void SkeletalPose::SetSpace(Transform* space) { space_ = space ? space->gameObject() : nullptr; }
+
+// Enabled poses are how the animation step knows which animators to run.
+void SkeletalPose::OnEnable() { Registry<SkeletalPose>::Add(this); }
+void SkeletalPose::OnDisable() { Registry<SkeletalPose>::Remove(this); }
 
 Animator* SkeletalPose::animator() {
   if (!animator_) animator_ = GetComponent<Animator>();

@@ -42,6 +42,7 @@ class SkeletalPose : public Component {
   const PoseSettings& settings() const { return settings_; }
   // The animator driving the pose; the one on this object when not set.
   void SetAnimator(Animator* animator) { animator_ = animator; }
+  Animator* animator();
   // The frame the skin matrices are in (the skinned mesh's); this object's
   // own transform when not set. Look-at and hand goals are world points
   // brought into it.
@@ -58,6 +59,9 @@ class SkeletalPose : public Component {
   // Works the pose out for game time `now` (seconds), whatever frame it is.
   void Evaluate(double now);
   int evaluationCount() const { return evaluations_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
   // The clip shown for the current state, after the idle fallback; empty
   // for the walk blend.
   const std::string& currentClipName() const;
@@ -69,7 +73,6 @@ class SkeletalPose : public Component {
     int clip = -1;   // the state's clip; -1 for the walk blend or the rest pose
     float normalized = 0.0f;
   };
-  Animator* animator();
   // The clip for a state, or -1 (rest pose) when even the idle clip is missing.
   int ClipIndex(const std::string& state, const Animator* animator);
   bool IsWalk(const Animator* a, int state) const;

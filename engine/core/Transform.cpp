@@ -125,8 +125,14 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 
 const glm::mat4& Transform::LocalMatrix() const {
   if (localDirty_) {
-    local_ = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
-             glm::scale(glm::mat4(1.0f), localScale_);
+    // translate x rotate x scale, written out: the rotation's columns scaled,
+    // then the position. Every entry that is not zero is the very float the
+    // three full products give; a moving object makes this every step.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    local_[0] = glm::vec4(r[0] * localScale_.x, 0.0f);
+    local_[1] = glm::vec4(r[1] * localScale_.y, 0.0f);
+    local_[2] = glm::vec4(r[2] * localScale_.z, 0.0f);
+    local_[3] = glm::vec4(localPosition_, 1.0f);
     localDirty_ = false;
   }
   return local_;

@@ -48,6 +48,12 @@ void Collider::GetBounds(glm::vec3& min, glm::vec3& max) const {
     min = max = center_;
     return;
   }
+  const unsigned version = t->version();
+  if (boundsValid_ && boundsVersion_ == version) {
+    min = boundsMin_;
+    max = boundsMax_;
+    return;
+  }
   const glm::vec3 c = t->TransformPoint(center_);
   const glm::vec3 scale = glm::abs(t->lossyScale());
   glm::vec3 extents(0.0f);
@@ -63,6 +69,10 @@ void Collider::GetBounds(glm::vec3& min, glm::vec3& max) const {
   }
   min = c - extents;
   max = c + extents;
+  boundsMin_ = min;
+  boundsMax_ = max;
+  boundsVersion_ = version;
+  boundsValid_ = true;
 }
 
 void Collider::OnEnable() {

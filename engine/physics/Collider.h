@@ -21,7 +21,8 @@ class Collider : public Component {
   void SetCenter(const glm::vec3& c);
   // The body this collider moves with, if any (on its object or a parent).
   Rigidbody* attachedRigidbody() const;
-  // World-space bounding box.
+  // World-space bounding box; kept until the shape or a transform above it
+  // changes, so fixed colliders are asked for it at no cost.
   void GetBounds(glm::vec3& min, glm::vec3& max) const;
   // Surface material. A contact uses the average of the two colliders'
   // values; a bounciness of 0 absorbs the hit, 1 keeps all of its speed.
@@ -42,7 +43,10 @@ class Collider : public Component {
   void OnDestroy() override;
 
  protected:
-  void MarkShapeDirty() { shapeDirty_ = true; }
+  void MarkShapeDirty() {
+    shapeDirty_ = true;
+    boundsValid_ = false;
+  }
 
  private:
   bool isTrigger_ = false;
@@ -51,6 +55,10 @@ class Collider : public Component {
   float bounciness_ = 0.0f;
   void* backend_ = nullptr;
   bool shapeDirty_ = true;
+  mutable bool boundsValid_ = false;
+  mutable unsigned boundsVersion_ = 0;  // the transform's version they were made for
+  mutable glm::vec3 boundsMin_{0.0f};
+  mutable glm::vec3 boundsMax_{0.0f};
 };
 
 class BoxCollider : public Collider {

@@ -115,7 +115,17 @@ void PhysicsWorld::Impl::Sync() {
       }
     }
   }
-  for (auto& rec : colliders) SyncCollider(*rec);
+  for (auto& owned : colliders) {
+    // Most colliders are as they were at the last look; tell them apart
+    // here, without the call.
+    ColliderRec& rec = *owned;
+    const Collider& c = *rec.component;
+    const GameObject& object = *c.gameObject();
+    if (rec.settled && rec.versionValid && object.transform().version() == rec.version && !c.shapeDirty() &&
+        object.layer() == rec.layer && c.isTrigger() == rec.trigger)
+      continue;
+    SyncCollider(rec);
+  }
   for (auto& rec : bodies) SyncBody(*rec);
   if (filtersDirty) RefilterAll();
 }

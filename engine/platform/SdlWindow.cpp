@@ -47,6 +47,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
   };
   // Ask for the GLES driver, so desktop Mesa hands out an ES context too.
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  // Under X an ES context comes through EGL anyway; going there straight
+  // skips SDL's trial GLX context, which leaves a second software driver
+  // (its threads and memory) loaded for the whole run.
+  SDL_SetHint("SDL_VIDEO_X11_FORCE_EGL", "1");
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return fail(std::string("no display to open a window on (") + SDL_GetError() + ")");

@@ -58,32 +58,40 @@ GlRenderer::~GlRenderer() {
   glDeleteBuffers(6, buffers);
   const GLuint arrays[] = {quadVao_, colorVao_, uiVao_};
   glDeleteVertexArrays(3, arrays);
-  for (Program* p : {&meshProgram_, &quadProgram_, &colorProgram_, &uiProgram_})
+  ReleaseSceneTarget();
+  if (stretchVao_) glDeleteVertexArrays(1, &stretchVao_);
+  for (Program* p : {&texturedMesh_.program, &flatMesh_.program, &quadProgram_, &colorProgram_, &uiProgram_,
+                     &stretchProgram_})
     if (p->id) glDeleteProgram(p->id);
 }
 
 bool GlRenderer::Init(std::string* error) {
-  if (!BuildProgram("mesh", shaders::kMeshVertex, shaders::kMeshFragment, meshProgram_, error) ||
+  if (!BuildProgram("mesh", shaders::kMeshVertex, shaders::kTexturedFragment, texturedMesh_.program, error) ||
+      !BuildProgram("flat mesh", shaders::kMeshVertex, shaders::kColorFragment, flatMesh_.program, error) ||
       !BuildProgram("quad", shaders::kQuadVertex, shaders::kTexturedFragment, quadProgram_, error) ||
       !BuildProgram("colour", shaders::kColorVertex, shaders::kColorFragment, colorProgram_, error) ||
-      !BuildProgram("ui", shaders::kUiVertex, shaders::kTexturedFragment, uiProgram_, error))
+      !BuildProgram("ui", shaders::kUiVertex, shaders::kTexturedFragment, uiProgram_, error) ||
+      !BuildProgram("stretch", shaders::kStretchVertex, shaders::kStretchFragment, stretchProgram_, error))
     return false;
-  mu_.viewProj = meshProgram_.Uniform("uViewProj");
-  mu_.skinned = meshProgram_.Uniform("uSkinned");
-  mu_.joints = meshProgram_.Uniform("uJoints");
-  mu_.texture = meshProgram_.Uniform("uTexture");
-  mu_.lit = meshProgram_.Uniform("uLit");
-  mu_.sunDir = meshProgram_.Uniform("uSunDir");
-  mu_.sunColor = meshProgram_.Uniform("uSunColor");
-  mu_.ambient = meshProgram_.Uniform("uAmbient");
+  for (MeshProgram* m : {&texturedMesh_, &flatMesh_}) {
+    m->viewProj = m->program.Uniform("uViewProj");
+    m->skinned = m->program.Uniform("uSkinned");
+    m->joints = m->program.Uniform("uJoints");
+    m->texture = m->program.Uniform("uTexture");
+    m->lit = m->program.Uniform("uLit");
+    m->sunDir = m->program.Uniform("uSunDir");
+    m->sunColor = m->program.Uniform("uSunColor");
+    m->ambient = m->program.Uniform("uAmbient");
+  }
+  stretchTexture_ = stretchProgram_.Uniform("uTexture");
   quadViewProj_ = quadProgram_.Uniform("uViewProj");
   quadTexture_ = quadProgram_.Uniform("uTexture");
   colorViewProj_ = colorProgram_.Uniform("uViewProj");
   uiScreen_ = uiProgram_.Uniform("uScreen");
   uiTexture_ = uiProgram_.Uniform("uTexture");
   for (auto [program, sampler] :
-       {std::pair{meshProgram_.id, mu_.texture}, std::pair{quadProgram_.id, quadTexture_},
-        std::pair{uiProgram_.id, uiTexture_}}) {
+       {std::pair{texturedMesh_.program.id, texturedMesh_.texture}, std::pair{quadProgram_.id, quadTexture_},
+        std::pair{uiProgram_.id, uiTexture_}, std::pair{stretchProgram_.id, stretchTexture_}}) {
     glUseProgram(program);
     glUniform1i(sampler, 0);
   }
@@ -146,6 +154,8 @@ bool GlRenderer::Init(std::string* error) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                         reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+  // The stretch reads no attributes: its corners come from the vertex number.
+  glGenVertexArrays(1, &stretchVao_);
   glBindVertexArray(0);
 
   MakeBuiltinTextures();
@@ -184,15 +194,29 @@ void GlRenderer::OnRender() {
            std::make_tuple(b->targetTexture() == nullptr, b->depth());
   });
   const glm::ivec2 screen = window_.drawableSize();
+  const bool scaled = PrepareSceneTarget(screen);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (cameras.empty() || cameras.back()->targetTexture()) {
+  const bool drawsScreen = !cameras.empty() && !cameras.back()->targetTexture();
+  if (!drawsScreen) {
     // Nothing draws the screen: show black rather than an old frame.
     glViewport(0, 0, screen.x, screen.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (!std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+               const Rect& r = c->rect();
+               return !c->targetTexture() && c->clear() == CameraClear::Color && r.x <= 0.0f && r.y <= 0.0f &&
+                      r.x + r.width >= 1.0f && r.y + r.height >= 1.0f;
+             })) {
+    // Where no camera's rectangle reaches, black rather than an old frame.
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
+    const glm::ivec2 size = scaled ? glm::ivec2(scene_.width, scene_.height) : screen;
+    glViewport(0, 0, size.x, size.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (Camera* camera : cameras) DrawCamera(*camera);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (scaled && drawsScreen) StretchSceneToScreen(screen);
   DrawUi(screen);
   if (frames_ % 300 == 0) PruneDeadResources();
   // At most one frame in flight.
@@ -203,9 +227,67 @@ void GlRenderer::OnRender() {
   frameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
+bool GlRenderer::PrepareSceneTarget(glm::ivec2 screen) {
+  const glm::ivec2 size = SceneSize(screen, renderScale_);
+  if (size == screen || size.x <= 0 || size.y <= 0) {
+    ReleaseSceneTarget();
+    return false;
+  }
+  if (scene_.framebuffer && scene_.width == size.x && scene_.height == size.y) return true;
+  // A new screen size or scale: a new picture of the new size.
+  ReleaseSceneTarget();
+  scene_.width = size.x;
+  scene_.height = size.y;
+  // Smooth, so the stretch blends neighbouring pixels instead of showing blocks.
+  scene_.id = MakeTexture(size.x, size.y, nullptr, true);
+  glGenRenderbuffers(1, &scene_.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, scene_.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glGenFramebuffers(1, &scene_.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scene_.id, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scene_.depth);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) {
+    // Drawn at the screen's own size instead; said once, not every frame.
+    Log::Error("a {}x{} picture for the scene is not usable on this driver: drawing at full size", size.x,
+               size.y);
+    ReleaseSceneTarget();
+    renderScale_ = 1.0f;
+    return false;
+  }
+  return true;
+}
+
+void GlRenderer::ReleaseSceneTarget() {
+  if (scene_.framebuffer) glDeleteFramebuffers(1, &scene_.framebuffer);
+  if (scene_.depth) glDeleteRenderbuffers(1, &scene_.depth);
+  if (scene_.id) glDeleteTextures(1, &scene_.id);
+  scene_ = GpuTexture{};
+}
+
+void GlRenderer::StretchSceneToScreen(glm::ivec2 screen) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, screen.x, screen.y);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glUseProgram(stretchProgram_.id);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, scene_.id);
+  glBindVertexArray(stretchVao_);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  CountDraw(2, 1);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
 void GlRenderer::DrawCamera(Camera& camera) {
-  glm::ivec2 size = window_.drawableSize();
-  GLuint framebuffer = 0;
+  // The screen's cameras draw into the scaled picture when there is one.
+  glm::ivec2 size = scene_.framebuffer ? glm::ivec2(scene_.width, scene_.height) : window_.drawableSize();
+  GLuint framebuffer = scene_.framebuffer;
   GLuint ownPicture = 0;
   if (const TexturePtr& target = camera.targetTexture()) {
     GpuTexture* gpu = GetRenderTarget(target);
@@ -239,7 +321,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
   glm::mat4 projection = camera.ProjectionMatrix(static_cast<float>(size.x), static_cast<float>(size.y));
   // A picture is stored top row first, as loaded pictures are, so that
   // materials sample it the same way up.
-  if (framebuffer) projection = glm::scale(glm::mat4(1.0f), glm::vec3(1, -1, 1)) * projection;
+  if (ownPicture) projection = glm::scale(glm::mat4(1.0f), glm::vec3(1, -1, 1)) * projection;
   const glm::mat4 viewProj = projection * view;
 
   GatherItems(camera, view, viewProj);
@@ -287,6 +369,7 @@ void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const 
     return true;
   };
   static const Material kDefault;
+  const bool intoPicture = camera.targetTexture() != nullptr;
   auto add = [&](const Component& c, const Mesh* mesh, const Material* material,
                  const std::vector<glm::mat4>* joints) {
     if (!mesh) return;
@@ -298,6 +381,13 @@ void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const 
     item.joints = joints && !joints->empty() && mesh->skinned ? joints : nullptr;
     item.model = c.transform()->localToWorldMatrix();
     if (!item.joints && !visible(*mesh, item.model, 1.0f)) return;
+    if (mesh->oneSided) {
+      // Models are wound for a right-handed world and the view turns the
+      // world's z round, so their outer faces reach the screen clockwise;
+      // a mirroring object or a picture's upside-down rows turn that back.
+      const bool flipped = (glm::determinant(glm::mat3(item.model)) < 0.0f) != intoPicture;
+      item.cull = flipped ? GL_BACK : GL_FRONT;
+    }
     item.color = material->color();
     item.viewDepth = -(view * item.model[3]).z;
     (material->transparent() ? transparent_ : opaque_).push_back(item);
@@ -337,10 +427,11 @@ void GlRenderer::DrawMeshes(std::vector<DrawItem>& items, bool transparent, cons
                      [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
   } else {
     // By shader, picture and mesh, so that equal ones sit together and go
-    // in one instanced call; skinned ones are drawn one by one.
+    // in one instanced call; skinned ones are drawn one by one. Nearer
+    // first among equals: the depth test then spares the pixels behind.
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-      return std::make_tuple(a.lit, a.texture, a.mesh, a.joints != nullptr) <
-             std::make_tuple(b.lit, b.texture, b.mesh, b.joints != nullptr);
+      return std::make_tuple(a.lit, a.texture, a.mesh, a.joints != nullptr, a.cull, a.viewDepth) <
+             std::make_tuple(b.lit, b.texture, b.mesh, b.joints != nullptr, b.cull, b.viewDepth);
     });
   }
   instanceData_.resize(items.size() * kInstanceFloats);
@@ -353,31 +444,48 @@ void GlRenderer::DrawMeshes(std::vector<DrawItem>& items, bool transparent, cons
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
                instanceData_.data(), GL_STREAM_DRAW);
 
-  glUseProgram(meshProgram_.id);
-  glUniformMatrix4fv(mu_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform3fv(mu_.sunDir, 1, glm::value_ptr(sun_.toLight));
-  glUniform3fv(mu_.sunColor, 1, glm::value_ptr(sun_.color));
-  glUniform3fv(mu_.ambient, 1, glm::value_ptr(sun_.ambient));
+  for (MeshProgram* m : {&texturedMesh_, &flatMesh_}) {
+    glUseProgram(m->program.id);
+    glUniformMatrix4fv(m->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(m->sunDir, 1, glm::value_ptr(sun_.toLight));
+    glUniform3fv(m->sunColor, 1, glm::value_ptr(sun_.color));
+    glUniform3fv(m->ambient, 1, glm::value_ptr(sun_.ambient));
+  }
   glActiveTexture(GL_TEXTURE0);
-  int lit = -1;
+  // The uniforms' values in each program, unknown at first.
+  struct State {
+    int lit = -1, skinned = -1;
+  } states[2];
+  const MeshProgram* program = &flatMesh_;
   GLuint texture = 0;
-  int skinned = -1;  // the uniform's value, unknown at first
+  GLenum cull = 0;  // the camera starts with every face drawn
   for (std::size_t i = 0; i < items.size();) {
     const DrawItem& first = items[i];
     std::size_t end = i + 1;
     if (!transparent && !first.joints)
       while (end < items.size() && items[end].mesh == first.mesh && items[end].texture == first.texture &&
-             items[end].lit == first.lit && !items[end].joints)
+             items[end].lit == first.lit && !items[end].joints && items[end].cull == first.cull)
         ++end;
-    if (lit != static_cast<int>(first.lit)) glUniform1i(mu_.lit, lit = first.lit);
-    if (texture != first.texture) glBindTexture(GL_TEXTURE_2D, texture = first.texture);
+    // The plain white picture changes nothing: those draw without one.
+    const bool textured = first.texture != white_;
+    const MeshProgram* wanted = textured ? &texturedMesh_ : &flatMesh_;
+    if (wanted != program) glUseProgram((program = wanted)->program.id);
+    State& state = states[textured ? 1 : 0];
+    if (state.lit != static_cast<int>(first.lit)) glUniform1i(program->lit, state.lit = first.lit);
+    if (textured && texture != first.texture) glBindTexture(GL_TEXTURE_2D, texture = first.texture);
     if (first.joints) {
       const auto count =
           static_cast<GLsizei>(std::min<std::size_t>(first.joints->size(), SkinnedMeshRenderer::kMaxJoints));
-      glUniformMatrix4fv(mu_.joints, count, GL_FALSE, glm::value_ptr(first.joints->front()));
-      if (skinned != 1) glUniform1i(mu_.skinned, skinned = 1);
-    } else if (skinned != 0) {
-      glUniform1i(mu_.skinned, skinned = 0);
+      glUniformMatrix4fv(program->joints, count, GL_FALSE, glm::value_ptr(first.joints->front()));
+      if (state.skinned != 1) glUniform1i(program->skinned, state.skinned = 1);
+    } else if (state.skinned != 0) {
+      glUniform1i(program->skinned, state.skinned = 0);
+    }
+    if (first.cull != cull) {
+      if (first.cull == 0) glDisable(GL_CULL_FACE);
+      if (cull == 0) glEnable(GL_CULL_FACE);
+      if (first.cull != 0) glCullFace(first.cull);
+      cull = first.cull;
     }
     BindInstances(*first.mesh, i);
     const auto count = static_cast<GLsizei>(end - i);
@@ -385,6 +493,7 @@ void GlRenderer::DrawMeshes(std::vector<DrawItem>& items, bool transparent, cons
     CountDraw(first.mesh->triangles * count, count);
     i = end;
   }
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
 }
 

@@ -60,6 +60,7 @@ struct Mesh {
   GLsizei indexCount = 0;
   int triangles = 0;
   bool skinned = false;
+  bool oneSided = false;  // MeshData::oneSided
   glm::vec3 boundsCenter{0.0f};  // a sphere around the vertices, for culling
   float boundsRadius = 0.0f;
 };
@@ -79,6 +80,7 @@ struct DrawItem {
   GLuint texture = 0;
   bool lit = true;
   const std::vector<glm::mat4>* joints = nullptr;  // skinned meshes only
+  GLenum cull = 0;  // the faces not drawn (GL_FRONT or GL_BACK as they reach the screen), or none
   glm::mat4 model{1.0f};
   glm::vec4 color{1.0f};
   float viewDepth = 0.0f;
@@ -169,11 +171,22 @@ class GlRenderer final : public RenderSystem {
   void DrawColored(const std::vector<ColorVertex>& vertices, GLenum mode, const glm::mat4& viewProj);
   void DrawUi(glm::ivec2 screen);
 
+  // The scene at the render scale (GlRenderer.cpp): what the screen's
+  // cameras draw into when it is below 1, stretched over the screen.
+  bool PrepareSceneTarget(glm::ivec2 screen);
+  void StretchSceneToScreen(glm::ivec2 screen);
+  void ReleaseSceneTarget();
+
   Window& window_;
-  Program meshProgram_, quadProgram_, colorProgram_, uiProgram_;
-  struct MeshUniforms {
-    GLint viewProj, skinned, joints, texture, lit, sunDir, sunColor, ambient;
-  } mu_{};
+  // Meshes with a picture, and those with none (a flat colour costs a
+  // software rasteriser far less than a filtered texture read).
+  struct MeshProgram {
+    Program program;
+    GLint viewProj = -1, skinned = -1, joints = -1, texture = -1, lit = -1, sunDir = -1, sunColor = -1,
+          ambient = -1;
+  };
+  MeshProgram texturedMesh_, flatMesh_;
+  Program quadProgram_, colorProgram_, uiProgram_;
   GLint quadViewProj_ = -1, quadTexture_ = -1, colorViewProj_ = -1, uiScreen_ = -1, uiTexture_ = -1;
 
   std::unordered_map<const MeshData*, Mesh> meshes_;
@@ -188,6 +201,10 @@ class GlRenderer final : public RenderSystem {
   GLuint colorVao_ = 0, colorBuffer_ = 0;
   GLuint uiVao_ = 0, uiVertices_ = 0, uiIndices_ = 0;
   UiDrawList ui_;
+  Program stretchProgram_;
+  GLint stretchTexture_ = -1;
+  GLuint stretchVao_ = 0;
+  GpuTexture scene_;  // the scaled picture; empty at scale 1
 
   Sun sun_;
   glm::ivec2 target_{0};  // size of what the current camera draws into

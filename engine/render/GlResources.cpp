@@ -81,6 +81,7 @@ const Mesh* GlRenderer::GetMesh(const MeshDataPtr& data) {
   }
   mesh.source = data;
   mesh.version = data->version;
+  mesh.oneSided = data->oneSided;
   mesh.skinned = data->skinned() && data->weights.size() == data->positions.size() &&
                  data->joints.size() == data->positions.size();
   const std::size_t n = data->positions.size();

@@ -2,6 +2,8 @@
 // GLSL ES 3.00 text of the renderer's shaders (WebGL2 reads the same).
 namespace engine::gl::shaders {
 
+// Meshes are lit per vertex: a software rasteriser pays for every pixel's
+// work, and the game's flat boxes and soft bodies look the same either way.
 inline constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -17,7 +19,10 @@ layout(location = 10) in vec4 aTint;
 uniform mat4 uViewProj;
 uniform bool uSkinned;
 uniform mat4 uJoints[48];
-out vec3 vNormal;
+uniform bool uLit;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
@@ -30,31 +35,14 @@ void main() {
     position = skin * position;
     normal = mat3(skin) * normal;
   }
-  vNormal = mat3(model) * normal;
-  vUv = aUv;
-  vColor = aVertexColor * aTint;
-  gl_Position = uViewProj * (model * position);
-}
-)";
-
-inline constexpr const char* kMeshFragment = R"(#version 300 es
-precision mediump float;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-uniform bool uLit;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-out vec4 oColor;
-void main() {
-  vec4 color = texture(uTexture, vUv) * vColor;
+  vec4 color = aVertexColor * aTint;
   if (uLit) {
-    vec3 n = normalize(vNormal);
+    vec3 n = normalize(mat3(model) * normal);
     color.rgb *= uAmbient + uSunColor * max(dot(n, uSunDir), 0.0);
   }
-  oColor = color;
+  vUv = aUv;
+  vColor = color;
+  gl_Position = uViewProj * (model * position);
 }
 )";
 
@@ -100,6 +88,26 @@ precision mediump float;
 in vec4 vColor;
 out vec4 oColor;
 void main() { oColor = vColor; }
+)";
+
+// The scene's smaller picture stretched over the whole screen: a strip of
+// two triangles, its corners from the vertex number. (Software drivers copy
+// a screen-sized rectangle of one picture read far faster than any other shape.)
+inline constexpr const char* kStretchVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+  vUv = corner;
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kStretchFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 oColor;
+void main() { oColor = texture(uTexture, vUv); }
 )";
 
 // UI: screen pixels with the origin top left.

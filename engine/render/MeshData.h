@@ -22,6 +22,10 @@ struct MeshData {
   std::vector<glm::vec4> weights;
   std::vector<std::uint32_t> indices;     // triangles
   unsigned version = 0;
+  // A closed surface wound counter-clockwise seen from outside (glTF's rule
+  // for a material that is not double-sided): the faces turned away from
+  // the camera are hidden anyway and are not drawn.
+  bool oneSided = false;
 
   bool skinned() const { return !joints.empty(); }
   std::size_t triangleCount() const { return indices.size() / 3; }

@@ -241,6 +241,7 @@ ModelMesh ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh,
   data->name = mesh.name;
   ModelMesh out;
   bool first = true;
+  bool doubleSided = false;
   // Each primitive's own colour, kept for when they differ (see below).
   struct Part {
     std::size_t begin, end;
@@ -305,6 +306,9 @@ ModelMesh ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh,
     } else {
       for (std::uint32_t i = 0; i < count; ++i) data->indices.push_back(base + i);
     }
+    if (prim.material >= 0 && prim.material < static_cast<int>(model.materials.size()) &&
+        model.materials[static_cast<std::size_t>(prim.material)].doubleSided)
+      doubleSided = true;
     glm::vec4 partColor(1.0f);
     if (prim.material >= 0 && prim.material < static_cast<int>(model.materials.size())) {
       const auto& factor = model.materials[static_cast<std::size_t>(prim.material)].pbrMetallicRoughness.baseColorFactor;
@@ -331,6 +335,7 @@ ModelMesh ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh,
       for (std::size_t i = q.begin; i < q.end; ++i) data->colors[i] = q.color;
     out.baseColor = glm::vec4(1.0f);
   }
+  data->oneSided = !doubleSided;
   out.mesh = data;
   return out;
 }

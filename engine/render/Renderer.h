@@ -6,6 +6,8 @@
 // SkinnedMeshRenderer, SpriteRenderer, ParticleSystem, TrailRenderer); the
 // GL implementation lives in the .cpp files behind GlRendererImpl.h.
 // A headless run has no render system at all.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
@@ -41,6 +43,26 @@ class RenderSystem : public EngineSystem {
   using UiSource = std::function<void(UiDrawList& out, glm::ivec2 screen)>;
   void SetUiSource(UiSource source) { uiSource_ = std::move(source); }
 
+  // The cameras that draw on the screen draw the scene at this fraction of
+  // the screen's size, stretched over it afterwards; the UI is drawn at the
+  // screen's own size on top, so text stays sharp. Below 1 a software or
+  // weak GPU fills far fewer pixels, for a softer scene. 0.25 to 1.
+  void SetRenderScale(float scale) { renderScale_ = ClampRenderScale(scale); }
+  float renderScale() const { return renderScale_; }
+  static float ClampRenderScale(float scale) {
+    return std::isfinite(scale) ? std::clamp(scale, kMinRenderScale, 1.0f) : 1.0f;
+  }
+  // The size, in pixels, the scene is drawn at on a screen of `screen`.
+  static glm::ivec2 SceneSize(glm::ivec2 screen, float scale) {
+    scale = ClampRenderScale(scale);
+    if (screen.x <= 0 || screen.y <= 0 || scale >= 1.0f) return glm::max(screen, glm::ivec2(0));
+    auto side = [scale](int pixels) {
+      return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
+    };
+    return {side(screen.x), side(screen.y)};
+  }
+  static constexpr float kMinRenderScale = 0.25f;
+
   // Height of the floor the blob shadows lie on.
   void SetShadowFloor(float y) { shadowFloor_ = y; }
   float shadowFloor() const { return shadowFloor_; }
@@ -53,6 +75,7 @@ class RenderSystem : public EngineSystem {
   RenderStats stats_;
   UiSource uiSource_;
   float shadowFloor_ = 0.0f;
+  float renderScale_ = 1.0f;
 };
 
 }  // namespace engine

@@ -2,6 +2,12 @@
 // Root of a UI widget tree: drawn over the screen or in a camera's space,
 // scaled from a 720x1280 reference. The UI system knows the enabled canvases
 // through Registry<Canvas>.
+//
+// A ScreenSpaceCamera canvas with a worldCamera is laid out in that camera's
+// viewport at the screen's own scale (constant pixel size), drawn clipped to
+// it and takes touches only there: one canvas per screen of a split screen.
+// `turned` draws it half a turn round the viewport's centre, for a player
+// facing the first across the device.
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -24,6 +30,10 @@ class Canvas : public Component {
   // readable size on screen however far it is; a local unit of its children
   // spans this many reference pixels.
   float referencePixelsPerUnit = 12.0f;
+  bool turned = false;
+
+  // In a camera's viewport (see above).
+  bool InViewport() const { return renderMode == CanvasRenderMode::ScreenSpaceCamera && worldCamera; }
 
   void OnEnable() override { Registry<Canvas>::Add(this); }
   void OnDisable() override { Registry<Canvas>::Remove(this); }

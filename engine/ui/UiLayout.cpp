@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,6 +18,15 @@ namespace engine {
 float CanvasScaleFactor(glm::vec2 screenSize) {
   const float shorter = std::min(screenSize.x, screenSize.y);
   return shorter > 0.0f ? shorter / Canvas::kReferenceWidth : 1.0f;
+}
+
+CanvasArea ScreenCanvasArea(const Canvas& canvas, glm::vec2 screenSize) {
+  if (!canvas.InViewport()) return {{0.0f, 0.0f}, screenSize};
+  const Rect& r = canvas.worldCamera->rect();
+  const float x0 = std::clamp(r.x, 0.0f, 1.0f), x1 = std::clamp(r.x + r.width, 0.0f, 1.0f);
+  const float y0 = std::clamp(r.y, 0.0f, 1.0f), y1 = std::clamp(r.y + r.height, 0.0f, 1.0f);
+  // The viewport counts up from the bottom.
+  return {{x0 * screenSize.x, (1.0f - y1) * screenSize.y}, {x1 * screenSize.x, (1.0f - y0) * screenSize.y}};
 }
 
 bool WorldToScreen(const glm::mat4& viewProjection, const glm::vec3& world, glm::vec2 screenSize,
@@ -151,9 +161,13 @@ void UiLayout::Resolve(const Canvas& canvas, glm::vec2 screenSize, const glm::ma
   root.control = parts.control;
   root.scale = scaleFactor_;
   if (!worldSpace_) {
-    // The screen itself; the canvas's own transform does not move it.
-    root.min = {0.0f, 0.0f};
-    root.max = screenSize;
+    // The screen, or its camera's part of it; the canvas's own transform
+    // does not move it.
+    const CanvasArea area = ScreenCanvasArea(canvas, screenSize);
+    root.min = area.min;
+    root.max = area.max;
+    // A split screen's canvas stays in its half.
+    root.masks = canvas.InViewport();
   } else {
     glm::vec2 at;
     if (!WorldToScreen(viewProjection, object->transform().position(), screenSize, at)) return;
@@ -164,7 +178,7 @@ void UiLayout::Resolve(const Canvas& canvas, glm::vec2 screenSize, const glm::ma
     root.max = root.min + size;
   }
   ApplyGroups(parts, root);
-  SetMask(parts, root);
+  if (!root.masks) SetMask(parts, root);
   nodes_.push_back(root);
   sizes_.clear();
   placed_.clear();

@@ -54,6 +54,17 @@ struct UiNode {
 // Screen pixels per reference pixel.
 float CanvasScaleFactor(glm::vec2 screenSize);
 
+// Where a screen canvas lies, in screen pixels (origin top left, y down):
+// the whole screen, or its camera's viewport (Canvas::InViewport).
+struct CanvasArea {
+  glm::vec2 min{0.0f}, max{0.0f};
+  glm::vec2 size() const { return max - min; }
+  glm::vec2 centre() const { return 0.5f * (min + max); }
+};
+CanvasArea ScreenCanvasArea(const Canvas& canvas, glm::vec2 screenSize);
+// The same point seen on a turned canvas: half a turn round the area's centre.
+inline glm::vec2 TurnedPoint(const CanvasArea& area, glm::vec2 p) { return area.min + area.max - p; }
+
 // A world point in screen pixels (origin top left); false behind the camera
 // or past its far plane.
 bool WorldToScreen(const glm::mat4& viewProjection, const glm::vec3& world, glm::vec2 screenSize,

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -88,6 +90,46 @@ void UiSystem::BuildDrawList(glm::vec2 screenSize, const glm::mat4& viewProjecti
   atlas_.Flush();
 }
 
+void UiSystem::BuildDrawList(glm::vec2 screenSize, const std::vector<View>& views, UiDrawList& out) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const unsigned generation = atlas_.generation();
+    out.Clear();
+    for (Canvas* canvas : DrawOrder()) {
+      if (canvas->renderMode != CanvasRenderMode::WorldSpace) {
+        DrawCanvas(*canvas, screenSize, glm::mat4(1.0f), out);
+        continue;
+      }
+      const int layer = canvas->gameObject() ? canvas->gameObject()->layer() : 0;
+      for (const View& view : views) {
+        if (((view.layers >> layer) & 1u) == 0) continue;
+        // Its own batches, clipped to the view.
+        out.batches.push_back(UiBatch{nullptr, static_cast<std::uint32_t>(out.indices.size()), 0, glm::vec4(-1.0f)});
+        const std::size_t first = out.batches.size();
+        const std::size_t firstVertex = out.vertices.size();
+        DrawCanvas(*canvas, screenSize, view.viewProjection, out);
+        glm::vec2 foot;
+        if (view.turned && WorldToScreen(view.viewProjection, canvas->transform()->position(), screenSize, foot))
+          for (std::size_t i = firstVertex; i < out.vertices.size(); ++i)
+            out.vertices[i].position = 2.0f * foot - out.vertices[i].position;
+        for (std::size_t i = first; i < out.batches.size(); ++i) {
+          glm::vec4& clip = out.batches[i].clip;
+          if (clip.z <= 0.0f) {
+            clip = view.clip;
+            continue;
+          }
+          const glm::vec2 lo = glm::max(glm::vec2(clip), glm::vec2(view.clip));
+          const glm::vec2 hi = glm::min(glm::vec2(clip) + glm::vec2(clip.z, clip.w),
+                                        glm::vec2(view.clip) + glm::vec2(view.clip.z, view.clip.w));
+          clip = {lo, glm::max(hi - lo, glm::vec2(0.0f))};
+          if (clip.z <= 0.0f || clip.w <= 0.0f) out.batches[i].indexCount = 0;  // nothing of it shows
+        }
+      }
+    }
+    if (atlas_.generation() == generation) break;
+  }
+  atlas_.Flush();
+}
+
 void UiSystem::BuildCanvasDrawList(Canvas& canvas, glm::vec2 screenSize, UiDrawList& out,
                                    const glm::mat4& viewProjection) {
   const std::size_t vertices = out.vertices.size(), indices = out.indices.size(),
@@ -111,6 +153,12 @@ void UiSystem::DrawCanvas(Canvas& canvas, glm::vec2 screenSize, const glm::mat4&
                           UiDrawList& out) {
   if (!canvas.isActiveAndEnabled()) return;
   layout_.Resolve(canvas, screenSize, viewProjection);
+  // A turned canvas is drawn upright, then turned with its clips; its first
+  // batch is its own, so a clip it turns is no one else's.
+  const bool turn = canvas.turned && canvas.renderMode != CanvasRenderMode::WorldSpace;
+  const std::size_t firstVertex = out.vertices.size();
+  if (turn) out.batches.push_back(UiBatch{nullptr, static_cast<std::uint32_t>(out.indices.size()), 0, glm::vec4(-1.0f)});
+  const std::size_t firstBatch = out.batches.size();
   // Images under texts under children: each widget draws its picture, then
   // its text, in tree order.
   for (const UiNode& node : layout_.nodes()) {
@@ -124,6 +172,16 @@ void UiSystem::DrawCanvas(Canvas& canvas, glm::vec2 screenSize, const glm::mat4&
       if (!component->enabled()) continue;
       if (auto* text = dynamic_cast<const Text*>(component.get())) DrawText(node, *text, out);
     }
+  }
+  if (!turn) return;
+  const CanvasArea area = ScreenCanvasArea(canvas, screenSize);
+  for (std::size_t i = firstVertex; i < out.vertices.size(); ++i)
+    out.vertices[i].position = TurnedPoint(area, out.vertices[i].position);
+  for (std::size_t i = firstBatch; i < out.batches.size(); ++i) {
+    glm::vec4& clip = out.batches[i].clip;
+    if (clip.z <= 0.0f) continue;
+    const glm::vec2 far = TurnedPoint(area, glm::vec2(clip.x, clip.y));
+    clip = {far.x - clip.z, far.y - clip.w, clip.z, clip.w};
   }
 }
 
@@ -299,10 +357,18 @@ GameObject* UiSystem::Raycast(glm::vec2 point, glm::vec2 screenSize, const glm::
   const std::vector<Canvas*>& order = DrawOrder();
   for (auto c = order.rbegin(); c != order.rend(); ++c) {
     if (!(*c)->isActiveAndEnabled()) continue;
+    glm::vec2 at = point;
+    if ((*c)->renderMode != CanvasRenderMode::WorldSpace) {
+      const CanvasArea area = ScreenCanvasArea(**c, screenSize);
+      if ((*c)->InViewport() &&
+          (at.x < area.min.x || at.y < area.min.y || at.x > area.max.x || at.y > area.max.y))
+        continue;
+      if ((*c)->turned) at = TurnedPoint(area, at);
+    }
     layout_.Resolve(**c, screenSize, viewProjection, false);
     const std::vector<UiNode>& nodes = layout_.nodes();
     for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
-      if (!n->blocksRaycasts || !n->Contains(point) || !n->Visible(point)) continue;
+      if (!n->blocksRaycasts || !n->Contains(at) || !n->Visible(at)) continue;
       for (const auto& component : n->object->components()) {
         if (!component->enabled()) continue;
         if (auto* image = dynamic_cast<const Image*>(component.get()); image && image->raycastTarget)
@@ -326,6 +392,32 @@ void BuildCanvasDrawList(Canvas& canvas, glm::vec2 screenSize, UiDrawList& out) 
   const glm::mat4 viewProjection =
       canvas.worldCamera->ProjectionMatrix(screenSize.x, screenSize.y) * canvas.worldCamera->ViewMatrix();
   ui->BuildCanvasDrawList(canvas, screenSize, out, viewProjection);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+glm::mat4 ViewportViewProjection(const Camera& camera, glm::vec2 screenSize) {
+  const Rect& r = camera.rect();
+  // The viewport's clip space into the whole screen's: x' = x * w + (2 vx + w - 1) in units of the screen.
+  glm::mat4 toScreen(1.0f);
+  toScreen[0][0] = r.width;
+  toScreen[1][1] = r.height;
+  toScreen[3][0] = 2.0f * r.x + r.width - 1.0f;
+  toScreen[3][1] = 2.0f * r.y + r.height - 1.0f;
+  return toScreen * camera.ProjectionMatrix(screenSize.x, screenSize.y) * camera.ViewMatrix();
+}
+
+UiSystem::View CameraView(const Camera& camera, glm::vec2 screenSize) {
+  UiSystem::View view;
+  view.viewProjection = ViewportViewProjection(camera, screenSize);
+  const Rect& r = camera.rect();
+  view.clip = {r.x * screenSize.x, (1.0f - r.y - r.height) * screenSize.y, r.width * screenSize.x,
+               r.height * screenSize.y};
+  view.layers = camera.cullingMask();
+  view.turned = (camera.transform()->rotation() * glm::vec3(0.0f, 1.0f, 0.0f)).y < 0.0f;
+  return view;
 }
 
 }  // namespace engine

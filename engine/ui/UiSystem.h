@@ -9,6 +9,7 @@
 //   ...
 //   ui.BuildDrawList(screenSize, camera.viewProjection, drawList);  // each frame
 #include <glm/glm.hpp>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -22,6 +23,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Font;
 class GameObject;
@@ -50,6 +52,18 @@ class UiSystem {
   // over the players) first, then the others by sortingOrder. World-space
   // canvases are placed by `viewProjection`.
   void BuildDrawList(glm::vec2 screenSize, const glm::mat4& viewProjection, UiDrawList& out);
+  // A split screen: each world-space canvas once for every view it is seen
+  // in (placed by the view's matrix, clipped to its viewport), then the
+  // screen canvases as above.
+  struct View {
+    glm::mat4 viewProjection{1.0f};  // to the whole screen's clip space (ViewportViewProjection)
+    glm::vec4 clip{0.0f};            // x, y, width, height in screen pixels, origin top left
+    std::uint32_t layers = 0xFFFFFFFFu;
+    // The picture is upside down (a camera rolled for a player across the
+    // device): each label turns half a turn round the point it stands on.
+    bool turned = false;
+  };
+  void BuildDrawList(glm::vec2 screenSize, const std::vector<View>& views, UiDrawList& out);
   // Appends one canvas.
   void BuildCanvasDrawList(Canvas& canvas, glm::vec2 screenSize, UiDrawList& out,
                            const glm::mat4& viewProjection = glm::mat4(1.0f));
@@ -81,5 +95,10 @@ class UiSystem {
 // The canvas alone, through the UiSystem instance; a world-space canvas is
 // placed by its worldCamera and left out without one.
 void BuildCanvasDrawList(Canvas& canvas, glm::vec2 screenSize, UiDrawList& out);
+
+// A camera's view-projection matrix to the whole screen's clip space, its
+// viewport folded in, and the view for BuildDrawList.
+glm::mat4 ViewportViewProjection(const Camera& camera, glm::vec2 screenSize);
+UiSystem::View CameraView(const Camera& camera, glm::vec2 screenSize);
 
 }  // namespace engine

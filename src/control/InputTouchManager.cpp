@@ -4,6 +4,7 @@
 
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "match/BallEvent.h"
@@ -51,7 +52,8 @@ void InputTouchManager::ServePanel_On() {
   const GameData& settings = data && data->gameData ? *data->gameData : kDefaults;
   if (SoundMger* sound = soundManager.Get()) sound->PlaySingle(sound->whristle);
   Show(scoreboard.Get(), false);
-  if (!settings.Is2playGame) Show(Subs_button.Get(), true);
+  // Two players share no substitution board.
+  Show(Subs_button.Get(), !settings.Is2playGame);
 
   if (!settings.P1Control && !settings.P2Control) {
     Show(Subs_button.Get(), false);
@@ -99,6 +101,8 @@ void InputTouchManager::ServeNow(int _serveType) {
   Show(clickTServe.Get(), false);
 
   const bool server = ball->P1Turn;
+  if (data && data->gameData && data->gameData->Is2playGame)
+    engine::Log::Info("{} screen serve: side {} serves, type {}", P1input ? "P1" : "P2", server ? 1 : 2, serveType);
   ball->StartServeEventCaller(server, serveType);
   StartCoroutine(ServeHit(server));
   ScoreboardOn();

@@ -13,6 +13,7 @@
 // options: when a side's setter is picked for the second ball, a human gets
 // the options panel and the computer draws one of them after a short pause;
 // each option writes the aim of the setter's ball and sends the setter.
+#include <array>
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -22,6 +23,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 
 #include "match/ActionState.h"
@@ -166,6 +168,12 @@ class InputTouchManager : public engine::Component {
   engine::Subscription groundedSub_;
   engine::Subscription tossRingSub_;
   int uiFinger_ = -100;  // the finger a widget took, until it lifts
+  // Two-player: the fingers that went down on this screen's half. Only they
+  // act for this side, wherever they are lifted.
+  void TrackFingers();
+  bool Owns(int fingerId) const;
+  std::array<int, engine::Input::kMaxTouches> ownFingers_{};
+  int ownFingerCount_ = 0;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "control/Tutorial_Manager.h"
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -67,14 +68,38 @@ void InputTouchManager::Start() {
   }
 }
 
+bool InputTouchManager::Owns(int fingerId) const {
+  for (int i = 0; i < ownFingerCount_; ++i)
+    if (ownFingers_[static_cast<std::size_t>(i)] == fingerId) return true;
+  return false;
+}
+
+void InputTouchManager::TrackFingers() {
+  // Kept: this screen's fingers still down (or lifting now); taken: the
+  // ones that went down on this half this frame.
+  std::array<int, engine::Input::kMaxTouches> kept{};
+  int count = 0;
+  const int touches = std::min(engine::Input::touchCount(), engine::Input::kMaxTouches);
+  for (int i = 0; i < touches; ++i) {
+    const engine::Touch& t = engine::Input::GetTouch(i);
+    const bool mine = t.phase == engine::TouchPhase::Began ? TwoPlay_CheckTouch(t.position) : Owns(t.fingerId);
+    if (mine && t.phase != engine::TouchPhase::Canceled) kept[static_cast<std::size_t>(count++)] = t.fingerId;
+  }
+  ownFingers_ = kept;
+  ownFingerCount_ = count;
+}
+
 void InputTouchManager::Update() {
-  if (stopTime > 0.0f) return;
   const bool twoPlay = TwoPlayGame();
+  // Before the lock, so no finger's first frame goes unseen.
+  if (twoPlay) TrackFingers();
+  if (stopTime > 0.0f) return;
   const engine::Touch* finger = nullptr;
   for (int i = 0; i < engine::Input::touchCount(); ++i) {
     const engine::Touch& t = engine::Input::GetTouch(i);
     if (t.phase == engine::TouchPhase::Canceled) continue;
-    if (twoPlay && !TwoPlay_CheckTouch(t.position)) continue;
+    // A finger of the other half, or one of ours wandered off our half.
+    if (twoPlay && (!Owns(t.fingerId) || !TwoPlay_CheckTouch(t.position))) continue;
     finger = &t;
     break;
   }
@@ -114,6 +139,7 @@ void InputTouchManager::RayCast() {
   engine::GameObject* target = hit.collider->gameObject();
   if (!target) return;
   const std::string& name = target->name();
+  if (TwoPlayGame()) engine::Log::Info("{} screen touch: {}", P1input ? "P1" : "P2", name);
 
   if (ownTurn) {
     if (name == "powerRing") {

@@ -13,11 +13,18 @@
 namespace game {
 namespace {
 
+// Above the foot of a half screen's prompt: clear of its corner buttons.
+constexpr float kHalfButtonsUp = 200.0f;
+
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, glm::vec2 position,
-                           const std::string& caption) {
+                           const std::string& caption, bool half = false) {
   engine::GameObject* go = engine::GameObject::Create(name, parent);
   auto* rect = go->AddComponent<engine::RectTransform>();
   rect->anchoredPosition = position;
+  if (half) {
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.0f};
+    rect->anchoredPosition.y = kHalfButtonsUp;
+  }
   rect->sizeDelta = {240.0f, 120.0f};  // a thumb's target, 96 px at the least
   return engine::ui_controls::AddButton(go, caption, 32);
 }
@@ -25,7 +32,7 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, g
 }  // namespace
 
 ServeControlsUI MakeServeControls(InputTouchManager& input, engine::GameObject* scoreboard,
-                                  engine::Transform* parent) {
+                                  engine::Transform* parent, bool half) {
   ServeControlsUI ui;
   ui.clickTServe = engine::GameObject::Create("clickTServe", parent);
   // The prompt covers the screen, so the controls on it (the time-out and
@@ -38,14 +45,17 @@ ServeControlsUI MakeServeControls(InputTouchManager& input, engine::GameObject* 
 
   // The serve button holds the two serve types a human server chooses from.
   engine::GameObject* serve = engine::GameObject::Create("Serve_button", prompt);
-  serve->AddComponent<engine::RectTransform>();
-  ui.floatServeButton = MakeButton("FloatServe", &serve->transform(), {-150.0f, -350.0f}, "SERVE");
-  ui.jumpServeButton = MakeButton("JumpServe", &serve->transform(), {150.0f, -350.0f}, "JUMP SERVE");
+  auto* serveRect = serve->AddComponent<engine::RectTransform>();
+  serveRect->anchorMin = {0.0f, 0.0f};
+  serveRect->anchorMax = {1.0f, 1.0f};
+  serveRect->sizeDelta = {0.0f, 0.0f};
+  ui.floatServeButton = MakeButton("FloatServe", &serve->transform(), {-150.0f, -350.0f}, "SERVE", half);
+  ui.jumpServeButton = MakeButton("JumpServe", &serve->transform(), {150.0f, -350.0f}, "JUMP SERVE", half);
   BindClick(ui.floatServeButton, &input, &InputTouchManager::ServeNow, InputTouchManager::kServeFloat);
   BindClick(ui.jumpServeButton, &input, &InputTouchManager::ServeNow, InputTouchManager::kServeJump);
 
   // While the computer serves, the person starts its serve with a tap.
-  ui.tapButton = MakeButton("Tap_button", prompt, {0.0f, -350.0f}, "TAP");
+  ui.tapButton = MakeButton("Tap_button", prompt, {0.0f, -350.0f}, "TAP", half);
   BindClick(ui.tapButton, &input, &InputTouchManager::ServeNow, 0);
 
   // Below the score board, clear of it.

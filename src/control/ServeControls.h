@@ -19,8 +19,10 @@ struct ServeControlsUI {
   engine::Button* tapButton = nullptr;         // ServeNow(0): the computer serves
   engine::Button* subsButton = nullptr;        // wired by the builder to the substitution board
 };
-// `scoreboard` is the screen's in-match scoreboard (may be null).
+// `scoreboard` is the screen's in-match scoreboard (may be null). `half`:
+// the prompt fills half of a split screen, so its buttons sit nearer the
+// foot, above the corner buttons there.
 ServeControlsUI MakeServeControls(InputTouchManager& input, engine::GameObject* scoreboard,
-                                  engine::Transform* parent);
+                                  engine::Transform* parent, bool half = false);
 
 }  // namespace game

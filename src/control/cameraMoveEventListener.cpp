@@ -1,5 +1,7 @@
 #include "control/cameraMoveEventListener.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "control/VirtualCam.h"
 #include "match/BallEvent.h"
 
 namespace game {
@@ -59,9 +62,29 @@ void cameraMoveEventListener::Cam_SideChange(bool p1cam) {
     if (report_LIVE_Cam) report_LIVE_Cam->SetLayer(kP2OnlyLayer);
     return;
   }
-  if (closeUpCam) closeUpCam->transform().SetLocalEulerAngles({-15.0f, 180.0f, 0.0f});
+  // From behind side 2's end line, and behind the ball from side 2.
+  if (normalCam)
+    if (auto* v = normalCam->GetComponent<VirtualCam>()) {
+      v->offset.z = 235.0f;
+      v->lookPoint.z = -v->lookPoint.z;
+    }
+  if (closeUpCam) {
+    closeUpCam->transform().SetLocalEulerAngles({-15.0f, 180.0f, 0.0f});
+    if (auto* v = closeUpCam->GetComponent<VirtualCam>()) v->offset.z = kBehindBall;
+  }
   for (const auto* v : {&normalCam, &closeUpCam, &celebrationCam})
     if (*v) (*v)->SetLayer(kP2OnlyLayer);
+}
+
+void cameraMoveEventListener::InputDisplayChange(bool p1Turn) {
+  const bool inTurn = p1Turn == P1Cam;
+  if (!gameObject()->CompareTag(inTurn ? engine::Camera::kMainCameraTag : "Untagged"))
+    gameObject()->SetTag(inTurn ? engine::Camera::kMainCameraTag : "Untagged");
+  if (!cam) return;
+  std::uint32_t mask = cam->cullingMask();
+  mask = WithLayer(mask, kInTurnLayer, inTurn);
+  mask = WithLayer(mask, kBlockRingLayer, !inTurn);
+  cam->SetCullingMask(mask);
 }
 
 bool cameraMoveEventListener::Shown(const engine::Ref<engine::GameObject>& o) const {
@@ -69,6 +92,7 @@ bool cameraMoveEventListener::Shown(const engine::Ref<engine::GameObject>& o) co
 }
 
 void cameraMoveEventListener::FixedUpdate() {
+  if (P2_Game && ballEvent) InputDisplayChange(ballEvent->P1Turn);
   if (!ballEvent || ballEvent->preStarting) return;
   const bool inTurn = ballEvent->P1Turn == P1Cam;
   if (Shown(powerRing) && inTurn) {
@@ -86,7 +110,30 @@ void cameraMoveEventListener::FixedUpdate() {
 }
 
 void cameraMoveEventListener::LateUpdate() {
+  if (P2_Game) {
+    FollowVirtualCam(!blended_);
+    return;
+  }
   if (followCam) CameraFollow();
+}
+
+void cameraMoveEventListener::FollowVirtualCam(bool snap) {
+  const VirtualCam* live = nullptr;
+  for (const auto* v : {&celebrationCam, &closeUpCam, &normalCam})
+    if (*v && (*v)->activeInHierarchy())
+      if ((live = (*v)->GetComponent<VirtualCam>())) break;
+  if (!live) return;
+  const VirtualCam::Pose pose = live->Evaluate();
+  engine::Transform* t = transform();
+  // Glides to a new view; once there, a view that follows the ball keeps
+  // it exactly in the middle, where the ring is tapped.
+  const bool following = glm::length(live->followWeight) > 0.0f;
+  const bool there = glm::distance(t->position(), pose.position) < 1.0f;
+  const float k = snap || (following && there) ? 1.0f
+                                                : std::clamp(kBlendRate * engine::Time::unscaledDeltaTime, 0.0f, 1.0f);
+  t->SetPositionAndRotation(glm::mix(t->position(), pose.position, k), glm::slerp(t->rotation(), pose.rotation, k));
+  if (cam) cam->SetFieldOfView(cam->fieldOfView() + (pose.fieldOfView - cam->fieldOfView()) * k);
+  blended_ = true;
 }
 
 float cameraMoveEventListener::SHiftX() const {
@@ -160,7 +207,10 @@ void cameraMoveEventListener::VitualCamSwitch(engine::GameObject* which) {
 }
 
 void cameraMoveEventListener::WaitPanelSwitch(bool on) {
-  if (P2_Game && waitPanel) waitPanel->SetActive(on);
+  // Asked before this camera has woken too (the scene's set-up): read the settings.
+  const DataList* data = DataList::Instance;
+  const bool twoPlayer = P2_Game || (data && data->gameData && data->gameData->Is2playGame);
+  if (twoPlayer && waitPanel) waitPanel->SetActive(on);
 }
 
 void cameraMoveEventListener::Report_LIVE_Cam() {

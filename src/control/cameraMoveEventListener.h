@@ -2,7 +2,10 @@
 // The match camera of one screen. In a one-player game it glides along the
 // court to a viewpoint chosen by what the own side is doing, follows the ball
 // from behind while the power ring aims, and looks at the court from the own
-// side. It also ends the set break and switches to the winners' view.
+// side. In a two-player game it glides between the screen's virtual cameras
+// (the court view, and the close view behind the ball while its side aims
+// with the power ring) and shows each player only the touch targets meant
+// for them. It also ends the set break and switches to the winners' view.
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -25,6 +28,10 @@ class cameraMoveEventListener : public engine::Component {
   // Rendering layers of the two screens' own objects.
   static constexpr int kP1OnlyLayer = 9;
   static constexpr int kP2OnlyLayer = 10;
+  // The touch targets: the block ring for the side not in turn, the rest for the side in turn.
+  static constexpr int kBlockRingLayer = 7;
+  static constexpr int kInTurnLayer = 8;
+  static constexpr float kBlendRate = 8.0f;  // of the way to a virtual camera each second
   static constexpr float kBehindBall = 7.0f;
   static constexpr float kFollowFovPortrait = 55.0f;
   static constexpr float kFollowFovLandscape = 40.0f;
@@ -63,6 +70,7 @@ class cameraMoveEventListener : public engine::Component {
   void LateUpdate() override;
 
   void Cam_SideChange(bool p1cam);
+  void InputDisplayChange(bool p1Turn);
   void ViewPointShift(bool P1);
   void Viewmode(float Portrait_fieldView, float Landscape_fieldView, const glm::vec3& camPos);
   void CammeraAlignToCenter();
@@ -76,6 +84,9 @@ class cameraMoveEventListener : public engine::Component {
 
  private:
   engine::Coroutine CelebrationCamOn();
+  // Two-player: the camera toward the live virtual camera.
+  void FollowVirtualCam(bool snap);
+  bool blended_ = false;
   bool Shown(const engine::Ref<engine::GameObject>& o) const;
 
   engine::Subscription setEnd_;

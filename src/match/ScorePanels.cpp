@@ -7,6 +7,7 @@
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -249,8 +250,16 @@ void HudPlacement::Place() {
   engine::RectTransform* r = rect.Get();
   if (!r) return;
   placedFor_ = {engine::Screen::width(), engine::Screen::height()};
-  const glm::vec2 canvas = hud::CanvasSize(glm::vec2(placedFor_));
-  const bool portrait = canvas.y >= canvas.x;
+  glm::vec2 canvas = hud::CanvasSize(glm::vec2(placedFor_));
+  // Half of a split screen: its own rectangle, with its board at the top centre.
+  bool half = false;
+  for (const engine::Transform* t = transform(); t && !half; t = t->parent())
+    if (const auto* c = t->gameObject()->GetComponent<engine::Canvas>(); c && c->InViewport()) {
+      canvas = engine::ScreenCanvasArea(*c, glm::vec2(placedFor_)).size() /
+               engine::CanvasScaleFactor(glm::vec2(placedFor_));
+      half = true;
+    }
+  const bool portrait = half || canvas.y >= canvas.x;
   if (spot == Spot::SecondBoard) {
     r->anchorMin = r->anchorMax = r->pivot = portrait ? glm::vec2(0.5f, 0.0f) : glm::vec2(0.0f, 0.0f);
     r->anchoredPosition = {portrait ? 0.0f : hud::kLandscapeBoardLeft, hud::kSecondBoardBottom};
@@ -268,7 +277,8 @@ void HudPlacement::Place() {
     return;
   }
   const DataList* data = DataList::Instance;
-  const hud::Area area = hud::PanelArea(canvas, data && data->gameData && data->gameData->Is2playGame);
+  hud::Area area = hud::PanelArea(canvas, data && data->gameData && data->gameData->Is2playGame);
+  if (half) area = {{0.0f, hud::kPortraitBoardTop + hud::kBoardSize.y + 6.0f + hud::kPointLabelHeight}, canvas};
   const glm::vec2 room = area.max - area.min - glm::vec2(2.0f * hud::kPanelMargin);
   float k = 1.0f;
   if (size.x > 0.0f && size.y > 0.0f) k = std::clamp(std::min(room.x / size.x, room.y / size.y), 0.25f, 1.0f);

@@ -59,7 +59,9 @@ int TimeOut_Manager::TimeOutsLeft() const {
 
 void TimeOut_Manager::OnEnable() {
   if (!ballEvent) ballEvent = FindMatchBall();
-  Show(ServePanel.Get(), true);
+  // The serve prompt is the serve control's to show: this manager stays
+  // active while the prompt comes and goes, so showing it here would put the
+  // prompt up before the first rally is set up.
   Show(TimeOutPanel.Get(), false);
   Show(Skip_Button.Get(), false);
   ShowPanelValues();

@@ -265,6 +265,8 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
   // stays where the rules put it).
   ringFace->AddComponent<DrawnLift>()->lift = kFloorDrawLift;
   window->AddComponent<DrawnLift>()->lift = kFloorDrawLift + 0.05f;
+  // Seen with the ring, by the side in turn only.
+  window->SetLayer(InputTouchManager::kTargetLayer);
   window->SetActive(false);
   lightRing->SetActive(false);
   input->lightRing = lightRing;
@@ -397,7 +399,8 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
     text->SetFontSize(72);
     text->SetText("03:00");
     text->raycastTarget = false;  // read, not touched
-    setterOptions->TimeText = text;
+    // On a split screen it would show on one half for both players: left out.
+    if (!parts.half) setterOptions->TimeText = text;
     countDown->SetActive(false);
   }
 
@@ -447,9 +450,50 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
 
   // The serve prompt on the screen.
   GameObject* scoreboard = GameObject::Create("scoreboard", &parts.canvas->transform());
-  ServeControlsUI serve = MakeServeControls(*input, scoreboard, &parts.canvas->transform());
+  ServeControlsUI serve = MakeServeControls(*input, scoreboard, &parts.canvas->transform(), parts.half);
   if (parts.timeOut) MakeTimeOutPanel(*parts.timeOut, serve.clickTServe, &parts.canvas->transform());
   return out;
+}
+
+InputTouchManager* BuildSecondScreenControls(InputTouchManager& first, GameObject* canvas, engine::Camera* camera,
+                                             GameObject* scoreboard) {
+  GameObject* object = GameObject::Create("InputTouchManager_P2", first.transform()->parent());
+  auto* input = object->AddComponent<InputTouchManager>();
+  input->ballEvent = first.ballEvent;
+  input->BallHightLightEffect = first.BallHightLightEffect;
+  input->lightRing = first.lightRing;
+  input->powerRing = first.powerRing;
+  input->spikePanel = first.spikePanel;
+  input->blockRing = first.blockRing;
+  input->TossPosRing = first.TossPosRing;
+  input->SetterRing = first.SetterRing;
+  input->setterRingManager = first.setterRingManager;
+  input->hitStar = first.hitStar;
+  input->errorRing = first.errorRing;
+  input->powerRingRadius = first.powerRingRadius;
+  input->UiTouchLink = first.UiTouchLink;
+  input->P1input = false;
+  input->cam = camera;
+  MakeServeControls(*input, scoreboard, &canvas->transform(), true);
+  return input;
+}
+
+GameObject* MakeWaitPanel(GameObject* canvas) {
+  GameObject* panel = GameObject::Create("WaitPanel", &canvas->transform());
+  auto* rect = panel->AddComponent<engine::RectTransform>();
+  rect->anchorMin = {0.0f, 0.0f};
+  rect->anchorMax = {1.0f, 1.0f};
+  rect->sizeDelta = {0.0f, 0.0f};
+  // Dims the court and takes the touches while it is up.
+  panel->AddComponent<engine::Image>()->SetColor({0.02f, 0.03f, 0.06f, 0.7f});
+  GameObject* caption = GameObject::Create("Text", &panel->transform());
+  caption->AddComponent<engine::RectTransform>()->sizeDelta = {600.0f, 120.0f};
+  auto* text = caption->AddComponent<engine::Text>();
+  text->SetFontSize(44);
+  text->SetText("Wait for the other player");
+  text->raycastTarget = false;
+  panel->SetActive(false);
+  return panel;
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@ struct Stage1ControlParts {
   TimeOut_Manager* timeOut = nullptr;
   engine::Camera* camera = nullptr;
   bool p1Screen = true;
+  bool half = false;  // the screen is half of a split screen
 };
 
 struct Stage1Controls {
@@ -33,6 +34,16 @@ struct Stage1Controls {
 };
 
 Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts);
+
+// The second screen of a two-player game: its own touch input, on its own
+// camera and canvas, reading the court targets of the first screen's (the
+// cameras show each player the ones meant for them), and its own serve
+// prompt and waiting panel. Built under the first screen's controls.
+InputTouchManager* BuildSecondScreenControls(InputTouchManager& first, engine::GameObject* canvas,
+                                             engine::Camera* camera, engine::GameObject* scoreboard);
+
+// The panel a screen of a two-player game shows while the other player is busy.
+engine::GameObject* MakeWaitPanel(engine::GameObject* canvas);
 
 // Pixels of the 720 px wide reference screen that `worldSize` court units
 // at `worldPoint` span through `camera` (the screen of Screen::width()).

@@ -9,6 +9,9 @@
 #include "control/ScoreboardShiftPos.h"
 #include "control/Setter_Ring_Manager.h"
 #include "control/TimeScaleManager.h"
+#include "control/TwoPlay_Manager.h"
+#include "control/VirtualCam.h"
+#include "data/DataList.h"
 #include "control/cameraMoveEventListener.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +29,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "match/BallEvent.h"
@@ -51,6 +55,7 @@
 #include "team/SpawnPlayer.h"
 #include "team/TextureSystem.h"
 #include "team/rotation_position.h"
+#include "teammanagement/LineUpStartControl.h"
 #include "teammanagement/SpawnCardsForSubs.h"
 
 namespace game {
@@ -113,6 +118,90 @@ GameObject* BuildCourt(Builder& b) {
   // The hall's looks exist only to be seen; a headless match skips them.
   if (engine::Screen::presented()) BuildArena(floor, net, stadium);
   return stadium;
+}
+
+// Two people on one device: screen 1's virtual cameras, the manager that
+// copies the camera for screen 2 and splits the display, screen 2's canvas
+// with the other score board, its controls and both waiting panels.
+InputTouchManager* BuildSecondScreen(Builder& b, InputTouchManager& input, cameraMoveEventListener& cameraMove,
+                       engine::Canvas* canvas1, const ScoreBoardUI& boardUi, popUpTextControl* refereeBoard) {
+  const DataList* dataList = DataList::Instance;
+  const int mode = dataList && dataList->gameData ? dataList->gameData->TwoplayScreenMode : 0;
+  GameObject* rig = b.Root("VirtualCams");
+  // The court from behind the own end line, drifting with the ball across.
+  GameObject* normal = Child(rig, "P1_NormalCam");
+  auto* court = normal->AddComponent<VirtualCam>();
+  court->follow = cameraMove.ballpos;
+  court->offset = {0.0f, 150.0f, -235.0f};
+  court->followWeight = {0.5f, 0.0f, 0.0f};
+  court->followReach = {25.0f, 0.0f};
+  // Aimed so the net shows below the score board of its half.
+  court->lookPoint = {0.0f, 0.0f, mode == 0 ? -30.0f : 5.0f};
+  court->lookWeight = {0.25f, 0.0f, 0.0f};
+  court->fieldOfView = mode == 0 ? 30.0f : 38.0f;
+  // Close behind the ball while the power ring aims, as in a one-player game.
+  GameObject* close = Child(rig, "P1_CloseUpCam");
+  auto* behind = close->AddComponent<VirtualCam>();
+  behind->follow = cameraMove.ballpos;
+  behind->offset = {0.0f, 2.0f, -cameraMoveEventListener::kBehindBall};
+  behind->followWeight = glm::vec3(1.0f);
+  behind->lookPoint = glm::vec3(0.0f);
+  behind->lookWeight = glm::vec3(1.0f);
+  // Wider than a whole screen's close view: a half is low, and the ring
+  // stays whole in it.
+  behind->fieldOfView = mode == 0 ? 52.0f : 58.0f;
+  close->SetActive(false);
+  cameraMove.normalCam = normal;
+  cameraMove.closeUpCam = close;
+
+  // The upright split's halves are wide and low: the board goes up to the
+  // edge, left of the pause control, to leave the net in view.
+  const glm::vec2 boardAt = mode == 0 ? glm::vec2(-50.0f, -12.0f) : glm::vec2(0.0f, -hud::kPortraitBoardTop);
+  if (auto* r = boardUi.root ? boardUi.root->GetComponent<engine::RectTransform>() : nullptr) {
+    r->anchorMin = r->anchorMax = r->pivot = {0.5f, 1.0f};
+    r->anchoredPosition = boardAt;
+  }
+  GameObject* canvas2Object = b.Root("Canvas_P2");
+  auto* canvas2 = canvas2Object->AddComponent<engine::Canvas>();
+  // The other player's score board, at the top of their own screen.
+  if (GameObject* second = boardUi.second) {
+    second->transform().SetParent(&canvas2Object->transform(), false);
+    if (auto* placement = second->GetComponent<HudPlacement>()) placement->SetEnabled(false);
+    if (auto* r = second->GetComponent<engine::RectTransform>()) {
+      r->anchorMin = r->anchorMax = r->pivot = {0.5f, 1.0f};
+      r->anchoredPosition = {0.0f, boardAt.y};
+    }
+  }
+
+  GameObject* managerObject = b.Root("TwoPlay_Manager");
+  auto* manager = managerObject->AddComponent<TwoPlay_Manager>();
+  manager->P1_cam = cameraMove.cam.Get() ? cameraMove.cam.Get() : input.cam.Get();
+  manager->P1_camListener = &cameraMove;
+  manager->P1_NormalCam = normal;
+  manager->P1_CloseUpCam = close;
+  manager->P1_canvas = canvas1;
+  manager->P2_canvas = canvas2;
+  cameraMove.waitPanel = MakeWaitPanel(canvas1->gameObject());
+  manager->Set_Camera(mode);
+  InputTouchManager* screen2 = nullptr;
+  if (engine::Camera* second = manager->P2_cam.Get()) {
+    b.roots.push_back(second->gameObject());
+    InputTouchManager* input2 =
+        BuildSecondScreenControls(input, canvas2Object, second, Child(canvas2Object, "scoreboard"));
+    if (cameraMoveEventListener* listener2 = manager->P2_camListener.Get()) {
+      listener2->waitPanel = MakeWaitPanel(canvas2Object);
+      manager->WaitPanelOn(false);
+    }
+    screen2 = input2;
+  }
+  manager->WaitPanelOn(true);
+  // The referee's board reads on screen 1, under its score board.
+  if (refereeBoard)
+    if (auto* boardCanvas = refereeBoard->GetComponent<engine::Canvas>()) {
+      boardCanvas->renderMode = engine::CanvasRenderMode::ScreenSpaceCamera;
+      boardCanvas->worldCamera = manager->P1_cam.Get();
+    }
+  return screen2;
 }
 
 }  // namespace
@@ -255,12 +344,18 @@ void BuildStage1(engine::Scene&) {
   auto* timeOut = scoreObject->AddComponent<TimeOut_Manager>();
   timeOut->ballEvent = ballEvent;
 
+  const DataList* dataList = DataList::Instance;
+  const bool twoPlayer = dataList && dataList->gameData && dataList->gameData->Is2playGame;
   GameObject* canvas = b.Root("Canvas");
-  canvas->AddComponent<engine::Canvas>();
-  MakeScoreBoard(*score, &canvas->transform())->AddComponent<ScoreboardShiftPos>();
+  auto* canvas1 = canvas->AddComponent<engine::Canvas>();
+  ScoreBoardUI boardUi;
+  GameObject* board = MakeScoreBoard(*score, &canvas->transform(), &boardUi);
+  // A half of a split screen keeps its board at the top centre.
+  if (!twoPlayer) board->AddComponent<ScoreboardShiftPos>();
   ResultPanelUI result = MakeResultPanel(*score, &canvas->transform());
   MatchStatsPanelUI statsPanel = MakeMatchStatsPanel(*stats, *table, &canvas->transform());
   MakeIndividualStatsPanel(*stats, &canvas->transform());
+  MakeLineUpStart(*subsBoard, *select, &canvas->transform());
 
   // The one screen's touch controls and serve prompt.
   Stage1ControlParts controlParts;
@@ -268,6 +363,7 @@ void BuildStage1(engine::Scene&) {
   controlParts.powerMeter = meter;
   controlParts.canvas = canvas;
   controlParts.timeOut = timeOut;
+  controlParts.half = twoPlayer;
   Stage1Controls controls = BuildStage1Controls(controlParts);
   for (GameObject* o : controls.roots) b.roots.push_back(o);
   InputTouchManager* input = controls.input;
@@ -285,6 +381,7 @@ void BuildStage1(engine::Scene&) {
   cameraMove->lightRingpos = input->lightRing;
   cameraMove->powerRing = meter;
   cameraMove->spikePanel = input->spikePanel;
+  if (twoPlayer) handles->input2 = BuildSecondScreen(b, *input, *cameraMove, canvas1, boardUi, refereeBoard);
 
   handles->ball = ballEvent;
   handles->select = select;

@@ -169,6 +169,8 @@ class ActionBase : public engine::Component {
   engine::Coroutine DiveColOn(int currenthash);
   void ActionDisable();
   void CalSpeedVelocity();
+  // How fast a hand's reach for the ball fades, per second, in the current action.
+  float ReachFadeRate() const;
   void Debug_Jump();
 
   // --- Actions ---------------------------------------------------------------

@@ -228,13 +228,15 @@ void ActionBase::CalSpeedVelocity() {
   speedvelocity = now - lastPos;
   float side = 0.0f;
   float forward = 0.0f;
-  if (glm::dot(speedvelocity, speedvelocity) >= 1e-10f) {
-    MovingDistance = 2.0f * glm::length(speedvelocity);
-    const glm::vec3 local = transform()->InverseTransformDirection(speedvelocity);
-    side = local.x * MovingDistance;
-    forward = local.z * MovingDistance;
-  }
-  if (animator) {
+  const bool moving = glm::dot(speedvelocity, speedvelocity) >= 1e-10f;
+  if (moving) MovingDistance = 2.0f * glm::length(speedvelocity);
+  // The walking floats feed the pose alone: a body nobody poses skips them.
+  if (animator && animator->posed()) {
+    if (moving) {
+      const glm::vec3 local = transform()->InverseTransformDirection(speedvelocity);
+      side = local.x * MovingDistance;
+      forward = local.z * MovingDistance;
+    }
     const float dt = engine::Time::fixedDeltaTime;
     animator->SetFloat(hashHonizontalPara, side, speedDampTime, dt);
     animator->SetFloat(hashVerticalPara, forward, speedDampTime, dt);
@@ -275,9 +277,23 @@ void ActionBase::Debug_Jump() {
 // ---------------------------------------------------------------------------
 // Head and hands
 
+float ActionBase::ReachFadeRate() const {
+  if (CurrentHash == hashServingPara || CurrentHash == hashJumpAttackPara ||
+      CurrentHash == hashSetterAttackPara)
+    return 5.0f;
+  if (CurrentHash == hashTossingPara || CurrentHash == hashBlockingPara) return 2.0f;
+  return 10.0f;
+}
+
 void ActionBase::OnAnimatorIK(int /*layer*/) {
   if (!animator) return;
   engine::Animator& a = *animator;
+  const float dt = engine::Time::deltaTime;
+  if (!a.posed()) {
+    // No pose reads the goals (a headless run): only the reach fades.
+    if (!BallGrounded() && IK_control > 0.0f) IK_control -= ReachFadeRate() * dt;
+    return;
+  }
   a.SetIKPositionWeight(engine::AvatarIKGoal::LeftHand, 0.0f);
   a.SetIKPositionWeight(engine::AvatarIKGoal::RightHand, 0.0f);
   const glm::vec3 ballAt = BallPosition();
@@ -301,7 +317,6 @@ void ActionBase::OnAnimatorIK(int /*layer*/) {
   }
 
   if (IK_control <= 0.0f) return;
-  const float dt = engine::Time::deltaTime;
   const auto tossHand = IsLeftHand ? engine::AvatarIKGoal::RightHand : engine::AvatarIKGoal::LeftHand;
   const auto hitHand = IsLeftHand ? engine::AvatarIKGoal::LeftHand : engine::AvatarIKGoal::RightHand;
   auto reach = [&](engine::AvatarIKGoal hand) {
@@ -310,17 +325,13 @@ void ActionBase::OnAnimatorIK(int /*layer*/) {
   };
   if (CurrentHash == hashServingPara) {
     reach(tossHand);
-    IK_control -= 5.0f * dt;
   } else if (CurrentHash == hashJumpAttackPara || CurrentHash == hashSetterAttackPara) {
     reach(hitHand);
-    IK_control -= 5.0f * dt;
   } else if (CurrentHash == hashTossingPara || CurrentHash == hashBlockingPara) {
     reach(tossHand);
     reach(hitHand);
-    IK_control -= 2.0f * dt;
-  } else {
-    IK_control -= 10.0f * dt;
   }
+  IK_control -= ReachFadeRate() * dt;
 }
 
 }  // namespace game

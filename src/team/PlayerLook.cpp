@@ -124,11 +124,13 @@ bool DressPlayerModel(engine::GameObject* player, engine::Animator* animator, st
 }
 
 void SetPlayerHair(engine::GameObject* player, int style) {
-  const SharedModel* shared = Shared(nullptr);
-  if (!shared || !player) return;
+  if (!player) return;
   engine::Transform* hair = player->transform().Find(PlayerParts::kHair);
   auto* r = hair ? hair->gameObject()->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
+  // An undressed body (a headless run) has no skinned hair: no model to load.
   if (!r) return;
+  const SharedModel* shared = Shared(nullptr);
+  if (!shared) return;
   constexpr int kStyles = static_cast<int>(std::size(PlayerModel::kHairStyles));
   const int s = ((style % kStyles) + kStyles) % kStyles;
   r->SetMeshData(shared->hair.at(PlayerModel::kHairStyles[s]));

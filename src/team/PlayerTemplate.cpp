@@ -2,8 +2,10 @@
 #include "team/PlayerTemplate.h"
 
 #include <array>
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -184,14 +186,23 @@ bool LoadPlayerAnimatorStates(engine::Animator& animator, const std::string& jso
 
 bool SetupPlayerAnimator(engine::Animator& animator) {
   for (const auto& p : kParameters) animator.AddParameter(p.name, p.type);
-  // The content file is read once and kept: every player uses the same states.
+  // The content file is read and parsed once and kept: every player uses the
+  // same states.
+  static std::vector<engine::AnimatorState> parsed;
+  if (!parsed.empty()) {
+    for (const auto& state : parsed) animator.AddState(state);
+    return true;
+  }
   static const std::optional<std::string> text =
       engine::Resources::LoadText(std::string(kPlayerAnimationsPath));
   if (!text) {
     engine::Log::Error("player animations: {} is missing", kPlayerAnimationsPath);
     return false;
   }
-  return LoadPlayerAnimatorStates(animator, *text);
+  const std::size_t before = animator.states().size();
+  if (!LoadPlayerAnimatorStates(animator, *text)) return false;
+  parsed.assign(animator.states().begin() + static_cast<std::ptrdiff_t>(before), animator.states().end());
+  return true;
 }
 
 GameObject* PlayerTemplate(const glm::vec3& position, const glm::quat& rotation, engine::Transform* parent) {

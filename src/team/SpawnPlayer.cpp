@@ -6,6 +6,7 @@
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -138,7 +139,8 @@ void SpawnPlayer::Spawn_A_player(bool P1_Side, engine::Ref<engine::GameObject>& 
   body->SetName(ShownName(ID));
   SetPlayerNameNType(body, ID);
   SethairStyle(body, ID);
-  if (TextureSystem* textures = TextureSystem::Instance) {
+  // The composed pictures are only ever seen: a headless run skips them.
+  if (TextureSystem* textures = TextureSystem::Instance; textures && engine::Screen::presented()) {
     textures->TextureJerseyUpdater(body, ID, teamNum, P1_Side);
     textures->TextureSkinUpdater(body, ID);
   }

@@ -1,5 +1,7 @@
 #include "teammanagement/SpawnCardsForSubs.h"
 
+#include "control/TwoPlay_Manager.h"
+
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "team/Select_go.h"
@@ -58,6 +60,11 @@ void SpawnCardsForSubs::Add_SUBS_Lists(bool p1, int IN, int OUT) {
 }
 
 void SpawnCardsForSubs::Start_On_Click() {
+  // The line-ups are in: neither player waits any longer.
+  if (TwoPlay_Manager* screens = TwoPlay_Manager::Instance) {
+    screens->WaitPanelOff(true);
+    screens->WaitPanelOff(false);
+  }
   if (ClickToStart) ClickToStart->SetActive(false);
   Select_go* select = selectGoEventListener.Get();
   if (!select) return;

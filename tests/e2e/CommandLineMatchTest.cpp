@@ -45,9 +45,18 @@ TEST_F(CommandLineMatch, RefusesATeamThatDoesNotExist) {
   EXPECT_NE(Read("out.txt").find("no such team: 99"), std::string::npos) << Read("out.txt");
 }
 
-TEST_F(CommandLineMatch, RefusesTwoPlayersUntilTheirScreensExist) {
-  EXPECT_EQ(Run("--match 9,10 --two-player 1 --seconds 5"), 2);
-  EXPECT_NE(Read("out.txt").find("--two-player"), std::string::npos) << Read("out.txt");
+TEST_F(CommandLineMatch, TwoPlayersOpenTheMatchInEachLayout) {
+  for (const char* mode : {"0", "1", "2"}) {
+    ASSERT_EQ(Run(std::string("--match 9,10 --two-player ") + mode + " --seconds 8"), 0) << Read("out.txt");
+    EXPECT_NE(Read("quenza.log").find("scene loaded: Stage 1"), std::string::npos) << mode;
+  }
+}
+
+TEST_F(CommandLineMatch, RefusesAnUnknownTwoPlayerLayout) {
+  for (const char* mode : {"3", "-1", "x"}) {
+    EXPECT_EQ(Run(std::string("--match 9,10 --two-player ") + mode + " --seconds 5"), 2) << mode;
+    EXPECT_NE(Read("out.txt").find("--two-player"), std::string::npos) << Read("out.txt");
+  }
 }
 
 TEST_F(CommandLineMatch, RefusesAnOutOfRangeDifficulty) {

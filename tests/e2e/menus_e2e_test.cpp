@@ -115,7 +115,9 @@ TEST(MenusE2E, SettingsAreKeptAndAFriendlyMatchIsPausedAndLeft) {
   EXPECT_TRUE(
       InOrder(second, {"loaded settings from", "scene loaded: sceneMainMenu",
                        "settings shown: 15 points per set, difficulty 1, music -20 dB", "settings saved",
-                       "PLAY BUTTON PRESSED", "scene loaded: Stage 1", "pause menu shown, time stopped",
+                       "PLAY BUTTON PRESSED", "scene loaded: Stage 1",
+                       // START confirmed the line-ups and the first rally was set up.
+                       "P1:Update_Current_LineUps", "pause menu shown, time stopped",
                        "back to the menu", "scene loaded: sceneMainMenu"}));
   // Back in the menu, time runs again: its loading page closed and let the
   // QUIT tap through before the limit.

@@ -56,6 +56,22 @@ TEST_F(ActionBaseMoveTest, WalksBackToItsPlaceAtNormalSpeedTimesWeakness) {
   }
 }
 
+TEST_F(ActionBaseMoveTest, WalkingFloatsFollowOnlyAPosedBody) {
+  game::ActionBase* a = court.MakePlayer(0, true, 1, glm::vec3(0.0f, 3.0f, -40.0f));
+  court.ballEvent->P1State = ActionState::defend;
+  a->CurrentPos = glm::vec3(60.0f, 3.0f, -40.0f);
+  engine::Animator& animator = *a->animator;
+  const auto walk = [&] {
+    return std::abs(animator.GetFloat("honizontal")) + std::abs(animator.GetFloat("vertical"));
+  };
+  StepFrames(court, 10);
+  EXPECT_GT(a->MovingDistance, 0.1f) << "the body walks, and knows it";
+  EXPECT_EQ(walk(), 0.0f) << "no pose reads the walking floats";
+  animator.SetPosed(true);
+  StepFrames(court, 10);
+  EXPECT_GT(walk(), 0.1f) << "posed, the walk shows";
+}
+
 TEST_F(ActionBaseMoveTest, ReceivingSideStepsAsideFromTheBallsAim) {
   game::ActionBase* a = court.MakePlayer(0, true, 1, glm::vec3(0.0f, 3.0f, -40.0f));
   court.ballEvent->P1State = ActionState::bump;

@@ -53,6 +53,35 @@ TEST(PlayerTemplate, BuildsTheNamedPartsAndWiresThePlayer) {
   EXPECT_EQ(a->ball.Get(), court.ballBody);
 }
 
+TEST(PlayerTemplate, EveryPlayerGetsTheSameStatesFromTheOneParse) {
+  Court court;
+  engine::Animator* first = game::PlayerTemplate()->GetComponent<engine::Animator>();
+  engine::Animator* second = game::PlayerTemplate()->GetComponent<engine::Animator>();
+  ASSERT_FALSE(first->states().empty());
+  ASSERT_EQ(first->states().size(), second->states().size());
+  for (std::size_t i = 0; i < first->states().size(); ++i) {
+    const engine::AnimatorState& a = first->states()[i];
+    const engine::AnimatorState& b = second->states()[i];
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.length, b.length) << a.name;
+    EXPECT_EQ(a.loop, b.loop) << a.name;
+    ASSERT_EQ(a.conditions.size(), b.conditions.size()) << a.name;
+    for (std::size_t k = 0; k < a.conditions.size(); ++k) {
+      EXPECT_EQ(a.conditions[k].parameter, b.conditions[k].parameter) << a.name;
+      EXPECT_EQ(a.conditions[k].op, b.conditions[k].op) << a.name;
+      EXPECT_EQ(a.conditions[k].value, b.conditions[k].value) << a.name;
+    }
+  }
+  // An animator that already has states keeps them and gains the player's.
+  engine::GameObject* other = engine::GameObject::Create("other");
+  auto* extra = other->AddComponent<engine::Animator>();
+  extra->AddState({"Own", {}, 1.0f, true});
+  ASSERT_TRUE(game::SetupPlayerAnimator(*extra));
+  ASSERT_EQ(extra->states().size(), first->states().size() + 1);
+  EXPECT_EQ(extra->states().front().name, "Own");
+  EXPECT_EQ(extra->states()[1].name, first->states().front().name);
+}
+
 TEST(PlayerTemplate, AnimatorHasEveryParameterAndPicksStatesFromThem) {
   Court court;
   engine::GameObject* root = game::PlayerTemplate();

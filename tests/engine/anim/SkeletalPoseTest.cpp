@@ -331,6 +331,42 @@ TEST_F(SkeletalPoseTest, NothingIsEvaluatedUntilAskedAndOnlyOnceAFrame) {
   world.RemoveSystem(&animation);
 }
 
+TEST_F(SkeletalPoseTest, TheAnimationStepRunsOnlyTheStatesOfPosedAnimators) {
+  engine::AnimationSystem animation;
+  world.AddSystem(&animation);
+  engine::GameObject* bare = engine::GameObject::Create("unposed");
+  auto* unposed = bare->AddComponent<Animator>();
+  unposed->AddParameter("pick", AnimatorParameterType::Int);
+  unposed->AddState({"A",
+                     {AnimatorCondition{Animator::StringToHash("pick"), AnimatorCondition::Op::Equals, 1.0f}},
+                     1.0f,
+                     true});
+  unposed->AddState({"Idle", {}, 1.0f, true});
+  unposed->SetInteger("pick", 1);
+  animator->SetInteger("pick", 2);
+  world.Frame(1.0f / 60.0f);
+  EXPECT_TRUE(animator->posed());
+  EXPECT_EQ(animator->currentStateName(), "B");
+  EXPECT_FALSE(unposed->posed());
+  EXPECT_EQ(unposed->currentStateIndex(), -1) << "no pose reads it: its states stand still";
+  EXPECT_EQ(unposed->GetInteger("pick"), 1) << "its parameters are kept";
+
+  // A pose that starts reading it brings it in at the next step.
+  auto* late = bare->AddComponent<SkeletalPose>();
+  world.Frame(1.0f / 60.0f);
+  EXPECT_TRUE(unposed->posed());
+  EXPECT_EQ(unposed->currentStateName(), "A");
+
+  // And a pose switched off lets its animator go again.
+  pose->SetEnabled(false);
+  animator->SetInteger("pick", 1);
+  world.Frame(1.0f / 60.0f);
+  EXPECT_FALSE(animator->posed());
+  EXPECT_EQ(animator->currentStateName(), "B") << "unposed, it stays where it was";
+  late->SetEnabled(false);
+  world.RemoveSystem(&animation);
+}
+
 TEST_F(SkeletalPoseTest, NoModelGivesNoMatrices) {
   engine::GameObject* other = engine::GameObject::Create("bare");
   auto* bare = other->AddComponent<SkeletalPose>();

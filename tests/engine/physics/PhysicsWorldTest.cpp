@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "PhysicsTestUtil.h"
 
@@ -110,6 +113,72 @@ TEST_F(PhysicsWorldTest, ScaledAndResizedCollidersChangeShape) {
   box->GetBounds(lo, hi);
   EXPECT_NEAR(lo.z, 1.5f, 1e-5f);
   EXPECT_NEAR(hi.y, 10.0f, 1e-5f);
+}
+
+// Bounds are kept between asks; every change that moves or reshapes the box
+// must still show at the next ask.
+TEST_F(PhysicsWorldTest, KeptBoundsFollowEveryChangeOfShapeAndPlace) {
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("box", &parent->transform());
+  auto* box = child->AddComponent<engine::BoxCollider>();
+  auto* sphere = parent->AddComponent<engine::SphereCollider>();
+  const auto boundsOf = [](const engine::Collider& c) {
+    glm::vec3 lo;
+    glm::vec3 hi;
+    c.GetBounds(lo, hi);
+    return std::pair(lo, hi);
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    glm::vec3 lo;
+    glm::vec3 hi;
+  };
+  const std::vector<Change> changes{
+      {"as made", [] {}, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+      {"asked again", [] {}, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+      {"resized",
+       [&] {
+         box->SetSize({2, 4, 6});
+       },
+       {-1, -2, -3},
+       {1, 2, 3}},
+      {"re-centred",
+       [&] {
+         box->SetCenter({1, 0, 0});
+       },
+       {0, -2, -3},
+       {2, 2, 3}},
+      {"moved itself",
+       [&] {
+         child->transform().SetLocalPosition({0, 10, 0});
+       },
+       {0, 8, -3},
+       {2, 12, 3}},
+      {"parent moved",
+       [&] {
+         parent->transform().SetPosition({5, 0, 0});
+       },
+       {5, 8, -3},
+       {7, 12, 3}},
+      {"parent turned",
+       [&] {
+         parent->transform().SetEulerAngles({0, 90, 0});
+       },
+       {2, 8, -2},
+       {8, 12, 0}},
+      {"parent scaled", [&] { parent->transform().SetLocalScale(glm::vec3(2)); }, {-1, 16, -4}, {11, 24, 0}},
+  };
+  for (const Change& c : changes) {
+    c.apply();
+    const auto [lo, hi] = boundsOf(*box);
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(lo[axis], c.lo[axis], 1e-4f) << c.what << " axis " << axis;
+      EXPECT_NEAR(hi[axis], c.hi[axis], 1e-4f) << c.what << " axis " << axis;
+    }
+  }
+  sphere->SetRadius(1.0f);
+  EXPECT_NEAR(boundsOf(*sphere).second.x, 5.0f + 2.0f, 1e-4f) << "a new radius, at the parent's scale of 2";
 }
 
 }  // namespace
