@@ -17,6 +17,8 @@ void LineUpStartControl::Update() {
   SpawnCardsForSubs* b = board.Get();
   if (!s || !b || !s->teamsReady()) return;
   offered_ = true;
+  // Started already (the command line, a test): nothing to confirm.
+  if (b->lineUpsConfirmed) return;
   const DataList* data = DataList::Instance;
   const GameData* settings = data && data->gameData ? data->gameData.get() : nullptr;
   // Only a person on one screen confirms a line-up; the other matches are

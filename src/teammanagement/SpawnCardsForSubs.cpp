@@ -65,6 +65,7 @@ void SpawnCardsForSubs::Start_On_Click() {
     screens->WaitPanelOff(true);
     screens->WaitPanelOff(false);
   }
+  lineUpsConfirmed = true;
   if (ClickToStart) ClickToStart->SetActive(false);
   Select_go* select = selectGoEventListener.Get();
   if (!select) return;

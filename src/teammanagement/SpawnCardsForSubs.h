@@ -31,6 +31,7 @@ class SpawnCardsForSubs : public engine::Component {
   engine::Ref<BallEvent> ballEvent;
   engine::Ref<Select_go> selectGoEventListener;
   engine::Ref<engine::GameObject> ClickToStart;
+  bool lineUpsConfirmed = false;  // Start_On_Click has run: the start control is not offered again
   bool P1_panel = true;
   DataList* dataList = nullptr;
 

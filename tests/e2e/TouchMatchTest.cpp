@@ -59,6 +59,7 @@ struct Played {
   int serveTaps = 0, tapServes = 0, powerTaps = 0, ringTaps = 0, setterTaps = 0, blockTaps = 0, spikeTaps = 0;
   int humanBlocksHeld = 0;
   int tipsClosed = 0;
+  bool startShownInPlay = false;  // the line-up board's START over a match already under way
   float smallestTargetPx = 1e9f;  // the smallest court target tapped, in reference pixels
   std::string smallestTarget;
 };
@@ -115,6 +116,7 @@ class TouchPlayer : public engine::Component {
       engine::Application::Quit(1);
       return;
     }
+    if (stage->board && Up(stage->board->ClickToStart)) played.startShownInPlay = true;
     for (auto& s : scripts_) s->Step(engine::Time::unscaledTime, ScreenSize());
     PressWhenShown(stage->nextButton.Get());
     PressWhenShown(stage->resultButton.Get());
@@ -342,6 +344,7 @@ MatchRun PlayByTouch(bool spikePanel, std::uint64_t seed, bool tutorial = false)
 void ExpectEveryControlTookEffect(const MatchRun& run, bool spikePanel) {
   const Played& p = run.played;
   EXPECT_GT(p.serveTaps, 0) << "never served";
+  EXPECT_FALSE(p.startShownInPlay) << "START stood over the match";
   EXPECT_GT(p.tapServes, 0) << "never let the computer serve";
   EXPECT_GT(spikePanel ? p.spikeTaps : p.powerTaps, 0);
   EXPECT_EQ(spikePanel ? p.powerTaps : p.spikeTaps, 0) << "the other aiming control showed";
