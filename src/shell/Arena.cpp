@@ -17,7 +17,7 @@ using engine::GameObject;
 using engine::MeshBuilder;
 namespace A = ArenaSize;
 
-const glm::vec4 kWhite(1.0f);
+const glm::vec4 kUntinted(1.0f);
 // A real ball is a few pixels across from the end line on a phone.
 constexpr float kBallLookScale = 2.0f;
 constexpr float kBallShadowRadius = 2.5f;
@@ -38,13 +38,13 @@ engine::MeshRenderer* Renderer(GameObject* o, engine::MeshDataPtr mesh, engine::
   return r;
 }
 
-GameObject* Child(GameObject* parent, const char* name) {
+GameObject* ArenaChild(GameObject* parent, const char* name) {
   return GameObject::Create(name, parent ? &parent->transform() : nullptr);
 }
 
 // A flat unit square on the floor, scaled by its object.
 engine::MeshDataPtr UnitFloorQuad() {
-  return MeshBuilder("floorQuad").Quad({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, kWhite).Build();
+  return MeshBuilder("floorQuad").Quad({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, kUntinted).Build();
 }
 
 // A flat frame on the floor: a rectangle of half size `outer` with a hole of
@@ -55,10 +55,10 @@ engine::MeshDataPtr FloorFrame(glm::vec2 outer, glm::vec2 inner) {
   MeshBuilder m("floorFrame");
   const float midX = 0.5f * (outer.x + inner.x), midZ = 0.5f * (outer.y + inner.y);
   const float bandX = outer.x - inner.x, bandZ = outer.y - inner.y;
-  m.Quad({0, 0, midZ}, {0, 0, bandZ}, {2.0f * outer.x, 0, 0}, kWhite);
-  m.Quad({0, 0, -midZ}, {0, 0, bandZ}, {2.0f * outer.x, 0, 0}, kWhite);
-  m.Quad({midX, 0, 0}, {0, 0, 2.0f * inner.y}, {bandX, 0, 0}, kWhite);
-  m.Quad({-midX, 0, 0}, {0, 0, 2.0f * inner.y}, {bandX, 0, 0}, kWhite);
+  m.Quad({0, 0, midZ}, {0, 0, bandZ}, {2.0f * outer.x, 0, 0}, kUntinted);
+  m.Quad({0, 0, -midZ}, {0, 0, bandZ}, {2.0f * outer.x, 0, 0}, kUntinted);
+  m.Quad({midX, 0, 0}, {0, 0, 2.0f * inner.y}, {bandX, 0, 0}, kUntinted);
+  m.Quad({-midX, 0, 0}, {0, 0, 2.0f * inner.y}, {bandX, 0, 0}, kUntinted);
   return m.Build();
 }
 
@@ -67,7 +67,7 @@ engine::MeshDataPtr Lines(float y) {
   const float w = A::kLineWidth;
   const float hw = A::kCourtHalfWidth, hl = A::kCourtHalfLength;
   auto strip = [&](float cx, float cz, float sx, float sz) {
-    m.Quad({cx, y, cz}, {0, 0, sz}, {sx, 0, 0}, kWhite);
+    m.Quad({cx, y, cz}, {0, 0, sz}, {sx, 0, 0}, kUntinted);
   };
   // Lines lie inside the court they bound.
   strip(-hw + w * 0.5f, 0.0f, w, 2.0f * hl);
@@ -90,15 +90,15 @@ engine::MeshDataPtr NetMesh() {
   const float top = 5.0f, bottom = -5.0f, half = 50.0f;
   m.Quad({0, 0, 0}, {2.0f * 45.0f, 0, 0}, {0, top - bottom, 0}, kNetDark);
   m.Quad({0, 0, 0}, {0, top - bottom, 0}, {2.0f * 45.0f, 0, 0}, kNetDark);  // seen from the other side
-  m.Box({0, top - 0.35f, 0}, {2.0f * 45.0f + 1.0f, 0.7f, 0.3f}, kWhite);     // top tape
-  m.Box({0, bottom + 0.25f, 0}, {2.0f * 45.0f, 0.5f, 0.2f}, kWhite);         // bottom cord
+  m.Box({0, top - 0.35f, 0}, {2.0f * 45.0f + 1.0f, 0.7f, 0.3f}, kUntinted);     // top tape
+  m.Box({0, bottom + 0.25f, 0}, {2.0f * 45.0f, 0.5f, 0.2f}, kUntinted);         // bottom cord
   for (float s : {-1.0f, 1.0f}) {
-    m.Box({s * 45.0f, 0, 0}, {0.5f, top - bottom, 0.35f}, kWhite);           // side bands
+    m.Box({s * 45.0f, 0, 0}, {0.5f, top - bottom, 0.35f}, kUntinted);           // side bands
     // Antennae: 1.8 m rods, 0.8 m above the tape, in red and white bands.
     const float base = bottom, bandLength = 1.0f;
     for (int i = 0; i < 18; ++i)
       m.Box({s * 45.2f, base + bandLength * (static_cast<float>(i) + 0.5f), 0}, {0.25f, bandLength, 0.25f},
-            i % 2 == 0 ? kAntennaRed : kWhite);
+            i % 2 == 0 ? kAntennaRed : kUntinted);
     // Padded posts just outside the sidelines, down to the floor.
     const float floorY = -22.4f + 5.0f;
     m.Cylinder({s * half, floorY, 0}, 1.2f, 26.0f, 12, kPadBlue);
@@ -189,7 +189,7 @@ engine::MeshDataPtr Stands() {
 GameObject* DressBall(GameObject* ball) {
   if (!ball) return nullptr;
   if (auto* own = ball->GetComponent<engine::MeshRenderer>()) own->SetEnabled(false);
-  GameObject* look = Child(ball, "BallLook");
+  GameObject* look = ArenaChild(ball, "BallLook");
   look->SetLayer(ball->layer());
   look->transform().SetLocalScale(glm::vec3(kBallLookScale));
   auto* r = look->AddComponent<engine::MeshRenderer>();
@@ -207,7 +207,7 @@ ArenaParts BuildArena(GameObject* floorObject, GameObject* netObject, GameObject
   // The colliders' own placeholder renderers give way to the looks.
   for (GameObject* o : {floorObject, netObject})
     if (auto* placeholder = o ? o->GetComponent<engine::MeshRenderer>() : nullptr) placeholder->SetEnabled(false);
-  GameObject* surface = Child(nullptr, "FloorLook");
+  GameObject* surface = ArenaChild(nullptr, "FloorLook");
   if (floorObject) surface->transform().SetParent(&floorObject->transform(), false);
   surface->transform().SetPosition({0.0f, 0.0f, 0.0f});
   parts.floor = surface;
@@ -220,10 +220,10 @@ ArenaParts BuildArena(GameObject* floorObject, GameObject* netObject, GameObject
     glm::vec3 center, size;
     engine::MaterialPtr* material;
   };
-  GameObject* wood = Child(surface, "Wood");
+  GameObject* wood = ArenaChild(surface, "Wood");
   auto* woodRenderer = Renderer(wood, quad, engine::ShaderKind::Lit);
   colors->FieldFloor.wood = woodRenderer->material();
-  GameObject* base = Child(surface, "Base");
+  GameObject* base = ArenaChild(surface, "Base");
   base->transform().SetLocalPosition({0.0f, 0.05f, 0.0f});
   colors->baseZone = base;
   colors->baseFullSize = {600.0f, 700.0f};
@@ -240,29 +240,29 @@ ArenaParts BuildArena(GameObject* floorObject, GameObject* netObject, GameObject
   // One material for both back zones, so they draw together.
   colors->FieldFloor.backRow = std::make_shared<engine::Material>(engine::ShaderKind::Lit);
   for (float side : {-1.0f, 1.0f}) {
-    GameObject* back = Child(surface, side < 0 ? "BackRow_P1" : "BackRow_P2");
+    GameObject* back = ArenaChild(surface, side < 0 ? "BackRow_P1" : "BackRow_P2");
     const float depth = A::kCourtHalfLength - A::kAttackLine;
     back->transform().SetLocalPosition({0.0f, 0.1f, side * (A::kAttackLine + depth * 0.5f)});
     back->transform().SetLocalScale({2.0f * A::kCourtHalfWidth, 1.0f, depth});
     Renderer(back, quad, engine::ShaderKind::Lit)->SetMaterial(colors->FieldFloor.backRow);
   }
-  GameObject* front = Child(surface, "FrontRow");
+  GameObject* front = ArenaChild(surface, "FrontRow");
   front->transform().SetLocalPosition({0.0f, 0.1f, 0.0f});
   front->transform().SetLocalScale({2.0f * A::kCourtHalfWidth, 1.0f, 2.0f * A::kAttackLine});
   colors->FieldFloor.frontRow = Renderer(front, quad, engine::ShaderKind::Lit)->material();
-  Renderer(Child(surface, "Lines"), Lines(0.15f), engine::ShaderKind::Lit);
+  Renderer(ArenaChild(surface, "Lines"), Lines(0.15f), engine::ShaderKind::Lit);
   colors->LoadField(1);
   parts.floorColors = colors;
 
   if (netObject) {
-    GameObject* look = Child(netObject, "NetLook");
+    GameObject* look = ArenaChild(netObject, "NetLook");
     auto* r = Renderer(look, NetMesh(), engine::ShaderKind::UnlitTransparent);
     r->SetCastShadows(false);
     parts.netLook = look;
   }
   if (stadium) {
     if (auto* old = stadium->GetComponent<engine::MeshRenderer>()) old->SetEnabled(false);
-    GameObject* stands = Child(stadium, "Stands");
+    GameObject* stands = ArenaChild(stadium, "Stands");
     Renderer(stands, Stands(), engine::ShaderKind::Lit);
     parts.stands = stands;
   }

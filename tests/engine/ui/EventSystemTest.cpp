@@ -147,17 +147,17 @@ TEST_F(EventSystemTest, UnlessToldItFollowsTheWindowsSize) {
 }
 
 // CanvasGroups: what a touch on a button under the group does.
-struct GroupCase {
+struct CanvasGroupCase {
   std::string name;
   bool blocksRaycasts, interactable;
   bool taken;
   int clicks;
 };
 
-class CanvasGroupTouchTest : public EventSystemTest, public ::testing::WithParamInterface<GroupCase> {};
+class CanvasGroupTouchTest : public EventSystemTest, public ::testing::WithParamInterface<CanvasGroupCase> {};
 
 TEST_P(CanvasGroupTouchTest, GroupsGateTouches) {
-  const GroupCase& c = GetParam();
+  const CanvasGroupCase& c = GetParam();
   engine::GameObject* panel = controls::CreatePanel(canvas->transform(), "Panel", {600, 600});
   auto* group = panel->AddComponent<engine::CanvasGroup>();
   group->blocksRaycasts = c.blocksRaycasts;
@@ -174,9 +174,9 @@ TEST_P(CanvasGroupTouchTest, GroupsGateTouches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, CanvasGroupTouchTest,
-                         ::testing::Values(GroupCase{"Open", true, true, true, 1},
-                                           GroupCase{"NotInteractable", true, false, true, 0},
-                                           GroupCase{"LetsTouchesThrough", false, true, false, 0}),
+                         ::testing::Values(CanvasGroupCase{"Open", true, true, true, 1},
+                                           CanvasGroupCase{"NotInteractable", true, false, true, 0},
+                                           CanvasGroupCase{"LetsTouchesThrough", false, true, false, 0}),
                          [](const auto& p) { return p.param.name; });
 
 // Records what reaches it.
