@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/anim/InverseKinematics.h"
+#include "tests/engine/anim/AnimTestKit.h"
 
 namespace {
 
@@ -13,19 +14,13 @@ using engine::PositionOf;
 using engine::Skeleton;
 using engine::SkeletonData;
 
-::testing::AssertionResult Near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
+::testing::AssertionResult NearEnough(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
   if (glm::length(a - b) <= eps) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") is not (" << b.x
                                        << ", " << b.y << ", " << b.z << ")";
 }
 
-engine::Bone MakeBone(const char* name, int parent, glm::vec3 at) {
-  engine::Bone b;
-  b.name = name;
-  b.parent = parent;
-  b.restTranslation = at;
-  return b;
-}
+using animtest::MakeBone;
 
 // A shoulder at (0, 10, 0), an upper arm of 3 and a forearm of 2 hanging down.
 class TwoBoneTest : public ::testing::Test {
@@ -42,7 +37,7 @@ class TwoBoneTest : public ::testing::Test {
   void ExpectLengthsKept() {
     EXPECT_NEAR(glm::length(At(2) - At(1)), 3.0f, 1e-4f);
     EXPECT_NEAR(glm::length(At(3) - At(2)), 2.0f, 1e-4f);
-    EXPECT_TRUE(Near(At(1), {0, 10, 0}));
+    EXPECT_TRUE(NearEnough(At(1), {0, 10, 0}));
   }
 
   Skeleton skeleton;
@@ -56,18 +51,18 @@ TEST_F(TwoBoneTest, ReachesAReachableTargetExactly) {
        {glm::vec3(2, 7, 1), glm::vec3(-1, 13, 3), glm::vec3(0, 8, 0), glm::vec3(4.9f, 10, 0)}) {
     SetUp();
     EXPECT_TRUE(engine::SolveTwoBone(skeleton, pose, model, chain, target, 1.0f));
-    EXPECT_TRUE(Near(At(3), target));
+    EXPECT_TRUE(NearEnough(At(3), target));
     ExpectLengthsKept();
     std::vector<glm::mat4> fresh;
     skeleton.ComputeModel(pose, fresh);
-    EXPECT_TRUE(Near(PositionOf(fresh[3]), target)) << "the local pose holds the reach";
+    EXPECT_TRUE(NearEnough(PositionOf(fresh[3]), target)) << "the local pose holds the reach";
   }
 }
 
 TEST_F(TwoBoneTest, PointsStraightAtATargetOutOfReach) {
   EXPECT_FALSE(engine::SolveTwoBone(skeleton, pose, model, chain, {12, 10, 0}, 1.0f));
-  EXPECT_TRUE(Near(At(2), {3, 10, 0}));
-  EXPECT_TRUE(Near(At(3), {5, 10, 0}));
+  EXPECT_TRUE(NearEnough(At(2), {3, 10, 0}));
+  EXPECT_TRUE(NearEnough(At(3), {5, 10, 0}));
   ExpectLengthsKept();
 }
 
@@ -77,7 +72,7 @@ TEST_F(TwoBoneTest, TheBendFollowsThePole) {
     SetUp();
     chain.pole = glm::vec3(0, 0, side);
     EXPECT_TRUE(engine::SolveTwoBone(skeleton, pose, model, chain, {0, 6, 0}, 1.0f));
-    EXPECT_TRUE(Near(At(3), {0, 6, 0}));
+    EXPECT_TRUE(NearEnough(At(3), {0, 6, 0}));
     EXPECT_GT(At(2).z * side, 1.0f) << "elbow toward the pole";
     EXPECT_NEAR(At(2).x, 0.0f, 1e-4f);
   }
@@ -93,9 +88,9 @@ TEST_F(TwoBoneTest, TheBendFollowsThePole) {
 TEST_F(TwoBoneTest, WeightMixesTheGoalWithTheAnimatedHand) {
   const glm::vec3 hand = At(3);
   EXPECT_FALSE(engine::SolveTwoBone(skeleton, pose, model, chain, {2, 7, 1}, 0.0f));
-  EXPECT_TRUE(Near(At(3), hand)) << "weight 0 leaves the pose";
+  EXPECT_TRUE(NearEnough(At(3), hand)) << "weight 0 leaves the pose";
   EXPECT_TRUE(engine::SolveTwoBone(skeleton, pose, model, chain, {2, 7, 1}, 0.5f));
-  EXPECT_TRUE(Near(At(3), glm::mix(hand, glm::vec3(2, 7, 1), 0.5f)));
+  EXPECT_TRUE(NearEnough(At(3), glm::mix(hand, glm::vec3(2, 7, 1), 0.5f)));
 }
 
 // A neck at height 9 and a head at 10, the face toward +z.
@@ -125,9 +120,9 @@ class LookAtTest : public ::testing::Test {
 
 TEST_F(LookAtTest, FacesATargetWithinTheLimit) {
   const glm::vec3 target(3, 10, 10);
-  EXPECT_TRUE(Near(engine::FacingOf(skeleton, model, look), {0, 0, 1}));
+  EXPECT_TRUE(NearEnough(engine::FacingOf(skeleton, model, look), {0, 0, 1}));
   engine::ApplyLookAt(skeleton, pose, model, look, target, 1.0f);
-  EXPECT_TRUE(Near(engine::FacingOf(skeleton, model, look), glm::normalize(target - glm::vec3(0, 10, 0))));
+  EXPECT_TRUE(NearEnough(engine::FacingOf(skeleton, model, look), glm::normalize(target - glm::vec3(0, 10, 0))));
 }
 
 TEST_F(LookAtTest, StopsAtTheLimitAndScalesByWeight) {

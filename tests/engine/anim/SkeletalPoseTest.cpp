@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "tests/engine/anim/AnimTestKit.h"
 
 namespace {
 
@@ -25,13 +26,7 @@ using engine::Interpolation;
 using engine::SkeletalClip;
 using engine::SkeletalPose;
 
-engine::Bone MakeBone(const char* name, int parent, glm::vec3 at) {
-  engine::Bone b;
-  b.name = name;
-  b.parent = parent;
-  b.restTranslation = at;
-  return b;
-}
+using animtest::MakeBone;
 
 // A clip that holds bone 0 at `at`, turned `angle` about y.
 SkeletalClip Hold(const std::string& name, glm::vec3 at, float angle = 0.0f) {
