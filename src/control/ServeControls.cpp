@@ -13,18 +13,18 @@
 namespace game {
 namespace {
 
-// Above the foot of a half screen's prompt: clear of its corner buttons.
+// Above the foot of the prompt, clear of its corner buttons: a half screen's
+// is shorter. Kept from the foot so a landscape screen shows them whole.
 constexpr float kHalfButtonsUp = 200.0f;
+constexpr float kButtonsUp = 290.0f;
 
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, glm::vec2 position,
                            const std::string& caption, bool half = false) {
   engine::GameObject* go = engine::GameObject::Create(name, parent);
   auto* rect = go->AddComponent<engine::RectTransform>();
   rect->anchoredPosition = position;
-  if (half) {
-    rect->anchorMin = rect->anchorMax = {0.5f, 0.0f};
-    rect->anchoredPosition.y = kHalfButtonsUp;
-  }
+  rect->anchorMin = rect->anchorMax = {0.5f, 0.0f};
+  rect->anchoredPosition.y = half ? kHalfButtonsUp : kButtonsUp;
   rect->sizeDelta = {240.0f, 120.0f};  // a thumb's target, 96 px at the least
   return engine::ui_controls::AddButton(go, caption, 32);
 }
@@ -58,8 +58,12 @@ ServeControlsUI MakeServeControls(InputTouchManager& input, engine::GameObject* 
   ui.tapButton = MakeButton("Tap_button", prompt, {0.0f, -350.0f}, "TAP", half);
   BindClick(ui.tapButton, &input, &InputTouchManager::ServeNow, 0);
 
-  // Below the score board, clear of it.
-  ui.subsButton = MakeButton("Subs_button", prompt, {230.0f, 360.0f}, "SUBS");
+  // Below the score board and the pause button, clear of both.
+  ui.subsButton = MakeButton("Subs_button", prompt, {0.0f, 0.0f}, "SUBS");
+  if (auto* subs = ui.subsButton->gameObject()->GetComponent<engine::RectTransform>()) {
+    subs->anchorMin = subs->anchorMax = {1.0f, 1.0f};
+    subs->anchoredPosition = {-130.0f, -280.0f};
+  }
 
   input.clickTServe = ui.clickTServe;
   input.Serve_button = serve;

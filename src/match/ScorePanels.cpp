@@ -580,7 +580,7 @@ TimeOutPanelUI MakeTimeOutPanel(TimeOut_Manager& timeOut, engine::GameObject* se
     // Along the foot of the screen, clear of the serve prompt in the middle.
     engine::Transform* serve = &servePanel->transform();
     engine::Text* caption = nullptr;
-    const glm::vec2 buttonSize{250.0f, style::kMinButtonHeight};
+    const glm::vec2 buttonSize{290.0f, style::kMinButtonHeight};  // "TIMEOUT X 2" on one line
     ui.timeOutButton =
         MakeButton(Anchored("TimeOut_Button", serve, {0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, buttonSize),
                    "TIMEOUT X 2", &caption, false);
@@ -603,8 +603,13 @@ TimeOutPanelUI MakeTimeOutPanel(TimeOut_Manager& timeOut, engine::GameObject* se
       (n == 2 ? timeOut.Blockers_2_Image : timeOut.Blockers_3_Image) = image;
     }
     BindClick(ui.blockersButton, &timeOut, &TimeOut_Manager::Click_Blockers);
+    // The balance a time-out is paid from, named so a bare number does not puzzle.
+    engine::Text* pointsCaption =
+        Write(Anchored("PointsCaption", serve, {0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 128.0f}, {110.0f, 40.0f}),
+              "POINTS", 22, engine::TextAnchor::MiddleLeft);
+    pointsCaption->gameObject()->GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.0f};
     timeOut.Points =
-        Write(Anchored("Points", serve, {0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 128.0f}, {250.0f, 40.0f}), "", 28,
+        Write(Anchored("Points", serve, {0.0f, 0.0f}, {0.0f, 0.0f}, {134.0f, 128.0f}, {140.0f, 40.0f}), "", 28,
               engine::TextAnchor::MiddleLeft);
     timeOut.Points->gameObject()->GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.0f};
   }

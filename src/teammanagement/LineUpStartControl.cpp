@@ -34,7 +34,9 @@ void LineUpStartControl::Press() {
 LineUpStartControl* MakeLineUpStart(SpawnCardsForSubs& board, Select_go& select, engine::Transform* canvas) {
   engine::GameObject* go = engine::GameObject::Create("ClickToStart", canvas);
   auto* rect = go->AddComponent<engine::RectTransform>();
-  rect->anchoredPosition = {0.0f, -350.0f};  // where the serve prompt will be
+  // Where the serve prompt will be, kept from the foot of the screen.
+  rect->anchorMin = rect->anchorMax = {0.5f, 0.0f};
+  rect->anchoredPosition = {0.0f, 290.0f};
   rect->sizeDelta = {360.0f, 140.0f};
   engine::Button* button = engine::ui_controls::AddButton(go, "START", 48);
   // The control's logic lives on the canvas, which stays active while the
