@@ -236,19 +236,7 @@ bool GlRenderer::PrepareSceneTarget(glm::ivec2 screen) {
   if (scene_.framebuffer && scene_.width == size.x && scene_.height == size.y) return true;
   // A new screen size or scale: a new picture of the new size.
   ReleaseSceneTarget();
-  scene_.width = size.x;
-  scene_.height = size.y;
-  // Smooth, so the stretch blends neighbouring pixels instead of showing blocks.
-  scene_.id = MakeTexture(size.x, size.y, nullptr, true);
-  glGenRenderbuffers(1, &scene_.depth);
-  glBindRenderbuffer(GL_RENDERBUFFER, scene_.depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-  glGenFramebuffers(1, &scene_.framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scene_.id, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scene_.depth);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  const bool complete = MakeRenderTarget(scene_, size.x, size.y);
   if (!complete) {
     // Drawn at the screen's own size instead; said once, not every frame.
     Log::Error("a {}x{} picture for the scene is not usable on this driver: drawing at full size", size.x,
@@ -260,12 +248,7 @@ bool GlRenderer::PrepareSceneTarget(glm::ivec2 screen) {
   return true;
 }
 
-void GlRenderer::ReleaseSceneTarget() {
-  if (scene_.framebuffer) glDeleteFramebuffers(1, &scene_.framebuffer);
-  if (scene_.depth) glDeleteRenderbuffers(1, &scene_.depth);
-  if (scene_.id) glDeleteTextures(1, &scene_.id);
-  scene_ = GpuTexture{};
-}
+void GlRenderer::ReleaseSceneTarget() { ReleaseRenderTarget(scene_); }
 
 void GlRenderer::StretchSceneToScreen(glm::ivec2 screen) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -149,6 +149,10 @@ class GlRenderer final : public RenderSystem {
   GLuint GetTexture(const TexturePtr& texture);
   GpuTexture* GetRenderTarget(const TexturePtr& texture);
   GLuint MakeTexture(int width, int height, const std::uint8_t* rgba, bool smooth);
+  // A picture with a depth buffer to draw into: false when the driver cannot
+  // draw into one of that size (the parts made are kept for Release).
+  bool MakeRenderTarget(GpuTexture& gpu, int width, int height);
+  void ReleaseRenderTarget(GpuTexture& gpu);
   void MakeBuiltinTextures();
   void PruneDeadResources();
 

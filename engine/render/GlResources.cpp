@@ -196,27 +196,36 @@ GLuint GlRenderer::GetTexture(const TexturePtr& texture) {
   return gpu.id;
 }
 
+bool GlRenderer::MakeRenderTarget(GpuTexture& gpu, int width, int height) {
+  gpu.width = width;
+  gpu.height = height;
+  // Smooth, so a stretched or shrunk picture blends neighbouring pixels.
+  gpu.id = MakeTexture(width, height, nullptr, true);
+  glGenRenderbuffers(1, &gpu.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glGenFramebuffers(1, &gpu.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.id, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu.depth);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return complete;
+}
+
+void GlRenderer::ReleaseRenderTarget(GpuTexture& gpu) {
+  if (gpu.framebuffer) glDeleteFramebuffers(1, &gpu.framebuffer);
+  if (gpu.depth) glDeleteRenderbuffers(1, &gpu.depth);
+  if (gpu.id) glDeleteTextures(1, &gpu.id);
+  gpu = GpuTexture{};
+}
+
 GpuTexture* GlRenderer::GetRenderTarget(const TexturePtr& texture) {
   GpuTexture& gpu = textures_[texture.get()];
   if (gpu.source.lock() != texture || gpu.width != texture->width() || gpu.height != texture->height()) {
-    if (gpu.framebuffer) glDeleteFramebuffers(1, &gpu.framebuffer);
-    if (gpu.depth) glDeleteRenderbuffers(1, &gpu.depth);
-    if (gpu.id) glDeleteTextures(1, &gpu.id);
-    gpu = GpuTexture{};
+    ReleaseRenderTarget(gpu);
     gpu.source = texture;
-    gpu.width = texture->width();
-    gpu.height = texture->height();
-    gpu.id = MakeTexture(gpu.width, gpu.height, nullptr, true);
-    glGenRenderbuffers(1, &gpu.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, gpu.width, gpu.height);
-    glGenFramebuffers(1, &gpu.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.id, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu.depth);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) {
+    if (!MakeRenderTarget(gpu, texture->width(), texture->height())) {
       Log::Error("a {}x{} render target is not usable on this driver", gpu.width, gpu.height);
       glDeleteFramebuffers(1, &gpu.framebuffer);
       gpu.framebuffer = 0;

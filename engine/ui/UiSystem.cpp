@@ -130,6 +130,16 @@ void UiSystem::BuildDrawList(glm::vec2 screenSize, const std::vector<View>& view
   atlas_.Flush();
 }
 
+const UiNode* UiSystem::PlaceOf(const GameObject* widget, glm::vec2 screenSize) {
+  Canvas* canvas = nullptr;
+  for (const Transform* t = widget ? &widget->transform() : nullptr; t && !canvas; t = t->parent())
+    canvas = t->gameObject()->GetComponent<Canvas>();
+  if (!canvas) return nullptr;
+  UiDrawList scratch;
+  BuildCanvasDrawList(*canvas, screenSize, scratch);
+  return layout_.Find(widget);
+}
+
 void UiSystem::BuildCanvasDrawList(Canvas& canvas, glm::vec2 screenSize, UiDrawList& out,
                                    const glm::mat4& viewProjection) {
   const std::size_t vertices = out.vertices.size(), indices = out.indices.size(),

@@ -76,6 +76,10 @@ class UiSystem {
 
   // The layout of the canvas drawn or hit-tested last.
   const UiLayout& layout() const { return layout_; }
+  // Where a widget of a screen canvas lies on a screen of `screenSize`, laid
+  // out as it is drawn (scripts and tests tap it there); null when it is not
+  // under a canvas or not shown.
+  const UiNode* PlaceOf(const GameObject* widget, glm::vec2 screenSize);
 
  private:
   const std::vector<Canvas*>& DrawOrder();

@@ -311,7 +311,6 @@ void BuildStage1(engine::Scene&) {
   auto* subsBoard = boardRoot->AddComponent<SpawnCardsForSubs>();
   subsBoard->ballEvent = ballEvent;
   subsBoard->selectGoEventListener = select;
-  subsBoard->ClickToStart = Child(boardRoot, "ClickToStart");
   select->spawnCardsForSubs = subsBoard;
   GameObject* autoSubs = Child(boardRoot, "AutoSubsPanel");
   Child(autoSubs, "P1Notices");

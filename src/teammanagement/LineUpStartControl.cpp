@@ -45,7 +45,6 @@ LineUpStartControl* MakeLineUpStart(SpawnCardsForSubs& board, Select_go& select,
   control->board = &board;
   control->select = &select;
   BindClick(button, control, &LineUpStartControl::Press);
-  if (engine::GameObject* old = board.ClickToStart.Get(); old && old != go) old->SetActive(false);
   board.ClickToStart = go;
   go->SetActive(false);
   return control;

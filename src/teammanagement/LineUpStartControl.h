@@ -22,7 +22,6 @@ class LineUpStartControl : public engine::Component {
 
   void Update() override;
   void Press();
-  bool offered() const { return offered_; }
 
  private:
   bool offered_ = false;

@@ -27,15 +27,7 @@ using engine::GameObject;
 using game::ActionState;
 using game::InputTouchManager;
 
-GameObject* TriggerBox(const char* name, int layer, glm::vec3 at, glm::vec3 size) {
-  GameObject* o = GameObject::Create(name);
-  o->transform().SetPosition(at);
-  auto* box = o->AddComponent<engine::BoxCollider>();
-  box->SetSize(size);
-  box->SetTrigger(true);
-  o->SetLayer(layer);
-  return o;
-}
+using scoretest::TriggerBox;
 
 class DispatchWorld : public scoretest::MatchWorld {
  public:

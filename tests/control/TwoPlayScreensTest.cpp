@@ -244,8 +244,8 @@ class SplitTouch : public scoretest::MatchWorld {
       go->SetActive(true);
     }
     // Side 1 has the ball: its target ring on its half, the block ring at the net for side 2.
-    ring = Trigger("lightRing", InputTouchManager::kTargetLayer, {0.0f, 3.0f, -40.0f}, {20.0f, 20.0f, 20.0f});
-    Trigger("blockRing", InputTouchManager::kBlockLayer, {0.0f, 30.0f, 0.0f}, {100.0f, 24.0f, 4.0f});
+    ring = scoretest::TriggerBox("lightRing", InputTouchManager::kTargetLayer, {0.0f, 3.0f, -40.0f}, {20.0f, 20.0f, 20.0f});
+    scoretest::TriggerBox("blockRing", InputTouchManager::kBlockLayer, {0.0f, 30.0f, 0.0f}, {100.0f, 24.0f, 4.0f});
     for (InputTouchManager* input : inputs_) input->lightRing = ring;
     ball->P1Turn = true;
     ball->P1State = ActionState::toss;
@@ -262,15 +262,6 @@ class SplitTouch : public scoretest::MatchWorld {
     world.FlushDestroyed();
     world.RemoveSystem(&physics);
     world.RemoveSystem(&inputs);
-  }
-  GameObject* Trigger(const char* name, int layer, glm::vec3 at, glm::vec3 size) {
-    GameObject* o = GameObject::Create(name);
-    o->transform().SetPosition(at);
-    auto* box = o->AddComponent<engine::BoxCollider>();
-    box->SetSize(size);
-    box->SetTrigger(true);
-    o->SetLayer(layer);
-    return o;
   }
   // Where screen s shows the court point p, in touch pixels.
   glm::vec2 Shown(int s, glm::vec3 p) const {

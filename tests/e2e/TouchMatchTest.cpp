@@ -161,20 +161,11 @@ class TouchPlayer : public engine::Component {
   }
   // The centre of a widget on screen, through the interface's own layout.
   bool TapWidget(GameObject* widget) {
-    // Lay out the screen canvas that holds the widget, to find where it is.
-    engine::Canvas* canvas = nullptr;
-    for (engine::Transform* t = widget ? &widget->transform() : nullptr; t && !canvas; t = t->parent())
-      canvas = t->gameObject()->GetComponent<engine::Canvas>();
-    if (!canvas) return false;
-    engine::UiDrawList list;
-    ui->BuildCanvasDrawList(*canvas, ScreenSize(), list);
-    for (const auto& node : ui->layout().nodes()) {
-      if (node.object != widget) continue;
-      const glm::vec2 c = 0.5f * (node.min + node.max);
-      Tap(std::to_string(c.x) + " " + std::to_string(c.y));
-      return true;
-    }
-    return false;
+    const engine::UiNode* node = ui->PlaceOf(widget, ScreenSize());
+    if (!node) return false;
+    const glm::vec2 c = 0.5f * (node->min + node->max);
+    Tap(std::to_string(c.x) + " " + std::to_string(c.y));
+    return true;
   }
   void PressWhenShown(engine::Button* button) {
     if (!button || !button->isActiveAndEnabled()) return;

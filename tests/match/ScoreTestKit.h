@@ -12,6 +12,7 @@
 #include "data/TeamData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "match/BallEvent.h"
@@ -139,5 +140,16 @@ class ScoreWorld : public MatchWorld {
   engine::Subscription setEnds;
   engine::Subscription wins;
 };
+
+// A touch target: a trigger box on `layer`, as the scene's rings and panels are.
+inline engine::GameObject* TriggerBox(const char* name, int layer, glm::vec3 at, glm::vec3 size) {
+  engine::GameObject* o = engine::GameObject::Create(name);
+  o->transform().SetPosition(at);
+  auto* box = o->AddComponent<engine::BoxCollider>();
+  box->SetSize(size);
+  box->SetTrigger(true);
+  o->SetLayer(layer);
+  return o;
+}
 
 }  // namespace scoretest
