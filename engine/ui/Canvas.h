@@ -31,6 +31,10 @@ class Canvas : public Component {
   // spans this many reference pixels.
   float referencePixelsPerUnit = 12.0f;
   bool turned = false;
+  // A world-space label that keeps clear of the others: where two would
+  // overlap on screen, the higher one glides up above the lower, so names of
+  // players standing close stay readable.
+  bool keepClear = false;
 
   // In a camera's viewport (see above).
   bool InViewport() const { return renderMode == CanvasRenderMode::ScreenSpaceCamera && worldCamera; }

@@ -84,9 +84,16 @@ void UiSystem::BuildDrawList(glm::vec2 screenSize, const glm::mat4& viewProjecti
   for (int attempt = 0; attempt < 3; ++attempt) {
     const unsigned generation = atlas_.generation();
     out.Clear();
-    for (Canvas* canvas : DrawOrder()) DrawCanvas(*canvas, screenSize, viewProjection, out);
+    labels_.clear();
+    for (Canvas* canvas : DrawOrder()) {
+      const std::size_t firstVertex = out.vertices.size();
+      DrawCanvas(*canvas, screenSize, viewProjection, out);
+      if (canvas->keepClear && canvas->renderMode == CanvasRenderMode::WorldSpace)
+        NoteLabel(*canvas, firstVertex, out, 0, false);
+    }
     if (atlas_.generation() == generation) break;
   }
+  KeepLabelsClear(out);
   atlas_.Flush();
 }
 
@@ -94,13 +101,15 @@ void UiSystem::BuildDrawList(glm::vec2 screenSize, const std::vector<View>& view
   for (int attempt = 0; attempt < 3; ++attempt) {
     const unsigned generation = atlas_.generation();
     out.Clear();
+    labels_.clear();
     for (Canvas* canvas : DrawOrder()) {
       if (canvas->renderMode != CanvasRenderMode::WorldSpace) {
         DrawCanvas(*canvas, screenSize, glm::mat4(1.0f), out);
         continue;
       }
       const int layer = canvas->gameObject() ? canvas->gameObject()->layer() : 0;
-      for (const View& view : views) {
+      for (std::size_t v = 0; v < views.size(); ++v) {
+        const View& view = views[v];
         if (((view.layers >> layer) & 1u) == 0) continue;
         // Its own batches, clipped to the view.
         out.batches.push_back(UiBatch{nullptr, static_cast<std::uint32_t>(out.indices.size()), 0, glm::vec4(-1.0f)});
@@ -111,6 +120,7 @@ void UiSystem::BuildDrawList(glm::vec2 screenSize, const std::vector<View>& view
         if (view.turned && WorldToScreen(view.viewProjection, canvas->transform()->position(), screenSize, foot))
           for (std::size_t i = firstVertex; i < out.vertices.size(); ++i)
             out.vertices[i].position = 2.0f * foot - out.vertices[i].position;
+        if (canvas->keepClear) NoteLabel(*canvas, firstVertex, out, static_cast<int>(v), view.turned);
         for (std::size_t i = first; i < out.batches.size(); ++i) {
           glm::vec4& clip = out.batches[i].clip;
           if (clip.z <= 0.0f) {
@@ -127,7 +137,75 @@ void UiSystem::BuildDrawList(glm::vec2 screenSize, const std::vector<View>& view
     }
     if (atlas_.generation() == generation) break;
   }
+  KeepLabelsClear(out);
   atlas_.Flush();
+}
+
+void UiSystem::NoteLabel(const Canvas& canvas, std::size_t firstVertex, const UiDrawList& out, int view,
+                         bool turned) {
+  if (firstVertex >= out.vertices.size()) return;  // hidden or off screen
+  LabelSpan span{&canvas, view, turned, firstVertex, out.vertices.size(), glm::vec2(1e30f), glm::vec2(-1e30f),
+                 0.0f, 0.0f, 0.0f};
+  for (std::size_t i = firstVertex; i < out.vertices.size(); ++i) {
+    span.lo = glm::min(span.lo, out.vertices[i].position);
+    span.hi = glm::max(span.hi, out.vertices[i].position);
+  }
+  // Upward on the viewer's screen: -y, or +y in a picture turned upside down.
+  span.low = turned ? span.lo.y : -span.hi.y;
+  span.high = turned ? span.hi.y : -span.lo.y;
+  labels_.push_back(span);
+}
+
+void UiSystem::KeepLabelsClear(UiDrawList& out) {
+  constexpr float kGap = 2.0f;    // pixels between two stacked labels
+  constexpr float kGlide = 0.3f;  // of the way to its place each frame
+  constexpr float kMostRows = 2.0f;
+  // Lowest first: the label lower on the screen (a nearer player) keeps its
+  // place and the ones above move up out of its way.
+  labelOrder_.resize(labels_.size());
+  for (std::size_t i = 0; i < labels_.size(); ++i) labelOrder_[i] = i;
+  const auto lower = [&](std::size_t a, std::size_t b) {
+    const LabelSpan &x = labels_[a], &y = labels_[b];
+    return x.view != y.view ? x.view < y.view : x.low < y.low;
+  };
+  for (std::size_t i = 1; i < labelOrder_.size(); ++i) {  // stable, and no buffer a frame
+    const std::size_t k = labelOrder_[i];
+    std::size_t j = i;
+    for (; j > 0 && lower(k, labelOrder_[j - 1]); --j) labelOrder_[j] = labelOrder_[j - 1];
+    labelOrder_[j] = k;
+  }
+  for (std::size_t i = 0; i < labelOrder_.size(); ++i) {
+    LabelSpan& span = labels_[labelOrder_[i]];
+    // Each placed label can push it up once at most, so this ends.
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (std::size_t j = 0; j < i; ++j) {
+        const LabelSpan& placed = labels_[labelOrder_[j]];
+        if (placed.view != span.view || span.hi.x <= placed.lo.x || span.lo.x >= placed.hi.x) continue;
+        const float low = span.low + span.lift, high = span.high + span.lift;
+        const float placedLow = placed.low + placed.lift, placedHigh = placed.high + placed.lift;
+        if (low >= placedHigh + kGap || high <= placedLow) continue;
+        span.lift = placedHigh + kGap - span.low;
+        moved = true;
+      }
+    }
+    // A crowd at the net would stack names far from their players: past two
+    // rows up a name stays overlapped, nearer its player.
+    span.lift = std::min(span.lift, kMostRows * (span.high - span.low + kGap));
+  }
+  for (LabelSpan& span : labels_) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(span.canvas)) << 2) ^
+                              static_cast<std::uint64_t>(span.view);
+    auto [it, first] = lifts_.try_emplace(key, span.lift);
+    float& shown = it->second;
+    if (!first) shown += (span.lift - shown) * kGlide;
+    if (std::abs(span.lift - shown) < 0.5f) shown = span.lift;
+    const float dy = span.turned ? shown : -shown;
+    if (dy == 0.0f) continue;
+    for (std::size_t i = span.firstVertex; i < span.endVertex; ++i) out.vertices[i].position.y += dy;
+  }
+  // Labels of a scene gone stay behind; a new scene's few dozen start afresh.
+  if (lifts_.size() > 4 * labels_.size() + 64) lifts_.clear();
 }
 
 const UiNode* UiSystem::PlaceOf(const GameObject* widget, glm::vec2 screenSize) {

@@ -87,12 +87,29 @@ class UiSystem {
   void DrawImage(const UiNode& node, const Image& image, UiDrawList& out);
   void DrawText(const UiNode& node, const Text& text, UiDrawList& out);
   const TexturePtr& SpriteTexture(const std::string& path);
+  // Canvas::keepClear labels: noted as they are drawn, then moved apart view
+  // by view once the frame's labels are all in the list.
+  void NoteLabel(const Canvas& canvas, std::size_t firstVertex, const UiDrawList& out, int view, bool turned);
+  void KeepLabelsClear(UiDrawList& out);
 
   std::unique_ptr<Font> regular_, bold_;
   UiAtlas atlas_;
   UiLayout layout_;
   TextLayout text_;
   std::vector<Canvas*> order_;
+  struct LabelSpan {
+    const Canvas* canvas;
+    int view;
+    bool turned;
+    std::size_t firstVertex, endVertex;
+    glm::vec2 lo, hi;     // screen pixels, as drawn
+    float low, high;      // the same upward on the viewer's screen
+    float lift;           // how far it moves up this frame
+  };
+  std::vector<LabelSpan> labels_;
+  std::vector<std::size_t> labelOrder_;
+  // Each label's lift last frame, per view, so a label glides rather than jumps.
+  std::unordered_map<std::uint64_t, float> lifts_;
   std::unordered_map<std::string, TexturePtr> sprites_;
 };
 

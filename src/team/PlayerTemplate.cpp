@@ -265,6 +265,7 @@ GameObject* PlayerTemplate(const glm::vec3& position, const glm::quat& rotation,
   GameObject* canvas = Child(root, PlayerParts::kCanvas, glm::vec3(0.0f, 22.0f, 0.0f));
   auto* overhead = canvas->AddComponent<engine::Canvas>();
   overhead->renderMode = engine::CanvasRenderMode::WorldSpace;
+  overhead->keepClear = true;
   GameObject* nameText = Child(canvas, "NameText", glm::vec3(0.0f));
   Label(nameText, {0.5f, 0.0f}, {0.0f, 8.0f}, {200.0f, 24.0f}, engine::TextAnchor::LowerCenter);
   GameObject* typeText = Child(canvas, "TypeText", glm::vec3(0.0f));

@@ -613,3 +613,108 @@ TEST(DrawOrderTest, WorldLabelsGoUnderTheOverlaysWhicheverCameFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two name labels over players standing close, drawn with the identity
+// matrix: world (x, y) is the screen's clip space.
+class KeepClearTest : public uitest::UiFixture {
+ protected:
+  engine::Canvas* Label(const std::string& name, glm::vec2 at) {
+    engine::Canvas* canvas = uitest::MakeCanvas(name);
+    canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
+    canvas->keepClear = true;
+    canvas->transform()->SetLocalPosition(glm::vec3(at, 0.0f));
+    engine::GameObject::Create("NameText", canvas->transform())->AddComponent<engine::Text>()->SetText(name);
+    return canvas;
+  }
+  // The screen box of the vertices drawn for the `index`-th label (each label
+  // draws as many vertices as its name has letters, times nine).
+  struct Box {
+    glm::vec2 lo{1e9f}, hi{-1e9f};
+  };
+  std::vector<Box> Boxes(const std::vector<std::size_t>& counts) const {
+    std::vector<Box> boxes;
+    std::size_t at = 0;
+    for (std::size_t count : counts) {
+      Box box;
+      for (std::size_t i = at; i < at + count; ++i) {
+        box.lo = glm::min(box.lo, list.vertices.at(i).position);
+        box.hi = glm::max(box.hi, list.vertices.at(i).position);
+      }
+      boxes.push_back(box);
+      at += count;
+    }
+    return boxes;
+  }
+  void Build() { ui.BuildDrawList(kPortrait, glm::mat4(1.0f), list); }
+  engine::UiDrawList list;
+};
+
+TEST_F(KeepClearTest, TheHigherOfTwoOverlappingNamesMovesUpAboveTheLower) {
+  // Clip y -0.02 lies lower on the screen than y 0.
+  Label("Kowalska", {0.0f, -0.02f});
+  engine::Canvas* upper = Label("Nowak", {0.02f, 0.0f});
+  const std::vector<std::size_t> counts = {8 * 4 * 9, 5 * 4 * 9};
+  upper->keepClear = false;
+  Build();
+  const std::vector<Box> loose = Boxes(counts);
+  ASSERT_LT(loose[1].lo.y, loose[0].hi.y);  // they overlap as placed
+  upper->keepClear = true;
+  Build();
+  const std::vector<Box> kept = Boxes(counts);
+  EXPECT_EQ(kept[0].lo, loose[0].lo);  // the lower one keeps its place
+  EXPECT_EQ(kept[0].hi, loose[0].hi);
+  EXPECT_LE(kept[1].hi.y, kept[0].lo.y);  // the higher one now sits above it
+  EXPECT_NEAR(kept[1].hi.y, kept[0].lo.y - 2.0f, 0.01f);
+  EXPECT_FLOAT_EQ(kept[1].lo.x, loose[1].lo.x);  // only upward
+}
+
+TEST_F(KeepClearTest, NamesSideBySideStayWhereTheyAre) {
+  Label("Kowalska", {-0.6f, 0.0f});
+  Label("Nowak", {0.6f, 0.01f});
+  engine::Canvas* third = Label("Lis", {0.0f, 0.5f});  // well above both
+  third->keepClear = false;
+  const std::vector<std::size_t> counts = {8 * 4 * 9, 5 * 4 * 9, 3 * 4 * 9};
+  Build();
+  const std::vector<Box> before = Boxes(counts);
+  third->keepClear = true;
+  Build();
+  const std::vector<Box> after = Boxes(counts);
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    EXPECT_EQ(after[i].lo, before[i].lo) << i;
+    EXPECT_EQ(after[i].hi, before[i].hi) << i;
+  }
+}
+
+TEST_F(KeepClearTest, AMovedNameGlidesBackWhenTheWayClears) {
+  engine::Canvas* lower = Label("Kowalska", {0.0f, -0.02f});
+  Label("Nowak", {0.02f, 0.0f});
+  const std::vector<std::size_t> counts = {8 * 4 * 9, 5 * 4 * 9};
+  Build();
+  const float lifted = Boxes(counts)[1].lo.y;
+  lower->transform()->SetLocalPosition(glm::vec3(-0.9f, -0.02f, 0.0f));  // walks away
+  Build();
+  const float gliding = Boxes(counts)[1].lo.y;
+  for (int frame = 0; frame < 60; ++frame) Build();
+  const float home = Boxes(counts)[1].lo.y;
+  EXPECT_GT(gliding, lifted);  // on its way down, not there at once
+  EXPECT_LT(gliding, home);
+  lower->keepClear = false;
+  Build();
+  EXPECT_FLOAT_EQ(Boxes(counts)[1].lo.y, home);  // and home is where it is drawn alone
+}
+
+TEST_F(KeepClearTest, InAPictureTurnedUpsideDownTheNameMovesTheOtherWay) {
+  Label("Kowalska", {0.0f, 0.02f});  // the lower of the two for a viewer across the device
+  Label("Nowak", {0.02f, 0.0f});
+  const std::vector<std::size_t> counts = {8 * 4 * 9, 5 * 4 * 9};
+  engine::UiSystem::View view;
+  view.clip = {0.0f, 0.0f, kPortrait.x, kPortrait.y};
+  view.turned = true;
+  ui.BuildDrawList(kPortrait, std::vector<engine::UiSystem::View>{view}, list);
+  const std::vector<Box> kept = Boxes(counts);
+  EXPECT_GE(kept[1].lo.y, kept[0].hi.y);  // "up" is down the screen for that viewer
+}
+
+}  // namespace
