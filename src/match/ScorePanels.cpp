@@ -172,7 +172,8 @@ struct BoardTexts {
 // the edge inwards: flag, short name, serve light, sets won, points.
 BoardTexts Board(GameObject* board) {
   BoardTexts t;
-  Backing(board, {0.05f, 0.07f, 0.12f, 0.88f});
+  // All but solid: the names of far players pass behind it.
+  Backing(board, {0.05f, 0.07f, 0.12f, 0.96f});
   engine::Transform* b = &board->transform();
   const float w = hud::kBoardSize.x, h = hud::kBoardSize.y;
   const float mid = (h - 36.0f) * 0.5f;
