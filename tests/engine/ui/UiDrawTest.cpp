@@ -626,10 +626,33 @@ class KeepClearTest : public uitest::UiFixture {
     canvas->keepClear = true;
     canvas->transform()->SetLocalPosition(glm::vec3(at, 0.0f));
     engine::GameObject::Create("NameText", canvas->transform())->AddComponent<engine::Text>()->SetText(name);
+    labels.push_back(canvas);
     return canvas;
   }
-  // The screen box of the vertices drawn for the `index`-th label (each label
-  // draws as many vertices as its name has letters, times nine).
+  std::vector<engine::Canvas*> labels;
+  // How many vertices each label draws, each drawn alone (and not kept
+  // clear, so no label has been seen yet when the test draws them).
+  std::vector<std::size_t> Counts() {
+    std::vector<bool> keep;
+    for (engine::Canvas* c : labels) keep.push_back(c->keepClear);
+    std::vector<std::size_t> counts;
+    for (engine::Canvas* alone : labels) {
+      for (engine::Canvas* c : labels) {
+        c->gameObject()->SetActive(c == alone);
+        c->keepClear = false;
+      }
+      Build();
+      counts.push_back(list.vertices.size());
+    }
+    // Woken again in the order they were made, so they draw in it.
+    for (engine::Canvas* c : labels) c->gameObject()->SetActive(false);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      labels[i]->gameObject()->SetActive(true);
+      labels[i]->keepClear = keep[i];
+    }
+    return counts;
+  }
+  // The screen box of the vertices drawn for each label, in draw order.
   struct Box {
     glm::vec2 lo{1e9f}, hi{-1e9f};
   };
@@ -655,7 +678,7 @@ TEST_F(KeepClearTest, TheHigherOfTwoOverlappingNamesMovesUpAboveTheLower) {
   // Clip y -0.02 lies lower on the screen than y 0.
   Label("Kowalska", {0.0f, -0.02f});
   engine::Canvas* upper = Label("Nowak", {0.02f, 0.0f});
-  const std::vector<std::size_t> counts = {8 * 4 * 9, 5 * 4 * 9};
+  const std::vector<std::size_t> counts = Counts();
   upper->keepClear = false;
   Build();
   const std::vector<Box> loose = Boxes(counts);
@@ -675,7 +698,7 @@ TEST_F(KeepClearTest, NamesSideBySideStayWhereTheyAre) {
   Label("Nowak", {0.6f, 0.01f});
   engine::Canvas* third = Label("Lis", {0.0f, 0.5f});  // well above both
   third->keepClear = false;
-  const std::vector<std::size_t> counts = {8 * 4 * 9, 5 * 4 * 9, 3 * 4 * 9};
+  const std::vector<std::size_t> counts = Counts();
   Build();
   const std::vector<Box> before = Boxes(counts);
   third->keepClear = true;
@@ -690,7 +713,7 @@ TEST_F(KeepClearTest, NamesSideBySideStayWhereTheyAre) {
 TEST_F(KeepClearTest, AMovedNameGlidesBackWhenTheWayClears) {
   engine::Canvas* lower = Label("Kowalska", {0.0f, -0.02f});
   Label("Nowak", {0.02f, 0.0f});
-  const std::vector<std::size_t> counts = {8 * 4 * 9, 5 * 4 * 9};
+  const std::vector<std::size_t> counts = Counts();
   Build();
   const float lifted = Boxes(counts)[1].lo.y;
   lower->transform()->SetLocalPosition(glm::vec3(-0.9f, -0.02f, 0.0f));  // walks away
@@ -708,7 +731,7 @@ TEST_F(KeepClearTest, AMovedNameGlidesBackWhenTheWayClears) {
 TEST_F(KeepClearTest, InAPictureTurnedUpsideDownTheNameMovesTheOtherWay) {
   Label("Kowalska", {0.0f, 0.02f});  // the lower of the two for a viewer across the device
   Label("Nowak", {0.02f, 0.0f});
-  const std::vector<std::size_t> counts = {8 * 4 * 9, 5 * 4 * 9};
+  const std::vector<std::size_t> counts = Counts();
   engine::UiSystem::View view;
   view.clip = {0.0f, 0.0f, kPortrait.x, kPortrait.y};
   view.turned = true;
