@@ -419,7 +419,7 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
     auto* titleText = title->AddComponent<engine::Text>();
     titleText->SetFontSize(64);
     tips->info = titleText;
-    static const char* kHow[] = {"Tap the ring as its gauge fills:\nfull is hardest. Off centre aims.",
+    static const char* kHow[] = {"Tap the ring as its gauge fills:\nfuller hits harder; off centre aims.",
                                  "Tap the ring before it shrinks\ninside the green one.",
                                  "Tap the white frame at the net\nas the attack comes."};
     for (std::size_t i = 0; i < 3; ++i) {
