@@ -55,7 +55,7 @@ ServeControlsUI MakeServeControls(InputTouchManager& input, engine::GameObject* 
   BindClick(ui.jumpServeButton, &input, &InputTouchManager::ServeNow, InputTouchManager::kServeJump);
 
   // While the computer serves, the person starts its serve with a tap.
-  ui.tapButton = MakeButton("Tap_button", prompt, {0.0f, -350.0f}, "TAP", half);
+  ui.tapButton = MakeButton("Tap_button", prompt, {0.0f, -350.0f}, "READY", half);
   BindClick(ui.tapButton, &input, &InputTouchManager::ServeNow, 0);
 
   // Below the score board and the pause button, clear of both.

@@ -36,6 +36,7 @@ void cameraMoveEventListener::Awake() {
 
 void cameraMoveEventListener::Start() {
   origin = transform()->parent();
+  if (cam) courtNearClip = cam->nearClipPlane();
   Cam_SideChange(P1Cam);
 }
 
@@ -132,6 +133,7 @@ void cameraMoveEventListener::FollowVirtualCam(bool snap) {
   const float k = snap || (following && there) ? 1.0f
                                                 : std::clamp(kBlendRate * engine::Time::unscaledDeltaTime, 0.0f, 1.0f);
   t->SetPositionAndRotation(glm::mix(t->position(), pose.position, k), glm::slerp(t->rotation(), pose.rotation, k));
+  SetNearClip(live == (closeUpCam ? closeUpCam->GetComponent<VirtualCam>() : nullptr) ? kFollowNearClip : courtNearClip);
   if (cam) cam->SetFieldOfView(cam->fieldOfView() + (pose.fieldOfView - cam->fieldOfView()) * k);
   blended_ = true;
 }
@@ -173,9 +175,14 @@ void cameraMoveEventListener::Viewmode(float Portrait_fieldView, float Landscape
   CamPos = camPos;
 }
 
+void cameraMoveEventListener::SetNearClip(float nearClip) {
+  if (cam && cam->nearClipPlane() != nearClip) cam->SetClipPlanes(nearClip, cam->farClipPlane());
+}
+
 void cameraMoveEventListener::CammeraAlignToCenter() {
   engine::Transform* t = transform();
   if (t->parent() != origin) t->SetParent(origin, true);
+  SetNearClip(courtNearClip);
   const float step = std::clamp(3.0f * engine::Time::unscaledDeltaTime, 0.0f, 1.0f);
   const glm::vec3 here = t->position();
   t->SetPosition(here + (CamPos - here) * step);
@@ -198,7 +205,10 @@ void cameraMoveEventListener::CameraFollow() {
   const glm::vec3 ballAt = ball->position();
   t->SetPosition(ballAt - behind);
   t->LookAt(ballAt);
-  if (cam) cam->SetFieldOfView(engine::Screen::portrait() ? kFollowFovPortrait : kFollowFovLandscape);
+  if (cam) {
+    cam->SetFieldOfView(engine::Screen::portrait() ? kFollowFovPortrait : kFollowFovLandscape);
+    SetNearClip(kFollowNearClip);
+  }
 }
 
 void cameraMoveEventListener::VitualCamSwitch(engine::GameObject* which) {

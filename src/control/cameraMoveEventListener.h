@@ -35,6 +35,10 @@ class cameraMoveEventListener : public engine::Component {
   static constexpr float kBehindBall = 7.0f;
   static constexpr float kFollowFovPortrait = 55.0f;
   static constexpr float kFollowFovLandscape = 40.0f;
+  // Behind the ball the server's or attacker's own body stands between the
+  // camera and the power ring: the close view draws nothing nearer than
+  // this, short of the ring, which is drawn about 6 units from the camera.
+  static constexpr float kFollowNearClip = 5.0f;
 
   engine::Ref<engine::GameObject> ballpos;  // the ball's object
   engine::Ref<BallEvent> ballEvent;
@@ -61,6 +65,7 @@ class cameraMoveEventListener : public engine::Component {
   bool isScreen2 = false;  // the second screen of a two-player game
   bool winCamOn = false;
   bool winCamP1 = false;
+  float courtNearClip = 0.3f;  // the camera's own near plane, taken before the first frame
 
   void Awake() override;
   void Start() override;
@@ -83,6 +88,7 @@ class cameraMoveEventListener : public engine::Component {
   void P1win_CamOn(bool p1);
 
  private:
+  void SetNearClip(float nearClip);
   engine::Coroutine CelebrationCamOn();
   // Two-player: the camera toward the live virtual camera.
   void FollowVirtualCam(bool snap);

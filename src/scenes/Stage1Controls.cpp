@@ -34,6 +34,7 @@
 #include "match/ScorePanels.h"
 #include "match/ballHitPower.h"
 #include "scenes/Stage1Scene.h"
+#include "shell/Arena.h"
 
 namespace game {
 namespace {
@@ -216,13 +217,12 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
       }
     }
     input->powerRingRadius = kPowerRingRadius;
-    // The close view stands so near that the ball, as it is drawn, fills
-    // most of the screen: the ring and its gauge are drawn just in front of
-    // the drawn ball, shrunk so that the ring's edge still lies over the
-    // touch face's edge as the camera sees it.
+    // The ring and its gauge are drawn just in front of the ball as the
+    // close view draws it, shrunk so that the ring's edge still lies over
+    // the touch face's edge as the camera sees it.
     float drawnRadius = Court::kBallRadius;
     if (engine::Transform* ball = meter->transform().parent())
-      if (engine::Transform* look = ball->Find("BallLook")) drawnRadius *= look->lossyScale().x;
+      if (ball->Find("BallLook")) drawnRadius *= BallLookScale(kFollowDistance);
     const float front = drawnRadius + 0.3f;
     const float k = (kFollowDistance - front) / kFollowDistance;
     const float r = kPowerRingRadius * k;
@@ -419,7 +419,7 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
     auto* titleText = title->AddComponent<engine::Text>();
     titleText->SetFontSize(64);
     tips->info = titleText;
-    static const char* kHow[] = {"Tap the ring as its gauge fills:\nfull is hardest. Off centre aims.",
+    static const char* kHow[] = {"Tap the ring as its gauge fills:\nfuller hits harder; off centre aims.",
                                  "Tap the ring before it shrinks\ninside the green one.",
                                  "Tap the white frame at the net\nas the attack comes."};
     for (std::size_t i = 0; i < 3; ++i) {

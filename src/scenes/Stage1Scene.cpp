@@ -381,6 +381,8 @@ void BuildStage1(engine::Scene&) {
   cameraMove->powerRing = meter;
   cameraMove->spikePanel = input->spikePanel;
   if (twoPlayer) handles->input2 = BuildSecondScreen(b, *input, *cameraMove, canvas1, boardUi, refereeBoard);
+  // Made after the cameras, so it sizes the drawn ball where they stand this frame.
+  if (engine::Transform* look = ball->transform().Find("BallLook")) look->gameObject()->AddComponent<BallLookSizer>();
 
   handles->ball = ballEvent;
   handles->select = select;

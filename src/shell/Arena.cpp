@@ -1,10 +1,13 @@
 #include "shell/Arena.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "match/Ball_texture_generator.h"
@@ -20,6 +23,11 @@ namespace A = ArenaSize;
 const glm::vec4 kUntinted(1.0f);
 // A real ball is a few pixels across from the end line on a phone.
 constexpr float kBallLookScale = 2.0f;
+// Nearer than this the ball is drawn at its true size; beyond the far
+// distance at kBallLookScale. The close view stands about 7 units behind the
+// ball, the court views 100 and more.
+constexpr float kBallLookNear = 12.0f;
+constexpr float kBallLookFar = 60.0f;
 constexpr float kBallShadowRadius = 2.5f;
 const glm::vec4 kNetDark(0.08f, 0.08f, 0.1f, 0.55f);
 const glm::vec4 kPadBlue(0.12f, 0.3f, 0.62f, 1.0f);
@@ -198,6 +206,31 @@ GameObject* DressBall(GameObject* ball) {
   auto* looks = look->AddComponent<Ball_texture_generator>();
   looks->BallMeshes.assign(std::begin(kBallModels), std::end(kBallModels));
   return look;
+}
+
+float BallLookScale(float distance) {
+  const float t = std::clamp((distance - kBallLookNear) / (kBallLookFar - kBallLookNear), 0.0f, 1.0f);
+  // Eased at both ends, so a gliding camera never sees the ball jump.
+  const float eased = t * t * (3.0f - 2.0f * t);
+  return 1.0f + (kBallLookScale - 1.0f) * eased;
+}
+
+void BallLookSizer::LateUpdate() {
+  engine::Transform* t = transform();
+  const glm::vec3 at = t->position();
+  const int layer = gameObject()->layer();
+  float nearest = -1.0f;
+  for (const engine::Camera* camera : engine::Registry<engine::Camera>::Items()) {
+    // A camera that draws into a picture is not the player's view.
+    if (!camera->isActiveAndEnabled() || camera->targetTexture() || !camera->ShowsLayer(layer)) continue;
+    const float d = glm::distance(camera->transform()->position(), at);
+    if (nearest < 0.0f || d < nearest) nearest = d;
+  }
+  if (nearest < 0.0f) return;
+  const float scale = BallLookScale(nearest);
+  if (t->localScale().x != scale) t->SetLocalScale(glm::vec3(scale));
+  if (auto* r = gameObject()->GetComponent<engine::MeshRenderer>())
+    r->SetBlobShadowRadius(kBallShadowRadius * scale / kBallLookScale);
 }
 
 ArenaParts BuildArena(GameObject* floorObject, GameObject* netObject, GameObject* stadium) {

@@ -4,6 +4,7 @@
 // crowd and advertising boards. Only looks: the colliders the rally needs are
 // the scene's own. Everything is a few generated meshes, so the whole hall is
 // a handful of draws.
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -39,6 +40,20 @@ struct ArenaParts {
 // than life so it reads on a phone, with a shadow under it. The ball's own
 // collider is untouched.
 engine::GameObject* DressBall(engine::GameObject* ball);
+
+// How many times its true size the ball is drawn when the camera stands
+// `distance` court units from it: twice from the court views, where a true
+// ball is a few pixels, easing to its true size in the close view behind the
+// ball, where twice would hide the court.
+float BallLookScale(float distance);
+
+// Sizes the drawn ball (the object it sits on) by its distance to the
+// nearest camera that draws it on the screen, each frame after the cameras
+// have moved: make it after them. Only the drawing changes.
+class BallLookSizer : public engine::Component {
+ public:
+  void LateUpdate() override;
+};
 
 // Dresses the three scene objects the match already has.
 ArenaParts BuildArena(engine::GameObject* floorObject, engine::GameObject* netObject,

@@ -140,11 +140,15 @@ TEST(CameraMove, PowerRingOnOwnTurnFollowsTheBallFromBehind) {
   EXPECT_NEAR(p.y, 42.0f, 1e-3f);
   EXPECT_NEAR(p.z, -67.0f, 1e-3f);
   EXPECT_FLOAT_EQ(rig.cam->fieldOfView(), cameraMoveEventListener::kFollowFovPortrait);
-  // The other side's turn: the camera lets go and glides again.
+  // The server's or attacker's body behind the ball is not drawn over the ring.
+  EXPECT_FLOAT_EQ(rig.cam->nearClipPlane(), cameraMoveEventListener::kFollowNearClip);
+  EXPECT_LT(cameraMoveEventListener::kFollowNearClip, glm::distance(p, glm::vec3(10.0f, 40.0f, -60.0f)) - 1.05f);
+  // The other side's turn: the camera lets go and glides again, seeing near things again.
   rig.ball->P1Turn = false;
   for (int i = 0; i < 3; ++i) rig.world.Frame(1.0f / 60.0f);
   EXPECT_FALSE(rig.move->followCam);
   EXPECT_EQ(rig.move->transform()->parent(), nullptr);
+  EXPECT_FLOAT_EQ(rig.cam->nearClipPlane(), 0.3f);
 }
 
 TEST(CameraMove, SideSetsItsOwnLayers) {

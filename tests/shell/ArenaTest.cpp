@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "shell/Arena.h"
 #include "shell/Floor_generator.h"
 
@@ -117,6 +119,89 @@ TEST(FloorGenerator, WithoutAStageLookEachZoneDrawsFromItsPalette) {
   EXPECT_TRUE(in(f->BaseColor, 3, f->GetColor(Floor_generator::kBaseColor)));
   EXPECT_TRUE(in(f->WoodColor, 3, f->GetColor(Floor_generator::kWoodColor)));
   EXPECT_EQ(f->baseSize(), glm::vec2(0.6f, 0.6f));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BallLook, DrawnAtTwiceItsSizeFarAndAtItsTrueSizeClose) {
+  struct Case {
+    float distance, scale;
+  };
+  // The close view (about 7 behind the ball), the middle of the easing, the
+  // court views.
+  for (const Case& c : {Case{0.0f, 1.0f}, Case{7.28f, 1.0f}, Case{12.0f, 1.0f}, Case{36.0f, 1.5f},
+                        Case{60.0f, 2.0f}, Case{150.0f, 2.0f}, Case{300.0f, 2.0f}}) {
+    SCOPED_TRACE(c.distance);
+    EXPECT_NEAR(game::BallLookScale(c.distance), c.scale, 1e-5f);
+  }
+  // Never shrinks as the camera backs away, and has no step a gliding camera would see.
+  float last = game::BallLookScale(0.0f);
+  for (float d = 0.5f; d <= 80.0f; d += 0.5f) {
+    const float s = game::BallLookScale(d);
+    EXPECT_GE(s, last);
+    EXPECT_LT(s - last, 0.05f) << d;
+    last = s;
+  }
+}
+
+struct SizedBall {
+  SizedBall() {
+    ball = engine::GameObject::Create("Ball");
+    ball->transform().SetPosition({0.0f, 30.0f, -60.0f});
+    look = engine::GameObject::Create("BallLook", &ball->transform());
+    look->AddComponent<engine::MeshRenderer>()->SetBlobShadowRadius(2.5f);
+    eye = engine::GameObject::Create("Camera");
+    camera = eye->AddComponent<engine::Camera>();
+    look->AddComponent<game::BallLookSizer>();
+  }
+  float Scale() {
+    world.Frame(1.0f / 60.0f);
+    return look->transform().localScale().x;
+  }
+  engine::World world;
+  engine::GameObject *ball, *look, *eye;
+  engine::Camera* camera;
+};
+
+TEST(BallLook, SizedByTheNearestCameraThatDrawsIt) {
+  SizedBall b;
+  b.eye->transform().SetPosition({0.0f, 100.0f, -235.0f});  // the court view
+  EXPECT_FLOAT_EQ(b.Scale(), 2.0f);
+  EXPECT_FLOAT_EQ(b.look->GetComponent<engine::MeshRenderer>()->blobShadowRadius(), 2.5f);
+  b.eye->transform().SetPosition({0.0f, 32.0f, -67.0f});  // the close view behind the ball
+  EXPECT_FLOAT_EQ(b.Scale(), 1.0f);
+  EXPECT_FLOAT_EQ(b.look->GetComponent<engine::MeshRenderer>()->blobShadowRadius(), 1.25f);
+  // The physics ball is not the drawn one.
+  EXPECT_FLOAT_EQ(b.ball->transform().localScale().x, 1.0f);
+
+  // A camera that draws into a picture, one switched off and one that does
+  // not show the ball's layer do not count, however near.
+  b.eye->transform().SetPosition({0.0f, 100.0f, -235.0f});
+  engine::GameObject* picture = engine::GameObject::Create("PictureCamera");
+  picture->transform().SetPosition({0.0f, 30.0f, -65.0f});
+  picture->AddComponent<engine::Camera>()->SetTargetTexture(engine::Texture::RenderTarget(16, 16));
+  engine::GameObject* off = engine::GameObject::Create("OffCamera");
+  off->transform().SetPosition({0.0f, 30.0f, -65.0f});
+  off->AddComponent<engine::Camera>()->SetEnabled(false);
+  engine::GameObject* blind = engine::GameObject::Create("BlindCamera");
+  blind->transform().SetPosition({0.0f, 30.0f, -65.0f});
+  blind->AddComponent<engine::Camera>()->SetCullingMask(~(1u << b.look->layer()));
+  EXPECT_FLOAT_EQ(b.Scale(), 2.0f);
+  // A second screen's camera close behind the ball does.
+  engine::GameObject* second = engine::GameObject::Create("P2_cam");
+  second->transform().SetPosition({0.0f, 28.0f, -53.0f});
+  second->AddComponent<engine::Camera>();
+  EXPECT_FLOAT_EQ(b.Scale(), 1.0f);
+}
+
+TEST(BallLook, WithNoCameraTheSizeStays) {
+  SizedBall b;
+  b.eye->transform().SetPosition({0.0f, 100.0f, -235.0f});
+  EXPECT_FLOAT_EQ(b.Scale(), 2.0f);
+  b.camera->SetEnabled(false);
+  EXPECT_FLOAT_EQ(b.Scale(), 2.0f);
 }
 
 }  // namespace
