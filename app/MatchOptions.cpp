@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "competitions/FriendlyMatchSetup.h"
+#include "control/AutoTouchPlayer.h"
 #include "control/TimeScaleManager.h"
 #include "data/DataList.h"
 #include "engine/core/Application.h"
@@ -66,6 +67,13 @@ class CommandLineMatch : public engine::Component {
           slow->SlowMotionTimeSetUp(data->gameData->Difficulty);
       // The line-up board's start control; the board's own screen is not built yet.
       if (stage->board) stage->board->Start_On_Click();
+      if (options_.autoplay) {
+        engine::GameObject* person = engine::GameObject::Create("AutoTouchPlayer");
+        auto* player = person->AddComponent<game::AutoTouchPlayer>();
+        player->ui = engine::UiSystem::Instance();
+        player->logShowings = true;
+        engine::World::Current().scenes().DontDestroyOnLoad(person);
+      }
       phase_ = 2;
       return;
     }
@@ -97,6 +105,9 @@ void AddPlayerOptions(CLI::App& cli, MatchOptions& options) {
   cli.add_flag("--defend-assist", options.defendAssist, "Show the chase ring where the computer's attack lands");
   cli.add_flag("--block-assist", options.blockAssist, "Show where on the net to block the computer's attack");
   cli.add_flag("--spike-panel", options.spikePanel, "Aim serves and spikes on the spike panel, not the power ring");
+  cli.add_flag("--autoplay", options.autoplay,
+               "Side 1 tapped by the game itself, each control at its best moment and place after a person's "
+               "reaction time (a demo match; each control's showing goes to the log)");
 }
 
 bool ApplyMatchOptions(const MatchOptions& options, game::GameData& gd, int teamCount, std::string* error) {

@@ -3,7 +3,7 @@
 // --match A,B (without --cpu) opens "Stage 1" with side 1 played by the
 // person, --two-player MODE for two people on one device, --difficulty and
 // the assists as the match set-up would set them, and --script FILE to play
-// the touches of a script.
+// the touches of a script, or --autoplay to have side 1 tapped at its best.
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +28,7 @@ struct MatchOptions {
   bool defendAssist = false, blockAssist = false, spikePanel = false;
   std::optional<int> points, sets;
   std::string script;  // a touch script for a headless run (a window plays its own --script)
+  bool autoplay = false;  // side 1's touches made by the AutoTouchPlayer
   bool wanted() const { return !teams.empty(); }
 };
 

@@ -186,6 +186,10 @@ int main(int argc, char** argv) {
   if (*setsOpt) matchOptions.sets = sets;
   if (run.headless) matchOptions.script = windowOptions.script;
   const bool personPlays = matchOptions.wanted() && !matchOptions.cpu;
+  if (matchOptions.autoplay && (!personPlays || matchOptions.twoPlayer)) {
+    std::cerr << "quenza: --autoplay plays a person's side: give --match A,B without --cpu or --two-player\n";
+    return 2;
+  }
   std::string matchError;
   const auto startPersonMatch = [&](engine::Application& app) {
     if (!app::StartMatch(app, matchOptions, &matchError)) {

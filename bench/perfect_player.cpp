@@ -11,8 +11,7 @@
 // Setter option: 0 front-row set to the far wing, 1 quick spike, 2 back-row set.
 //   perfect_player record SEED DIFFICULTY FILE [spike]
 // plays one match and writes its taps as a touch script (for the pictures).
-// PERFECT_LOG=1 prints each reception and block tap; PERFECT_CAMERA=1 the
-// close view's distance to the power ring.
+// PERFECT_LOG=1 logs each control's showing and each reception and block tap.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +23,7 @@
 #include <system_error>
 #include <vector>
 
+#include "control/AutoTouchPlayer.h"
 #include "control/InputTouchManager.h"
 #include "control/Setter_Ring_Manager.h"
 #include "control/TimeScaleManager.h"
@@ -68,43 +68,28 @@ using game::ActionState;
 constexpr int kPlayerTeam = 9;
 constexpr int kOpponentTeam = 10;
 
-// Court bounds the aims keep inside, with a margin for the flight.
-constexpr float kAimWing = 36.0f;
-constexpr float kAimDepth = 78.0f;
-
-bool Up(const engine::Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
-
 // Record mode: every tap as a script line, and when each control showed, so
 // that a windowed run of the same seed can replay the match and be
 // photographed at a chosen control.
 std::FILE* gRecord = nullptr;
-constexpr const char* kControlNames[] = {"serve prompt", "power ring", "spike panel", "setter options",
-                                         "target ring", "block ring"};
 
 struct Settings {
   int difficulty = 0;
   int points = 15;
   int sets = 3;
-  double reaction = 0.25;  // real seconds from a control showing to the tap
-  int setterOption = 0;
   bool spikePanel = false;
   bool tutorial = false;  // the tips stand the game still until "OK"
-  float blockLead = 0.6f;  // game seconds before the attacker's contact
+  game::AutoTouchPlayer::Settings touch;
 };
 
-struct Did {
-  int serves = 0, computerServes = 0, powerTaps = 0, receptionTaps = 0, attackTaps = 0, freeBallTaps = 0,
-      setTaps = 0, setterTaps = 0, blockTaps = 0, spikePanelTaps = 0;
-  double powerSum = 0.0;  // the gauge's value at each power tap
-  int blocksHeld = 0;
-};
-
-class PerfectPlayer : public engine::Component {
+// Sets the match up as the menus would, starts it once the teams stand on
+// court, and ends the run with the match; the person's taps are the
+// AutoTouchPlayer's.
+class BenchMatch : public engine::Component {
  public:
-  engine::UiSystem* ui = nullptr;
   Settings settings;
-  std::mt19937 rng;
-  Did did;
+  game::AutoTouchPlayer* player = nullptr;
+  int blocksHeld = 0;
   bool done = false;
   std::string error;
 
@@ -139,17 +124,14 @@ class PerfectPlayer : public engine::Component {
       started_ = true;
       if (game::TimeScaleManager* slow = game::TimeScaleManager::Instance)
         slow->SlowMotionTimeSetUp(settings.difficulty);
-      blockSub_ = stage->ball->BlockSuccessEvent.Subscribe([this](bool p1) {
-        did.blocksHeld += p1;
-        if (std::getenv("PERFECT_LOG")) std::printf("block held by side %d t=%.2f\n", p1 ? 1 : 2, engine::Time::time);
-      });
+      blockSub_ = stage->ball->BlockSuccessEvent.Subscribe([this](bool p1) { blocksHeld += p1; });
       stage->board->Start_On_Click();
-      // The block assist stands beside the other touch controls (switched
-      // off, so a search by name from the top does not see it).
-      if (engine::Transform* controls = stage->input->transform()->parent())
-        for (int i = 0; i < controls->childCount(); ++i)
-          if (controls->GetChild(i)->gameObject()->name() == "Block_Assist_Ring")
-            blockAssist_ = controls->GetChild(i)->gameObject();
+    }
+    if (player && !player->error.empty()) {
+      error = player->error;
+      done = true;
+      engine::Application::Quit(1);
+      return;
     }
     if (stage->finished) {
       done = true;
@@ -160,252 +142,19 @@ class PerfectPlayer : public engine::Component {
       error = "the match did not end";
       done = true;
       engine::Application::Quit(1);
-      return;
     }
-    const double now = engine::Time::unscaledTime;
-    for (auto& s : scripts_) s->Step(now, ScreenSize());
-    PressWhenShown(stage->nextButton.Get());
-    PressWhenShown(stage->resultButton.Get());
-    Look(*stage, now);
   }
 
   void OnDestroy() override { blockSub_.Reset(); }
 
  private:
-  static glm::vec2 ScreenSize() {
-    return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
-  }
-
-  void Tap(const std::string& where) {
-    auto script = std::make_unique<engine::ScriptedInput>();
-    std::string err;
-    const double now = engine::Time::unscaledTime;
-    if (gRecord) std::fprintf(gRecord, "%.4f tap %s\n# (game time %.3f)\n", now, where.c_str(), engine::Time::time);
-    if (!script->Parse(std::to_string(now) + " tap " + where, &err)) {
-      error = err;
-      return;
-    }
-    script->Step(now, ScreenSize());
-    scripts_.push_back(std::move(script));
-    if (scripts_.size() > 8) scripts_.erase(scripts_.begin());
-    // A finger comes down again no sooner than this.
-    nextTapAt_ = now + 0.25;
-  }
-  void TapCourt(const glm::vec3& p) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "@%.3f,%.3f,%.3f", p.x, p.y, p.z);
-    Tap(buf);
-  }
-  bool TapWidget(GameObject* widget) {
-    const engine::UiNode* node = ui->PlaceOf(widget, ScreenSize());
-    if (!node) return false;
-    const glm::vec2 c = 0.5f * (node->min + node->max);
-    Tap(std::to_string(c.x) + " " + std::to_string(c.y));
-    return true;
-  }
-  static void PressWhenShown(engine::Button* button) {
-    if (button && button->isActiveAndEnabled()) button->Click();
-  }
-
-  // Whether the control `key` has been in view for the reaction time.
-  bool Seen(int key, bool shown, double now) {
-    double& since = shownSince_[key];
-    if (!shown) {
-      since = -1.0;
-      return false;
-    }
-    if (since < 0.0) {
-      since = now;
-      if (gRecord) std::fprintf(gRecord, "# %.4f %s shown (game time %.3f)\n", now, kControlNames[key], engine::Time::time);
-    }
-    return now - since >= settings.reaction;
-  }
-
-  // The point on a target's plane whose offset from its centre, in world x
-  // and y, is `want` (clamped to `reach` along the target's own axes).
-  static glm::vec3 OnPlane(const GameObject& target, glm::vec2 want, float reach) {
-    const engine::Transform& t = target.transform();
-    const glm::vec3 c = t.position();
-    const glm::vec3 right = t.rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
-    const glm::vec3 up = t.rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
-    // a * right.xy + b * up.xy = want
-    const float det = right.x * up.y - up.x * right.y;
-    float a = 0.0f, b = 0.0f;
-    if (std::fabs(det) > 0.2f) {
-      a = (want.x * up.y - up.x * want.y) / det;
-      b = (right.x * want.y - want.x * right.y) / det;
-    } else if (std::fabs(right.x) > 0.2f) {
-      a = want.x / right.x;  // a flat target: only x can be aimed
-    }
-    a = std::clamp(a, -reach, reach);
-    b = std::clamp(b, -reach, reach);
-    return c + right * a + up * b;
-  }
-
-  // The wing away from `x`, where the defence is not.
-  float FarWing(float x) { return x > 8.0f ? -kAimWing : x < -8.0f ? kAimWing : (rng() % 2 ? kAimWing : -kAimWing); }
-
-  void Look(game::Stage1Handles& stage, double now) {
-    game::InputTouchManager* input = stage.input.Get();
-    game::BallEvent* ball = stage.ball.Get();
-    if (!input || !ball) return;
-    const bool prompt = Up(input->clickTServe);
-    const bool power = Up(input->powerRing);
-    const bool spike = Up(input->spikePanel);
-    const bool setter = Up(input->SetterRing);
-    const bool ring = Up(input->lightRing);
-    const game::blockController* block =
-        input->blockRing ? input->blockRing->GetComponent<game::blockController>() : nullptr;
-    const bool blockUp = block && Up(block->blockRingCanvas);
-    const bool seenPrompt = Seen(0, prompt, now), seenPower = Seen(1, power, now), seenSpike = Seen(2, spike, now),
-               seenSetter = Seen(3, setter, now), seenRing = Seen(4, ring, now), seenBlock = Seen(5, blockUp, now);
-    if (now < nextTapAt_) return;
-    // A tip that is showing holds the game still: read it, then "OK".
-    if (game::Tutorial_Manager* tips = game::Tutorial_Manager::Instance;
-        tips && Up(tips->MainPanel) && engine::Time::timeScale == 0.0f) {
-      if (tips->AnimPlaying()) return;
-      for (int i = 0; i < tips->MainPanel->transform().childCount(); ++i) {
-        GameObject* child = tips->MainPanel->transform().GetChild(i)->gameObject();
-        if (child->name() == "OK") TapWidget(child);
-      }
-      return;
-    }
-    if (input->stopTime > 0.0f) return;
-
-    if (prompt) {
-      if (!seenPrompt) return;
-      if (Up(input->Serve_button)) {
-        // The jump serve: struck high, it flies fastest.
-        if (TapWidget(input->Serve_button->transform().GetChild(1)->gameObject())) ++did.serves;
-      } else if (Up(input->Tap_button)) {
-        if (TapWidget(input->Tap_button.Get())) ++did.computerServes;
-      }
-      return;
-    }
-    if (power && std::getenv("PERFECT_CAMERA")) {
-      if (engine::Camera* cam = engine::Camera::main()) {
-        const glm::vec3 c = cam->transform()->position(), b = input->powerRing->transform().position();
-        const glm::vec3 s = input->powerRing->transform().lossyScale();
-        std::printf("camera (%.1f %.1f %.1f) ring (%.1f %.1f %.1f) scale %.2f fov %.1f px %.0f\n", c.x, c.y, c.z, b.x,
-                    b.y, b.z, s.x, cam->fieldOfView(), game::TargetPixels(*cam, b, 2.0f * input->powerRingRadius));
-      }
-    }
-    if (power) {
-      if (!seenPower) return;
-      // Any power from the player's own up gives the fastest flight; tap in
-      // the gauge's top band, short of its wrap to nothing.
-      auto* gauge = input->powerRing->GetComponent<game::ballHitPower>();
-      const float value = gauge && gauge->slider ? gauge->slider->value() : 0.0f;
-      if (value < 80.0f || value > 92.0f) return;
-      // Deep in the far court, on the wing away from the ball.
-      const float fromX = ball->EndPoint.x;
-      const float wantX = std::clamp(FarWing(fromX), fromX - 40.0f, fromX + 40.0f);
-      const float r = input->powerRingRadius;
-      const float toWorld = r / 0.5f;  // the ring reads offsets as if its radius were 0.5
-      const float dx = (wantX - fromX) / 100.0f * toWorld;
-      const float dy = (kAimDepth - 55.0f) / 60.0f * toWorld;
-      // dx, dy are the centre minus the tap.
-      TapCourt(OnPlane(*input->powerRing, {-dx, -dy}, 0.9f * r));
-      ++did.powerTaps;
-      did.powerSum += value;
-      return;
-    }
-    if (spike) {
-      if (!seenSpike) return;
-      TapCourt(glm::vec3(FarWing(ball->EndPoint.x), 3.1f, ball->P1Turn ? kAimDepth : -kAimDepth));
-      ++did.spikePanelTaps;
-      return;
-    }
-    if (setter) {
-      if (!seenSetter) return;
-      game::Setter_Ring_Manager* options = input->setterRingManager.Get();
-      if (!options) return;
-      const float x = ball->EndPoint.x;
-      if (settings.setterOption == 1) {
-        GameObject* quick = options->SetterRing_QuickSpike.Get();
-        if (!quick || !quick->activeInHierarchy()) return;
-        // The quick set beside the setter, toward the middle.
-        const glm::vec3 c = quick->transform().position();
-        TapCourt(c + glm::vec3(x > 0.0f ? -6.0f : 6.0f, 0.0f, 0.0f));
-      } else {
-        GameObject* panel = settings.setterOption == 2 ? options->SetterRing_BackPass.Get()
-                                                       : options->SetterRing_FrontPass.Get();
-        if (!panel || !panel->activeInHierarchy()) return;
-        // The set goes where the panel is touched: the far wing.
-        const glm::vec3 c = panel->transform().position();
-        TapCourt(glm::vec3(std::clamp(FarWing(x), c.x - 34.0f, c.x + 34.0f), c.y, c.z));
-      }
-      ++did.setterTaps;
-      return;
-    }
-    if (ring) {
-      if (!seenRing) return;
-      GameObject& r = *input->lightRing;
-      const float size = r.transform().lossyScale().x;  // the tappable square's side
-      const int count = ball->P1Turn ? ball->P1_touchTime : ball->P2_touchTime;
-      const ActionState state = ball->P1Turn ? ball->P1State : ball->P2State;
-      if (count >= 2) {
-        // Over the net, to the far wing: x is five times the offset.
-        TapCourt(OnPlane(r, {FarWing(ball->EndPoint.x) / 5.0f, 0.0f}, 0.4f * size));
-        ++did.freeBallTaps;
-      } else if (state == ActionState::bump) {
-        // At the centre, at once: the pass goes straight to the setter.
-        if (std::getenv("PERFECT_LOG"))
-          std::printf("reception tap t=%.2f progress %.2f duration %.2f count %d\n", engine::Time::time, ball->progress,
-                      ball->duration, count);
-        TapCourt(r.transform().position());
-        ++did.receptionTaps;
-      } else if (state == ActionState::attack) {
-        // Deep and wide: x = ring + 3 dx, depth = 3 dy + 45 (dx the ring minus the tap).
-        const glm::vec3 c = r.transform().position();
-        const float dx = (c.x - FarWing(c.x)) / 3.0f;
-        const float dy = (kAimDepth - 45.0f) / 3.0f;
-        TapCourt(OnPlane(r, {dx, dy}, 0.4f * size));
-        ++did.attackTaps;
-      } else if (state == ActionState::toss) {
-        // The set goes where the sweeping ring stands: wait for it on a wing.
-        GameObject* sweep = input->TossPosRing.Get();
-        if (sweep && sweep->activeInHierarchy() && std::fabs(std::fabs(sweep->transform().position().x) - 30.0f) > 4.0f)
-          return;
-        TapCourt(r.transform().position());
-        ++did.setTaps;
-      } else {
-        TapCourt(r.transform().position());
-      }
-      return;
-    }
-    if (blockUp) {
-      if (!seenBlock) return;
-      // Up at the net as the attack is struck: the set's remaining flight
-      // against the blocker's run-in and jump.
-      const float remaining = ball->duration * (1.0f - ball->progress);
-      const ActionState attacker = ball->P1Turn ? ball->P1State : ball->P2State;
-      // While the pass flies to their setter nothing is struck yet; once the
-      // set (or the setter's own dump) is on its way, its end is the strike.
-      const bool struckAtTheEnd = attacker == ActionState::attack || attacker == ActionState::QuickSpike ||
-                                  attacker == ActionState::dump;
-      if (!struckAtTheEnd || remaining > settings.blockLead) return;
-      // One jump for each ball the attackers play.
-      if (ball->StartPoint == blockedFlight_) return;
-      blockedFlight_ = ball->StartPoint;
-      float x = ball->EndPoint.x;
-      if (blockAssist_ && blockAssist_->activeInHierarchy()) x = blockAssist_->transform().position().x;
-      if (std::getenv("PERFECT_LOG"))
-        std::printf("block tap t=%.2f state %d remaining %.2f x %.1f endx %.1f\n", engine::Time::time,
-                    static_cast<int>(attacker), remaining, x, ball->EndPoint.x);
-      TapCourt(glm::vec3(std::clamp(x, -45.0f, 45.0f), 30.0f, 0.0f));
-      ++did.blockTaps;
-    }
-  }
-
   bool loaded_ = false;
   bool started_ = false;
-  double nextTapAt_ = 0.0;
-  double shownSince_[6] = {-1, -1, -1, -1, -1, -1};
-  GameObject* blockAssist_ = nullptr;
-  glm::vec3 blockedFlight_{0.0f};
-  std::vector<std::unique_ptr<engine::ScriptedInput>> scripts_;
   engine::Subscription blockSub_;
+};
+
+struct Did : game::AutoTouchPlayer::Taps {
+  int blocksHeld = 0;
 };
 
 struct MatchOutcome {
@@ -439,16 +188,23 @@ MatchOutcome PlayOne(const Settings& settings, std::uint64_t seed) {
     if (!ui.LoadFonts(error) || !game::Boot(app, game::BootOptions{}, &error)) {
       out.error = error;
     } else {
-      GameObject* object = GameObject::Create("PerfectPlayer");
-      auto* player = object->AddComponent<PerfectPlayer>();
-      player->ui = &ui;
-      player->settings = settings;
-      player->rng.seed(static_cast<std::uint32_t>(seed * 7919u + 17u));
+      GameObject* object = GameObject::Create("BenchMatch");
+      auto* match = object->AddComponent<BenchMatch>();
+      match->settings = settings;
       app.world().scenes().DontDestroyOnLoad(object);
+      GameObject* person = GameObject::Create("PerfectPlayer");
+      auto* player = person->AddComponent<game::AutoTouchPlayer>();
+      player->ui = &ui;
+      player->settings = settings.touch;
+      player->record = gRecord;
+      player->logShowings = std::getenv("PERFECT_LOG") != nullptr;
+      player->rng.seed(static_cast<std::uint32_t>(seed * 7919u + 17u));
+      match->player = player;
+      app.world().scenes().DontDestroyOnLoad(person);
       app.Run();
       game::Stage1Handles* stage = game::Stage1Handles::Instance;
-      if (!player->done || !player->error.empty() || !stage || !stage->score || !stage->stats) {
-        out.error = player->error.empty() ? "the match stopped before its end" : player->error;
+      if (!match->done || !match->error.empty() || !stage || !stage->score || !stage->stats) {
+        out.error = match->error.empty() ? "the match stopped before its end" : match->error;
       } else {
         const game::GameScoreManager& score = *stage->score;
         const game::Game_Statistics& stats = *stage->stats;
@@ -466,7 +222,8 @@ MatchOutcome PlayOne(const Settings& settings, std::uint64_t seed) {
         out.aces = stats.ACES_P1;
         out.opponentAces = stats.ACES_P2;
         out.faults = stats.FAULTS_P1;
-        out.did = player->did;
+        static_cast<game::AutoTouchPlayer::Taps&>(out.did) = player->did;
+        out.did.blocksHeld = match->blocksHeld;
         out.ok = true;
       }
     }
@@ -505,11 +262,11 @@ int main(int argc, char** argv) {
   Settings base;
   base.points = Arg(argc, argv, 2, base.points);
   base.sets = Arg(argc, argv, 3, base.sets);
-  base.reaction = ArgF(argc, argv, 4, base.reaction);
-  base.setterOption = Arg(argc, argv, 5, base.setterOption);
-  base.blockLead = static_cast<float>(ArgF(argc, argv, 6, base.blockLead));
+  base.touch.reaction = ArgF(argc, argv, 4, base.touch.reaction);
+  base.touch.setterOption = Arg(argc, argv, 5, base.touch.setterOption);
+  base.touch.blockLead = static_cast<float>(ArgF(argc, argv, 6, base.touch.blockLead));
   std::printf("perfect player (team %d) against team %d: %d seeds, %d points, %d sets, reaction %.2f s\n",
-              kPlayerTeam, kOpponentTeam, seeds, base.points, base.sets, base.reaction);
+              kPlayerTeam, kOpponentTeam, seeds, base.points, base.sets, base.touch.reaction);
   int failed = 0;
   for (int difficulty : {0, 2}) {
     Settings s = base;

@@ -92,4 +92,22 @@ TEST_F(CommandLineMatch, WithoutTapsTheComputerWaitsForThePerson) {
   EXPECT_EQ(Read("quenza.log").find("Adjusted serve"), std::string::npos);
 }
 
+TEST_F(CommandLineMatch, AutoplayNeedsAPersonsSide) {
+  for (const char* args : {"--autoplay --seconds 5", "--match 9,10 --cpu --autoplay --seconds 5",
+                           "--match 9,10 --two-player 0 --autoplay --seconds 5"}) {
+    EXPECT_EQ(Run(args), 2) << args;
+    EXPECT_NE(Read("out.txt").find("--autoplay"), std::string::npos) << args << ": " << Read("out.txt");
+  }
+}
+
+TEST_F(CommandLineMatch, AutoplayTapsThePersonsControlsAndTheRalliesArePlayed) {
+  ASSERT_EQ(Run("--match 9,10 --difficulty 0 --seconds 90 --autoplay --seed 2"), 0) << Read("out.txt");
+  const std::string log = Read("quenza.log");
+  for (const char* shown : {"autoplay: serve prompt shown", "autoplay: power ring shown", "autoplay: target ring shown"})
+    EXPECT_NE(log.find(shown), std::string::npos) << shown;
+  // Its taps carry the rallies: side 1 scores.
+  EXPECT_NE(log.find("P1 Score++"), std::string::npos);
+  EXPECT_NE(log.find("autoplay: reception tap"), std::string::npos);
+}
+
 }  // namespace

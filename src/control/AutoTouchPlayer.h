@@ -1,0 +1,71 @@
+#pragma once
+// A person's side played by script: each control is tapped at its best
+// moment and place, through the same scripted touches a finger makes, once
+// it has been on screen for a person's reaction time. Perfect in judgement,
+// not in speed. Drives the perfect-player bench headless and `--autoplay`
+// in the window (a demo match, and the way to photograph controls that come
+// late in a match).
+#include <cstdio>
+#include <glm/glm.hpp>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class GameObject;
+class ScriptedInput;
+class UiSystem;
+}  // namespace engine
+
+namespace game {
+
+struct Stage1Handles;
+
+class AutoTouchPlayer : public engine::Component {
+ public:
+  struct Settings {
+    double reaction = 0.25;  // real seconds from a control showing to the tap
+    int setterOption = 0;    // 0 front-row set to the far wing, 1 quick spike, 2 back-row set
+    float blockLead = 0.6f;  // game seconds before the attacker's contact
+  };
+  // What it tapped, for the bench's report.
+  struct Taps {
+    int serves = 0, computerServes = 0, powerTaps = 0, receptionTaps = 0, attackTaps = 0, freeBallTaps = 0,
+        setTaps = 0, setterTaps = 0, blockTaps = 0, spikePanelTaps = 0;
+    double powerSum = 0.0;  // the gauge's value at each power tap
+  };
+
+  engine::UiSystem* ui = nullptr;  // where the buttons lie on screen
+  Settings settings;
+  std::mt19937 rng;
+  Taps did;
+  std::string error;  // a tap that could not be written
+  // When set, every tap as a touch-script line and each control's showing
+  // as a comment, with the touch clock and game time.
+  std::FILE* record = nullptr;
+  // Each control's showing in the game's log, for finding the moment to
+  // photograph.
+  bool logShowings = false;
+
+  void Update() override;
+
+ private:
+  void Look(Stage1Handles& stage, double now);
+  void Tap(const std::string& where);
+  void TapCourt(const glm::vec3& p);
+  bool TapWidget(engine::GameObject* widget);
+  bool Seen(int key, bool shown, double now);
+  float FarWing(float x);
+
+  double nextTapAt_ = 0.0;
+  double shownSince_[6] = {-1, -1, -1, -1, -1, -1};
+  bool lookedForAssist_ = false;
+  engine::GameObject* blockAssist_ = nullptr;
+  glm::vec3 blockedFlight_{0.0f};
+  std::vector<std::unique_ptr<engine::ScriptedInput>> scripts_;
+};
+
+}  // namespace game
