@@ -112,8 +112,11 @@ struct BodyRec {
   float dampingDrag = -1.0f;
   float dampingAngularDrag = -1.0f;
   // The spin Bullet last gave this kinematic body for its move, and the
-  // rotations and step it came from.
+  // rotations and step it came from. Working it out is left until someone
+  // needs it (the solver, for a contact; a reader of the body's spin):
+  // until then it is pending, and the body's own spin is stale.
   bool spinKnown = false;
+  bool spinPending = false;
   btMatrix3x3 spinFrom;
   btMatrix3x3 spinTo;
   btScalar spinStep = 0.0f;
@@ -181,6 +184,8 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   // last step when its rotation did the same again (mostly none at all):
   // the spin is the costly part and depends on the two rotations alone.
   void saveKinematicState(btScalar timeStep) override;
+  // Gives the kinematic bodies in a contact their pending spin first.
+  void solveConstraints(btContactSolverInfo& solverInfo) override;
 
  public:
   // Only the bodies Bullet moves itself get new bounding boxes in the step:
@@ -193,6 +198,10 @@ class PairFilter : public btOverlapFilterCallback {
  public:
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
+
+// Works out a kinematic body's pending spin, as Bullet would have in its
+// step, and gives it to the body.
+void ResolveSpin(BodyRec& rec);
 
 // The records behind a Bullet object, from its user index and pointer.
 BodyRec* BodyOf(const btCollisionObject* o);
