@@ -35,6 +35,9 @@ class cameraMoveEventListener : public engine::Component {
   static constexpr float kBehindBall = 7.0f;
   static constexpr float kFollowFovPortrait = 55.0f;
   static constexpr float kFollowFovLandscape = 40.0f;
+  // Off while nobody watches (a simulated match): the view is then not
+  // steered at all.
+  static inline bool steersView = true;
 
   engine::Ref<engine::GameObject> ballpos;  // the ball's object
   engine::Ref<BallEvent> ballEvent;
