@@ -18,6 +18,33 @@ std::map<std::string, std::shared_ptr<Record>>& SharedRecords() {
 }
 
 template <typename Record>
+std::vector<std::shared_ptr<Record>>& CheckedRecords() {
+  static std::vector<std::shared_ptr<Record>> records;
+  return records;
+}
+
+template <typename Record>
+const char* FolderOf();
+template <>
+const char* FolderOf<TeamData>() {
+  return kTeamDataFolder;
+}
+template <>
+const char* FolderOf<PlayerData>() {
+  return kPlayerDataFolder;
+}
+template <>
+const char* FolderOf<ItemData>() {
+  return kItemDataFolder;
+}
+
+void DropCheckedRecords() {
+  CheckedRecords<TeamData>().clear();
+  CheckedRecords<PlayerData>().clear();
+  CheckedRecords<ItemData>().clear();
+}
+
+template <typename Record>
 std::vector<std::shared_ptr<Record>> LoadFolder(const char* folder,
                                                 const std::function<std::string(int)>& pathOf) {
   const int count = ContentRecordCount(folder);
@@ -73,6 +100,26 @@ void ClearSharedRecords() {
   SharedRecords<TeamData>().clear();
   SharedRecords<PlayerData>().clear();
   SharedRecords<ItemData>().clear();
+  DropCheckedRecords();
+}
+
+void KeepCheckedRecords(std::vector<std::shared_ptr<TeamData>> teams,
+                        std::vector<std::shared_ptr<PlayerData>> players,
+                        std::vector<std::shared_ptr<ItemData>> items) {
+  CheckedRecords<TeamData>() = std::move(teams);
+  CheckedRecords<PlayerData>() = std::move(players);
+  CheckedRecords<ItemData>() = std::move(items);
+}
+
+template <typename Record>
+bool TakeCheckedRecords(std::vector<std::shared_ptr<Record>>& into) {
+  auto& kept = CheckedRecords<Record>();
+  if (kept.empty()) return false;
+  std::vector<std::shared_ptr<Record>> taken = std::move(kept);
+  kept.clear();
+  if (static_cast<int>(taken.size()) != ContentRecordCount(FolderOf<Record>())) return false;
+  into = std::move(taken);
+  return true;
 }
 
 std::vector<std::shared_ptr<TeamData>> LoadAllTeams() {
@@ -89,6 +136,9 @@ template std::shared_ptr<GameData> LoadRecord<GameData>(const std::string&, std:
 template std::shared_ptr<TeamData> LoadRecord<TeamData>(const std::string&, std::string*);
 template std::shared_ptr<PlayerData> LoadRecord<PlayerData>(const std::string&, std::string*);
 template std::shared_ptr<ItemData> LoadRecord<ItemData>(const std::string&, std::string*);
+template bool TakeCheckedRecords<TeamData>(std::vector<std::shared_ptr<TeamData>>&);
+template bool TakeCheckedRecords<PlayerData>(std::vector<std::shared_ptr<PlayerData>>&);
+template bool TakeCheckedRecords<ItemData>(std::vector<std::shared_ptr<ItemData>>&);
 template std::shared_ptr<GameData> LoadSharedRecord<GameData>(const std::string&, std::string*);
 template std::shared_ptr<TeamData> LoadSharedRecord<TeamData>(const std::string&, std::string*);
 template std::shared_ptr<PlayerData> LoadSharedRecord<PlayerData>(const std::string&, std::string*);
