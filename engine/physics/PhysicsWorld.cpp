@@ -114,6 +114,9 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
     if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
     BodyRec* rec = BodyOf(body);
+    if (rec && rec->restSaved && rec->savedRevision == body->getUpdateRevisionInternal() &&
+        rec->savedStep == timeStep)
+      continue;
     const btTransform& from = body->getInterpolationWorldTransform();
     const btTransform& to = body->getWorldTransform();
     // Only a body that never sleeps may have its spin left for later: the
@@ -122,10 +125,12 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
       if (rec) {
         rec->spinKnown = false;
         rec->spinPending = false;
+        rec->restSaved = false;
       }
       body->saveKinematicState(timeStep);
       continue;
     }
+    const bool resting = std::memcmp(&from, &to, sizeof(btTransform)) == 0;
     const bool same = (rec->spinKnown || rec->spinPending) && rec->spinStep == timeStep &&
                       SameBasis(from.getBasis(), rec->spinFrom) && SameBasis(to.getBasis(), rec->spinTo);
     if (!same) {
@@ -144,6 +149,9 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
       body->setInterpolationAngularVelocity(rec->spin);
     }
     body->setInterpolationWorldTransform(to);
+    rec->restSaved = resting;
+    rec->savedRevision = body->getUpdateRevisionInternal();
+    rec->savedStep = timeStep;
   }
 }
 

@@ -121,6 +121,12 @@ struct BodyRec {
   btMatrix3x3 spinTo;
   btScalar spinStep = 0.0f;
   btVector3 spin{0.0f, 0.0f, 0.0f};
+  // The last step found this kinematic body where it was the step before,
+  // and nothing has been set on it since (Bullet counts every change in its
+  // update revision): the next step would find and set the same again.
+  bool restSaved = false;
+  int savedRevision = 0;
+  btScalar savedStep = 0.0f;
 };
 
 // One contact point of this step, oriented for the pair's side A.

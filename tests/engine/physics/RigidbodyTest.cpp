@@ -122,10 +122,13 @@ TEST_F(RigidbodyTest, KinematicBodyReportsEachStepsMoveAndTurn) {
     float turnDegrees;  // about y
   };
   // Straight on, turning, on again without a turn, a different turn, the
-  // first turn again, standing still.
+  // first turn again, standing still; then off again after a long rest,
+  // a turn on the spot after another, and still once more.
   const Move moves[] = {{{0.5f, 0, 0}, 0},  {{0.5f, 0, 0}, 0},  {{0, 0, 0.25f}, 10}, {{0, 0, 0.25f}, 10},
                         {{0.5f, 0, 0}, 0},  {{0, 0, 0}, -20},   {{0, 0, 0}, 10},     {{0.1f, 0, 0}, 0},
-                        {{0, 0, 0}, 0},     {{0, 0, 0}, 0}};
+                        {{0, 0, 0}, 0},     {{0, 0, 0}, 0},     {{0, 0, 0}, 0},      {{0, 0, 0}, 0},
+                        {{0.5f, 0, 0}, 0},  {{0, 0, 0}, 0},     {{0, 0, 0}, 0},      {{0, 0, 0}, 15},
+                        {{0, 0, 0}, 0},     {{0, 0, 0}, 0},     {{0, 0, -0.25f}, 0}, {{0, 0, 0}, 0}};
   for (const Move& m : moves) {
     mover->transform().Translate(m.shift);
     if (m.turnDegrees != 0.0f) mover->transform().Rotate(glm::vec3(0.0f, m.turnDegrees, 0.0f));
