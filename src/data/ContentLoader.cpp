@@ -6,6 +6,7 @@
 
 #include "data/ContentPaths.h"
 #include "data/RecordJson.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Resources.h"
 
 namespace game {
@@ -38,7 +39,14 @@ const char* FolderOf<ItemData>() {
   return kItemDataFolder;
 }
 
+// The content folder the kept records came from.
+std::string& CheckedRecordsFrom() {
+  static std::string from;
+  return from;
+}
+
 void DropCheckedRecords() {
+  CheckedRecordsFrom().clear();
   CheckedRecords<TeamData>().clear();
   CheckedRecords<PlayerData>().clear();
   CheckedRecords<ItemData>().clear();
@@ -106,6 +114,7 @@ void ClearSharedRecords() {
 void KeepCheckedRecords(std::vector<std::shared_ptr<TeamData>> teams,
                         std::vector<std::shared_ptr<PlayerData>> players,
                         std::vector<std::shared_ptr<ItemData>> items) {
+  CheckedRecordsFrom() = engine::DataFolder::contentPath();
   CheckedRecords<TeamData>() = std::move(teams);
   CheckedRecords<PlayerData>() = std::move(players);
   CheckedRecords<ItemData>() = std::move(items);
@@ -115,6 +124,11 @@ template <typename Record>
 bool TakeCheckedRecords(std::vector<std::shared_ptr<Record>>& into) {
   auto& kept = CheckedRecords<Record>();
   if (kept.empty()) return false;
+  // Read from another content folder than the one in use now: stale.
+  if (CheckedRecordsFrom() != engine::DataFolder::contentPath()) {
+    DropCheckedRecords();
+    return false;
+  }
   std::vector<std::shared_ptr<Record>> taken = std::move(kept);
   kept.clear();
   if (static_cast<int>(taken.size()) != ContentRecordCount(FolderOf<Record>())) return false;

@@ -16,6 +16,7 @@
 #include "data/DataList.h"
 #include "data/GameDataJson.h"
 #include "data/RecordJson.h"
+#include "engine/platform/DataFolder.h"
 
 namespace game {
 namespace {
@@ -340,6 +341,18 @@ TEST_F(ContentLoaderTest, CheckedRecordsAreHandedOverOnce) {
   ASSERT_EQ(ValidateContentFolder(true), std::nullopt);
   ClearSharedRecords();
   EXPECT_FALSE(TakeCheckedRecords(items)) << "dropped with the shared records";
+
+  // The same files in another content folder: records kept from the first
+  // are not handed over once the game reads the second.
+  ASSERT_EQ(ValidateContentFolder(true), std::nullopt);
+  const std::string first = engine::DataFolder::contentPath();
+  const std::filesystem::path second = first + "-other";
+  std::filesystem::remove_all(second);
+  std::filesystem::copy(first, second, std::filesystem::copy_options::recursive);
+  engine::DataFolder::SetContentPath(second.string());
+  EXPECT_FALSE(TakeCheckedRecords(items)) << "kept from another content folder";
+  engine::DataFolder::SetContentPath(first);
+  std::filesystem::remove_all(second);
 
   Files broken = SoundContent();
   broken[TeamResourcePath(3)]["TeamMates"] = ordered_json::array({0, 1, 2, 3, 4, 99});
