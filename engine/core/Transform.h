@@ -70,7 +70,7 @@ class Transform {
 
   // Bumped on every change of this transform or an ancestor; lets systems
   // such as physics see that a pose was set from outside.
-  unsigned version() const { return static_cast<unsigned>(Version()); }
+  unsigned version() const { return static_cast<unsigned>(parent_ ? Version() : changes_); }
 
   static glm::quat FromEuler(const glm::vec3& degrees);
   static glm::vec3 ToEuler(const glm::quat& q);

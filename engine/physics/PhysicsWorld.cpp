@@ -114,30 +114,69 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
     if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
     BodyRec* rec = BodyOf(body);
+    if (rec && rec->restSaved && rec->savedRevision == body->getUpdateRevisionInternal() &&
+        rec->savedStep == timeStep)
+      continue;
     const btTransform& from = body->getInterpolationWorldTransform();
     const btTransform& to = body->getWorldTransform();
-    if (!rec || body->getMotionState() || !rec->spinKnown || rec->spinStep != timeStep ||
-        !SameBasis(from.getBasis(), rec->spinFrom) || !SameBasis(to.getBasis(), rec->spinTo)) {
+    // Only a body that never sleeps may have its spin left for later: the
+    // step's sleep test reads the spin of any other.
+    if (!rec || body->getMotionState() || body->getActivationState() != DISABLE_DEACTIVATION) {
       if (rec) {
-        rec->spinFrom = from.getBasis();
-        rec->spinTo = to.getBasis();
+        rec->spinKnown = false;
+        rec->spinPending = false;
+        rec->restSaved = false;
       }
       body->saveKinematicState(timeStep);
-      if (rec) {
-        rec->spinKnown = true;
-        rec->spinStep = timeStep;
-        rec->spin = body->getAngularVelocity();
-      }
       continue;
     }
-    // What btTransformUtil::calculateVelocity gives, with the spin known.
+    const bool resting = std::memcmp(&from, &to, sizeof(btTransform)) == 0;
+    const bool same = (rec->spinKnown || rec->spinPending) && rec->spinStep == timeStep &&
+                      SameBasis(from.getBasis(), rec->spinFrom) && SameBasis(to.getBasis(), rec->spinTo);
+    if (!same) {
+      rec->spinFrom = from.getBasis();
+      rec->spinTo = to.getBasis();
+      rec->spinStep = timeStep;
+      rec->spinKnown = false;
+      rec->spinPending = true;
+    }
+    // What btTransformUtil::calculateVelocity gives; the spin only if known.
     const btVector3 velocity = (to.getOrigin() - from.getOrigin()) / timeStep;
     body->setLinearVelocity(velocity);
-    body->setAngularVelocity(rec->spin);
     body->setInterpolationLinearVelocity(velocity);
-    body->setInterpolationAngularVelocity(rec->spin);
+    if (rec->spinKnown) {
+      body->setAngularVelocity(rec->spin);
+      body->setInterpolationAngularVelocity(rec->spin);
+    }
     body->setInterpolationWorldTransform(to);
+    rec->restSaved = resting;
+    rec->savedRevision = body->getUpdateRevisionInternal();
+    rec->savedStep = timeStep;
   }
+}
+
+void DynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
+  const int count = m_dispatcher1->getNumManifolds();
+  for (int i = 0; i < count; ++i) {
+    const btPersistentManifold* m = m_dispatcher1->getManifoldByIndexInternal(i);
+    for (const btCollisionObject* o : {m->getBody0(), m->getBody1()})
+      if (BodyRec* rec = BodyOf(o); rec && rec->spinPending) ResolveSpin(*rec);
+  }
+  btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+}
+
+void ResolveSpin(BodyRec& rec) {
+  if (!rec.spinPending) return;
+  // Bullet's own sum, on a body of its own, so this body keeps its poses.
+  static btRigidBody scratch(btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, nullptr));
+  scratch.setInterpolationWorldTransform(btTransform(rec.spinFrom));
+  scratch.setWorldTransform(btTransform(rec.spinTo));
+  scratch.saveKinematicState(rec.spinStep);
+  rec.spin = scratch.getAngularVelocity();
+  rec.spinPending = false;
+  rec.spinKnown = true;
+  rec.body->setAngularVelocity(rec.spin);
+  rec.body->setInterpolationAngularVelocity(rec.spin);
 }
 
 void DynamicsWorld::updateAabbs() {

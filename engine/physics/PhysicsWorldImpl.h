@@ -112,12 +112,21 @@ struct BodyRec {
   float dampingDrag = -1.0f;
   float dampingAngularDrag = -1.0f;
   // The spin Bullet last gave this kinematic body for its move, and the
-  // rotations and step it came from.
+  // rotations and step it came from. Working it out is left until someone
+  // needs it (the solver, for a contact; a reader of the body's spin):
+  // until then it is pending, and the body's own spin is stale.
   bool spinKnown = false;
+  bool spinPending = false;
   btMatrix3x3 spinFrom;
   btMatrix3x3 spinTo;
   btScalar spinStep = 0.0f;
   btVector3 spin{0.0f, 0.0f, 0.0f};
+  // The last step found this kinematic body where it was the step before,
+  // and nothing has been set on it since (Bullet counts every change in its
+  // update revision): the next step would find and set the same again.
+  bool restSaved = false;
+  int savedRevision = 0;
+  btScalar savedStep = 0.0f;
 };
 
 // One contact point of this step, oriented for the pair's side A.
@@ -181,6 +190,8 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   // last step when its rotation did the same again (mostly none at all):
   // the spin is the costly part and depends on the two rotations alone.
   void saveKinematicState(btScalar timeStep) override;
+  // Gives the kinematic bodies in a contact their pending spin first.
+  void solveConstraints(btContactSolverInfo& solverInfo) override;
 
  public:
   // Only the bodies Bullet moves itself get new bounding boxes in the step:
@@ -193,6 +204,10 @@ class PairFilter : public btOverlapFilterCallback {
  public:
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
+
+// Works out a kinematic body's pending spin, as Bullet would have in its
+// step, and gives it to the body.
+void ResolveSpin(BodyRec& rec);
 
 // The records behind a Bullet object, from its user index and pointer.
 BodyRec* BodyOf(const btCollisionObject* o);

@@ -83,6 +83,7 @@ void Rigidbody::SetKinematic(bool value) {
   const bool wasInWorld = rec->inWorld;
   if (wasInWorld) im->RemoveBodyFromWorld(*rec);
   rec->kinematic = value;
+  rec->spinPending = false;  // the spin is set afresh below
   int flags = b.getCollisionFlags();
   if (value) {
     flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -154,7 +155,10 @@ void Rigidbody::SetVelocity(const glm::vec3& v) {
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
-  if (const BodyRec* rec = RecOf(this)) return ToGlm(rec->body->getAngularVelocity());
+  if (BodyRec* rec = RecOf(this)) {
+    physics_detail::ResolveSpin(*rec);
+    return ToGlm(rec->body->getAngularVelocity());
+  }
   return angularVelocity_;
 }
 

@@ -93,6 +93,7 @@ bool cameraMoveEventListener::Shown(const engine::Ref<engine::GameObject>& o) co
 }
 
 void cameraMoveEventListener::FixedUpdate() {
+  if (!steersView) return;
   if (P2_Game && ballEvent) InputDisplayChange(ballEvent->P1Turn);
   if (!ballEvent || ballEvent->preStarting) return;
   const bool inTurn = ballEvent->P1Turn == P1Cam;
@@ -111,6 +112,7 @@ void cameraMoveEventListener::FixedUpdate() {
 }
 
 void cameraMoveEventListener::LateUpdate() {
+  if (!steersView) return;
   if (P2_Game) {
     FollowVirtualCam(!blended_);
     return;

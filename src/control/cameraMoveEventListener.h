@@ -39,6 +39,9 @@ class cameraMoveEventListener : public engine::Component {
   // camera and the power ring: the close view draws nothing nearer than
   // this, short of the ring, which is drawn about 6 units from the camera.
   static constexpr float kFollowNearClip = 5.0f;
+  // Off while nobody watches (a simulated match): the view is then not
+  // steered at all.
+  static inline bool steersView = true;
 
   engine::Ref<engine::GameObject> ballpos;  // the ball's object
   engine::Ref<BallEvent> ballEvent;

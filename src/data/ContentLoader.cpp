@@ -6,6 +6,7 @@
 
 #include "data/ContentPaths.h"
 #include "data/RecordJson.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Resources.h"
 
 namespace game {
@@ -15,6 +16,40 @@ template <typename Record>
 std::map<std::string, std::shared_ptr<Record>>& SharedRecords() {
   static std::map<std::string, std::shared_ptr<Record>> records;
   return records;
+}
+
+template <typename Record>
+std::vector<std::shared_ptr<Record>>& CheckedRecords() {
+  static std::vector<std::shared_ptr<Record>> records;
+  return records;
+}
+
+template <typename Record>
+const char* FolderOf();
+template <>
+const char* FolderOf<TeamData>() {
+  return kTeamDataFolder;
+}
+template <>
+const char* FolderOf<PlayerData>() {
+  return kPlayerDataFolder;
+}
+template <>
+const char* FolderOf<ItemData>() {
+  return kItemDataFolder;
+}
+
+// The content folder the kept records came from.
+std::string& CheckedRecordsFrom() {
+  static std::string from;
+  return from;
+}
+
+void DropCheckedRecords() {
+  CheckedRecordsFrom().clear();
+  CheckedRecords<TeamData>().clear();
+  CheckedRecords<PlayerData>().clear();
+  CheckedRecords<ItemData>().clear();
 }
 
 template <typename Record>
@@ -73,6 +108,32 @@ void ClearSharedRecords() {
   SharedRecords<TeamData>().clear();
   SharedRecords<PlayerData>().clear();
   SharedRecords<ItemData>().clear();
+  DropCheckedRecords();
+}
+
+void KeepCheckedRecords(std::vector<std::shared_ptr<TeamData>> teams,
+                        std::vector<std::shared_ptr<PlayerData>> players,
+                        std::vector<std::shared_ptr<ItemData>> items) {
+  CheckedRecordsFrom() = engine::DataFolder::contentPath();
+  CheckedRecords<TeamData>() = std::move(teams);
+  CheckedRecords<PlayerData>() = std::move(players);
+  CheckedRecords<ItemData>() = std::move(items);
+}
+
+template <typename Record>
+bool TakeCheckedRecords(std::vector<std::shared_ptr<Record>>& into) {
+  auto& kept = CheckedRecords<Record>();
+  if (kept.empty()) return false;
+  // Read from another content folder than the one in use now: stale.
+  if (CheckedRecordsFrom() != engine::DataFolder::contentPath()) {
+    DropCheckedRecords();
+    return false;
+  }
+  std::vector<std::shared_ptr<Record>> taken = std::move(kept);
+  kept.clear();
+  if (static_cast<int>(taken.size()) != ContentRecordCount(FolderOf<Record>())) return false;
+  into = std::move(taken);
+  return true;
 }
 
 std::vector<std::shared_ptr<TeamData>> LoadAllTeams() {
@@ -89,6 +150,9 @@ template std::shared_ptr<GameData> LoadRecord<GameData>(const std::string&, std:
 template std::shared_ptr<TeamData> LoadRecord<TeamData>(const std::string&, std::string*);
 template std::shared_ptr<PlayerData> LoadRecord<PlayerData>(const std::string&, std::string*);
 template std::shared_ptr<ItemData> LoadRecord<ItemData>(const std::string&, std::string*);
+template bool TakeCheckedRecords<TeamData>(std::vector<std::shared_ptr<TeamData>>&);
+template bool TakeCheckedRecords<PlayerData>(std::vector<std::shared_ptr<PlayerData>>&);
+template bool TakeCheckedRecords<ItemData>(std::vector<std::shared_ptr<ItemData>>&);
 template std::shared_ptr<GameData> LoadSharedRecord<GameData>(const std::string&, std::string*);
 template std::shared_ptr<TeamData> LoadSharedRecord<TeamData>(const std::string&, std::string*);
 template std::shared_ptr<PlayerData> LoadSharedRecord<PlayerData>(const std::string&, std::string*);

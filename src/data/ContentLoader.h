@@ -26,6 +26,18 @@ std::shared_ptr<Record> LoadSharedRecord(const std::string& path, std::string* e
 // Forgets every shared record (tests, or a switch of content folder).
 void ClearSharedRecords();
 
+// The records of the three content folders as a full check of them has just
+// read them, kept for whoever reads those folders next, so start-up parses
+// each file once. Taking moves them out; it gives nothing when none are kept
+// or the folder's record count no longer matches. ClearSharedRecords drops
+// them too.
+void KeepCheckedRecords(std::vector<std::shared_ptr<TeamData>> teams,
+                        std::vector<std::shared_ptr<PlayerData>> players,
+                        std::vector<std::shared_ptr<ItemData>> items);
+// Defined for TeamData, PlayerData and ItemData.
+template <typename Record>
+bool TakeCheckedRecords(std::vector<std::shared_ptr<Record>>& into);
+
 // Number of records in a content folder ("TeamData"): the files named
 // Team_0, Team_1, ... ; stray files there are not counted.
 int ContentRecordCount(const char* folder);

@@ -152,14 +152,16 @@ std::optional<std::string> ValidateContent(const DataList& data) {
   return ValidateContent(data.TeamData, data.PlayerData, data.itemData);
 }
 
-std::optional<std::string> ValidateContentFolder() {
+std::optional<std::string> ValidateContentFolder(bool keepRecords) {
+  KeepCheckedRecords({}, {}, {});  // a new look supersedes what an older one kept
   LoadErrors errors;
-  const auto teams = LoadWithErrors<TeamData>(kTeamDataFolder, TeamResourcePath, errors.teams);
-  const auto players = LoadWithErrors<PlayerData>(kPlayerDataFolder, PlayerResourcePath, errors.players);
-  const auto items = LoadWithErrors<ItemData>(kItemDataFolder, ItemResourcePath, errors.items);
+  auto teams = LoadWithErrors<TeamData>(kTeamDataFolder, TeamResourcePath, errors.teams);
+  auto players = LoadWithErrors<PlayerData>(kPlayerDataFolder, PlayerResourcePath, errors.players);
+  auto items = LoadWithErrors<ItemData>(kItemDataFolder, ItemResourcePath, errors.items);
   if (auto e = Check(teams, players, items, errors)) return e;
   std::string error;
   if (!LoadRecord<GameData>(kGameDataResource, &error)) return Broken(kGameDataResource, error);
+  if (keepRecords) KeepCheckedRecords(std::move(teams), std::move(players), std::move(items));
   return std::nullopt;
 }
 

@@ -32,7 +32,9 @@ std::optional<std::string> ValidateContent(const std::vector<std::shared_ptr<Tea
 
 // Reads the content folder afresh and runs the same checks, reporting why a
 // file did not load (for instance the JSON error); also checks the settings
-// record "GameData/GameData_1".
-std::optional<std::string> ValidateContentFolder();
+// record "GameData/GameData_1". With keepRecords, sound records are kept
+// for the next reader of the folders (KeepCheckedRecords); any check drops
+// what an earlier one kept.
+std::optional<std::string> ValidateContentFolder(bool keepRecords = false);
 
 }  // namespace game

@@ -36,6 +36,7 @@ template <typename Record>
 void FillList(std::vector<std::shared_ptr<Record>>& list, const char* folder, std::string (*pathOf)(int),
               const char* what) {
   if (!list.empty()) return;
+  if (TakeCheckedRecords(list)) return;  // the start-up check read them already
   const int count = ContentRecordCount(folder);
   list.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {

@@ -18,7 +18,7 @@ bool Boot(engine::Application& app, const BootOptions& options, std::string* err
     if (error) *error = why;
     return false;
   }
-  if (std::optional<std::string> broken = ValidateContentFolder()) {
+  if (std::optional<std::string> broken = ValidateContentFolder(true)) {
     if (error) *error = *broken;
     return false;
   }

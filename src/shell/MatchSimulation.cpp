@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "control/cameraMoveEventListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -74,6 +75,12 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
   engine::ApplicationOptions run;
   run.headless = true;
   run.seed = options.seed;
+  // Nobody watches a simulated match: the camera need not follow it.
+  struct Unwatched {
+    bool before = cameraMoveEventListener::steersView;
+    Unwatched() { cameraMoveEventListener::steersView = false; }
+    ~Unwatched() { cameraMoveEventListener::steersView = before; }
+  } unwatched;
   {
     engine::Application app(run);
     std::string error;

@@ -291,7 +291,7 @@ void ActionBase::OnAnimatorIK(int /*layer*/) {
   const float dt = engine::Time::deltaTime;
   if (!a.posed()) {
     // No pose reads the goals (a headless run): only the reach fades.
-    if (!BallGrounded() && IK_control > 0.0f) IK_control -= ReachFadeRate() * dt;
+    if (IK_control > 0.0f && !BallGrounded()) IK_control -= ReachFadeRate() * dt;
     return;
   }
   a.SetIKPositionWeight(engine::AvatarIKGoal::LeftHand, 0.0f);

@@ -170,4 +170,19 @@ TEST(CameraMove, PreStartHoldsTheCamera) {
   EXPECT_EQ(rig.move->transform()->position(), glm::vec3(1.0f, 2.0f, 3.0f));
 }
 
+// With nobody watching the view is left where it is, and steered again once
+// someone does.
+TEST(CameraMove, UnwatchedViewIsNotSteered) {
+  CameraRig rig;
+  rig.ball->P1Turn = true;
+  rig.ball->P1State = ActionState::startServe;
+  rig.move->transform()->SetPosition({1.0f, 2.0f, 3.0f});
+  cameraMoveEventListener::steersView = false;
+  for (int i = 0; i < 3; ++i) rig.world.Frame(1.0f / 60.0f);
+  cameraMoveEventListener::steersView = true;
+  EXPECT_EQ(rig.move->transform()->position(), glm::vec3(1.0f, 2.0f, 3.0f));
+  for (int i = 0; i < 3; ++i) rig.world.Frame(1.0f / 60.0f);
+  EXPECT_NE(rig.move->transform()->position(), glm::vec3(1.0f, 2.0f, 3.0f));
+}
+
 }  // namespace

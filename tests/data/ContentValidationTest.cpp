@@ -16,6 +16,7 @@
 #include "data/DataList.h"
 #include "data/GameDataJson.h"
 #include "data/RecordJson.h"
+#include "engine/platform/DataFolder.h"
 
 namespace game {
 namespace {
@@ -313,6 +314,51 @@ TEST_F(ContentLoaderTest, SharedRecordIsTheSameObjectUntilCleared) {
   EXPECT_NE(fresh, first);
   EXPECT_EQ(fresh->Difficulty, 1);
   EXPECT_EQ(LoadSharedRecord<GameData>("GameData/GameData_9"), nullptr);
+}
+
+// A check that keeps its records hands each folder over once, as a fresh
+// load would give it; a check that fails, or one not asked to, keeps none.
+TEST_F(ContentLoaderTest, CheckedRecordsAreHandedOverOnce) {
+  WriteFiles(SoundContent());
+  ASSERT_EQ(ValidateContentFolder(true), std::nullopt);
+  std::vector<std::shared_ptr<PlayerData>> players;
+  ASSERT_TRUE(TakeCheckedRecords(players));
+  const auto fresh = LoadAllPlayers();
+  ASSERT_EQ(players.size(), fresh.size());
+  for (std::size_t i = 0; i < fresh.size(); ++i) {
+    ASSERT_NE(players[i], nullptr);
+    EXPECT_EQ(ordered_json(*players[i]), ordered_json(*fresh[i])) << i;
+  }
+  EXPECT_FALSE(TakeCheckedRecords(players)) << "taken already";
+  std::vector<std::shared_ptr<TeamData>> teams;
+  EXPECT_TRUE(TakeCheckedRecords(teams));
+  EXPECT_EQ(teams.size(), 16u);
+
+  ASSERT_EQ(ValidateContentFolder(), std::nullopt);
+  std::vector<std::shared_ptr<ItemData>> items;
+  EXPECT_FALSE(TakeCheckedRecords(items)) << "a plain check keeps nothing";
+
+  ASSERT_EQ(ValidateContentFolder(true), std::nullopt);
+  ClearSharedRecords();
+  EXPECT_FALSE(TakeCheckedRecords(items)) << "dropped with the shared records";
+
+  // The same files in another content folder: records kept from the first
+  // are not handed over once the game reads the second.
+  ASSERT_EQ(ValidateContentFolder(true), std::nullopt);
+  const std::string first = engine::DataFolder::contentPath();
+  const std::filesystem::path second = first + "-other";
+  std::filesystem::remove_all(second);
+  std::filesystem::copy(first, second, std::filesystem::copy_options::recursive);
+  engine::DataFolder::SetContentPath(second.string());
+  EXPECT_FALSE(TakeCheckedRecords(items)) << "kept from another content folder";
+  engine::DataFolder::SetContentPath(first);
+  std::filesystem::remove_all(second);
+
+  Files broken = SoundContent();
+  broken[TeamResourcePath(3)]["TeamMates"] = ordered_json::array({0, 1, 2, 3, 4, 99});
+  WriteFiles(broken);
+  EXPECT_NE(ValidateContentFolder(true), std::nullopt);
+  EXPECT_FALSE(TakeCheckedRecords(items)) << "a failed check keeps nothing";
 }
 
 }  // namespace

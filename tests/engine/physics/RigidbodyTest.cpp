@@ -122,10 +122,13 @@ TEST_F(RigidbodyTest, KinematicBodyReportsEachStepsMoveAndTurn) {
     float turnDegrees;  // about y
   };
   // Straight on, turning, on again without a turn, a different turn, the
-  // first turn again, standing still.
+  // first turn again, standing still; then off again after a long rest,
+  // a turn on the spot after another, and still once more.
   const Move moves[] = {{{0.5f, 0, 0}, 0},  {{0.5f, 0, 0}, 0},  {{0, 0, 0.25f}, 10}, {{0, 0, 0.25f}, 10},
                         {{0.5f, 0, 0}, 0},  {{0, 0, 0}, -20},   {{0, 0, 0}, 10},     {{0.1f, 0, 0}, 0},
-                        {{0, 0, 0}, 0},     {{0, 0, 0}, 0}};
+                        {{0, 0, 0}, 0},     {{0, 0, 0}, 0},     {{0, 0, 0}, 0},      {{0, 0, 0}, 0},
+                        {{0.5f, 0, 0}, 0},  {{0, 0, 0}, 0},     {{0, 0, 0}, 0},      {{0, 0, 0}, 15},
+                        {{0, 0, 0}, 0},     {{0, 0, 0}, 0},     {{0, 0, -0.25f}, 0}, {{0, 0, 0}, 0}};
   for (const Move& m : moves) {
     mover->transform().Translate(m.shift);
     if (m.turnDegrees != 0.0f) mover->transform().Rotate(glm::vec3(0.0f, m.turnDegrees, 0.0f));
@@ -136,6 +139,52 @@ TEST_F(RigidbodyTest, KinematicBodyReportsEachStepsMoveAndTurn) {
     EXPECT_NEAR(glm::dot(kin->angularVelocity(), yAxis), glm::radians(m.turnDegrees) / step, 2e-2f)
         << m.turnDegrees;
   }
+}
+
+// A ball dropped onto a turning kinematic turntable, off its axis: where it
+// ends up after some steps, and whether the turntable's spin was read each
+// step along the way.
+struct TurntableResult {
+  glm::vec3 position{0.0f};
+  glm::vec3 velocity{0.0f};
+};
+
+TurntableResult SpinTheTurntable(float degreesPerStep, bool readSpinEachStep) {
+  engine::World world;
+  engine::PhysicsWorld physics;
+  world.AddSystem(&physics);
+  physics.SetGravity(glm::vec3(0.0f));
+  GameObject* table = GameObject::Create("Table");
+  auto* kin = table->AddComponent<Rigidbody>();
+  kin->SetKinematic(true);
+  table->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(8.0f, 1.0f, 8.0f));
+  GameObject* ball = GameObject::Create("Ball");
+  ball->transform().SetPosition(glm::vec3(2.5f, 1.6f, 0.0f));
+  auto* body = ball->AddComponent<Rigidbody>();
+  ball->AddComponent<engine::SphereCollider>()->SetRadius(1.0f);
+  body->SetVelocity(glm::vec3(0.0f, -3.0f, 0.0f));
+  float spinSeen = 0.0f;
+  for (int frame = 0; frame < 40; ++frame) {
+    table->transform().Rotate(glm::vec3(0.0f, degreesPerStep, 0.0f));
+    world.Frame(engine::Time::fixedDeltaTime);
+    if (readSpinEachStep) spinSeen += kin->angularVelocity().y;
+  }
+  if (readSpinEachStep && degreesPerStep != 0.0f) {
+    EXPECT_GT(std::abs(spinSeen), 0.0f);
+  }
+  return {body->position(), body->velocity()};
+}
+
+// The turntable's spin is worked out only when something needs it; the ball
+// in contact must get exactly the push it gets when the spin is read every
+// step, and the spin must matter to it.
+TEST(KinematicSpinTest, BallOnATurningTableMovesTheSameWhetherOrNotTheSpinIsRead) {
+  const TurntableResult read = SpinTheTurntable(6.0f, true);
+  const TurntableResult unread = SpinTheTurntable(6.0f, false);
+  EXPECT_EQ(read.position, unread.position);
+  EXPECT_EQ(read.velocity, unread.velocity);
+  const TurntableResult still = SpinTheTurntable(0.0f, false);
+  EXPECT_GT(glm::distance(still.position, unread.position), 1e-3f);
 }
 
 struct TunnelCase {
