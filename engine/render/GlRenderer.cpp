@@ -15,6 +15,7 @@
 #include "engine/render/GlRendererImpl.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshLod.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -307,7 +308,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
   if (ownPicture) projection = glm::scale(glm::mat4(1.0f), glm::vec3(1, -1, 1)) * projection;
   const glm::mat4 viewProj = projection * view;
 
-  GatherItems(camera, view, viewProj);
+  GatherItems(camera, view, viewProj, projection[1][1]);
   if (ownPicture) {
     // A camera cannot show the picture it is drawing.
     auto shows = [&](const DrawItem& d) { return d.texture == ownPicture; };
@@ -335,7 +336,8 @@ void GlRenderer::DrawCamera(Camera& camera) {
   ++stats_.cameras;
 }
 
-void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const glm::mat4& viewProj) {
+void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const glm::mat4& viewProj,
+                             float projectionYScale) {
   opaque_.clear();
   transparent_.clear();
   // The six planes of the view volume (Gribb and Hartmann), normalised.
@@ -375,18 +377,31 @@ void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const 
     item.viewDepth = -(view * item.model[3]).z;
     (material->transparent() ? transparent_ : opaque_).push_back(item);
   };
+  // The level of detail by the object's size on this camera; the screen's
+  // cameras remember it for the next frame's hysteresis.
+  auto detailed = [&](MeshDrawing& r, const glm::mat4& model) -> const MeshDataPtr& {
+    const MeshLods* lods = r.lods().get();
+    if (!lods || lods->levels.empty() || !levelsOfDetail_) return r.meshData();
+    const float height = lods->referenceHeight * glm::length(glm::vec3(model[1]));
+    const float fraction = ScreenFraction(height, (viewProj * model[3]).w, projectionYScale);
+    const int level = ChooseLod(*lods, fraction, r.lodShown(&camera));
+    if (!intoPicture) r.SetLodShown(&camera, level);
+    return LodMesh(*lods, r.meshData(), level);
+  };
   for (MeshRenderer* r : Registry<MeshRenderer>::Items()) {
     if (!Shows(camera, *r)) continue;
-    const Mesh* mesh = r->meshData() ? GetMesh(r->meshData()) : GetMesh(r->mesh());
+    const Mesh* mesh =
+        r->meshData() ? GetMesh(detailed(*r, r->transform()->localToWorldMatrix())) : GetMesh(r->mesh());
     add(*r, mesh, r->sharedMaterial().get(), nullptr);
   }
   for (SkinnedMeshRenderer* r : Registry<SkinnedMeshRenderer>::Items()) {
     if (!Shows(camera, *r)) continue;
+    const glm::mat4 model = r->transform()->localToWorldMatrix();
     const Mesh* mesh =
-        r->meshData() ? GetMesh(r->meshData()) : (r->mesh().empty() ? nullptr : GetMesh(r->mesh()));
+        r->meshData() ? GetMesh(detailed(*r, model)) : (r->mesh().empty() ? nullptr : GetMesh(r->mesh()));
     // A pose can reach past the bind pose's bounds (a dive, a reach for the
     // ball): test a sphere twice as wide before asking for the pose.
-    if (!mesh || !visible(*mesh, r->transform()->localToWorldMatrix(), 2.0f)) continue;
+    if (!mesh || !visible(*mesh, model, 2.0f)) continue;
     r->RefreshPose(frames_);
     add(*r, mesh, r->sharedMaterial().get(), &r->jointMatrices());
   }

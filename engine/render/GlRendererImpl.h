@@ -158,7 +158,8 @@ class GlRenderer final : public RenderSystem {
 
   // The scene of one camera (GlRenderer.cpp).
   void DrawCamera(Camera& camera);
-  void GatherItems(const Camera& camera, const glm::mat4& view, const glm::mat4& viewProj);
+  void GatherItems(const Camera& camera, const glm::mat4& view, const glm::mat4& viewProj,
+                   float projectionYScale);
   void DrawMeshes(std::vector<DrawItem>& items, bool transparent, const glm::mat4& viewProj);
   void BindInstances(const Mesh& mesh, std::size_t first);
   void CountDraw(int triangles, int instances);
