@@ -8,6 +8,7 @@
 #include "RenderTestKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshLod.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -448,6 +449,91 @@ TEST_F(RenderScaleChangeTest, ChangingTheScaleBetweenFramesRemakesThePicture) {
     ExpectColor(At({0, 0, 0}), {255, 0, 0}, where.c_str());
     ExpectColor(Pixel(1, 1), {0, 0, 255}, where.c_str());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A cube whose coarser level is a quad: the triangle count tells which is drawn.
+struct DetailedCube {
+  engine::MeshRenderer* renderer = nullptr;
+};
+
+DetailedCube AddDetailedCube(glm::vec3 at, float scale) {
+  engine::GameObject* o = engine::GameObject::Create("Detailed");
+  o->transform().SetPosition(at);
+  o->transform().SetLocalScale(glm::vec3(scale));
+  auto* r = o->AddComponent<engine::MeshRenderer>();
+  r->SetMeshData(engine::BuiltinMesh("cube"));
+  r->SetMaterial(Unlit({1, 0, 0, 1}));
+  auto lods = std::make_shared<engine::MeshLods>();
+  lods->referenceHeight = 1.0f;
+  // The view is 2 tan 30 = 1.155 units tall a unit away: the quad is drawn
+  // beyond 1 / (1.155 * 0.05) = 17.3 units.
+  lods->levels.push_back({engine::BuiltinMesh("quad"), 0.05f});
+  r->SetLods(lods);
+  return {r};
+}
+
+TEST_F(GlRendererTest, SmallOnTheScreenDrawsTheCoarserLevel) {
+  DetailedCube cube = AddDetailedCube({0, 0, 0}, 1.0f);  // 10 units away
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 12);
+  cube.renderer->transform()->SetPosition({0, 0, 20});  // 30 away
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 2);
+  EXPECT_EQ(cube.renderer->lodShown(camera_), 1);
+  ExpectColor(At({0, 0, 20}), {255, 0, 0}, "the coarser level in the cube's place");
+  // Twice the size counts as twice as near.
+  cube.renderer->transform()->SetLocalScale(glm::vec3(2.0f));
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 12);
+  // Off: full detail whatever the size.
+  cube.renderer->transform()->SetLocalScale(glm::vec3(1.0f));
+  renderer_->SetLevelsOfDetail(false);
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 12);
+}
+
+TEST_F(GlRendererTest, SwitchIsHeldJustPastItsDistance) {
+  // The switch itself is at 17.3 units from the camera: 7.3 past the origin.
+  DetailedCube cube = AddDetailedCube({0, 0, 7.0f}, 1.0f);
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 12);
+  cube.renderer->transform()->SetPosition({0, 0, 7.6f});  // past it, but within the step
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 12);
+  cube.renderer->transform()->SetPosition({0, 0, 10.0f});  // well past
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 2);
+  cube.renderer->transform()->SetPosition({0, 0, 7.0f});  // back inside, within the step
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 2);
+  cube.renderer->transform()->SetPosition({0, 0, 5.0f});
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 12);
+}
+
+TEST_F(GlRendererTest, SkinnedMeshSwitchesLevelAndKeepsItsPose) {
+  auto skinned = [](const char* name) {
+    auto mesh = std::make_shared<engine::MeshData>(*engine::BuiltinMesh(name));
+    mesh->joints.assign(mesh->positions.size(), glm::u16vec4(0));
+    mesh->weights.assign(mesh->positions.size(), glm::vec4(1, 0, 0, 0));
+    return mesh;
+  };
+  engine::GameObject* o = engine::GameObject::Create("Body");
+  auto* r = o->AddComponent<engine::SkinnedMeshRenderer>();
+  r->SetMeshData(skinned("cube"));
+  r->SetMaterial(Unlit({1, 0, 1, 1}));
+  auto lods = std::make_shared<engine::MeshLods>();
+  lods->levels.push_back({skinned("quad"), 0.5f});  // a tenth of the view at the origin
+  r->SetLods(lods);
+  const std::vector<glm::mat4> shifted = {glm::translate(glm::mat4(1.0f), glm::vec3(3, 0, 0))};
+  r->SetPoseSource([&shifted]() { return &shifted; });
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 2);
+  ExpectColor(At({3, 0, 0}), {255, 0, 255}, "the coarser level in the pose");
 }
 
 }  // namespace
