@@ -167,7 +167,7 @@ def style(name, detail=1.0):
 
 
 # The far hair's segments against the full hair's.
-FAR_DETAIL = 0.4
+FAR_DETAIL = 0.5
 
 
 def write_hair(name, path, detail=1.0, suffix=""):

@@ -21,7 +21,7 @@ FLOOR = -3.0
 
 
 # The far body's segments round each part, against the full body's.
-FAR_DETAIL = 0.5
+FAR_DETAIL = 0.4
 
 
 def write_player(path, detail=1.0, suffix=""):
