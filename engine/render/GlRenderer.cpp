@@ -345,13 +345,7 @@ void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const 
   const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
   for (int i = 0; i < 6; ++i) frustum_[i] = planes[i] / glm::length(glm::vec3(planes[i]));
   auto visible = [&](const Mesh& mesh, const glm::mat4& model, float margin) {
-    const glm::vec3 centre = glm::vec3(model * glm::vec4(mesh.boundsCenter, 1.0f));
-    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                  glm::length(glm::vec3(model[2]))});
-    const float radius = mesh.boundsRadius * scale * margin;
-    for (const glm::vec4& plane : frustum_)
-      if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return false;
-    return true;
+    return SphereInView(mesh.boundsCenter, mesh.boundsRadius * margin, model);
   };
   static const Material kDefault;
   const bool intoPicture = camera.targetTexture() != nullptr;
@@ -366,6 +360,7 @@ void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const 
     item.joints = joints && !joints->empty() && mesh->skinned ? joints : nullptr;
     item.model = c.transform()->localToWorldMatrix();
     if (!item.joints && !visible(*mesh, item.model, 1.0f)) return;
+    if (!mesh->partsTried && !material->transparent()) SplitIntoParts(*mesh);
     if (mesh->oneSided) {
       // Models are wound for a right-handed world and the view turns the
       // world's z round, so their outer faces reach the screen clockwise;
@@ -405,6 +400,16 @@ void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const 
     r->RefreshPose(frames_);
     add(*r, mesh, r->sharedMaterial().get(), &r->jointMatrices());
   }
+}
+
+bool GlRenderer::SphereInView(const glm::vec3& center, float radius, const glm::mat4& model) const {
+  const glm::vec3 c = glm::vec3(model * glm::vec4(center, 1.0f));
+  const float scale = std::max(
+      {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+  const float r = radius * scale;
+  for (const glm::vec4& plane : frustum_)
+    if (glm::dot(glm::vec3(plane), c) + plane.w < -r) return false;
+  return true;
 }
 
 void GlRenderer::BindInstances(const Mesh& mesh, std::size_t first) {
@@ -487,8 +492,26 @@ void GlRenderer::DrawMeshes(std::vector<DrawItem>& items, bool transparent, cons
     }
     BindInstances(*first.mesh, i);
     const auto count = static_cast<GLsizei>(end - i);
-    glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
-    CountDraw(first.mesh->triangles * count, count);
+    const std::vector<MeshPart>& parts = first.mesh->parts;
+    if (count == 1 && !transparent && !parts.empty()) {
+      // One object in parts: each run of neighbouring parts in view is one call.
+      for (std::size_t p = 0; p < parts.size();) {
+        if (!SphereInView(parts[p].center, parts[p].radius, first.model)) {
+          ++p;
+          continue;
+        }
+        std::size_t q = p + 1;
+        while (q < parts.size() && SphereInView(parts[q].center, parts[q].radius, first.model)) ++q;
+        const std::uint32_t from = parts[p].firstIndex, to = parts[q - 1].firstIndex + parts[q - 1].indexCount;
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(to - from), GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(std::uintptr_t{from} * sizeof(std::uint32_t)), 1);
+        CountDraw(static_cast<int>((to - from) / 3), 1);
+        p = q;
+      }
+    } else {
+      glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
+      CountDraw(first.mesh->triangles * count, count);
+    }
     i = end;
   }
   glDisable(GL_CULL_FACE);

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/MeshParts.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -63,6 +64,11 @@ struct Mesh {
   bool oneSided = false;  // MeshData::oneSided
   glm::vec3 boundsCenter{0.0f};  // a sphere around the vertices, for culling
   float boundsRadius = 0.0f;
+  // A large mesh drawn opaque is cut into parts by place (MeshParts.h), its
+  // index buffer in part order, so the parts out of view are not drawn.
+  // Made on its first opaque draw; empty when it is drawn whole.
+  mutable std::vector<MeshPart> parts;
+  mutable bool partsTried = false;
 };
 
 struct GpuTexture {
@@ -154,6 +160,7 @@ class GlRenderer final : public RenderSystem {
   bool MakeRenderTarget(GpuTexture& gpu, int width, int height);
   void ReleaseRenderTarget(GpuTexture& gpu);
   void MakeBuiltinTextures();
+  void SplitIntoParts(const Mesh& mesh);
   void PruneDeadResources();
 
   // The scene of one camera (GlRenderer.cpp).
@@ -162,6 +169,8 @@ class GlRenderer final : public RenderSystem {
                    float projectionYScale);
   void DrawMeshes(std::vector<DrawItem>& items, bool transparent, const glm::mat4& viewProj);
   void BindInstances(const Mesh& mesh, std::size_t first);
+  // Whether a sphere in an object's space, under `model`, reaches into the current camera's view.
+  bool SphereInView(const glm::vec3& center, float radius, const glm::mat4& model) const;
   void CountDraw(int triangles, int instances);
 
   // Effects (GlEffects.cpp).

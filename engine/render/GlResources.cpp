@@ -81,6 +81,8 @@ const Mesh* GlRenderer::GetMesh(const MeshDataPtr& data) {
   }
   mesh.source = data;
   mesh.version = data->version;
+  mesh.parts.clear();
+  mesh.partsTried = false;
   mesh.oneSided = data->oneSided;
   mesh.skinned = data->skinned() && data->weights.size() == data->positions.size() &&
                  data->joints.size() == data->positions.size();
@@ -138,6 +140,23 @@ const Mesh* GlRenderer::GetMesh(const MeshDataPtr& data) {
   mesh.indexCount = static_cast<GLsizei>(data->indices.size());
   mesh.triangles = static_cast<int>(data->triangleCount());
   return &mesh;
+}
+
+void GlRenderer::SplitIntoParts(const Mesh& mesh) {
+  mesh.partsTried = true;
+  const MeshDataPtr data = mesh.source.lock();
+  if (!data || mesh.skinned || mesh.indexCount == 0) return;
+  // Eight cells along the longest side: a hall's stands in pieces a few
+  // seats wide, a dozen or so draw calls for the parts in view.
+  constexpr int kCells = 8;
+  std::vector<std::uint32_t> indices;
+  mesh.parts = engine::SplitIntoParts(*data, kCells, indices);
+  if (mesh.parts.empty()) return;
+  glBindVertexArray(mesh.vao);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.buffers[6]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
 }
 
 GLuint GlRenderer::MakeTexture(int width, int height, const std::uint8_t* rgba, bool smooth) {

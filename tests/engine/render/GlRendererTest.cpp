@@ -537,3 +537,31 @@ TEST_F(GlRendererTest, SkinnedMeshSwitchesLevelAndKeepsItsPose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GlRendererTest, LargeMeshDrawsOnlyThePartsInView) {
+  // A long strip of small triangles across x, its middle in front of the camera.
+  auto strip = std::make_shared<engine::MeshData>();
+  for (int i = 0; i < 4000; ++i) {
+    const float x = static_cast<float>(i - 2000) * 2.0f;
+    const auto base = static_cast<std::uint32_t>(strip->positions.size());
+    strip->positions.insert(strip->positions.end(), {{x - 1, -1, 0}, {x + 1, -1, 0}, {x - 1, 1, 0}});
+    strip->indices.insert(strip->indices.end(), {base, base + 1, base + 2});
+  }
+  engine::GameObject* o = engine::GameObject::Create("Strip");
+  auto* r = o->AddComponent<engine::MeshRenderer>();
+  r->SetMeshData(strip);
+  r->SetMaterial(Unlit({0, 1, 0, 1}));
+  Draw();
+  EXPECT_GT(renderer_->stats().triangles, 0);
+  EXPECT_LE(renderer_->stats().triangles, 4000 / 4);  // the two middle eighths at most
+  ExpectColor(At({-0.5f, -0.5f, 0}), {0, 255, 0}, "the part in view is drawn");
+  // Seen from far enough away, the whole strip is in view and drawn.
+  cameraObject_->transform().SetPosition({0, 0, -8000});
+  camera_->SetClipPlanes(1.0f, 20000.0f);
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 4000);
+}
+
+}  // namespace
