@@ -78,6 +78,7 @@ struct GpuTexture {
   int width = 0, height = 0;
   GLuint framebuffer = 0;  // render targets only
   GLuint depth = 0;
+  bool released = false;  // the source's pixels were dropped after this upload
 };
 
 // One object to draw this camera: a mesh instance or a skinned mesh.

@@ -177,6 +177,12 @@ GLuint GlRenderer::GetTexture(const TexturePtr& texture) {
     GpuTexture* target = GetRenderTarget(texture);
     return target ? target->id : white_;
   }
+  // Uploaded, and its pixels dropped since: the GPU's copy is the picture.
+  if (auto known = textures_.find(texture.get()); known != textures_.end() && known->second.released &&
+                                                  known->second.id && known->second.source.lock() == texture &&
+                                                  known->second.version == texture->version() &&
+                                                  !texture->hasPixels())
+    return known->second.id;
   // A picture named by path and not yet loaded takes its pixels from the file.
   const Texture* pixels = texture.get();
   TexturePtr loaded;
@@ -212,6 +218,11 @@ GLuint GlRenderer::GetTexture(const TexturePtr& texture) {
                     pixels->pixels().data());
   }
   gpu.version = version;
+  gpu.released = false;
+  if (pixels == texture.get() && texture->releaseAfterUpload()) {
+    texture->ReleasePixels();
+    gpu.released = true;
+  }
   return gpu.id;
 }
 

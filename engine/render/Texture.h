@@ -29,6 +29,13 @@ class Texture {
   // Bumped whenever the pixels change, so the GPU copy can be refreshed.
   unsigned version() const { return version_; }
   void MarkChanged() { ++version_; }
+  // A picture nobody reads again once drawn (one composed for a material)
+  // lets the renderer drop its pixels after the upload: the GPU keeps the
+  // only copy. Size and version stay; pixels() is empty afterwards, and
+  // filling it again (with MarkChanged) uploads the new pixels.
+  void SetReleaseAfterUpload(bool on) { releaseAfterUpload_ = on; }
+  bool releaseAfterUpload() const { return releaseAfterUpload_; }
+  void ReleasePixels() { std::vector<std::uint8_t>().swap(pixels_); }
 
  private:
   std::string path_;
@@ -38,6 +45,7 @@ class Texture {
   std::vector<std::uint8_t> pixels_;
   unsigned version_ = 0;
   bool renderTarget_ = false;
+  bool releaseAfterUpload_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -80,8 +80,11 @@ void TextureSystem::TextureSkinUpdater(engine::GameObject* _player, int P_Index)
   // A body without a renderer (headless bodies) has nothing to dress.
   engine::MeshRenderer* r = BodyRenderer(_player, 0);
   if (!r) return;
-  if (engine::TexturePtr skin = TextureSkinGene(P_Index, _player->CompareTag(Tags::kP1)))
+  if (engine::TexturePtr skin = TextureSkinGene(P_Index, _player->CompareTag(Tags::kP1))) {
+    // Nothing reads a body's picture once it is drawn: the GPU keeps the only copy.
+    skin->SetReleaseAfterUpload(true);
     r->material()->SetTexture(kMainTex, skin);
+  }
 }
 
 void TextureSystem::TextureJerseyUpdater(engine::GameObject* _player, int id, int stageNo, bool P1) {
@@ -90,8 +93,10 @@ void TextureSystem::TextureJerseyUpdater(engine::GameObject* _player, int id, in
   const DataList* data = dataList ? dataList.Get() : DataList::Instance;
   bool home = P1;
   if (data && data->gameData) home = P1 ? data->gameData->P1JerseyHome : data->gameData->P2JerseyHome;
-  if (engine::TexturePtr jersey = TextureJerseyGene(id, stageNo, home))
+  if (engine::TexturePtr jersey = TextureJerseyGene(id, stageNo, home)) {
+    jersey->SetReleaseAfterUpload(true);
     r->material()->SetTexture(kMainTex, jersey);
+  }
 }
 
 engine::TexturePtr TextureSystem::TextureSkinGene(int P_Index, bool P1) {

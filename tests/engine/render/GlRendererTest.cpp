@@ -565,3 +565,35 @@ TEST_F(GlRendererTest, LargeMeshDrawsOnlyThePartsInView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GlRendererTest, PictureReleasedAfterUploadKeepsShowingAndTakesNewPixels) {
+  engine::TexturePtr picture = TwoBands();
+  picture->SetReleaseAfterUpload(true);
+  AddMesh("quad", {0, 0, 0}, glm::vec3(4.0f), Unlit({1, 1, 1, 1}, picture));
+  Draw();
+  EXPECT_FALSE(picture->hasPixels()) << "the GPU keeps the only copy";
+  EXPECT_EQ(picture->width(), 2);
+  Draw();
+  ExpectColor(At({0, 1.5f, 0}), {0, 255, 0}, "still drawn from the GPU's copy");
+  // New pixels, all red: uploaded, then dropped again.
+  picture->Resize(2, 2);
+  for (std::size_t i = 0; i < picture->pixels().size(); i += 4) {
+    picture->pixels()[i] = 255;
+    picture->pixels()[i + 3] = 255;
+  }
+  picture->MarkChanged();
+  Draw();
+  ExpectColor(At({0, 1.5f, 0}), {255, 0, 0}, "the new pixels");
+  EXPECT_FALSE(picture->hasPixels());
+}
+
+TEST_F(GlRendererTest, PictureKeptByDefault) {
+  engine::TexturePtr picture = TwoBands();
+  AddMesh("quad", {0, 0, 0}, glm::vec3(4.0f), Unlit({1, 1, 1, 1}, picture));
+  Draw();
+  EXPECT_TRUE(picture->hasPixels());
+}
+
+}  // namespace
