@@ -79,6 +79,7 @@ struct GpuTexture {
   GLuint framebuffer = 0;  // render targets only
   GLuint depth = 0;
   bool released = false;  // the source's pixels were dropped after this upload
+  std::int64_t lastDrawn = 0;  // the renderer's frame
 };
 
 // One object to draw this camera: a mesh instance or a skinned mesh.
@@ -162,7 +163,11 @@ class GlRenderer final : public RenderSystem {
   void ReleaseRenderTarget(GpuTexture& gpu);
   void MakeBuiltinTextures();
   void SplitIntoParts(const Mesh& mesh);
+  // Frees what belonged to meshes and pictures now gone, and the GPU copies
+  // of pictures that can be made again (Texture::SetPixelMaker) and have not
+  // been drawn for kIdleFrames.
   void PruneDeadResources();
+  static constexpr std::int64_t kIdleFrames = 300;
 
   // The scene of one camera (GlRenderer.cpp).
   void DrawCamera(Camera& camera);

@@ -1,6 +1,9 @@
 // Shaders, mesh and texture uploads of the GL renderer.
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
@@ -181,8 +184,12 @@ GLuint GlRenderer::GetTexture(const TexturePtr& texture) {
   if (auto known = textures_.find(texture.get()); known != textures_.end() && known->second.released &&
                                                   known->second.id && known->second.source.lock() == texture &&
                                                   known->second.version == texture->version() &&
-                                                  !texture->hasPixels())
+                                                  !texture->hasPixels()) {
+    known->second.lastDrawn = frames_;
     return known->second.id;
+  }
+  // A picture made on first use is made now.
+  if (!texture->hasPixels()) texture->MakePixels();
   // A picture named by path and not yet loaded takes its pixels from the file.
   const Texture* pixels = texture.get();
   TexturePtr loaded;
@@ -205,6 +212,7 @@ GLuint GlRenderer::GetTexture(const TexturePtr& texture) {
     gpu = GpuTexture{};
     gpu.source = texture;
   }
+  gpu.lastDrawn = frames_;
   const unsigned version = pixels->version();
   if (gpu.id && gpu.version == version) return gpu.id;
   if (!gpu.id || gpu.width != pixels->width() || gpu.height != pixels->height()) {
@@ -299,16 +307,27 @@ void GlRenderer::PruneDeadResources() {
       ++it;
     }
   }
+  bool freed = false;
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.source.expired()) {
+    const TexturePtr source = it->second.source.lock();
+    // A picture that can be made again and is not being drawn (the bench's
+    // bodies after the line-up) gives its memory back until it is drawn.
+    const bool idle = source && it->second.released && source->hasPixelMaker() &&
+                      frames_ - it->second.lastDrawn > kIdleFrames;
+    if (!source || idle) {
       if (it->second.framebuffer) glDeleteFramebuffers(1, &it->second.framebuffer);
       if (it->second.depth) glDeleteRenderbuffers(1, &it->second.depth);
       if (it->second.id) glDeleteTextures(1, &it->second.id);
       it = textures_.erase(it);
+      freed = true;
     } else {
       ++it;
     }
   }
+#if defined(__GLIBC__)
+  // The driver's freed picture memory sits among live blocks: hand its pages back.
+  if (freed) malloc_trim(0);
+#endif
 }
 
 }  // namespace engine::gl

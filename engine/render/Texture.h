@@ -2,6 +2,7 @@
 // A picture: its resource path, size and, when loaded or composed on the CPU,
 // its RGBA8 pixels. The renderer uploads it when it first draws it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,21 @@ class Texture {
   void SetReleaseAfterUpload(bool on) { releaseAfterUpload_ = on; }
   bool releaseAfterUpload() const { return releaseAfterUpload_; }
   void ReleasePixels() { std::vector<std::uint8_t>().swap(pixels_); }
+  // Pixels made when first wanted (by the renderer before its upload)
+  // rather than now, so a picture never drawn costs neither the time nor
+  // the memory. The maker fills the texture (Resize, then pixels()) and is
+  // kept: a renderer may drop the GPU copy of such a picture when it has
+  // not been drawn for a while, and make it again if it is.
+  using PixelMaker = std::function<void(Texture&)>;
+  void SetPixelMaker(PixelMaker maker) { maker_ = std::move(maker); }
+  bool hasPixelMaker() const { return static_cast<bool>(maker_); }
+  // Runs the maker, if there is one; true when it ran.
+  bool MakePixels() {
+    if (!maker_) return false;
+    maker_(*this);
+    MarkChanged();
+    return true;
+  }
 
  private:
   std::string path_;
@@ -46,6 +62,7 @@ class Texture {
   unsigned version_ = 0;
   bool renderTarget_ = false;
   bool releaseAfterUpload_ = false;
+  PixelMaker maker_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

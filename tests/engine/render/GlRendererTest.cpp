@@ -597,3 +597,36 @@ TEST_F(GlRendererTest, PictureKeptByDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GlRendererTest, PictureMadeOnFirstDrawIsMadeAgainAfterItsIdleCopyWasDropped) {
+  auto picture = std::make_shared<engine::Texture>();
+  picture->SetReleaseAfterUpload(true);
+  int made = 0;
+  picture->SetPixelMaker([&made](engine::Texture& t) {
+    ++made;
+    t.Resize(2, 2);
+    for (std::size_t i = 0; i < t.pixels().size(); i += 4) {
+      t.pixels()[i + 1] = 255;
+      t.pixels()[i + 3] = 255;
+    }
+  });
+  engine::MeshRenderer* quad = AddMesh("quad", {0, 0, 0}, glm::vec3(4.0f), Unlit({1, 1, 1, 1}, picture));
+  EXPECT_EQ(made, 0) << "nothing made before it is drawn";
+  Draw();
+  EXPECT_EQ(made, 1);
+  ExpectColor(At({0, 0, 0}), {0, 255, 0}, "the made pixels");
+  // Drawn on: made once, however long.
+  for (int i = 0; i < 700; ++i) app_->world().Frame(1.0f / 60.0f);
+  EXPECT_EQ(made, 1);
+  // Out of sight long enough for its copy to go, then back.
+  quad->SetEnabled(false);
+  for (int i = 0; i < 700; ++i) app_->world().Frame(1.0f / 60.0f);
+  quad->SetEnabled(true);
+  Draw();
+  EXPECT_EQ(made, 2);
+  ExpectColor(At({0, 0, 0}), {0, 255, 0}, "made again the same");
+}
+
+}  // namespace
