@@ -11,7 +11,8 @@ vertex summing to 1 on joints that exist. For the player: the bones the
 game names, at least 15 of them, and a clip for every animator state in
 content/animations/player.json and for every clip named in the table of
 docs/player-model.md, with increasing key times. Three hair styles with
-their attach bone and three balls. With --regenerate the scripts are run
+their attach bone and three balls. The far body and hair on their full
+models' skeleton, materials and bounds, with at most half the triangles. With --regenerate the scripts are run
 into a temporary folder and their output must equal the committed files
 byte for byte. Exit status 0 when everything holds.
 """
