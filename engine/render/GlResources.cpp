@@ -149,9 +149,10 @@ void GlRenderer::SplitIntoParts(const Mesh& mesh) {
   mesh.partsTried = true;
   const MeshDataPtr data = mesh.source.lock();
   if (!data || mesh.skinned || mesh.indexCount == 0) return;
-  // Eight cells along the longest side: a hall's stands in pieces a few
-  // seats wide, a dozen or so draw calls for the parts in view.
-  constexpr int kCells = 8;
+  // Sixteen cells along the longest side: a hall's stands in pieces a few
+  // dozen seats wide, a score of draw calls for the parts in view (eight
+  // cells drew twice the stands' triangles).
+  constexpr int kCells = 16;
   std::vector<std::uint32_t> indices;
   mesh.parts = engine::SplitIntoParts(*data, kCells, indices);
   if (mesh.parts.empty()) return;
