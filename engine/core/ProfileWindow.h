@@ -17,8 +17,8 @@ class ProfileWindow {
  public:
   struct Averages {
     int frames = 0;
-    double frameMs = 0.0;            // the whole frame
-    std::vector<double> systemsMs;   // each system, in the order sampled
+    double frameMs = 0.0;           // the whole frame
+    std::vector<double> systemsMs;  // each system, in the order sampled
   };
 
   // Once a frame, at the same point of it: `frameSeconds`, the world's frame

@@ -502,9 +502,11 @@ void GlRenderer::DrawMeshes(std::vector<DrawItem>& items, bool transparent, cons
         }
         std::size_t q = p + 1;
         while (q < parts.size() && SphereInView(parts[q].center, parts[q].radius, first.model)) ++q;
-        const std::uint32_t from = parts[p].firstIndex, to = parts[q - 1].firstIndex + parts[q - 1].indexCount;
+        const std::uint32_t from = parts[p].firstIndex,
+                            to = parts[q - 1].firstIndex + parts[q - 1].indexCount;
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(to - from), GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(std::uintptr_t{from} * sizeof(std::uint32_t)), 1);
+                                reinterpret_cast<const void*>(std::uintptr_t{from} * sizeof(std::uint32_t)),
+                                1);
         CountDraw(static_cast<int>((to - from) / 3), 1);
         p = q;
       }

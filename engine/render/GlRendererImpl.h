@@ -78,7 +78,7 @@ struct GpuTexture {
   int width = 0, height = 0;
   GLuint framebuffer = 0;  // render targets only
   GLuint depth = 0;
-  bool released = false;  // the source's pixels were dropped after this upload
+  bool released = false;       // the source's pixels were dropped after this upload
   std::int64_t lastDrawn = 0;  // the renderer's frame
 };
 

@@ -182,10 +182,10 @@ GLuint GlRenderer::GetTexture(const TexturePtr& texture) {
     return target ? target->id : white_;
   }
   // Uploaded, and its pixels dropped since: the GPU's copy is the picture.
-  if (auto known = textures_.find(texture.get()); known != textures_.end() && known->second.released &&
-                                                  known->second.id && known->second.source.lock() == texture &&
-                                                  known->second.version == texture->version() &&
-                                                  !texture->hasPixels()) {
+  if (auto known = textures_.find(texture.get());
+      known != textures_.end() && known->second.released && known->second.id &&
+      known->second.source.lock() == texture && known->second.version == texture->version() &&
+      !texture->hasPixels()) {
     known->second.lastDrawn = frames_;
     return known->second.id;
   }

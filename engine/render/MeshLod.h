@@ -20,8 +20,8 @@ struct LodLevel {
 };
 
 struct MeshLods {
-  float referenceHeight = 1.0f;   // in the object's own units
-  std::vector<LodLevel> levels;   // coarser and coarser, `below` falling
+  float referenceHeight = 1.0f;  // in the object's own units
+  std::vector<LodLevel> levels;  // coarser and coarser, `below` falling
 };
 
 using MeshLodsPtr = std::shared_ptr<const MeshLods>;

@@ -34,7 +34,8 @@ std::vector<MeshPart> SplitIntoParts(const MeshData& mesh, int cells, std::vecto
   for (std::size_t t = 0; t < triangles; ++t) cell[t] = cellOf(t);
   std::vector<std::size_t> order(triangles);
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return cell[a] < cell[b]; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return cell[a] < cell[b]; });
   if (cell[order.front()] == cell[order.back()]) return {};
 
   std::vector<MeshPart> parts;

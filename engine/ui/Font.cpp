@@ -295,13 +295,16 @@ struct UiAtlas::Impl {
     if (!rect.was_packed) return false;
     auto at = [&](int x, int y) -> float {
       if (x < 0 || y < 0 || x >= gw || y >= gh) return 0.0f;
-      return cover[static_cast<std::size_t>(y) * static_cast<std::size_t>(gw) + static_cast<std::size_t>(x)] / 255.0f;
+      return cover[static_cast<std::size_t>(y) * static_cast<std::size_t>(gw) + static_cast<std::size_t>(x)] /
+             255.0f;
     };
-    static constexpr int kDirections[8][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    static constexpr int kDirections[8][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1},
+                                              {-1, 0},  {1, 0},  {0, -1}, {0, 1}};
     for (int y = 0; y < oh; ++y)
       for (int x = 0; x < ow; ++x) {
         float clear = 1.0f;
-        for (const auto& d : kDirections) clear *= 1.0f - at(x - radius - d[0] * radius, y - radius - d[1] * radius);
+        for (const auto& d : kDirections)
+          clear *= 1.0f - at(x - radius - d[0] * radius, y - radius - d[1] * radius);
         At(rect.x + x, rect.y + y) = static_cast<unsigned char>(std::lround((1.0f - clear) * 255.0f));
       }
     const float w = static_cast<float>(width), h = static_cast<float>(height);

@@ -88,13 +88,14 @@ engine::TexturePtr OnFirstDraw(std::string name, TextureSystem* system,
   auto picture = std::make_shared<engine::Texture>();
   picture->SetName(std::move(name));
   picture->SetReleaseAfterUpload(true);
-  picture->SetPixelMaker([self = engine::Ref<TextureSystem>(system), compose = std::move(compose)](engine::Texture& t) {
-    TextureSystem* s = self.Get();
-    const engine::TexturePtr made = s ? compose(*s) : nullptr;
-    if (!made) return;
-    t.Resize(made->width(), made->height());
-    t.pixels().swap(made->pixels());
-  });
+  picture->SetPixelMaker(
+      [self = engine::Ref<TextureSystem>(system), compose = std::move(compose)](engine::Texture& t) {
+        TextureSystem* s = self.Get();
+        const engine::TexturePtr made = s ? compose(*s) : nullptr;
+        if (!made) return;
+        t.Resize(made->width(), made->height());
+        t.pixels().swap(made->pixels());
+      });
   return picture;
 }
 
@@ -105,13 +106,15 @@ void TextureSystem::TextureSkinUpdater(engine::GameObject* _player, int P_Index)
   engine::MeshRenderer* r = BodyRenderer(_player, 0);
   if (!r) return;
   const DataList* data = dataList ? dataList.Get() : DataList::Instance;
-  if (!data || P_Index < 0 || P_Index >= static_cast<int>(data->PlayerData.size()) || !data->PlayerData[P_Index]) {
+  if (!data || P_Index < 0 || P_Index >= static_cast<int>(data->PlayerData.size()) ||
+      !data->PlayerData[P_Index]) {
     engine::Log::Warn("No player record {} for the skin texture", P_Index);
     return;
   }
   const bool p1 = _player->CompareTag(Tags::kP1);
-  r->material()->SetTexture(kMainTex, OnFirstDraw("skin_" + std::to_string(P_Index), this,
-                                                  [P_Index, p1](TextureSystem& s) { return s.TextureSkinGene(P_Index, p1); }));
+  r->material()->SetTexture(
+      kMainTex, OnFirstDraw("skin_" + std::to_string(P_Index), this,
+                            [P_Index, p1](TextureSystem& s) { return s.TextureSkinGene(P_Index, p1); }));
 }
 
 void TextureSystem::TextureJerseyUpdater(engine::GameObject* _player, int id, int stageNo, bool P1) {
@@ -125,10 +128,10 @@ void TextureSystem::TextureJerseyUpdater(engine::GameObject* _player, int id, in
   }
   bool home = P1;
   if (data->gameData) home = P1 ? data->gameData->P1JerseyHome : data->gameData->P2JerseyHome;
-  r->material()->SetTexture(kMainTex, OnFirstDraw("jersey_" + std::to_string(id), this,
-                                                  [id, stageNo, home](TextureSystem& s) {
-                                                    return s.TextureJerseyGene(id, stageNo, home);
-                                                  }));
+  r->material()->SetTexture(
+      kMainTex, OnFirstDraw("jersey_" + std::to_string(id), this, [id, stageNo, home](TextureSystem& s) {
+        return s.TextureJerseyGene(id, stageNo, home);
+      }));
 }
 
 engine::TexturePtr TextureSystem::TextureSkinGene(int P_Index, bool P1) {

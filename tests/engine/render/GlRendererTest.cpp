@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 #include <string>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "RenderTestKit.h"
 #include "engine/core/GameObject.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <glm/glm.hpp>
+#include <limits>
 #include <string>
 
 #include "engine/render/MeshLod.h"

@@ -28,9 +28,11 @@ MeshData Row(int count, float spacing) {
 
 using Triangle = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>;
 
-std::vector<Triangle> Triangles(const std::vector<std::uint32_t>& indices, std::uint32_t first, std::uint32_t count) {
+std::vector<Triangle> Triangles(const std::vector<std::uint32_t>& indices, std::uint32_t first,
+                                std::uint32_t count) {
   std::vector<Triangle> out;
-  for (std::uint32_t i = first; i < first + count; i += 3) out.emplace_back(indices[i], indices[i + 1], indices[i + 2]);
+  for (std::uint32_t i = first; i < first + count; i += 3)
+    out.emplace_back(indices[i], indices[i + 1], indices[i + 2]);
   return out;
 }
 

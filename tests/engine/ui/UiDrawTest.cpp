@@ -316,8 +316,9 @@ TEST_F(UiDrawTest, TextBoldForNumbersAndTitlesAndOutlinedOverTheCourt) {
 }
 
 TEST_F(UiDrawTest, OneQuadOutlineLooksLikeEightOffsetCopies) {
-  auto* label = Widget("Name", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100}})
-                    ->AddComponent<engine::Text>();
+  auto* label =
+      Widget("Name", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100}})
+          ->AddComponent<engine::Text>();
   label->SetText("Kgy");
   label->SetFontSize(40);
   canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
@@ -329,8 +330,8 @@ TEST_F(UiDrawTest, OneQuadOutlineLooksLikeEightOffsetCopies) {
   const float r = list.vertices[4 * glyphs].position.x - list.vertices[0].position.x;
   engine::UiDrawList copies;
   const engine::TexturePtr atlas = list.batches.at(0).texture;
-  for (glm::vec2 d : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1), glm::vec2(-1, 0),
-                      glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(0, 1)})
+  for (glm::vec2 d : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1),
+                      glm::vec2(-1, 0), glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(0, 1)})
     for (std::size_t g = 0; g < glyphs; ++g) {
       const engine::UiVertex& lo = list.vertices[4 * glyphs + 4 * g];
       const engine::UiVertex& hi = list.vertices[4 * glyphs + 4 * g + 2];
