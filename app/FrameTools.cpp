@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <ctime>
+#include <iterator>
+#include <optional>
 #include <iostream>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProfileWindow.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
@@ -66,7 +69,8 @@ void ScreenshotSystem::OnRender() {
 
 void FrameStatsSystem::OnRender() {
   engine::World& world = engine::World::Current();
-  if (frames_ == 0 && seconds_ == 0.0) {
+  if (!profiling_) {
+    profiling_ = true;
     world.SetProfiling(true);
     world.ResetProfile();
   }
@@ -74,21 +78,26 @@ void FrameStatsSystem::OnRender() {
     processCpu_ = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     threadCpu_ = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
   }
+  // The systems' own hooks; the game's components and coroutines are the
+  // rest of the frame.
+  const engine::EngineSystem* systems[] = {world.GetSystem<engine::PhysicsWorld>(),
+                                           world.GetSystem<engine::AnimationSystem>(), &renderer_,
+                                           world.GetSystem<engine::AudioSystem>()};
+  double totals[std::size(systems)] = {};
+  for (std::size_t i = 0; i < std::size(systems); ++i)
+    totals[i] = systems[i] ? world.profiledSystemSeconds(systems[i]) : 0.0;
+  costs_.Sample(world.profiledFrameSeconds(), totals);
   seconds_ += engine::Time::unscaledDeltaTime;
   ++frames_;
   drawCalls_ += renderer_.stats().drawCalls;
   triangles_ += renderer_.stats().triangles;
   if (seconds_ < 1.0) return;
-  // CPU milliseconds a frame: the systems' own hooks, and the game's
-  // components and coroutines as the rest of the frame.
   const double n = frames_;
-  auto ms = [&](const engine::EngineSystem* s) { return s ? 1000.0 * world.profiledSystemSeconds(s) / n : 0.0; };
-  const double physics = ms(world.GetSystem<engine::PhysicsWorld>());
-  const double animation = ms(world.GetSystem<engine::AnimationSystem>());
-  const double render = ms(&renderer_);
-  const double audio = ms(world.GetSystem<engine::AudioSystem>());
-  const double frame = 1000.0 * world.profiledFrameSeconds() / n;
-  const double logic = frame - physics - animation - render - audio;
+  const std::optional<engine::ProfileWindow::Averages> costs = costs_.Take();
+  const std::vector<double> none(std::size(systems), 0.0);
+  const std::vector<double>& ms = costs ? costs->systemsMs : none;
+  const double physics = ms[0], animation = ms[1], render = ms[2], audio = ms[3];
+  const double logic = costs ? costs->frameMs - physics - animation - render - audio : 0.0;
   // CPU time a frame, whatever else the machine runs: the whole program
   // (with the software GL driver's threads) and this thread alone.
   const double processCpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID), threadCpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
@@ -104,7 +113,6 @@ void FrameStatsSystem::OnRender() {
   seconds_ = 0.0;
   frames_ = 0;
   drawCalls_ = triangles_ = 0;
-  world.ResetProfile();
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/ProfileWindow.h"
 
 namespace engine {
 class RenderSystem;
@@ -32,6 +33,8 @@ class FrameStatsSystem final : public engine::EngineSystem {
 
  private:
   engine::RenderSystem& renderer_;
+  bool profiling_ = false;
+  engine::ProfileWindow costs_;
   double seconds_ = 0.0;
   int frames_ = 0;
   long long drawCalls_ = 0;

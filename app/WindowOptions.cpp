@@ -52,6 +52,8 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
   cli.add_option("--msaa", options.multisamples,
                  "Samples a pixel for smooth edges at render scale 1: 0 (default), 2 or 4")
       ->check(CLI::IsMember({0, 2, 4}));
+  cli.add_flag("--full-detail", options.fullDetail,
+               "Draw every model at full detail, however small on the screen (to compare the cost)");
   cli.add_flag("--stats", options.stats, "Print frames, draw calls and triangles once a second");
   auto* shot =
       cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window to FILE, then exit");

@@ -27,6 +27,7 @@ struct WindowOptions {
   bool launchReport = false; // time the start-up to a menu that takes taps, then stop
   // The 3D scene's share of the screen's resolution; the UI is always sharp.
   float renderScale = 1.0f;
+  bool fullDetail = false;  // no coarser levels for small models
   // Samples a pixel for smooth edges: cheap on a phone's GPU, a frame's
   // worth of work several times over in a software renderer, so off unless asked.
   int multisamples = 0;

@@ -42,6 +42,7 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
   engine::ApplicationSystems systems;
   engine::RenderSystem& render = *renderer;
   render.SetRenderScale(options.renderScale);
+  render.SetLevelsOfDetail(!options.fullDetail);
   auto input = std::make_unique<engine::InputSystem>();
   if (!options.script.empty()) {
     auto script = std::make_unique<engine::ScriptedInput>();

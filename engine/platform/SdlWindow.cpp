@@ -134,15 +134,20 @@ void SdlWindow::Present() {
   // wait out the rest of the frame ourselves so a phone does not run hot.
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   const Uint64 period = frequency / static_cast<Uint64>(cap_);
-  Uint64 now = SDL_GetPerformanceCounter();
-  if (impl_->nextDeadline == 0 || now > impl_->nextDeadline + period) impl_->nextDeadline = now;
-  impl_->nextDeadline += period;
-  while (now < impl_->nextDeadline) {
-    const Uint64 left = impl_->nextDeadline - now;
-    const Uint32 ms = static_cast<Uint32>(left * 1000 / frequency);
-    if (ms >= 2) SDL_Delay(ms - 1);
-    now = SDL_GetPerformanceCounter();
+  const Uint64 now = SDL_GetPerformanceCounter();
+  // Deadlines follow one another a period apart, so sleeping a little short
+  // one frame is made up the next and the rate holds over time.
+  impl_->nextDeadline = impl_->nextDeadline == 0 ? now : impl_->nextDeadline + period;
+  if (now >= impl_->nextDeadline) {
+    // Late: no wait at all. More than a frame late, the count starts afresh
+    // rather than rushing frames out to catch up.
+    if (now > impl_->nextDeadline + period) impl_->nextDeadline = now;
+    return;
   }
+  // Whole milliseconds of sleep, never a spin on the clock: on a phone or a
+  // software renderer the last millisecond is better left to the other threads.
+  const Uint32 ms = static_cast<Uint32>((impl_->nextDeadline - now) * 1000 / frequency);
+  if (ms >= 1) SDL_Delay(ms);
 }
 
 float SdlWindow::NextFrameSeconds() {

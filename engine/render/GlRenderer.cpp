@@ -17,6 +17,7 @@
 #include "engine/render/GlRendererImpl.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshLod.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -309,7 +310,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
   if (ownPicture) projection = glm::scale(glm::mat4(1.0f), glm::vec3(1, -1, 1)) * projection;
   const glm::mat4 viewProj = projection * view;
 
-  GatherItems(camera, view, viewProj);
+  GatherItems(camera, view, viewProj, projection[1][1]);
   if (ownPicture) {
     // A camera cannot show the picture it is drawing.
     auto shows = [&](const DrawItem& d) { return d.texture == ownPicture; };
@@ -337,7 +338,8 @@ void GlRenderer::DrawCamera(Camera& camera) {
   ++stats_.cameras;
 }
 
-void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const glm::mat4& viewProj) {
+void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const glm::mat4& viewProj,
+                             float projectionYScale) {
   opaque_.clear();
   transparent_.clear();
   // The six planes of the view volume (Gribb and Hartmann), normalised.
@@ -345,13 +347,7 @@ void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const 
   const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
   for (int i = 0; i < 6; ++i) frustum_[i] = planes[i] / glm::length(glm::vec3(planes[i]));
   auto visible = [&](const Mesh& mesh, const glm::mat4& model, float margin) {
-    const glm::vec3 centre = glm::vec3(model * glm::vec4(mesh.boundsCenter, 1.0f));
-    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                  glm::length(glm::vec3(model[2]))});
-    const float radius = mesh.boundsRadius * scale * margin;
-    for (const glm::vec4& plane : frustum_)
-      if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return false;
-    return true;
+    return SphereInView(mesh.boundsCenter, mesh.boundsRadius * margin, model);
   };
   static const Material kDefault;
   const bool intoPicture = camera.targetTexture() != nullptr;
@@ -366,6 +362,7 @@ void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const 
     item.joints = joints && !joints->empty() && mesh->skinned ? joints : nullptr;
     item.model = c.transform()->localToWorldMatrix();
     if (!item.joints && !visible(*mesh, item.model, 1.0f)) return;
+    if (!mesh->partsTried && !material->transparent()) SplitIntoParts(*mesh);
     if (mesh->oneSided) {
       // Models are wound for a right-handed world and the view turns the
       // world's z round, so their outer faces reach the screen clockwise;
@@ -377,21 +374,44 @@ void GlRenderer::GatherItems(const Camera& camera, const glm::mat4& view, const 
     item.viewDepth = -(view * item.model[3]).z;
     (material->transparent() ? transparent_ : opaque_).push_back(item);
   };
+  // The level of detail by the object's size on this camera; the screen's
+  // cameras remember it for the next frame's hysteresis.
+  auto detailed = [&](MeshDrawing& r, const glm::mat4& model) -> const MeshDataPtr& {
+    const MeshLods* lods = r.lods().get();
+    if (!lods || lods->levels.empty() || !levelsOfDetail_) return r.meshData();
+    const float height = lods->referenceHeight * glm::length(glm::vec3(model[1]));
+    const float fraction = ScreenFraction(height, (viewProj * model[3]).w, projectionYScale);
+    const int level = ChooseLod(*lods, fraction, r.lodShown(&camera));
+    if (!intoPicture) r.SetLodShown(&camera, level);
+    return LodMesh(*lods, r.meshData(), level);
+  };
   for (MeshRenderer* r : Registry<MeshRenderer>::Items()) {
     if (!Shows(camera, *r)) continue;
-    const Mesh* mesh = r->meshData() ? GetMesh(r->meshData()) : GetMesh(r->mesh());
+    const Mesh* mesh =
+        r->meshData() ? GetMesh(detailed(*r, r->transform()->localToWorldMatrix())) : GetMesh(r->mesh());
     add(*r, mesh, r->sharedMaterial().get(), nullptr);
   }
   for (SkinnedMeshRenderer* r : Registry<SkinnedMeshRenderer>::Items()) {
     if (!Shows(camera, *r)) continue;
+    const glm::mat4 model = r->transform()->localToWorldMatrix();
     const Mesh* mesh =
-        r->meshData() ? GetMesh(r->meshData()) : (r->mesh().empty() ? nullptr : GetMesh(r->mesh()));
+        r->meshData() ? GetMesh(detailed(*r, model)) : (r->mesh().empty() ? nullptr : GetMesh(r->mesh()));
     // A pose can reach past the bind pose's bounds (a dive, a reach for the
     // ball): test a sphere twice as wide before asking for the pose.
-    if (!mesh || !visible(*mesh, r->transform()->localToWorldMatrix(), 2.0f)) continue;
+    if (!mesh || !visible(*mesh, model, 2.0f)) continue;
     r->RefreshPose(frames_);
     add(*r, mesh, r->sharedMaterial().get(), &r->jointMatrices());
   }
+}
+
+bool GlRenderer::SphereInView(const glm::vec3& center, float radius, const glm::mat4& model) const {
+  const glm::vec3 c = glm::vec3(model * glm::vec4(center, 1.0f));
+  const float scale = std::max(
+      {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+  const float r = radius * scale;
+  for (const glm::vec4& plane : frustum_)
+    if (glm::dot(glm::vec3(plane), c) + plane.w < -r) return false;
+  return true;
 }
 
 void GlRenderer::BindInstances(const Mesh& mesh, std::size_t first) {
@@ -474,8 +494,28 @@ void GlRenderer::DrawMeshes(std::vector<DrawItem>& items, bool transparent, cons
     }
     BindInstances(*first.mesh, i);
     const auto count = static_cast<GLsizei>(end - i);
-    glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
-    CountDraw(first.mesh->triangles * count, count);
+    const std::vector<MeshPart>& parts = first.mesh->parts;
+    if (count == 1 && !transparent && !parts.empty()) {
+      // One object in parts: each run of neighbouring parts in view is one call.
+      for (std::size_t p = 0; p < parts.size();) {
+        if (!SphereInView(parts[p].center, parts[p].radius, first.model)) {
+          ++p;
+          continue;
+        }
+        std::size_t q = p + 1;
+        while (q < parts.size() && SphereInView(parts[q].center, parts[q].radius, first.model)) ++q;
+        const std::uint32_t from = parts[p].firstIndex,
+                            to = parts[q - 1].firstIndex + parts[q - 1].indexCount;
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(to - from), GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(std::uintptr_t{from} * sizeof(std::uint32_t)),
+                                1);
+        CountDraw(static_cast<int>((to - from) / 3), 1);
+        p = q;
+      }
+    } else {
+      glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
+      CountDraw(first.mesh->triangles * count, count);
+    }
     i = end;
   }
   glDisable(GL_CULL_FACE);

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/MeshParts.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -63,6 +64,11 @@ struct Mesh {
   bool oneSided = false;  // MeshData::oneSided
   glm::vec3 boundsCenter{0.0f};  // a sphere around the vertices, for culling
   float boundsRadius = 0.0f;
+  // A large mesh drawn opaque is cut into parts by place (MeshParts.h), its
+  // index buffer in part order, so the parts out of view are not drawn.
+  // Made on its first opaque draw; empty when it is drawn whole.
+  mutable std::vector<MeshPart> parts;
+  mutable bool partsTried = false;
 };
 
 struct GpuTexture {
@@ -72,6 +78,8 @@ struct GpuTexture {
   int width = 0, height = 0;
   GLuint framebuffer = 0;  // render targets only
   GLuint depth = 0;
+  bool released = false;       // the source's pixels were dropped after this upload
+  std::int64_t lastDrawn = 0;  // the renderer's frame
 };
 
 // One object to draw this camera: a mesh instance or a skinned mesh.
@@ -154,13 +162,21 @@ class GlRenderer final : public RenderSystem {
   bool MakeRenderTarget(GpuTexture& gpu, int width, int height);
   void ReleaseRenderTarget(GpuTexture& gpu);
   void MakeBuiltinTextures();
+  void SplitIntoParts(const Mesh& mesh);
+  // Frees what belonged to meshes and pictures now gone, and the GPU copies
+  // of pictures that can be made again (Texture::SetPixelMaker) and have not
+  // been drawn for kIdleFrames.
   void PruneDeadResources();
+  static constexpr std::int64_t kIdleFrames = 300;
 
   // The scene of one camera (GlRenderer.cpp).
   void DrawCamera(Camera& camera);
-  void GatherItems(const Camera& camera, const glm::mat4& view, const glm::mat4& viewProj);
+  void GatherItems(const Camera& camera, const glm::mat4& view, const glm::mat4& viewProj,
+                   float projectionYScale);
   void DrawMeshes(std::vector<DrawItem>& items, bool transparent, const glm::mat4& viewProj);
   void BindInstances(const Mesh& mesh, std::size_t first);
+  // Whether a sphere in an object's space, under `model`, reaches into the current camera's view.
+  bool SphereInView(const glm::vec3& center, float radius, const glm::mat4& model) const;
   void CountDraw(int triangles, int instances);
 
   // Effects (GlEffects.cpp).

@@ -1,6 +1,9 @@
 // Shaders, mesh and texture uploads of the GL renderer.
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
@@ -81,6 +84,8 @@ const Mesh* GlRenderer::GetMesh(const MeshDataPtr& data) {
   }
   mesh.source = data;
   mesh.version = data->version;
+  mesh.parts.clear();
+  mesh.partsTried = false;
   mesh.oneSided = data->oneSided;
   mesh.skinned = data->skinned() && data->weights.size() == data->positions.size() &&
                  data->joints.size() == data->positions.size();
@@ -140,6 +145,24 @@ const Mesh* GlRenderer::GetMesh(const MeshDataPtr& data) {
   return &mesh;
 }
 
+void GlRenderer::SplitIntoParts(const Mesh& mesh) {
+  mesh.partsTried = true;
+  const MeshDataPtr data = mesh.source.lock();
+  if (!data || mesh.skinned || mesh.indexCount == 0) return;
+  // Sixteen cells along the longest side: a hall's stands in pieces a few
+  // dozen seats wide, a score of draw calls for the parts in view (eight
+  // cells drew twice the stands' triangles).
+  constexpr int kCells = 16;
+  std::vector<std::uint32_t> indices;
+  mesh.parts = engine::SplitIntoParts(*data, kCells, indices);
+  if (mesh.parts.empty()) return;
+  glBindVertexArray(mesh.vao);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.buffers[6]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
+}
+
 GLuint GlRenderer::MakeTexture(int width, int height, const std::uint8_t* rgba, bool smooth) {
   GLuint id = 0;
   glGenTextures(1, &id);
@@ -158,6 +181,16 @@ GLuint GlRenderer::GetTexture(const TexturePtr& texture) {
     GpuTexture* target = GetRenderTarget(texture);
     return target ? target->id : white_;
   }
+  // Uploaded, and its pixels dropped since: the GPU's copy is the picture.
+  if (auto known = textures_.find(texture.get());
+      known != textures_.end() && known->second.released && known->second.id &&
+      known->second.source.lock() == texture && known->second.version == texture->version() &&
+      !texture->hasPixels()) {
+    known->second.lastDrawn = frames_;
+    return known->second.id;
+  }
+  // A picture made on first use is made now.
+  if (!texture->hasPixels()) texture->MakePixels();
   // A picture named by path and not yet loaded takes its pixels from the file.
   const Texture* pixels = texture.get();
   TexturePtr loaded;
@@ -180,6 +213,7 @@ GLuint GlRenderer::GetTexture(const TexturePtr& texture) {
     gpu = GpuTexture{};
     gpu.source = texture;
   }
+  gpu.lastDrawn = frames_;
   const unsigned version = pixels->version();
   if (gpu.id && gpu.version == version) return gpu.id;
   if (!gpu.id || gpu.width != pixels->width() || gpu.height != pixels->height()) {
@@ -193,6 +227,11 @@ GLuint GlRenderer::GetTexture(const TexturePtr& texture) {
                     pixels->pixels().data());
   }
   gpu.version = version;
+  gpu.released = false;
+  if (pixels == texture.get() && texture->releaseAfterUpload()) {
+    texture->ReleasePixels();
+    gpu.released = true;
+  }
   return gpu.id;
 }
 
@@ -269,16 +308,27 @@ void GlRenderer::PruneDeadResources() {
       ++it;
     }
   }
+  bool freed = false;
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.source.expired()) {
+    const TexturePtr source = it->second.source.lock();
+    // A picture that can be made again and is not being drawn (the bench's
+    // bodies after the line-up) gives its memory back until it is drawn.
+    const bool idle = source && it->second.released && source->hasPixelMaker() &&
+                      frames_ - it->second.lastDrawn > kIdleFrames;
+    if (!source || idle) {
       if (it->second.framebuffer) glDeleteFramebuffers(1, &it->second.framebuffer);
       if (it->second.depth) glDeleteRenderbuffers(1, &it->second.depth);
       if (it->second.id) glDeleteTextures(1, &it->second.id);
       it = textures_.erase(it);
+      freed = true;
     } else {
       ++it;
     }
   }
+#if defined(__GLIBC__)
+  // The driver's freed picture memory sits among live blocks: hand its pages back.
+  if (freed) malloc_trim(0);
+#endif
 }
 
 }  // namespace engine::gl

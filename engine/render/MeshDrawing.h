@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/MeshLod.h"
 
 namespace engine {
 
@@ -19,6 +20,20 @@ class MeshDrawing : public Component {
   // Data built by code wins over the name while it is set.
   const MeshDataPtr& meshData() const { return meshData_; }
   void SetMeshData(MeshDataPtr data) { meshData_ = std::move(data); }
+  // Coarser meshes for when the object is small on the screen (data built
+  // by code only); null draws the mesh at every size.
+  const MeshLodsPtr& lods() const { return lods_; }
+  void SetLods(MeshLodsPtr lods) {
+    lods_ = std::move(lods);
+    lodShown_ = -1;
+  }
+  // The level last drawn on the screen and the camera that drew it: the
+  // renderer's memory for the switches' hysteresis.
+  int lodShown(const void* camera) const { return camera == lodCamera_ ? lodShown_ : -1; }
+  void SetLodShown(const void* camera, int level) {
+    lodCamera_ = camera;
+    lodShown_ = level;
+  }
   // Each renderer owns its material instance, as a per-object tint needs.
   // Renderers with the same shader, texture and mesh are drawn together
   // whatever their colours.
@@ -39,6 +54,9 @@ class MeshDrawing : public Component {
   std::string mesh_;
   MeshDataPtr meshData_;
   MaterialPtr material_;
+  MeshLodsPtr lods_;
+  const void* lodCamera_ = nullptr;
+  int lodShown_ = -1;
   float blobShadow_ = 0.0f;
 };
 

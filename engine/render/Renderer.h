@@ -63,6 +63,11 @@ class RenderSystem : public EngineSystem {
   }
   static constexpr float kMinRenderScale = 0.25f;
 
+  // Whether meshes with coarser levels (MeshDrawing::SetLods) switch to them
+  // when small on the screen; off draws everything at full detail.
+  void SetLevelsOfDetail(bool on) { levelsOfDetail_ = on; }
+  bool levelsOfDetail() const { return levelsOfDetail_; }
+
   // Height of the floor the blob shadows lie on.
   void SetShadowFloor(float y) { shadowFloor_ = y; }
   float shadowFloor() const { return shadowFloor_; }
@@ -76,6 +81,7 @@ class RenderSystem : public EngineSystem {
   UiSource uiSource_;
   float shadowFloor_ = 0.0f;
   float renderScale_ = 1.0f;
+  bool levelsOfDetail_ = true;
 };
 
 }  // namespace engine

@@ -184,12 +184,24 @@ struct UiAtlas::Impl {
   glm::vec4 panel{0.0f};
   std::unordered_map<std::uint64_t, AtlasGlyph> glyphs;
   std::unordered_map<int, const Font*> fonts;
+  std::unordered_map<int, stbtt_fontinfo> outlineFonts;  // read for outlines, by font id
   unsigned generation = 0;
   bool dirty = false;
 
-  static std::uint64_t Key(int fontId, int pixelSize, char32_t cp) {
+  // Code points need 21 bits; the three above them hold an outline's radius.
+  static constexpr int kRadiusShift = 21;
+  static std::uint64_t Key(int fontId, int pixelSize, char32_t cp, int radius = 0) {
     return (std::uint64_t(std::uint32_t(fontId)) << 40) |
-           (std::uint64_t(std::uint32_t(pixelSize) & 0xFFFFu) << 24) | (cp & 0xFFFFFFu);
+           (std::uint64_t(std::uint32_t(pixelSize) & 0xFFFFu) << 24) |
+           (std::uint64_t(std::uint32_t(radius) & 7u) << kRadiusShift) | (cp & 0x1FFFFFu);
+  }
+  bool BakeAny(std::uint64_t key, AtlasGlyph& out) {
+    const int fontId = static_cast<int>(key >> 40);
+    const int size = static_cast<int>((key >> 24) & 0xFFFFu);
+    const int radius = static_cast<int>((key >> kRadiusShift) & 7u);
+    const char32_t cp = static_cast<char32_t>(key & 0x1FFFFFu);
+    const Font& font = *fonts.at(fontId);
+    return radius > 0 ? BakeOutline(font, size, cp, radius, out) : Bake(font, size, cp, out);
   }
 
   ~Impl() {
@@ -258,6 +270,52 @@ struct UiAtlas::Impl {
     return true;
   }
 
+  // The glyph's coverage laid down eight times, `radius` pixels off in each
+  // direction and blended as eight copies would be: the outline as one quad.
+  bool BakeOutline(const Font& font, int pixelSize, char32_t cp, int radius, AtlasGlyph& out) {
+    auto known = outlineFonts.find(font.id());
+    if (known == outlineFonts.end()) {
+      stbtt_fontinfo info{};
+      if (!stbtt_InitFont(&info, font.data(), 0)) return false;
+      known = outlineFonts.emplace(font.id(), info).first;
+    }
+    const stbtt_fontinfo& info = known->second;
+    const float scale = font.Scale(static_cast<float>(pixelSize));
+    const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(cp));
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+    const int gw = std::max(0, x1 - x0), gh = std::max(0, y1 - y0);
+    std::vector<unsigned char> cover(static_cast<std::size_t>(gw) * static_cast<std::size_t>(gh), 0);
+    if (gw > 0 && gh > 0) stbtt_MakeGlyphBitmap(&info, cover.data(), gw, gh, gw, scale, scale, glyph);
+    const int ow = gw + 2 * radius, oh = gh + 2 * radius;
+    stbrp_rect rect{};
+    rect.w = ow + kPadding;
+    rect.h = oh + kPadding;
+    stbtt_PackFontRangesPackRects(&pack, &rect, 1);
+    if (!rect.was_packed) return false;
+    auto at = [&](int x, int y) -> float {
+      if (x < 0 || y < 0 || x >= gw || y >= gh) return 0.0f;
+      return cover[static_cast<std::size_t>(y) * static_cast<std::size_t>(gw) + static_cast<std::size_t>(x)] /
+             255.0f;
+    };
+    static constexpr int kDirections[8][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1},
+                                              {-1, 0},  {1, 0},  {0, -1}, {0, 1}};
+    for (int y = 0; y < oh; ++y)
+      for (int x = 0; x < ow; ++x) {
+        float clear = 1.0f;
+        for (const auto& d : kDirections)
+          clear *= 1.0f - at(x - radius - d[0] * radius, y - radius - d[1] * radius);
+        At(rect.x + x, rect.y + y) = static_cast<unsigned char>(std::lround((1.0f - clear) * 255.0f));
+      }
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    out.offsetMin = {static_cast<float>(x0 - radius), static_cast<float>(y0 - radius)};
+    out.offsetMax = {static_cast<float>(x1 + radius), static_cast<float>(y1 + radius)};
+    out.uvMin = {static_cast<float>(rect.x) / w, static_cast<float>(rect.y) / h};
+    out.uvMax = {static_cast<float>(rect.x + ow) / w, static_cast<float>(rect.y + oh) / h};
+    out.advance = 0.0f;
+    return true;
+  }
+
   void Upload() {
     Texture& t = *texture;
     if (t.width() != width || t.height() != height) t.Resize(width, height);
@@ -283,10 +341,7 @@ struct UiAtlas::Impl {
       Start(w, h);
       bool fits = true;
       for (auto& [key, glyph] : glyphs) {
-        const int fontId = static_cast<int>(key >> 40);
-        const int size = static_cast<int>((key >> 24) & 0xFFFFu);
-        const char32_t cp = static_cast<char32_t>(key & 0xFFFFFFu);
-        if (!Bake(*fonts.at(fontId), size, cp, glyph)) {
+        if (!BakeAny(key, glyph)) {
           fits = false;
           break;
         }
@@ -320,13 +375,18 @@ void UiAtlas::Flush() {
 }
 
 const AtlasGlyph& UiAtlas::Glyph(const Font& font, int pixelSize, char32_t cp) {
+  return OutlineGlyph(font, pixelSize, cp, 0);
+}
+
+const AtlasGlyph& UiAtlas::OutlineGlyph(const Font& font, int pixelSize, char32_t cp, int radius) {
   Impl& m = *impl_;
   pixelSize = std::clamp(pixelSize, 1, 0xFFFF);
-  const std::uint64_t key = Impl::Key(font.id(), pixelSize, cp);
+  radius = std::clamp(radius, 0, kMaxOutlineRadius);
+  const std::uint64_t key = Impl::Key(font.id(), pixelSize, cp, radius);
   if (auto it = m.glyphs.find(key); it != m.glyphs.end()) return it->second;
   m.fonts[font.id()] = &font;
   AtlasGlyph glyph;
-  if (!m.Bake(font, pixelSize, cp, glyph)) {
+  if (!m.BakeAny(key, glyph)) {
     AtlasGlyph& added = m.glyphs[key];
     m.Grow();  // bakes the new one too
     m.dirty = true;

@@ -40,6 +40,12 @@ class UiAtlas {
 
   // `cp` (already made displayable by the font) of `font` at `pixelSize`.
   const AtlasGlyph& Glyph(const Font& font, int pixelSize, char32_t cp);
+  // The glyph's outline: its coverage `radius` pixels off in eight
+  // directions (the corners and the sides), blended together, so that one
+  // quad under the glyph draws what eight offset copies would. Radius 1 to
+  // kMaxOutlineRadius; 0 is the glyph itself.
+  static constexpr int kMaxOutlineRadius = 7;
+  const AtlasGlyph& OutlineGlyph(const Font& font, int pixelSize, char32_t cp, int radius);
   // Copies newly baked glyphs into the texture's pixels (and bumps its
   // version); once after a frame's text, not per glyph.
   void Flush();

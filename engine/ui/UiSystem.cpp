@@ -434,9 +434,21 @@ void UiSystem::DrawText(const UiNode& node, const Text& text, UiDrawList& out) {
     emit(glm::round(d), effectColor);
   } else if (effect == TextEffect::Outline) {
     const float r = std::max(1.0f, std::round(std::max(std::abs(d.x), std::abs(d.y))));
-    for (glm::vec2 dir : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1),
-                          glm::vec2(-1, 0), glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(0, 1)})
-      emit(dir * r, effectColor);
+    if (r <= static_cast<float>(UiAtlas::kMaxOutlineRadius)) {
+      // One quad a glyph from the atlas's outline, not eight blended copies:
+      // the labels over the court cost a software renderer a ninth the pixels.
+      for (const LaidGlyph& g : text_.glyphs()) {
+        if (g.cp == U' ') continue;
+        const AtlasGlyph& a = atlas_.OutlineGlyph(font, pixelSize, g.cp, static_cast<int>(r));
+        const glm::vec2 pen{std::round(g.x), std::round(g.baseline)};
+        AddQuad(out, atlas_.texture(), pen + a.offsetMin, pen + a.offsetMax, {a.uvMin, a.uvMax}, effectColor,
+                node.clip);
+      }
+    } else {
+      for (glm::vec2 dir : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1),
+                            glm::vec2(-1, 0), glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(0, 1)})
+        emit(dir * r, effectColor);
+    }
   }
   emit(glm::vec2(0.0f), color);
 }

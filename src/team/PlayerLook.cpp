@@ -1,5 +1,6 @@
 #include "team/PlayerLook.h"
 
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Assets.h"
+#include "engine/render/MeshLod.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "team/PlayerTemplate.h"
@@ -19,15 +21,25 @@ namespace game {
 namespace {
 
 // What every player shares: the loaded model, its skeleton and clips in the
-// form the pose wants, the pose settings and the hair meshes bound to the head.
+// form the pose wants, the pose settings, the hair meshes bound to the head,
+// and the far levels of the body's two parts and of each hair style.
 struct SharedModel {
   engine::ModelDataPtr model;
+  engine::MeshLodsPtr bodyLods[2];
   std::shared_ptr<const engine::SkeletonData> skeleton;
   std::shared_ptr<const std::vector<engine::SkeletalClip>> clips;
   engine::PoseSettings settings;
   int head = -1;
   std::unordered_map<std::string, engine::MeshDataPtr> hair;
+  std::unordered_map<std::string, engine::MeshLodsPtr> hairLods;
 };
+
+engine::MeshLodsPtr FarLevel(engine::MeshDataPtr far) {
+  auto lods = std::make_shared<engine::MeshLods>();
+  lods->referenceHeight = PlayerModel::kStandingHeight;
+  lods->levels.push_back({std::move(far), PlayerModel::kFarBelow});
+  return lods;
+}
 
 const SharedModel* Shared(std::string* error) {
   static std::unique_ptr<SharedModel> shared;
@@ -53,6 +65,13 @@ const SharedModel* Shared(std::string* error) {
     else if (s->head < 0)
       failure = std::string(PlayerModel::kBody) + ": no head bone";
   }
+  if (failure.empty()) {
+    const engine::ModelDataPtr far = engine::Assets::Model(PlayerModel::kFarBody, &why);
+    if (!far || far->meshes.size() < 2 || !far->meshes[0].mesh->skinned() || !far->meshes[1].mesh->skinned())
+      failure = why.empty() ? std::string(PlayerModel::kFarBody) + ": no skinned body and jersey" : why;
+    else
+      for (std::size_t i = 0; i < 2; ++i) s->bodyLods[i] = FarLevel(far->meshes[i].mesh);
+  }
   if (!failure.empty()) {
     if (error) *error = failure;
     return nullptr;
@@ -61,19 +80,28 @@ const SharedModel* Shared(std::string* error) {
   // pose and weighted wholly to the head, it is posed with the body.
   const glm::mat4 bind = glm::inverse(s->skeleton->bones[static_cast<std::size_t>(s->head)].inverseBind);
   const glm::mat3 turn(bind);
-  for (const char* path : PlayerModel::kHairStyles) {
+  auto onHead = [&](const char* path) -> engine::MeshDataPtr {
     engine::MeshDataPtr source = engine::Assets::Mesh(path, &why);
-    if (!source) {
-      failure = why;
-      if (error) *error = failure;
-      return nullptr;
-    }
+    if (!source) return nullptr;
     auto mesh = std::make_shared<engine::MeshData>(*source);
     for (glm::vec3& p : mesh->positions) p = glm::vec3(bind * glm::vec4(p, 1.0f));
     for (glm::vec3& n : mesh->normals) n = glm::normalize(turn * n);
     mesh->joints.assign(mesh->positions.size(), glm::u16vec4(static_cast<std::uint16_t>(s->head), 0, 0, 0));
     mesh->weights.assign(mesh->positions.size(), glm::vec4(1.0f, 0.0f, 0.0f, 0.0f));
-    s->hair[path] = mesh;
+    return mesh;
+  };
+  static_assert(std::size(PlayerModel::kHairStyles) == std::size(PlayerModel::kFarHairStyles));
+  for (std::size_t i = 0; i < std::size(PlayerModel::kHairStyles); ++i) {
+    const char* path = PlayerModel::kHairStyles[i];
+    engine::MeshDataPtr mesh = onHead(path);
+    engine::MeshDataPtr far = mesh ? onHead(PlayerModel::kFarHairStyles[i]) : nullptr;
+    if (!far) {
+      failure = why;
+      if (error) *error = failure;
+      return nullptr;
+    }
+    s->hair[path] = std::move(mesh);
+    s->hairLods[path] = FarLevel(std::move(far));
   }
   shared = std::move(s);
   return shared.get();
@@ -114,11 +142,13 @@ bool DressPlayerModel(engine::GameObject* player, engine::Animator* animator, st
     if (!t) continue;
     t->SetLocalPosition(glm::vec3(0.0f));
     engine::SkinnedMeshRenderer* r = Skinned(t->gameObject(), shared->model->meshes[i].mesh, pose);
+    r->SetLods(shared->bodyLods[i]);
     if (i == 0) r->SetBlobShadowRadius(PlayerModel::kShadowRadius);
   }
   if (engine::Transform* hair = character->Find("Hair")) {
     hair->SetLocalPosition(glm::vec3(0.0f));
-    Skinned(hair->gameObject(), shared->hair.at(PlayerModel::kHairStyles[0]), pose);
+    Skinned(hair->gameObject(), shared->hair.at(PlayerModel::kHairStyles[0]), pose)
+        ->SetLods(shared->hairLods.at(PlayerModel::kHairStyles[0]));
   }
   return true;
 }
@@ -134,6 +164,7 @@ void SetPlayerHair(engine::GameObject* player, int style) {
   constexpr int kStyles = static_cast<int>(std::size(PlayerModel::kHairStyles));
   const int s = ((style % kStyles) + kStyles) % kStyles;
   r->SetMeshData(shared->hair.at(PlayerModel::kHairStyles[s]));
+  r->SetLods(shared->hairLods.at(PlayerModel::kHairStyles[s]));
 }
 
 }  // namespace game

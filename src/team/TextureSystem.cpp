@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/render/MeshRenderer.h"
 #include "match/GameTags.h"
 #include "save/SaveManager.h"
@@ -76,22 +78,60 @@ void TextureSystem::Unregister() {
   if (Instance == this) Instance = nullptr;
 }
 
+namespace {
+
+// A body's picture composed when first drawn, then kept by the GPU alone:
+// the bench's bodies, never drawn in most matches, cost nothing. A system
+// gone by then leaves the picture empty (drawn white).
+engine::TexturePtr OnFirstDraw(std::string name, TextureSystem* system,
+                               std::function<engine::TexturePtr(TextureSystem&)> compose) {
+  auto picture = std::make_shared<engine::Texture>();
+  picture->SetName(std::move(name));
+  picture->SetReleaseAfterUpload(true);
+  picture->SetPixelMaker(
+      [self = engine::Ref<TextureSystem>(system), compose = std::move(compose)](engine::Texture& t) {
+        TextureSystem* s = self.Get();
+        const engine::TexturePtr made = s ? compose(*s) : nullptr;
+        if (!made) return;
+        t.Resize(made->width(), made->height());
+        t.pixels().swap(made->pixels());
+      });
+  return picture;
+}
+
+}  // namespace
+
 void TextureSystem::TextureSkinUpdater(engine::GameObject* _player, int P_Index) {
   // A body without a renderer (headless bodies) has nothing to dress.
   engine::MeshRenderer* r = BodyRenderer(_player, 0);
   if (!r) return;
-  if (engine::TexturePtr skin = TextureSkinGene(P_Index, _player->CompareTag(Tags::kP1)))
-    r->material()->SetTexture(kMainTex, skin);
+  const DataList* data = dataList ? dataList.Get() : DataList::Instance;
+  if (!data || P_Index < 0 || P_Index >= static_cast<int>(data->PlayerData.size()) ||
+      !data->PlayerData[P_Index]) {
+    engine::Log::Warn("No player record {} for the skin texture", P_Index);
+    return;
+  }
+  const bool p1 = _player->CompareTag(Tags::kP1);
+  r->material()->SetTexture(
+      kMainTex, OnFirstDraw("skin_" + std::to_string(P_Index), this,
+                            [P_Index, p1](TextureSystem& s) { return s.TextureSkinGene(P_Index, p1); }));
 }
 
 void TextureSystem::TextureJerseyUpdater(engine::GameObject* _player, int id, int stageNo, bool P1) {
   engine::MeshRenderer* r = BodyRenderer(_player, 1);
   if (!r) return;
   const DataList* data = dataList ? dataList.Get() : DataList::Instance;
+  if (!data || id < 0 || id >= static_cast<int>(data->PlayerData.size()) || !data->PlayerData[id] ||
+      stageNo < 0 || stageNo >= static_cast<int>(data->TeamData.size()) || !data->TeamData[stageNo]) {
+    engine::Log::Warn("No player {} or team {} record for the jersey texture", id, stageNo);
+    return;
+  }
   bool home = P1;
-  if (data && data->gameData) home = P1 ? data->gameData->P1JerseyHome : data->gameData->P2JerseyHome;
-  if (engine::TexturePtr jersey = TextureJerseyGene(id, stageNo, home))
-    r->material()->SetTexture(kMainTex, jersey);
+  if (data->gameData) home = P1 ? data->gameData->P1JerseyHome : data->gameData->P2JerseyHome;
+  r->material()->SetTexture(
+      kMainTex, OnFirstDraw("jersey_" + std::to_string(id), this, [id, stageNo, home](TextureSystem& s) {
+        return s.TextureJerseyGene(id, stageNo, home);
+      }));
 }
 
 engine::TexturePtr TextureSystem::TextureSkinGene(int P_Index, bool P1) {

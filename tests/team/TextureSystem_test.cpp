@@ -249,7 +249,21 @@ TEST_F(TextureSystemTest, UpdatersPutTheTexturesOnTheBodyMaterials) {
   ASSERT_TRUE(kitRenderer->material()->GetTexture(TextureSystem::kMainTex));
   EXPECT_FALSE(hairRenderer->material()->GetTexture(TextureSystem::kMainTex));
   const auto jersey = kitRenderer->material()->GetTexture(TextureSystem::kMainTex);
+  // Composed when first drawn, and only then.
+  EXPECT_FALSE(jersey->hasPixels());
+  ASSERT_TRUE(jersey->MakePixels());
+  EXPECT_EQ(jersey->width(), TextureSystem::kSkinSize);
   EXPECT_TRUE(Near(TextureSystem::GetPixel(*jersey, 2, 2), kAwayKit)) << "side 2 in its away kit";
+  EXPECT_TRUE(jersey->releaseAfterUpload()) << "the GPU keeps the only copy";
+  // Dropped, it can be made again the same.
+  jersey->ReleasePixels();
+  ASSERT_TRUE(jersey->MakePixels());
+  EXPECT_TRUE(Near(TextureSystem::GetPixel(*jersey, 2, 2), kAwayKit)) << "made again";
+  // A picture drawn after its system has gone stays empty rather than failing.
+  const auto skin = skinRenderer->material()->GetTexture(TextureSystem::kMainTex);
+  world.DestroyImmediate(system);
+  EXPECT_TRUE(skin->MakePixels());
+  EXPECT_FALSE(skin->hasPixels());
 }
 
 TEST(TextureCompositionTest, NoLayerOrOneLayer) {

@@ -65,8 +65,15 @@ def blend(a, b, t):
 
 
 class Builder:
-    def __init__(self):
+    """`detail` scales the segments round every tube: 1 for the full mesh,
+    less for a far one with the same rings, texture layout and weights."""
+
+    def __init__(self, detail=1.0):
         self.pos, self.uv, self.wts, self.tris = [], [], [], []
+        self.detail = detail
+
+    def segments(self, segs):
+        return max(3, int(round(segs * self.detail)))
 
     def vertex(self, p, uv, w):
         self.pos.append(p)
@@ -88,6 +95,7 @@ class Builder:
         w (weights, or a function of the vertex position), mat (the band up
         to the next ring) and brk (no band from the previous ring). Angles
         run from the front toward the side direction."""
+        segs = self.segments(segs)
         rows = []
         for r in rings:
             f = normalize(r.get("f", (0.0, 0.0, 1.0)))
@@ -361,8 +369,8 @@ def build_head(b):
     b.pos[first:] = [head_space(p) for p in b.pos[first:]]
 
 
-def build_body():
-    b = Builder()
+def build_body(detail=1.0):
+    b = Builder(detail)
     build_torso(b)
     build_leg(b)
     build_arm(b)

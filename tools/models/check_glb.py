@@ -11,7 +11,8 @@ vertex summing to 1 on joints that exist. For the player: the bones the
 game names, at least 15 of them, and a clip for every animator state in
 content/animations/player.json and for every clip named in the table of
 docs/player-model.md, with increasing key times. Three hair styles with
-their attach bone and three balls. With --regenerate the scripts are run
+their attach bone and three balls. The far body and hair on their full
+models' skeleton, materials and bounds, with at most half the triangles. With --regenerate the scripts are run
 into a temporary folder and their output must equal the committed files
 byte for byte. Exit status 0 when everything holds.
 """
@@ -36,6 +37,7 @@ PLAYER_BONES = ["hips", "spine", "chest", "neck", "head",
                 "upperArm_L", "lowerArm_L", "hand_L", "upperArm_R", "lowerArm_R", "hand_R",
                 "thigh_L", "shin_L", "foot_L", "thigh_R", "shin_R", "foot_R"]
 HAIR = ["hair_ponytail.glb", "hair_bun.glb", "hair_short.glb"]
+FAR_HAIR = ["hair_ponytail_far.glb", "hair_bun_far.glb", "hair_short_far.glb"]
 BALLS = ["ball_classic.glb", "ball_tricolour.glb", "ball_bands.glb"]
 SCRIPTS = ["make_player.py", "make_hair.py", "make_ball.py"]
 
@@ -207,7 +209,13 @@ def check_models(models, out):
             out.need(c in clips, "player.glb: no clip %s from the table" % c)
         print("player.glb: %d bones, %d triangles, %d clips, %d table entries"
               % (len(names), tris, len(clips), len(table)))
-    for h in HAIR:
+    far = report.get("player_far.glb")
+    if out.need(far is not None, "player_far.glb is missing") and player is not None:
+        check_far(player, far, "player.glb", "player_far.glb", out)
+    for h, f in zip(HAIR, FAR_HAIR):
+        if out.need(h in report and f in report, "%s or %s is missing" % (h, f)):
+            check_far(report[h], report[f], h, f, out)
+    for h in HAIR + FAR_HAIR:
         if out.need(h in report, "%s is missing" % h):
             doc = report[h][0]
             node = doc["nodes"][doc["scenes"][0]["nodes"][0]]
@@ -221,6 +229,27 @@ def check_models(models, out):
             out.need(all(abs(math.sqrt(sum(c * c for c in p)) - 1.05) < 1e-4 for p in pts),
                      "%s: not a sphere of radius 1.05" % b)
             out.need(len(prims) >= 2, "%s: fewer than two colours" % b)
+
+
+def check_far(full, far, full_name, far_name, out):
+    """A far model: the full one's skeleton, meshes in the same order and
+    materials, within the same bounds (to half a centimetre), at most half
+    the triangles."""
+    doc, tris = full[0], full[1]
+    fdoc, ftris = far[0], far[1]
+    bones = lambda d: [(d["nodes"][j].get("name"), d["nodes"][j].get("translation"))
+                       for s in d.get("skins", []) for j in s["joints"]]
+    out.need(bones(doc) == bones(fdoc), "%s: not the skeleton of %s" % (far_name, full_name))
+    mats = lambda d: [d["materials"][m["primitives"][0]["material"]]["name"] for m in d["meshes"]]
+    out.need(mats(doc) == mats(fdoc), "%s: materials %s, not those of %s" % (far_name, mats(fdoc), full_name))
+    out.need(0 < ftris <= tris // 2, "%s: %d triangles against %d" % (far_name, ftris, tris))
+    for m, fm in zip(doc["meshes"], fdoc["meshes"]):
+        a = doc["accessors"][m["primitives"][0]["attributes"]["POSITION"]]
+        fa = fdoc["accessors"][fm["primitives"][0]["attributes"]["POSITION"]]
+        out.need(all(lo - 0.05 <= flo and fhi <= hi + 0.05 for lo, hi, flo, fhi
+                     in zip(a["min"], a["max"], fa["min"], fa["max"])),
+                 "%s: %s reaches outside %s" % (far_name, fm["name"], full_name))
+    print("%s: %d triangles (%s: %d)" % (far_name, ftris, full_name, tris))
 
 
 def check_regenerated(models, out):

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the three hair styles, content/models/hair_ponytail.glb,
-hair_bun.glb and hair_short.glb: rigid meshes in the head bone's space
+hair_bun.glb and hair_short.glb, each with a far version with fewer
+segments (hair_ponytail_far.glb and so on): rigid meshes in the head bone's space
 (origin at the head joint, axes as the model's), to be attached to the
 player's "head" bone with no further offset. One material, "hair", white:
 the game tints it per player.
@@ -70,6 +71,7 @@ class Shell(body.Builder):
 def cap(b, edge, lift, fringe=0.0, segs=20, levels=7):
     """The hair over the scalp down to edge(theta), as an outer and an inner
     shell joined along the edge."""
+    segs, levels = b.segments(segs), max(2, b.segments(levels))
     centre = (0.0, 13.6, 0.05)
     outer, inner, uv_o, uv_i = [], [], [], []
     for i in range(levels + 1):
@@ -114,6 +116,7 @@ def hairline(front, side, back):
 
 def blob(b, centre, radii, segs=12, levels=8):
     """An ellipsoid (the bun)."""
+    segs, levels = b.segments(segs), max(2, b.segments(levels))
     pts, uvs = [], []
     for i in range(levels + 1):
         phi = math.pi * i / levels
@@ -145,8 +148,8 @@ def tail(b, path, segs=10):
     b.tube(rings, segs, cap_end=(add(end, scale(normalize(sub(end, path[-2][0])), 0.12)), (128.0, 0.0)))
 
 
-def style(name):
-    b = Shell()
+def style(name, detail=1.0):
+    b = Shell(detail)
     if name == "ponytail":
         cap(b, hairline(14.28, 13.45, 13.0), 0.16)
         # The tie at the back of the crown, the tail swinging down the back.
@@ -163,15 +166,19 @@ def style(name):
     return b
 
 
-def write_hair(name, path):
-    b = style(name)
+# The far hair's segments against the full hair's.
+FAR_DETAIL = 0.5
+
+
+def write_hair(name, path, detail=1.0, suffix=""):
+    b = style(name, detail)
     g = Gltf("quenza tools/models/make_hair.py")
     mat = g.material("hair", (1.0, 1.0, 1.0, 1.0), roughness=0.6)
     normals = b.normals()
     idx = [v for t in b.tris for v in t[:3]]
     prim = g.primitive(b.pos, normals, b.uv, idx, mat)
-    mesh = g.add("meshes", {"name": "hair_" + name, "primitives": [prim]})
-    node = g.add("nodes", {"name": "hair_" + name, "mesh": mesh,
+    mesh = g.add("meshes", {"name": "hair_" + name + suffix, "primitives": [prim]})
+    node = g.add("nodes", {"name": "hair_" + name + suffix, "mesh": mesh,
                            "extras": {"attachBone": "head", "offset": [0.0, 0.0, 0.0]}})
     g.doc["scenes"][0]["nodes"] = [node]
     g.write(path)
@@ -187,7 +194,8 @@ def main():
     os.makedirs(out, exist_ok=True)
     for name in STYLES:
         n = write_hair(name, os.path.join(out, "hair_%s.glb" % name))
-        print("hair_%s.glb: %d triangles" % (name, n))
+        far = write_hair(name, os.path.join(out, "hair_%s_far.glb" % name), FAR_DETAIL, "_far")
+        print("hair_%s.glb: %d triangles, far %d" % (name, n, far))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes content/models/player.glb: the player body skinned to its
-skeleton, with every animation clip in the same file.
+skeleton, with every animation clip in the same file; and player_far.glb:
+the same body with fewer segments round each part (same skeleton, texture
+layout and weights, no clips), drawn for players small on the screen.
 
     python3 tools/models/make_player.py [output folder]
 """
@@ -18,7 +20,13 @@ from glb import Gltf, add, quat_euler, quat_mul, quat_rotate, sub  # noqa: E402
 FLOOR = -3.0
 
 
-def write_player(path):
+# The far body's segments round each part, against the full body's.
+FAR_DETAIL = 0.4
+
+
+def write_player(path, detail=1.0, suffix=""):
+    """The body at `detail` (see body.Builder); the clips go with the full
+    body only, the far one borrows them by sharing the skeleton."""
     g = Gltf("quenza tools/models/make_player.py")
     # Joints: nodes 0..n-1 in parent-first order, translations relative to
     # the parent, identity rest rotations.
@@ -47,7 +55,7 @@ def write_player(path):
         "skeleton": 0,
     })
 
-    b = body.build_body()
+    b = body.build_body(detail)
     normals = b.normals()
     skin_mat = g.material("skin", (1.0, 1.0, 1.0, 1.0))
     jersey_mat = g.material("jersey", (1.0, 1.0, 1.0, 1.0))
@@ -69,15 +77,16 @@ def write_player(path):
                     we.append(w)
                 idx.append(remap[v])
         prim = g.primitive(pos, nor, uv, idx, [skin_mat, jersey_mat][mat], jo, we)
-        mesh = g.add("meshes", {"name": mesh_name, "primitives": [prim]})
+        mesh = g.add("meshes", {"name": mesh_name + suffix, "primitives": [prim]})
         mesh_nodes.append(g.add("nodes", {"name": node_name, "mesh": mesh, "skin": skin}))
 
     g.doc["scenes"][0]["nodes"] = [0] + mesh_nodes
-    g.doc["scenes"][0]["name"] = "player"
+    g.doc["scenes"][0]["name"] = "player" + suffix
 
-    skinned = [(p, [(body.BONE_INDEX[k], v) for k, v in w.items()]) for p, w in zip(b.pos, b.wts)]
-    for clip in clips.all_clips():
-        add_clip(g, clip, skinned)
+    if detail == 1.0:
+        skinned = [(p, [(body.BONE_INDEX[k], v) for k, v in w.items()]) for p, w in zip(b.pos, b.wts)]
+        for clip in clips.all_clips():
+            add_clip(g, clip, skinned)
     g.write(path)
     return len(b.tris)
 
@@ -208,6 +217,8 @@ def main():
     os.makedirs(out, exist_ok=True)
     tris = write_player(os.path.join(out, "player.glb"))
     print("player.glb: %d triangles, %d bones, %d clips" % (tris, len(body.BONES), len(clips.all_clips())))
+    tris = write_player(os.path.join(out, "player_far.glb"), FAR_DETAIL, "_far")
+    print("player_far.glb: %d triangles" % tris)
 
 
 if __name__ == "__main__":

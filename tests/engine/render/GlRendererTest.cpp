@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 #include <string>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "RenderTestKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshLod.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -448,6 +449,184 @@ TEST_F(RenderScaleChangeTest, ChangingTheScaleBetweenFramesRemakesThePicture) {
     ExpectColor(At({0, 0, 0}), {255, 0, 0}, where.c_str());
     ExpectColor(Pixel(1, 1), {0, 0, 255}, where.c_str());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A cube whose coarser level is a quad: the triangle count tells which is drawn.
+struct DetailedCube {
+  engine::MeshRenderer* renderer = nullptr;
+};
+
+DetailedCube AddDetailedCube(glm::vec3 at, float scale) {
+  engine::GameObject* o = engine::GameObject::Create("Detailed");
+  o->transform().SetPosition(at);
+  o->transform().SetLocalScale(glm::vec3(scale));
+  auto* r = o->AddComponent<engine::MeshRenderer>();
+  r->SetMeshData(engine::BuiltinMesh("cube"));
+  r->SetMaterial(Unlit({1, 0, 0, 1}));
+  auto lods = std::make_shared<engine::MeshLods>();
+  lods->referenceHeight = 1.0f;
+  // The view is 2 tan 30 = 1.155 units tall a unit away: the quad is drawn
+  // beyond 1 / (1.155 * 0.05) = 17.3 units.
+  lods->levels.push_back({engine::BuiltinMesh("quad"), 0.05f});
+  r->SetLods(lods);
+  return {r};
+}
+
+TEST_F(GlRendererTest, SmallOnTheScreenDrawsTheCoarserLevel) {
+  DetailedCube cube = AddDetailedCube({0, 0, 0}, 1.0f);  // 10 units away
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 12);
+  cube.renderer->transform()->SetPosition({0, 0, 20});  // 30 away
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 2);
+  EXPECT_EQ(cube.renderer->lodShown(camera_), 1);
+  ExpectColor(At({0, 0, 20}), {255, 0, 0}, "the coarser level in the cube's place");
+  // Twice the size counts as twice as near.
+  cube.renderer->transform()->SetLocalScale(glm::vec3(2.0f));
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 12);
+  // Off: full detail whatever the size.
+  cube.renderer->transform()->SetLocalScale(glm::vec3(1.0f));
+  renderer_->SetLevelsOfDetail(false);
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 12);
+}
+
+TEST_F(GlRendererTest, SwitchIsHeldJustPastItsDistance) {
+  // The switch itself is at 17.3 units from the camera: 7.3 past the origin.
+  DetailedCube cube = AddDetailedCube({0, 0, 7.0f}, 1.0f);
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 12);
+  cube.renderer->transform()->SetPosition({0, 0, 7.6f});  // past it, but within the step
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 12);
+  cube.renderer->transform()->SetPosition({0, 0, 10.0f});  // well past
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 2);
+  cube.renderer->transform()->SetPosition({0, 0, 7.0f});  // back inside, within the step
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 2);
+  cube.renderer->transform()->SetPosition({0, 0, 5.0f});
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 12);
+}
+
+TEST_F(GlRendererTest, SkinnedMeshSwitchesLevelAndKeepsItsPose) {
+  auto skinned = [](const char* name) {
+    auto mesh = std::make_shared<engine::MeshData>(*engine::BuiltinMesh(name));
+    mesh->joints.assign(mesh->positions.size(), glm::u16vec4(0));
+    mesh->weights.assign(mesh->positions.size(), glm::vec4(1, 0, 0, 0));
+    return mesh;
+  };
+  engine::GameObject* o = engine::GameObject::Create("Body");
+  auto* r = o->AddComponent<engine::SkinnedMeshRenderer>();
+  r->SetMeshData(skinned("cube"));
+  r->SetMaterial(Unlit({1, 0, 1, 1}));
+  auto lods = std::make_shared<engine::MeshLods>();
+  lods->levels.push_back({skinned("quad"), 0.5f});  // a tenth of the view at the origin
+  r->SetLods(lods);
+  const std::vector<glm::mat4> shifted = {glm::translate(glm::mat4(1.0f), glm::vec3(3, 0, 0))};
+  r->SetPoseSource([&shifted]() { return &shifted; });
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 2);
+  ExpectColor(At({3, 0, 0}), {255, 0, 255}, "the coarser level in the pose");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GlRendererTest, LargeMeshDrawsOnlyThePartsInView) {
+  // A long strip of small triangles across x, its middle in front of the camera.
+  auto strip = std::make_shared<engine::MeshData>();
+  for (int i = 0; i < 4000; ++i) {
+    const float x = static_cast<float>(i - 2000) * 2.0f;
+    const auto base = static_cast<std::uint32_t>(strip->positions.size());
+    strip->positions.insert(strip->positions.end(), {{x - 1, -1, 0}, {x + 1, -1, 0}, {x - 1, 1, 0}});
+    strip->indices.insert(strip->indices.end(), {base, base + 1, base + 2});
+  }
+  engine::GameObject* o = engine::GameObject::Create("Strip");
+  auto* r = o->AddComponent<engine::MeshRenderer>();
+  r->SetMeshData(strip);
+  r->SetMaterial(Unlit({0, 1, 0, 1}));
+  Draw();
+  EXPECT_GT(renderer_->stats().triangles, 0);
+  EXPECT_LE(renderer_->stats().triangles, 4000 / 4);  // the two middle eighths at most
+  ExpectColor(At({-0.5f, -0.5f, 0}), {0, 255, 0}, "the part in view is drawn");
+  // Seen from far enough away, the whole strip is in view and drawn.
+  cameraObject_->transform().SetPosition({0, 0, -8000});
+  camera_->SetClipPlanes(1.0f, 20000.0f);
+  Draw();
+  EXPECT_EQ(renderer_->stats().triangles, 4000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GlRendererTest, PictureReleasedAfterUploadKeepsShowingAndTakesNewPixels) {
+  engine::TexturePtr picture = TwoBands();
+  picture->SetReleaseAfterUpload(true);
+  AddMesh("quad", {0, 0, 0}, glm::vec3(4.0f), Unlit({1, 1, 1, 1}, picture));
+  Draw();
+  EXPECT_FALSE(picture->hasPixels()) << "the GPU keeps the only copy";
+  EXPECT_EQ(picture->width(), 2);
+  Draw();
+  ExpectColor(At({0, 1.5f, 0}), {0, 255, 0}, "still drawn from the GPU's copy");
+  // New pixels, all red: uploaded, then dropped again.
+  picture->Resize(2, 2);
+  for (std::size_t i = 0; i < picture->pixels().size(); i += 4) {
+    picture->pixels()[i] = 255;
+    picture->pixels()[i + 3] = 255;
+  }
+  picture->MarkChanged();
+  Draw();
+  ExpectColor(At({0, 1.5f, 0}), {255, 0, 0}, "the new pixels");
+  EXPECT_FALSE(picture->hasPixels());
+}
+
+TEST_F(GlRendererTest, PictureKeptByDefault) {
+  engine::TexturePtr picture = TwoBands();
+  AddMesh("quad", {0, 0, 0}, glm::vec3(4.0f), Unlit({1, 1, 1, 1}, picture));
+  Draw();
+  EXPECT_TRUE(picture->hasPixels());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GlRendererTest, PictureMadeOnFirstDrawIsMadeAgainAfterItsIdleCopyWasDropped) {
+  auto picture = std::make_shared<engine::Texture>();
+  picture->SetReleaseAfterUpload(true);
+  int made = 0;
+  picture->SetPixelMaker([&made](engine::Texture& t) {
+    ++made;
+    t.Resize(2, 2);
+    for (std::size_t i = 0; i < t.pixels().size(); i += 4) {
+      t.pixels()[i + 1] = 255;
+      t.pixels()[i + 3] = 255;
+    }
+  });
+  engine::MeshRenderer* quad = AddMesh("quad", {0, 0, 0}, glm::vec3(4.0f), Unlit({1, 1, 1, 1}, picture));
+  EXPECT_EQ(made, 0) << "nothing made before it is drawn";
+  Draw();
+  EXPECT_EQ(made, 1);
+  ExpectColor(At({0, 0, 0}), {0, 255, 0}, "the made pixels");
+  // Drawn on: made once, however long.
+  for (int i = 0; i < 700; ++i) app_->world().Frame(1.0f / 60.0f);
+  EXPECT_EQ(made, 1);
+  // Out of sight long enough for its copy to go, then back.
+  quad->SetEnabled(false);
+  for (int i = 0; i < 700; ++i) app_->world().Frame(1.0f / 60.0f);
+  quad->SetEnabled(true);
+  Draw();
+  EXPECT_EQ(made, 2);
+  ExpectColor(At({0, 0, 0}), {0, 255, 0}, "made again the same");
 }
 
 }  // namespace

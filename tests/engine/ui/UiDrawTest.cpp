@@ -297,9 +297,64 @@ TEST_F(UiDrawTest, TextBoldForNumbersAndTitlesAndOutlinedOverTheCourt) {
 
   canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
   Build();
-  EXPECT_EQ(list.vertices.size(), plain * 9);  // eight outline copies and the text
+  // One outline quad under each glyph, from the atlas's outline of it.
+  ASSERT_EQ(list.vertices.size(), plain * 2);
   EXPECT_EQ(list.vertices[0].color, engine::ui_style::kLabelOutline);
   EXPECT_EQ(list.vertices.back().color, engine::ui_style::kText);
+  // The outline reaches past its glyph by the same width on every side.
+  for (std::size_t g = 0; g < 2; ++g) {
+    const auto& outline = list.vertices[g * 4];
+    const auto& outlineFar = list.vertices[g * 4 + 2];
+    const auto& glyph = list.vertices[plain + g * 4];
+    const auto& glyphFar = list.vertices[plain + g * 4 + 2];
+    const float r = glyph.position.x - outline.position.x;
+    EXPECT_GE(r, 1.0f);
+    EXPECT_FLOAT_EQ(glyph.position.y - outline.position.y, r);
+    EXPECT_FLOAT_EQ(outlineFar.position.x - glyphFar.position.x, r);
+    EXPECT_FLOAT_EQ(outlineFar.position.y - glyphFar.position.y, r);
+  }
+}
+
+TEST_F(UiDrawTest, OneQuadOutlineLooksLikeEightOffsetCopies) {
+  auto* label =
+      Widget("Name", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100}})
+          ->AddComponent<engine::Text>();
+  label->SetText("Kgy");
+  label->SetFontSize(40);
+  canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
+  Build();
+  const std::size_t glyphs = list.vertices.size() / 8;
+  ASSERT_EQ(glyphs, 3u);
+  // The way outlines were drawn before: each glyph eight times, shifted by
+  // the outline's width, in the outline's colour.
+  const float r = list.vertices[4 * glyphs].position.x - list.vertices[0].position.x;
+  engine::UiDrawList copies;
+  const engine::TexturePtr atlas = list.batches.at(0).texture;
+  for (glm::vec2 d : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1),
+                      glm::vec2(-1, 0), glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(0, 1)})
+    for (std::size_t g = 0; g < glyphs; ++g) {
+      const engine::UiVertex& lo = list.vertices[4 * glyphs + 4 * g];
+      const engine::UiVertex& hi = list.vertices[4 * glyphs + 4 * g + 2];
+      engine::AddQuad(copies, atlas, lo.position + d * r, hi.position + d * r, {lo.uv, hi.uv},
+                      list.vertices[0].color);
+    }
+  for (std::size_t g = 0; g < glyphs; ++g) {
+    const engine::UiVertex& lo = list.vertices[4 * glyphs + 4 * g];
+    const engine::UiVertex& hi = list.vertices[4 * glyphs + 4 * g + 2];
+    engine::AddQuad(copies, atlas, lo.position, hi.position, {lo.uv, hi.uv}, lo.color);
+  }
+  const glm::vec4 court(0.95f, 0.5f, 0.15f, 1.0f);
+  const uitest::Picture now = uitest::Rasterise(list, 720, 1280, court);
+  const uitest::Picture before = uitest::Rasterise(copies, 720, 1280, court);
+  int inked = 0;
+  float worst = 0.0f;
+  for (std::size_t i = 0; i < now.pixels.size(); ++i) {
+    if (before.pixels[i] != court) ++inked;
+    worst = std::max(worst, glm::length(glm::vec3(now.pixels[i] - before.pixels[i])));
+  }
+  EXPECT_GT(inked, 500) << "the label is drawn";
+  // The same pixels inked; where copies overlapped they darkened a little more.
+  EXPECT_LT(worst, 0.2f);
 }
 
 TEST_F(UiDrawTest, ScreenTextIsNeverSmallerThanBodyText) {
