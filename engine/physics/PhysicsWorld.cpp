@@ -200,7 +200,13 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
 
 PhysicsWorld::Impl::Impl() {
   layerMasks.fill(0xFFFFFFFFu);
-  configuration = std::make_unique<btDefaultCollisionConfiguration>();
+  // Bullet's default pools hold 4,096 contacts and pair tests each (3.6 MB);
+  // a world of a few dozen bodies uses a handful, and a pool that runs out
+  // only falls back to the heap.
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = 128;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+  configuration = std::make_unique<btDefaultCollisionConfiguration>(sizes);
   dispatcher = std::make_unique<physics_detail::Dispatcher>(configuration.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
   // A moving box is widened ahead of its motion by its own half size, so a

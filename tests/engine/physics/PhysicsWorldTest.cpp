@@ -54,6 +54,22 @@ TEST_F(PhysicsWorldTest, DeactivatedBallKeepsItsMotionForWhenItComesBack) {
   EXPECT_NEAR(ball->transform().position().x, 5.0f * engine::Time::fixedDeltaTime, 1e-5f);
 }
 
+TEST_F(PhysicsWorldTest, MoreContactsThanThePoolsHoldStillAllRest) {
+  // The contact pools are sized for a match; three hundred balls on the
+  // floor, each its own contact, run past them onto the heap.
+  Floor();
+  std::vector<GameObject*> balls;
+  for (int i = 0; i < 300; ++i)
+    balls.push_back(Ball(glm::vec3(static_cast<float>(i % 20) * 3.0f - 30.0f, 1.5f,
+                                   static_cast<float>(i / 20) * 3.0f - 22.0f)));
+  Steps(120);
+  for (GameObject* ball : balls) {
+    const float y = ball->transform().position().y;
+    EXPECT_GT(y, 0.9f);  // resting on the floor (its top at 0), not through it
+    EXPECT_LT(y, 1.1f);
+  }
+}
+
 TEST(PhysicsWorldOrder, AWorldMadeAfterTheSceneTakesInWhatIsThere) {
   engine::World world;
   GameObject* floor = GameObject::Create("Floor");
