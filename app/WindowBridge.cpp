@@ -48,10 +48,13 @@ bool WindowBridge::ConnectUi(engine::RenderSystem& renderer, std::string* error)
       return;
     }
     glm::mat4 viewProjection(1.0f);
+    bool labels = true;
     // Labels over the players follow the main camera.
-    if (const engine::Camera* cam = engine::Camera::main())
+    if (const engine::Camera* cam = engine::Camera::main()) {
       viewProjection = cam->ProjectionMatrix(size.x, size.y) * cam->ViewMatrix();
-    ui->BuildDrawList(size, viewProjection, out);
+      labels = cam->drawsWorldCanvases();
+    }
+    ui->BuildDrawList(size, viewProjection, out, labels);
   });
   return true;
 }

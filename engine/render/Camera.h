@@ -36,6 +36,10 @@ class Camera : public Component {
   std::uint32_t cullingMask() const { return cullingMask_; }
   void SetCullingMask(std::uint32_t m) { cullingMask_ = m; }
   bool ShowsLayer(int layer) const { return ((cullingMask_ >> layer) & 1u) != 0; }
+  // Whether the world-space interface (labels over the scene's objects) is
+  // drawn in this camera's view; a close view may leave it out.
+  bool drawsWorldCanvases() const { return drawsWorldCanvases_; }
+  void SetDrawsWorldCanvases(bool on) { drawsWorldCanvases_ = on; }
   float depth() const { return depth_; }
   void SetDepth(float d) { depth_ = d; }
   const glm::vec4& backgroundColor() const { return background_; }
@@ -61,6 +65,7 @@ class Camera : public Component {
 
  private:
   float fieldOfView_ = 60.0f;
+  bool drawsWorldCanvases_ = true;
   float near_ = 0.3f;
   float far_ = 2000.0f;
   Rect rect_;

@@ -78,7 +78,8 @@ const std::vector<Canvas*>& UiSystem::DrawOrder() {
   return order_;
 }
 
-void UiSystem::BuildDrawList(glm::vec2 screenSize, const glm::mat4& viewProjection, UiDrawList& out) {
+void UiSystem::BuildDrawList(glm::vec2 screenSize, const glm::mat4& viewProjection, UiDrawList& out,
+                             bool worldCanvases) {
   // A glyph baked on the way can grow the atlas and move the ones already
   // used: then the frame is made again with all of them in place.
   for (int attempt = 0; attempt < 3; ++attempt) {
@@ -86,6 +87,7 @@ void UiSystem::BuildDrawList(glm::vec2 screenSize, const glm::mat4& viewProjecti
     out.Clear();
     labels_.clear();
     for (Canvas* canvas : DrawOrder()) {
+      if (!worldCanvases && canvas->renderMode == CanvasRenderMode::WorldSpace) continue;
       const std::size_t firstVertex = out.vertices.size();
       DrawCanvas(*canvas, screenSize, viewProjection, out);
       if (canvas->keepClear && canvas->renderMode == CanvasRenderMode::WorldSpace)
@@ -515,7 +517,7 @@ UiSystem::View CameraView(const Camera& camera, glm::vec2 screenSize) {
   const Rect& r = camera.rect();
   view.clip = {r.x * screenSize.x, (1.0f - r.y - r.height) * screenSize.y, r.width * screenSize.x,
                r.height * screenSize.y};
-  view.layers = camera.cullingMask();
+  view.layers = camera.drawsWorldCanvases() ? camera.cullingMask() : 0u;
   view.turned = (camera.transform()->rotation() * glm::vec3(0.0f, 1.0f, 0.0f)).y < 0.0f;
   return view;
 }

@@ -50,8 +50,10 @@ class UiSystem {
 
   // Clears `out` and draws every enabled canvas: the world-space ones (labels
   // over the players) first, then the others by sortingOrder. World-space
-  // canvases are placed by `viewProjection`.
-  void BuildDrawList(glm::vec2 screenSize, const glm::mat4& viewProjection, UiDrawList& out);
+  // canvases are placed by `viewProjection`, or left out without
+  // `worldCanvases`.
+  void BuildDrawList(glm::vec2 screenSize, const glm::mat4& viewProjection, UiDrawList& out,
+                     bool worldCanvases = true);
   // A split screen: each world-space canvas once for every view it is seen
   // in (placed by the view's matrix, clipped to its viewport), then the
   // screen canvases as above.

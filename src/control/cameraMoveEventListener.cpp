@@ -135,7 +135,7 @@ void cameraMoveEventListener::FollowVirtualCam(bool snap) {
   const float k = snap || (following && there) ? 1.0f
                                                 : std::clamp(kBlendRate * engine::Time::unscaledDeltaTime, 0.0f, 1.0f);
   t->SetPositionAndRotation(glm::mix(t->position(), pose.position, k), glm::slerp(t->rotation(), pose.rotation, k));
-  SetNearClip(live == (closeUpCam ? closeUpCam->GetComponent<VirtualCam>() : nullptr) ? kFollowNearClip : courtNearClip);
+  ShowCloseView(live == (closeUpCam ? closeUpCam->GetComponent<VirtualCam>() : nullptr));
   if (cam) cam->SetFieldOfView(cam->fieldOfView() + (pose.fieldOfView - cam->fieldOfView()) * k);
   blended_ = true;
 }
@@ -177,14 +177,17 @@ void cameraMoveEventListener::Viewmode(float Portrait_fieldView, float Landscape
   CamPos = camPos;
 }
 
-void cameraMoveEventListener::SetNearClip(float nearClip) {
-  if (cam && cam->nearClipPlane() != nearClip) cam->SetClipPlanes(nearClip, cam->farClipPlane());
+void cameraMoveEventListener::ShowCloseView(bool close) {
+  if (!cam) return;
+  const float nearClip = close ? kFollowNearClip : courtNearClip;
+  if (cam->nearClipPlane() != nearClip) cam->SetClipPlanes(nearClip, cam->farClipPlane());
+  cam->SetDrawsWorldCanvases(!close);
 }
 
 void cameraMoveEventListener::CammeraAlignToCenter() {
   engine::Transform* t = transform();
   if (t->parent() != origin) t->SetParent(origin, true);
-  SetNearClip(courtNearClip);
+  ShowCloseView(false);
   const float step = std::clamp(3.0f * engine::Time::unscaledDeltaTime, 0.0f, 1.0f);
   const glm::vec3 here = t->position();
   t->SetPosition(here + (CamPos - here) * step);
@@ -209,7 +212,7 @@ void cameraMoveEventListener::CameraFollow() {
   t->LookAt(ballAt);
   if (cam) {
     cam->SetFieldOfView(engine::Screen::portrait() ? kFollowFovPortrait : kFollowFovLandscape);
-    SetNearClip(kFollowNearClip);
+    ShowCloseView(true);
   }
 }
 

@@ -91,7 +91,9 @@ class cameraMoveEventListener : public engine::Component {
   void P1win_CamOn(bool p1);
 
  private:
-  void SetNearClip(float nearClip);
+  // The close view behind the ball: its own near plane, and no names over
+  // the players drawn over the ring being aimed at.
+  void ShowCloseView(bool close);
   engine::Coroutine CelebrationCamOn();
   // Two-player: the camera toward the live virtual camera.
   void FollowVirtualCam(bool snap);

@@ -143,12 +143,15 @@ TEST(CameraMove, PowerRingOnOwnTurnFollowsTheBallFromBehind) {
   // The server's or attacker's body behind the ball is not drawn over the ring.
   EXPECT_FLOAT_EQ(rig.cam->nearClipPlane(), cameraMoveEventListener::kFollowNearClip);
   EXPECT_LT(cameraMoveEventListener::kFollowNearClip, glm::distance(p, glm::vec3(10.0f, 40.0f, -60.0f)) - 1.05f);
+  // Nor are the names over the players, which would lie over the ring.
+  EXPECT_FALSE(rig.cam->drawsWorldCanvases());
   // The other side's turn: the camera lets go and glides again, seeing near things again.
   rig.ball->P1Turn = false;
   for (int i = 0; i < 3; ++i) rig.world.Frame(1.0f / 60.0f);
   EXPECT_FALSE(rig.move->followCam);
   EXPECT_EQ(rig.move->transform()->parent(), nullptr);
   EXPECT_FLOAT_EQ(rig.cam->nearClipPlane(), 0.3f);
+  EXPECT_TRUE(rig.cam->drawsWorldCanvases());
 }
 
 TEST(CameraMove, SideSetsItsOwnLayers) {

@@ -7,6 +7,7 @@
 #include "UiRaster.h"
 #include "UiTestUtil.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
@@ -796,3 +797,33 @@ TEST_F(KeepClearTest, InAPictureTurnedUpsideDownTheNameMovesTheOtherWay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorldCanvasesTest, ACameraCanLeaveTheLabelsOverTheSceneOut) {
+  engine::World world;
+  engine::UiSystem ui;
+  std::string error;
+  ASSERT_TRUE(ui.LoadFonts(error)) << error;
+  engine::Canvas* label = uitest::MakeCanvas("PlayerCanvas");
+  label->renderMode = engine::CanvasRenderMode::WorldSpace;
+  engine::GameObject::Create("NameText", label->transform())->AddComponent<engine::Text>()->SetText("Ana");
+  engine::Canvas* overlay = uitest::MakeCanvas("Overlay");
+  Widget("Panel", overlay->transform(), {})->AddComponent<engine::Image>();
+  engine::UiDrawList all, screenOnly;
+  ui.BuildDrawList(kPortrait, glm::mat4(1.0f), all);
+  ui.BuildDrawList(kPortrait, glm::mat4(1.0f), screenOnly, false);
+  ASSERT_FALSE(screenOnly.vertices.empty());  // the screen's own panel stays
+  EXPECT_LT(screenOnly.vertices.size(), all.vertices.size());
+  EXPECT_NE(all.vertices.front().color, screenOnly.vertices.front().color);  // the label's outline is gone
+
+  // A split screen's view of such a camera takes no labels either.
+  engine::GameObject* eye = engine::GameObject::Create("Camera");
+  auto* camera = eye->AddComponent<engine::Camera>();
+  EXPECT_NE(engine::CameraView(*camera, kPortrait).layers, 0u);
+  camera->SetDrawsWorldCanvases(false);
+  EXPECT_EQ(engine::CameraView(*camera, kPortrait).layers, 0u);
+}
+
+}  // namespace
+
