@@ -12,23 +12,15 @@
 //   perfect_player record SEED DIFFICULTY FILE [spike]
 // plays one match and writes its taps as a touch script (for the pictures).
 // PERFECT_LOG=1 logs each control's showing and each reception and block tap.
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "control/AutoTouchPlayer.h"
-#include "control/InputTouchManager.h"
-#include "control/Setter_Ring_Manager.h"
 #include "control/TimeScaleManager.h"
-#include "control/Tutorial_Manager.h"
-#include "control/blockController.h"
 #include "data/DataList.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -36,22 +28,14 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 #include "match/BallEvent.h"
 #include "match/GameScoreManager.h"
 #include "match/Game_Statistics.h"
-#include "match/ballHitPower.h"
 #include "save/SaveManager.h"
 #include "scenes/SceneNames.h"
-#include "scenes/Stage1Controls.h"
 #include "scenes/Stage1Scene.h"
 #include "shell/GameBoot.h"
 #include "team/Select_go.h"

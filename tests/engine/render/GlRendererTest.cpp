@@ -38,6 +38,15 @@ engine::MaterialPtr Unlit(glm::vec4 color, engine::TexturePtr texture = nullptr)
 }
 
 // Top half green, bottom half yellow: the first rows are the top.
+// A UI list of one green square over the top-left `size` x `size` pixels.
+void GreenSquare(engine::UiDrawList& list, float size) {
+  const glm::vec4 green{0, 1, 0, 1};
+  list.vertices = {{{0, 0}, {0, 0}, green}, {{size, 0}, {1, 0}, green}, {{size, size}, {1, 1}, green},
+                   {{0, size}, {0, 1}, green}};
+  list.indices = {0, 1, 2, 0, 2, 3};
+  list.batches.push_back({nullptr, 0, 6, glm::vec4(0.0f)});
+}
+
 engine::TexturePtr TwoBands() {
   auto t = std::make_shared<engine::Texture>(2, 2);
   const std::uint8_t px[16] = {0, 255, 0, 255, 0, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255};
@@ -146,13 +155,7 @@ TEST_F(GlRendererTest, UiListIsDrawnOverTheCamerasInScreenPixels) {
   renderer_->SetUiSource([](engine::UiDrawList& list, glm::ivec2 screen) {
     EXPECT_EQ(screen, glm::ivec2(kSize, kSize));
     // A white square over the top-left 16 x 16 pixels, tinted green.
-    const glm::vec4 green{0, 1, 0, 1};
-    list.vertices = {{{0, 0}, {0, 0}, green},
-                     {{16, 0}, {1, 0}, green},
-                     {{16, 16}, {1, 1}, green},
-                     {{0, 16}, {0, 1}, green}};
-    list.indices = {0, 1, 2, 0, 2, 3};
-    list.batches.push_back({nullptr, 0, 6, glm::vec4(0.0f)});
+    GreenSquare(list, 16);
   });
   Draw();
   ExpectColor(Pixel(4, 4), {0, 255, 0}, "inside the UI square");
@@ -392,13 +395,7 @@ TEST_P(ScaledRenderTest, UiKeepsItsSharpEdgeAtTheScreensOwnPixels) {
   RedCube(glm::vec3(20.0f));
   renderer_->SetUiSource([](engine::UiDrawList& list, glm::ivec2 screen) {
     EXPECT_EQ(screen, glm::ivec2(kSize, kSize));  // the UI is laid out on the whole screen
-    const glm::vec4 green{0, 1, 0, 1};
-    list.vertices = {{{0, 0}, {0, 0}, green},
-                     {{17, 0}, {1, 0}, green},
-                     {{17, 17}, {1, 1}, green},
-                     {{0, 17}, {0, 1}, green}};
-    list.indices = {0, 1, 2, 0, 2, 3};
-    list.batches.push_back({nullptr, 0, 6, glm::vec4(0.0f)});
+    GreenSquare(list, 17);
   });
   Draw();
   // An odd edge, which a half-size picture could not place exactly.
