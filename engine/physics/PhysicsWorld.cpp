@@ -104,7 +104,9 @@ bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObj
 namespace {
 
 // Bit for bit, so that the same inputs are sure to give the same spin.
-bool SameBasis(const btMatrix3x3& a, const btMatrix3x3& b) { return std::memcmp(&a, &b, sizeof(btMatrix3x3)) == 0; }
+bool SameBasis(const btMatrix3x3& a, const btMatrix3x3& b) {
+  return std::memcmp(&a, &b, sizeof(btMatrix3x3)) == 0;
+}
 
 }  // namespace
 
@@ -163,6 +165,75 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
       if (BodyRec* rec = BodyOf(o); rec && rec->spinPending) ResolveSpin(*rec);
   }
   btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+}
+
+void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
+  SkipClearSweeps(timeStep);
+  btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+  RestoreSweeps();
+}
+
+void DynamicsWorld::integrateTransforms(btScalar timeStep) {
+  SkipClearSweeps(timeStep);
+  btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+  RestoreSweeps();
+}
+
+namespace {
+
+// Whether a sphere of radius `pad` moved from a to b could meet the
+// broadphase box of any object but `self`.
+bool PathMeetsABox(const btCollisionObjectArray& objects, const btCollisionObject* self, const btVector3& a,
+                   const btVector3& b, btScalar pad) {
+  btVector3 lo = a;
+  lo.setMin(b);
+  btVector3 hi = a;
+  hi.setMax(b);
+  lo -= btVector3(pad, pad, pad);
+  hi += btVector3(pad, pad, pad);
+  for (int i = 0; i < objects.size(); ++i) {
+    const btCollisionObject* o = objects[i];
+    // A sweep never hits what gives no contact response.
+    if (o == self || !o->hasContactResponse()) continue;
+    // The world's broadphase is always a btDbvtBroadphase (Impl makes it):
+    // its sweeps test the leaves' boxes, which may be wider than the object.
+    const auto* proxy = static_cast<const btDbvtProxy*>(o->getBroadphaseHandle());
+    if (!proxy) continue;
+    const btDbvtVolume& box = proxy->leaf->volume;
+    const btVector3& mins = box.Mins();
+    const btVector3& maxs = box.Maxs();
+    if (mins.x() <= hi.x() && maxs.x() >= lo.x() && mins.y() <= hi.y() && maxs.y() >= lo.y() &&
+        mins.z() <= hi.z() && maxs.z() >= lo.z())
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void DynamicsWorld::SkipClearSweeps(btScalar timeStep) {
+  skippedSweeps_.clear();
+  if (!getDispatchInfo().m_useContinuous) return;
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    const btScalar threshold = body->getCcdMotionThreshold();
+    if (threshold == btScalar(0.0) || !body->isActive() || body->isStaticOrKinematicObject()) continue;
+    const btVector3& from = body->getWorldTransform().getOrigin();
+    // Where Bullet's step would take it (btTransformUtil::integrateTransform).
+    const btVector3 to = from + body->getLinearVelocity() * timeStep;
+    if ((to - from).length2() <= body->getCcdSquareMotionThreshold()) continue;  // no sweep this step anyway
+    // Twice the swept sphere, so rounding can never make the test narrower
+    // than the sweep's own.
+    const btScalar pad = btScalar(2.0) * body->getCcdSweptSphereRadius() + btScalar(0.1);
+    if (PathMeetsABox(m_collisionObjects, body, from, to, pad)) continue;
+    skippedSweeps_.push_back({body, threshold});
+    body->setCcdMotionThreshold(btScalar(0.0));
+  }
+}
+
+void DynamicsWorld::RestoreSweeps() {
+  for (const SkippedSweep& s : skippedSweeps_) s.body->setCcdMotionThreshold(s.threshold);
+  skippedSweeps_.clear();
 }
 
 void ResolveSpin(BodyRec& rec) {

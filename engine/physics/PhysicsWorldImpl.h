@@ -192,12 +192,30 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   void saveKinematicState(btScalar timeStep) override;
   // Gives the kinematic bodies in a contact their pending spin first.
   void solveConstraints(btContactSolverInfo& solverInfo) override;
+  // Bullet's own, with the sweeps of continuous detection left out where
+  // they cannot find anything (see SkipClearSweeps).
+  void createPredictiveContacts(btScalar timeStep) override;
+  void integrateTransforms(btScalar timeStep) override;
 
  public:
   // Only the bodies Bullet moves itself get new bounding boxes in the step:
   // static and kinematic objects get theirs when the scene moves them
   // (PhysicsWorld::Impl::Sync), and most of them stand still in a step.
   void updateAabbs() override;
+
+ private:
+  // A sweep only tests the objects whose broadphase box its swept sphere's
+  // box meets, so when a body's path this step meets no box but its own it
+  // cannot hit anything: its sweep is switched off for the one call, which
+  // leaves Bullet's result exactly as it was. Most steps of a flying ball
+  // pass through open air.
+  void SkipClearSweeps(btScalar timeStep);
+  void RestoreSweeps();
+  struct SkippedSweep {
+    btRigidBody* body;
+    btScalar threshold;
+  };
+  std::vector<SkippedSweep> skippedSweeps_;
 };
 
 class PairFilter : public btOverlapFilterCallback {
