@@ -17,7 +17,6 @@ World* gCurrent = nullptr;
 World::World() {
   assert(!gCurrent && "only one World may exist at a time");
   gCurrent = this;
-  loops_.reserve(kHookCount);
   Time::Reset();
   scenes_ = std::make_unique<SceneManager>();
 }
@@ -134,20 +133,23 @@ template <typename Fn>
 void World::ForEachLive(Hook hook, bool Component::*wants, Fn&& call) {
   auto& list = hooks_[hook];
   ++iterating_;
-  loops_.push_back(HookLoop{hook, 0, list.size(), nextOrder_});
-  const std::size_t self = loops_.size() - 1;
-  while (loops_[self].index < loops_[self].end) {
-    Component* c = list[loops_[self].index].component;
-    if (c && c->*wants && c->isActiveAndEnabled()) {
+  // A deque keeps this loop's place where it is while a call starts others.
+  HookLoop& loop = loops_.emplace_back(HookLoop{hook, 0, list.size(), nextOrder_});
+  while (loop.index < loop.end) {
+    Component* c = list[loop.index].component;
+    // Whatever is switched off, deactivated or destroyed leaves the lists at
+    // once, so an entry still there is live.
+    if (c && c->*wants) {
+      assert(c->isActiveAndEnabled() && "a hook list holds a component that is not live");
       call(c);
       // One that found it has nothing to do leaves the list for good.
-      HookEntry& entry = list[loops_[self].index];
+      HookEntry& entry = list[loop.index];
       if (entry.component == c && !(c->*wants)) {
         entry.component = nullptr;
         listsDirty_ = true;
       }
     }
-    ++loops_[self].index;
+    ++loop.index;
   }
   loops_.pop_back();
   --iterating_;

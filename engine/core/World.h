@@ -2,6 +2,7 @@
 // The running engine: scenes, the components that get per-frame calls, the
 // coroutine scheduler and the plugged-in systems. One exists at a time.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -107,7 +108,7 @@ class World {
     std::uint64_t order;
   };
   std::vector<HookEntry> hooks_[kHookCount];
-  std::vector<HookLoop> loops_;
+  std::deque<HookLoop> loops_;
   std::uint64_t nextOrder_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<GameObject>> destroyObjects_;
