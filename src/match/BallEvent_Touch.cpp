@@ -289,6 +289,12 @@ bool BeforeFirstRally(const BallEvent& ev) { return ev.preStarting && !ev.IsRewa
 // tossed cannot land, even where the last rally left it on the floor.
 bool HeldForServe(const BallEvent& ev) { return ev.rb && ev.rb->isKinematic(); }
 
+// Until the serve is struck the ball is out of play: one still falling from
+// the last rally, not yet taken by the server, lands on nothing.
+bool AwaitingServe(const BallEvent& ev) {
+  return ev.P1State == ActionState::startServe || ev.P2State == ActionState::startServe;
+}
+
 void RewardBox(BallEvent& ev, engine::GameObject& box) {
   if (SoundMger* sound = ev.soundManager.Get()) ball_sounds::Play(*sound, sound->SFX_Reward, 4);
   box.transform().SetPosition(box.transform().position() + glm::vec3(0.0f, 9.0f, 0.0f));
@@ -329,7 +335,7 @@ void BallEvent::OnCollisionEnter(const engine::Collision& col) {
   if (!other) return;
   const std::string& tag = other->tag();
   if (tag == Tags::kFloor) {
-    if (!HeldForServe(*this)) Ball_Col_OnFloor(col);
+    if (!HeldForServe(*this) && !AwaitingServe(*this)) Ball_Col_OnFloor(col);
   } else if (tag == Tags::kP1 || tag == Tags::kP2) {
     StartCoroutine(BallEvent_TouchAfterStep(this, col, tag == Tags::kP1));
   } else if (IsRewardGame && tag == Tags::kReward) {
@@ -339,8 +345,8 @@ void BallEvent::OnCollisionEnter(const engine::Collision& col) {
 
 void BallEvent::OnCollisionStay(const engine::Collision& col) {
   // A ball that lands while contacts are ignored still ends the rally.
-  if (ballgrounded || BeforeFirstRally(*this) || HeldForServe(*this) || !col.gameObject ||
-      col.gameObject->tag() != Tags::kFloor)
+  if (ballgrounded || BeforeFirstRally(*this) || HeldForServe(*this) || AwaitingServe(*this) ||
+      !col.gameObject || col.gameObject->tag() != Tags::kFloor)
     return;
   Ball_Col_OnFloor(col);
 }

@@ -382,6 +382,23 @@ TEST_F(PhysicsRally, BallLeftOnTheFloorDoesNotEndTheNextRally) {
   EXPECT_FALSE(ev->ballgrounded);
 }
 
+TEST_F(PhysicsRally, ABallStillFallingWhenTheNextRallyStartsScoresNothing) {
+  // The last rally ended under the net with the ball in the air; the next
+  // one starts before it comes down, and its server has not taken it yet.
+  ev->ballgrounded = false;
+  ev->P1State = ActionState::none;
+  ev->P2State = ActionState::startServe;
+  ev->P1LastTouched = true;
+  PlaceBall({10, 30, 40});
+  Take();
+  Frames(60);
+  ASSERT_NEAR(BallPos().y, 1.2f, 0.1f) << "the ball came down";
+  EXPECT_FALSE(ev->ballgrounded);
+  const std::vector<std::string> events = Take();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "P1Score"), 0);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "P2Score"), 0);
+}
+
 TEST_F(PhysicsRally, ComputerRalliesPlayOutToOnePointEach) {
   std::vector<StandInSide*> sides;
   for (engine::GameObject* hands : {p1Player, p2Player}) {
