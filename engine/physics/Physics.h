@@ -68,6 +68,10 @@ class PhysicsWorld final : public EngineSystem {
   void RemoveBody(Rigidbody* body);
   void AddCollider(Collider* collider);
   void RemoveCollider(Collider* collider);
+  // Continuous detection leaves out the sweeps that cannot hit anything,
+  // which changes no result; off, every sweep runs, as in Bullet's own step
+  // (to compare the two).
+  void SetSkipsClearSweeps(bool skip);
   int bodyCount() const;
   int colliderCount() const;
   // Collider pairs touching after the last step (contacts and triggers).

@@ -198,7 +198,8 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& rec) {
   const Transform& t = object.transform();
 
   const bool changed = !rec.versionValid || t.version() != rec.version;
-  if (!changed && rec.settled && !c.shapeDirty() && object.layer() == rec.layer && c.isTrigger() == rec.trigger)
+  if (!changed && rec.settled && !c.shapeDirty() && object.layer() == rec.layer &&
+      c.isTrigger() == rec.trigger)
     return;
   if (changed && !c.shapeDirty() && object.layer() == rec.layer && c.isTrigger() == rec.trigger &&
       RidesAlong(rec, t)) {

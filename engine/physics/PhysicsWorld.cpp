@@ -181,30 +181,56 @@ void DynamicsWorld::integrateTransforms(btScalar timeStep) {
 
 namespace {
 
-// Whether a sphere of radius `pad` moved from a to b could meet the
-// broadphase box of any object but `self`.
-bool PathMeetsABox(const btCollisionObjectArray& objects, const btCollisionObject* self, const btVector3& a,
-                   const btVector3& b, btScalar pad) {
+bool BoxesMeet(const btVector3& mins, const btVector3& maxs, const btVector3& lo, const btVector3& hi) {
+  return mins.x() <= hi.x() && maxs.x() >= lo.x() && mins.y() <= hi.y() && maxs.y() >= lo.y() &&
+         mins.z() <= hi.z() && maxs.z() >= lo.z();
+}
+
+// Whether the segment a-b passes through the box [lo, hi].
+bool SegmentMeetsBox(const btVector3& a, const btVector3& b, const btVector3& lo, const btVector3& hi) {
+  btScalar enter = 0.0f;
+  btScalar leave = 1.0f;
+  for (int k = 0; k < 3; ++k) {
+    const btScalar d = b[k] - a[k];
+    if (d == btScalar(0.0)) {
+      if (a[k] < lo[k] || a[k] > hi[k]) return false;
+      continue;
+    }
+    btScalar near = (lo[k] - a[k]) / d;
+    btScalar far = (hi[k] - a[k]) / d;
+    if (near > far) std::swap(near, far);
+    enter = std::max(enter, near);
+    leave = std::min(leave, far);
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
+// Whether a sphere of radius `pad` moved from a to b could touch any object
+// but `self`. Either of two things rules an object out: the sweep's
+// broadphase never offers it (its leaf's box, which may be wider than the
+// object, is off the path), or the path keeps clear of the object's own
+// box, which holds its shape with the margins, so the sweep cannot hit it.
+bool PathMeetsAnything(const btCollisionObjectArray& objects, const btCollisionObject* self,
+                       const btVector3& a, const btVector3& b, btScalar pad) {
+  const btVector3 grow(pad, pad, pad);
   btVector3 lo = a;
   lo.setMin(b);
   btVector3 hi = a;
   hi.setMax(b);
-  lo -= btVector3(pad, pad, pad);
-  hi += btVector3(pad, pad, pad);
+  lo -= grow;
+  hi += grow;
   for (int i = 0; i < objects.size(); ++i) {
     const btCollisionObject* o = objects[i];
     // A sweep never hits what gives no contact response.
     if (o == self || !o->hasContactResponse()) continue;
-    // The world's broadphase is always a btDbvtBroadphase (Impl makes it):
-    // its sweeps test the leaves' boxes, which may be wider than the object.
+    // The world's broadphase is always a btDbvtBroadphase (Impl makes it).
     const auto* proxy = static_cast<const btDbvtProxy*>(o->getBroadphaseHandle());
     if (!proxy) continue;
-    const btDbvtVolume& box = proxy->leaf->volume;
-    const btVector3& mins = box.Mins();
-    const btVector3& maxs = box.Maxs();
-    if (mins.x() <= hi.x() && maxs.x() >= lo.x() && mins.y() <= hi.y() && maxs.y() >= lo.y() &&
-        mins.z() <= hi.z() && maxs.z() >= lo.z())
-      return true;
+    if (!BoxesMeet(proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs(), lo, hi)) continue;
+    btVector3 mins, maxs;
+    o->getCollisionShape()->getAabb(o->getWorldTransform(), mins, maxs);
+    if (SegmentMeetsBox(a, b, mins - grow, maxs + grow)) return true;
   }
   return false;
 }
@@ -213,7 +239,7 @@ bool PathMeetsABox(const btCollisionObjectArray& objects, const btCollisionObjec
 
 void DynamicsWorld::SkipClearSweeps(btScalar timeStep) {
   skippedSweeps_.clear();
-  if (!getDispatchInfo().m_useContinuous) return;
+  if (!skipClearSweeps || !getDispatchInfo().m_useContinuous) return;
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     btRigidBody* body = m_nonStaticRigidBodies[i];
     const btScalar threshold = body->getCcdMotionThreshold();
@@ -222,10 +248,10 @@ void DynamicsWorld::SkipClearSweeps(btScalar timeStep) {
     // Where Bullet's step would take it (btTransformUtil::integrateTransform).
     const btVector3 to = from + body->getLinearVelocity() * timeStep;
     if ((to - from).length2() <= body->getCcdSquareMotionThreshold()) continue;  // no sweep this step anyway
-    // Twice the swept sphere, so rounding can never make the test narrower
-    // than the sweep's own.
-    const btScalar pad = btScalar(2.0) * body->getCcdSweptSphereRadius() + btScalar(0.1);
-    if (PathMeetsABox(m_collisionObjects, body, from, to, pad)) continue;
+    // The swept sphere and a tenth of a unit more, far beyond any rounding
+    // of the sweep's own tests.
+    const btScalar pad = body->getCcdSweptSphereRadius() + btScalar(0.1);
+    if (PathMeetsAnything(m_collisionObjects, body, from, to, pad)) continue;
     skippedSweeps_.push_back({body, threshold});
     body->setCcdMotionThreshold(btScalar(0.0));
   }
@@ -403,6 +429,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) { impl_->AddBody(body); }
 void PhysicsWorld::RemoveBody(Rigidbody* body) { impl_->RemoveBody(body); }
 void PhysicsWorld::AddCollider(Collider* collider) { impl_->AddCollider(collider); }
 void PhysicsWorld::RemoveCollider(Collider* collider) { impl_->RemoveCollider(collider); }
+void PhysicsWorld::SetSkipsClearSweeps(bool skip) { impl_->world->skipClearSweeps = skip; }
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
 int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
 int PhysicsWorld::contactPairCount() const { return static_cast<int>(impl_->pairs.size()); }

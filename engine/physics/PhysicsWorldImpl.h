@@ -203,6 +203,8 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   // (PhysicsWorld::Impl::Sync), and most of them stand still in a step.
   void updateAabbs() override;
 
+  bool skipClearSweeps = true;
+
  private:
   // A sweep only tests the objects whose broadphase box its swept sphere's
   // box meets, so when a body's path this step meets no box but its own it

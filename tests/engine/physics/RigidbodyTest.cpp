@@ -6,10 +6,14 @@
 
 namespace {
 
+using engine::BoxCollider;
 using engine::CollisionDetectionMode;
 using engine::ForceMode;
 using engine::GameObject;
+using engine::PhysicsWorld;
 using engine::Rigidbody;
+using engine::SphereCollider;
+using engine::World;
 using physics_test::ContactLog;
 
 class RigidbodyTest : public physics_test::PhysicsScene {
@@ -124,11 +128,11 @@ TEST_F(RigidbodyTest, KinematicBodyReportsEachStepsMoveAndTurn) {
   // Straight on, turning, on again without a turn, a different turn, the
   // first turn again, standing still; then off again after a long rest,
   // a turn on the spot after another, and still once more.
-  const Move moves[] = {{{0.5f, 0, 0}, 0},  {{0.5f, 0, 0}, 0},  {{0, 0, 0.25f}, 10}, {{0, 0, 0.25f}, 10},
-                        {{0.5f, 0, 0}, 0},  {{0, 0, 0}, -20},   {{0, 0, 0}, 10},     {{0.1f, 0, 0}, 0},
-                        {{0, 0, 0}, 0},     {{0, 0, 0}, 0},     {{0, 0, 0}, 0},      {{0, 0, 0}, 0},
-                        {{0.5f, 0, 0}, 0},  {{0, 0, 0}, 0},     {{0, 0, 0}, 0},      {{0, 0, 0}, 15},
-                        {{0, 0, 0}, 0},     {{0, 0, 0}, 0},     {{0, 0, -0.25f}, 0}, {{0, 0, 0}, 0}};
+  const Move moves[] = {{{0.5f, 0, 0}, 0}, {{0.5f, 0, 0}, 0}, {{0, 0, 0.25f}, 10}, {{0, 0, 0.25f}, 10},
+                        {{0.5f, 0, 0}, 0}, {{0, 0, 0}, -20},  {{0, 0, 0}, 10},     {{0.1f, 0, 0}, 0},
+                        {{0, 0, 0}, 0},    {{0, 0, 0}, 0},    {{0, 0, 0}, 0},      {{0, 0, 0}, 0},
+                        {{0.5f, 0, 0}, 0}, {{0, 0, 0}, 0},    {{0, 0, 0}, 0},      {{0, 0, 0}, 15},
+                        {{0, 0, 0}, 0},    {{0, 0, 0}, 0},    {{0, 0, -0.25f}, 0}, {{0, 0, 0}, 0}};
   for (const Move& m : moves) {
     mover->transform().Translate(m.shift);
     if (m.turnDegrees != 0.0f) mover->transform().Rotate(glm::vec3(0.0f, m.turnDegrees, 0.0f));
@@ -223,6 +227,65 @@ INSTANTIATE_TEST_SUITE_P(Modes, TunnelTest,
                          ::testing::Values(TunnelCase{"Continuous", CollisionDetectionMode::Continuous, true},
                                            TunnelCase{"Discrete", CollisionDetectionMode::Discrete, false}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// A fast ball through a course, in a world of its own: a wall it passes
+// close by, a box a kinematic body carries across its path, and a wall it
+// meets.
+struct CourseRun {
+  std::vector<glm::vec3> positions;
+  std::vector<glm::vec3> velocities;
+  std::string contacts;
+};
+
+CourseRun RunSweepCourse(bool skipClearSweeps) {
+  World world;
+  PhysicsWorld physics;
+  world.AddSystem(&physics);
+  physics.SetSkipsClearSweeps(skipClearSweeps);
+  const auto make = [](const char* name, const glm::vec3& at, const glm::vec3& size) {
+    GameObject* o = GameObject::Create(name);
+    o->transform().SetPosition(at);
+    o->AddComponent<BoxCollider>()->SetSize(size);
+    return o;
+  };
+  make("Beside", glm::vec3(2.1f, 5.0f, -20.0f), glm::vec3(2.0f, 20.0f, 0.2f));
+  GameObject* mover = make("Mover", glm::vec3(-30.0f, 5.0f, 10.0f), glm::vec3(3.0f, 3.0f, 0.3f));
+  mover->AddComponent<Rigidbody>()->SetKinematic(true);
+  make("Wall", glm::vec3(0.0f, 5.0f, 60.0f), glm::vec3(40.0f, 40.0f, 0.2f));
+  GameObject* ball = GameObject::Create("Ball");
+  ball->transform().SetPosition(glm::vec3(0.0f, 5.0f, -60.0f));
+  auto* body = ball->AddComponent<Rigidbody>();
+  ball->AddComponent<SphereCollider>()->SetRadius(1.05f);
+  body->SetUseGravity(false);
+  body->SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
+  body->SetVelocity(glm::vec3(0.0f, 0.0f, 1000.0f));  // twenty units a step
+  auto* log = ball->AddComponent<ContactLog>();
+  CourseRun run;
+  for (int step = 0; step < 12;) {
+    mover->transform().SetPosition(mover->transform().position() + glm::vec3(5.0f, 0.0f, 0.0f));
+    world.Frame(1.0f / 60.0f);
+    if (world.fixedStepsLastFrame() == 0) continue;
+    ++step;
+    run.positions.push_back(ball->transform().position());
+    run.velocities.push_back(body->velocity());
+  }
+  run.contacts = log->Kinds();
+  return run;
+}
+
+TEST(SweepCourse, LeavingOutTheSweepsThatCannotHitChangesNothing) {
+  const CourseRun skipped = RunSweepCourse(true);
+  // The ball met something and was stopped short of the far wall's face.
+  ASSERT_NE(skipped.contacts.find('E'), std::string::npos) << skipped.contacts;
+  EXPECT_LT(skipped.positions.back().z, 60.0f);
+  const CourseRun swept = RunSweepCourse(false);
+  EXPECT_EQ(skipped.contacts, swept.contacts);
+  ASSERT_EQ(skipped.positions.size(), swept.positions.size());
+  for (std::size_t i = 0; i < skipped.positions.size(); ++i) {
+    EXPECT_EQ(skipped.positions[i], swept.positions[i]) << "step " << i;
+    EXPECT_EQ(skipped.velocities[i], swept.velocities[i]) << "step " << i;
+  }
+}
 
 struct ForceCase {
   const char* name;
