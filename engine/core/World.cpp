@@ -138,9 +138,9 @@ void World::ForEachLive(Hook hook, bool Component::*wants, Fn&& call) {
   while (loop.index < loop.end) {
     Component* c = list[loop.index].component;
     // Whatever is switched off, deactivated or destroyed leaves the lists at
-    // once, so an entry still there is live.
+    // once (SyncHooks, Unregister), so an entry still there is live.
     if (c && c->*wants) {
-      assert(c->isActiveAndEnabled() && "a hook list holds a component that is not live");
+      assert(c->inHooks_ && "a hook list holds a component that left the hooks");
       call(c);
       // One that found it has nothing to do leaves the list for good.
       HookEntry& entry = list[loop.index];
