@@ -241,6 +241,9 @@ class ActionBase : public engine::Component {
   // The yaw the body faces; remembered for the rotation it was found for,
   // since most steps turn nobody.
   float FacingYaw();
+  // The yaw of a direction; the last one asked for is remembered, as a
+  // player facing a ball at rest asks the same again step after step.
+  float DirectionYaw(const glm::vec3& dir);
   void SetGravity(bool on);
   void SetParam(int hash, int value);
   int GetParam(int hash) const;
@@ -266,6 +269,9 @@ class ActionBase : public engine::Component {
   // The yaw the last FaceDirection set, and the rotation that gave.
   float yawSet_ = 0.0f;
   glm::quat setFor_{0.0f, 0.0f, 0.0f, 0.0f};
+  bool dirYawKnown_ = false;
+  glm::vec3 yawDir_{0.0f};
+  float dirYaw_ = 0.0f;
   engine::Subscription startServeSub_;
   engine::Subscription attackSub_;
   engine::Subscription scoreSub_;
