@@ -110,12 +110,6 @@ void Transform::PositionChanged() {
   localDirty_ = true;
 }
 
-std::uint64_t Transform::Version() const {
-  std::uint64_t v = 0;
-  for (const Transform* t = this; t; t = t->parent_) v += t->changes_;
-  return v;
-}
-
 void Transform::SetLocalPosition(const glm::vec3& p) {
   localPosition_ = p;
   PositionChanged();

@@ -88,7 +88,11 @@ class Transform {
   void DetachFromParent();
   // The changes of this transform and its ancestors: grows with every
   // change of any of them, and never shrinks, even on a new parent.
-  std::uint64_t Version() const;
+  std::uint64_t Version() const {
+    std::uint64_t v = 0;
+    for (const Transform* t = this; t; t = t->parent_) v += t->changes_;
+    return v;
+  }
   glm::vec3 ChildPosition() const;
   glm::quat ChildRotation() const;
   glm::vec3 ChildScale() const;
