@@ -212,6 +212,9 @@ class ActionBase : public engine::Component {
   void FixedUpdate() override;
   void Update() override;
   void OnAnimatorIK(int layer) override;
+  // The head and hand goals of a posed body; OnAnimatorIK itself stays
+  // small for the bodies nobody poses.
+  void PoseGoals(engine::Animator& a, float dt);
   void LateUpdate() override;
   void OnDisable() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
@@ -232,7 +235,8 @@ class ActionBase : public engine::Component {
   glm::vec3 EndPoint() const;  // the match state's aim
   glm::vec3 BallPosition() const;
   glm::vec3 NetDirection() const;
-  glm::vec3 Position() const;
+  // Read many times a step by every player: inline.
+  glm::vec3 Position() const { return transform()->position(); }
   void SetPosition(const glm::vec3& p);
   // Moves toward `target` by at most `maxStep`.
   void StepToward(const glm::vec3& target, float maxStep);

@@ -51,6 +51,8 @@ void ActionBase::MoveToPos(const glm::vec3& endpos, float speed) {
 
 void ActionBase::StepToward(const glm::vec3& target, float maxStep) {
   const glm::vec3 p = Position();
+  // On the very spot: the length below would be 0.
+  if (p == target) return;
   const glm::vec3 d = target - p;
   const float len = glm::length(d);
   // Standing on the spot already: leave the transform (and its colliders) untouched.
@@ -306,6 +308,10 @@ void ActionBase::OnAnimatorIK(int /*layer*/) {
     if (IK_control > 0.0f && !BallGrounded()) IK_control -= ReachFadeRate() * dt;
     return;
   }
+  PoseGoals(a, dt);
+}
+
+void ActionBase::PoseGoals(engine::Animator& a, float dt) {
   a.SetIKPositionWeight(engine::AvatarIKGoal::LeftHand, 0.0f);
   a.SetIKPositionWeight(engine::AvatarIKGoal::RightHand, 0.0f);
   const glm::vec3 ballAt = BallPosition();
