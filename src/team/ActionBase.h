@@ -171,7 +171,13 @@ class ActionBase : public engine::Component {
   void CalSpeedVelocity();
   // How fast a hand's reach for the ball fades, per second, in the current action.
   float ReachFadeRate() const;
-  void Debug_Jump();
+  // Every frame: a body above or below the court is put back on it.
+  void Debug_Jump() {
+    const glm::vec3 p = Position();
+    if (p.y < 25.0f && p.y > -0.5f) return;
+    PutBackOnCourt(p);
+  }
+  void PutBackOnCourt(const glm::vec3& p);
 
   // --- Actions ---------------------------------------------------------------
   void MoveTo_ServeStartPos();

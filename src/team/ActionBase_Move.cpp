@@ -51,8 +51,6 @@ void ActionBase::MoveToPos(const glm::vec3& endpos, float speed) {
 
 void ActionBase::StepToward(const glm::vec3& target, float maxStep) {
   const glm::vec3 p = Position();
-  // On the very spot: the length below would be 0.
-  if (p == target) return;
   const glm::vec3 d = target - p;
   const float len = glm::length(d);
   // Standing on the spot already: leave the transform (and its colliders) untouched.
@@ -275,9 +273,7 @@ void ActionBase::FallStep(float dt) {
   SetPosition(p);
 }
 
-void ActionBase::Debug_Jump() {
-  const glm::vec3 p = Position();
-  if (p.y < 25.0f && p.y > -0.5f) return;
+void ActionBase::PutBackOnCourt(const glm::vec3& p) {
   engine::Log::Warn("DEBUGING: {}: OVER THE HEIGHT, Pos: ({}, {}, {})", PlayerName(), p.x, p.y, p.z);
   // The body is kinematic throughout; only the fall it carries is dropped.
   verticalSpeed_ = 0.0f;
