@@ -238,10 +238,6 @@ void ActionBase::SetPosition(const glm::vec3& p) { transform()->SetPosition(p); 
 
 glm::vec3 ActionBase::NetDirection() const { return glm::vec3(0.0f, 0.0f, P1_Side ? 1.0f : -1.0f); }
 
-void ActionBase::SetParam(int hash, int value) {
-  if (animator) animator->SetInteger(hash, value);
-}
-
 int ActionBase::GetParam(int hash) const { return animator ? animator->GetInteger(hash) : 0; }
 
 void ActionBase::ShowPower(bool on) {

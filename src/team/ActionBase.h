@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
-class Animator;
 class BoxCollider;
 class GameObject;
 class Image;
@@ -255,7 +255,10 @@ class ActionBase : public engine::Component {
   // player facing a ball at rest asks the same again step after step.
   float DirectionYaw(const glm::vec3& dir);
   void SetGravity(bool on);
-  void SetParam(int hash, int value);
+  // Set by every player every step: inline.
+  void SetParam(int hash, int value) {
+    if (engine::Animator* a = animator.Get()) a->SetInteger(hash, value);
+  }
   int GetParam(int hash) const;
   void ShowPower(bool on);
   void FallStep(float dt);
