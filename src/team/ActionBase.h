@@ -261,7 +261,17 @@ class ActionBase : public engine::Component {
   }
   int GetParam(int hash) const;
   void ShowPower(bool on);
-  void FallStep(float dt);
+  // Every step: a body standing on the floor has nothing to fall, which is
+  // told here inline; Fall does the rest.
+  void FallStep(float dt) {
+    if (!gravityOn_) return;
+    if (Position().y <= kStandY && verticalSpeed_ <= 0.0f) {
+      verticalSpeed_ = 0.0f;
+      return;
+    }
+    Fall(dt);
+  }
+  void Fall(float dt);
   // Body collider on beside a raised hand collider.
   void BodyOnlyOn();
   void BlockContact();

@@ -256,13 +256,8 @@ void ActionBase::CalSpeedVelocity() {
   lastPos = now;
 }
 
-void ActionBase::FallStep(float dt) {
-  if (!gravityOn_) return;
+void ActionBase::Fall(float dt) {
   glm::vec3 p = Position();
-  if (p.y <= kStandY && verticalSpeed_ <= 0.0f) {
-    verticalSpeed_ = 0.0f;
-    return;
-  }
   verticalSpeed_ -= Motion::kGravity * dt;
   p.y += verticalSpeed_ * dt;
   // The floor under a standing body.
