@@ -42,16 +42,6 @@ int Animator::Add(int id, std::string name, AnimatorParameterType type, float va
   return static_cast<int>(ids_.size()) - 1;
 }
 
-// The setters and the rechecks run many times a frame; inline in this file.
-inline void Animator::Store(int slot, float value) {
-  const auto i = static_cast<std::size_t>(slot);
-  const bool changed = values_[i] != value;
-  values_[i] = value;
-  if (!changed) return;
-  if (i < 64) changedMask_ |= std::uint64_t{1} << i;
-  else allChanged_ = true;
-}
-
 void Animator::AddParameter(std::string_view name, AnimatorParameterType type, float defaultValue) {
   const int id = StringToHash(name);
   if (const int slot = Find(id); slot >= 0) {
@@ -104,7 +94,7 @@ void Animator::SetFloat(int id, float target, float dampTime, float deltaTime) {
   Store(slot, target + (change + temp) * decay);
 }
 
-void Animator::SetInteger(int id, int value) {
+void Animator::SetIntegerSlow(int id, int value) {
   Store(Ensure(id, AnimatorParameterType::Int), static_cast<float>(value));
 }
 void Animator::SetBool(int id, bool value) { Store(Ensure(id, AnimatorParameterType::Bool), value ? 1.0f : 0.0f); }

@@ -46,7 +46,13 @@ class Animator : public Component {
   void SetFloat(int id, float value);
   // Moves toward `value` with a critically damped spring of `dampTime` seconds.
   void SetFloat(int id, float value, float dampTime, float deltaTime);
-  void SetInteger(int id, int value);
+  void SetInteger(int id, int value) {
+    // Set by every player every step: the place the id was last found at is
+    // tried here, without a call.
+    const std::uint8_t hint = findHint_[static_cast<std::uint32_t>(id) & 31u];
+    if (hint < ids_.size() && ids_[hint] == id) Store(hint, static_cast<float>(value));
+    else SetIntegerSlow(id, value);
+  }
   void SetBool(int id, bool value);
   void SetTrigger(int id);
   void ResetTrigger(int id);
@@ -109,7 +115,15 @@ class Animator : public Component {
   int Add(int id, std::string name, AnimatorParameterType type, float value);
   // Stores a value; a change marks the states that test the parameter for
   // another look at the next evaluation.
-  void Store(int slot, float value);
+  void Store(int slot, float value) {
+    const auto i = static_cast<std::size_t>(slot);
+    const bool changed = values_[i] != value;
+    values_[i] = value;
+    if (!changed) return;
+    if (i < 64) changedMask_ |= std::uint64_t{1} << i;
+    else allChanged_ = true;
+  }
+  void SetIntegerSlow(int id, int value);
   bool Holds(const Test& t) const;
   // Takes a test's new answer into its state's count of failing tests.
   void Recheck(std::size_t test);

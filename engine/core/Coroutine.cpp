@@ -85,7 +85,8 @@ void CoroutineScheduler::Resume(std::size_t index) {
   }
 }
 
-bool CoroutineScheduler::Ready(const WaitCondition& w, bool fixedPhase) const {
+// Asked of every coroutine twice a frame: inline in Tick.
+inline bool CoroutineScheduler::Ready(const WaitCondition& w, bool fixedPhase) const {
   using K = WaitCondition::Kind;
   if (w.kind == K::FixedStep) return fixedPhase && fixedSteps_ > w.fixedStep;
   if (fixedPhase) return false;

@@ -102,17 +102,17 @@ Transform* Transform::Find(std::string_view path) const {
 void Transform::Changed() {
   ++changes_;
   localDirty_ = true;
+  basisDirty_ = true;
 }
 
-std::uint64_t Transform::Version() const {
-  std::uint64_t v = 0;
-  for (const Transform* t = this; t; t = t->parent_) v += t->changes_;
-  return v;
+void Transform::PositionChanged() {
+  ++changes_;
+  localDirty_ = true;
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
   localPosition_ = p;
-  Changed();
+  PositionChanged();
 }
 void Transform::SetLocalRotation(const glm::quat& q) {
   localRotation_ = glm::normalize(q);
@@ -127,11 +127,15 @@ const glm::mat4& Transform::LocalMatrix() const {
   if (localDirty_) {
     // translate x rotate x scale, written out: the rotation's columns scaled,
     // then the position. Every entry that is not zero is the very float the
-    // three full products give; a moving object makes this every step.
-    const glm::mat3 r = glm::mat3_cast(localRotation_);
-    local_[0] = glm::vec4(r[0] * localScale_.x, 0.0f);
-    local_[1] = glm::vec4(r[1] * localScale_.y, 0.0f);
-    local_[2] = glm::vec4(r[2] * localScale_.z, 0.0f);
+    // three full products give; a moving object makes this every step, and
+    // one that only moves keeps the rotation's columns.
+    if (basisDirty_) {
+      const glm::mat3 r = glm::mat3_cast(localRotation_);
+      local_[0] = glm::vec4(r[0] * localScale_.x, 0.0f);
+      local_[1] = glm::vec4(r[1] * localScale_.y, 0.0f);
+      local_[2] = glm::vec4(r[2] * localScale_.z, 0.0f);
+      basisDirty_ = false;
+    }
     local_[3] = glm::vec4(localPosition_, 1.0f);
     localDirty_ = false;
   }
@@ -141,12 +145,9 @@ const glm::mat4& Transform::LocalMatrix() const {
 const glm::mat4& Transform::World(std::uint64_t& version) const {
   // A parent that has not changed keeps its matrix, and so does this one.
   if (!parent_) {
+    // A root's world matrix is its local one: no copy to keep.
     version = changes_;
-    if (worldFor_ != version) {
-      world_ = LocalMatrix();
-      worldFor_ = version;
-    }
-    return world_;
+    return LocalMatrix();
   }
   std::uint64_t above = 0;
   const glm::mat4& parentWorld = parent_->World(above);
@@ -174,14 +175,20 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::ChildPosition() const {
+  // The count of changes up the chain tells whether the kept answer still
+  // holds, without a look at any matrix.
+  const std::uint64_t version = Version();
+  if (positionFor_ == version) return position_;
+  if (worldFor_ == version) return glm::vec3(world_[3]);
   std::uint64_t above = 0;
   const glm::mat4& parentWorld = parent_->World(above);
-  if (worldFor_ == above + changes_) return glm::vec3(world_[3]);
   // Only the last column of parent x local, summed in the order the whole
   // product sums it, so it is the same to the bit; most readers of a moving
   // child want no more than its position.
   const glm::vec4& t = LocalMatrix()[3];
-  return glm::vec3(parentWorld[0] * t[0] + parentWorld[1] * t[1] + parentWorld[2] * t[2] + parentWorld[3] * t[3]);
+  position_ = glm::vec3(parentWorld[0] * t[0] + parentWorld[1] * t[1] + parentWorld[2] * t[2] + parentWorld[3] * t[3]);
+  positionFor_ = version;
+  return position_;
 }
 
 glm::quat Transform::ChildRotation() const { return glm::normalize(parent_->rotation() * localRotation_); }
@@ -190,7 +197,7 @@ glm::vec3 Transform::ChildScale() const { return parent_->lossyScale() * localSc
 
 void Transform::SetPosition(const glm::vec3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  Changed();
+  PositionChanged();
 }
 
 void Transform::SetRotation(const glm::quat& q) {

@@ -82,10 +82,17 @@ class Transform {
   // when next asked for, and so are those below it, whose versions include
   // this one's changes.
   void Changed();
+  // A change of the local position alone: the matrix keeps its rotation and
+  // scale columns and makes only the last one again.
+  void PositionChanged();
   void DetachFromParent();
   // The changes of this transform and its ancestors: grows with every
   // change of any of them, and never shrinks, even on a new parent.
-  std::uint64_t Version() const;
+  std::uint64_t Version() const {
+    std::uint64_t v = 0;
+    for (const Transform* t = this; t; t = t->parent_) v += t->changes_;
+    return v;
+  }
   glm::vec3 ChildPosition() const;
   glm::quat ChildRotation() const;
   glm::vec3 ChildScale() const;
@@ -104,7 +111,12 @@ class Transform {
   mutable glm::mat4 inverse_{1.0f};
   mutable std::uint64_t worldFor_ = ~std::uint64_t{0};  // the version world_ was made for
   mutable std::uint64_t inverseFor_ = ~std::uint64_t{0};
-  mutable bool localDirty_ = true;
+  // A child's world position, kept for the version it was found for, as a
+  // still child is asked for it step after step.
+  mutable glm::vec3 position_{0.0f};
+  mutable std::uint64_t positionFor_ = ~std::uint64_t{0};
+  mutable bool localDirty_ = true;  // the position column is stale
+  mutable bool basisDirty_ = true;  // the rotation and scale columns are stale
 };
 
 }  // namespace engine

@@ -234,20 +234,16 @@ float ActionBase::ReactionDelay(float tiredFactor, float restedDelay) const {
   return Life() < 80.0f ? weakness * tiredFactor : restedDelay;
 }
 
-glm::vec3 ActionBase::Position() const { return transform()->position(); }
-
 void ActionBase::SetPosition(const glm::vec3& p) { transform()->SetPosition(p); }
 
 glm::vec3 ActionBase::NetDirection() const { return glm::vec3(0.0f, 0.0f, P1_Side ? 1.0f : -1.0f); }
 
-void ActionBase::SetParam(int hash, int value) {
-  if (animator) animator->SetInteger(hash, value);
-}
-
 int ActionBase::GetParam(int hash) const { return animator ? animator->GetInteger(hash) : 0; }
 
 void ActionBase::ShowPower(bool on) {
-  if (powerCanvas) powerCanvas->SetActive(on);
+  // Asked every step; a display already so needs no call.
+  engine::GameObject* canvas = powerCanvas.Get();
+  if (canvas && canvas->activeSelf() != on) canvas->SetActive(on);
 }
 
 void ActionBase::SetGravity(bool on) {

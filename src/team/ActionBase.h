@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
-class Animator;
 class BoxCollider;
 class GameObject;
 class Image;
@@ -171,7 +171,13 @@ class ActionBase : public engine::Component {
   void CalSpeedVelocity();
   // How fast a hand's reach for the ball fades, per second, in the current action.
   float ReachFadeRate() const;
-  void Debug_Jump();
+  // Every frame: a body above or below the court is put back on it.
+  void Debug_Jump() {
+    const glm::vec3 p = Position();
+    if (p.y < 25.0f && p.y > -0.5f) return;
+    PutBackOnCourt(p);
+  }
+  void PutBackOnCourt(const glm::vec3& p);
 
   // --- Actions ---------------------------------------------------------------
   void MoveTo_ServeStartPos();
@@ -212,6 +218,9 @@ class ActionBase : public engine::Component {
   void FixedUpdate() override;
   void Update() override;
   void OnAnimatorIK(int layer) override;
+  // The head and hand goals of a posed body; OnAnimatorIK itself stays
+  // small for the bodies nobody poses.
+  void PoseGoals(engine::Animator& a, float dt);
   void LateUpdate() override;
   void OnDisable() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
@@ -232,7 +241,8 @@ class ActionBase : public engine::Component {
   glm::vec3 EndPoint() const;  // the match state's aim
   glm::vec3 BallPosition() const;
   glm::vec3 NetDirection() const;
-  glm::vec3 Position() const;
+  // Read many times a step by every player: inline.
+  glm::vec3 Position() const { return transform()->position(); }
   void SetPosition(const glm::vec3& p);
   // Moves toward `target` by at most `maxStep`.
   void StepToward(const glm::vec3& target, float maxStep);
@@ -241,11 +251,27 @@ class ActionBase : public engine::Component {
   // The yaw the body faces; remembered for the rotation it was found for,
   // since most steps turn nobody.
   float FacingYaw();
+  // The yaw of a direction; the last one asked for is remembered, as a
+  // player facing a ball at rest asks the same again step after step.
+  float DirectionYaw(const glm::vec3& dir);
   void SetGravity(bool on);
-  void SetParam(int hash, int value);
+  // Set by every player every step: inline.
+  void SetParam(int hash, int value) {
+    if (engine::Animator* a = animator.Get()) a->SetInteger(hash, value);
+  }
   int GetParam(int hash) const;
   void ShowPower(bool on);
-  void FallStep(float dt);
+  // Every step: a body standing on the floor has nothing to fall, which is
+  // told here inline; Fall does the rest.
+  void FallStep(float dt) {
+    if (!gravityOn_) return;
+    if (Position().y <= kStandY && verticalSpeed_ <= 0.0f) {
+      verticalSpeed_ = 0.0f;
+      return;
+    }
+    Fall(dt);
+  }
+  void Fall(float dt);
   // Body collider on beside a raised hand collider.
   void BodyOnlyOn();
   void BlockContact();
@@ -266,6 +292,9 @@ class ActionBase : public engine::Component {
   // The yaw the last FaceDirection set, and the rotation that gave.
   float yawSet_ = 0.0f;
   glm::quat setFor_{0.0f, 0.0f, 0.0f, 0.0f};
+  bool dirYawKnown_ = false;
+  glm::vec3 yawDir_{0.0f};
+  float dirYaw_ = 0.0f;
   engine::Subscription startServeSub_;
   engine::Subscription attackSub_;
   engine::Subscription scoreSub_;

@@ -24,7 +24,10 @@ float YawOf(const glm::vec3& dir) { return std::atan2(dir.x, dir.z); }
 
 float WrapAngle(float a) {
   const float twoPi = glm::two_pi<float>();
-  a = std::fmod(a + glm::pi<float>(), twoPi);
+  a += glm::pi<float>();
+  // fmod gives back any value shorter than the turn as it is, so most
+  // angles need no call.
+  if (!(std::abs(a) < twoPi)) a = std::fmod(a, twoPi);
   if (a < 0.0f) a += twoPi;
   return a - glm::pi<float>();
 }
@@ -115,9 +118,18 @@ float ActionBase::FacingYaw() {
   return facingYaw_;
 }
 
+float ActionBase::DirectionYaw(const glm::vec3& dir) {
+  if (!dirYawKnown_ || !SameBits(dir, yawDir_)) {
+    dirYawKnown_ = true;
+    yawDir_ = dir;
+    dirYaw_ = YawOf(dir);
+  }
+  return dirYaw_;
+}
+
 void ActionBase::FaceDirection(const glm::vec3& dir) {
   if (dir.x * dir.x + dir.z * dir.z < 1e-10f) return;
-  const float yaw = YawOf(dir);
+  const float yaw = DirectionYaw(dir);
   // Still as this set it, the body faces the yaw set to a few ulps, and a
   // turn far from it needs no closer look: the answer is the same.
   const bool farFromSet = SameBits(transform()->rotation(), setFor_) && std::abs(WrapAngle(yaw - yawSet_)) >= 1e-3f;
@@ -132,7 +144,7 @@ void ActionBase::TurnToward(const glm::vec3& dir, float maxRadians) {
   // The same direction again, unturned since: facing it still.
   if (SameBits(dir, facedDir_) && SameBits(transform()->rotation(), facedFor_)) return;
   const float current = FacingYaw();
-  const float delta = WrapAngle(YawOf(dir) - current);
+  const float delta = WrapAngle(DirectionYaw(dir) - current);
   if (std::abs(delta) < 1e-5f) {
     facedDir_ = dir;
     facedFor_ = yawFor_;
@@ -244,13 +256,8 @@ void ActionBase::CalSpeedVelocity() {
   lastPos = now;
 }
 
-void ActionBase::FallStep(float dt) {
-  if (!gravityOn_) return;
+void ActionBase::Fall(float dt) {
   glm::vec3 p = Position();
-  if (p.y <= kStandY && verticalSpeed_ <= 0.0f) {
-    verticalSpeed_ = 0.0f;
-    return;
-  }
   verticalSpeed_ -= Motion::kGravity * dt;
   p.y += verticalSpeed_ * dt;
   // The floor under a standing body.
@@ -261,9 +268,7 @@ void ActionBase::FallStep(float dt) {
   SetPosition(p);
 }
 
-void ActionBase::Debug_Jump() {
-  const glm::vec3 p = Position();
-  if (p.y < 25.0f && p.y > -0.5f) return;
+void ActionBase::PutBackOnCourt(const glm::vec3& p) {
   engine::Log::Warn("DEBUGING: {}: OVER THE HEIGHT, Pos: ({}, {}, {})", PlayerName(), p.x, p.y, p.z);
   // The body is kinematic throughout; only the fall it carries is dropped.
   verticalSpeed_ = 0.0f;
@@ -294,6 +299,10 @@ void ActionBase::OnAnimatorIK(int /*layer*/) {
     if (IK_control > 0.0f && !BallGrounded()) IK_control -= ReachFadeRate() * dt;
     return;
   }
+  PoseGoals(a, dt);
+}
+
+void ActionBase::PoseGoals(engine::Animator& a, float dt) {
   a.SetIKPositionWeight(engine::AvatarIKGoal::LeftHand, 0.0f);
   a.SetIKPositionWeight(engine::AvatarIKGoal::RightHand, 0.0f);
   const glm::vec3 ballAt = BallPosition();

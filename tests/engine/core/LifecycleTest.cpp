@@ -162,3 +162,32 @@ TEST(StartQueueTest, ToggledWithinAFrameStartsOnceWhenFinallyActive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RefTest, ReadsEmptyWhenDestroyedMovedFromOrReset) {
+  engine::World world;
+  auto* go = engine::GameObject::Create("target");
+  engine::Ref<engine::GameObject> none;
+  EXPECT_EQ(none.Get(), nullptr);
+  engine::Ref<engine::GameObject> ref(go);
+  engine::Ref<engine::GameObject> copy = ref;
+  EXPECT_EQ(copy.Get(), go);
+  engine::Ref<engine::GameObject> moved = std::move(copy);
+  EXPECT_EQ(moved.Get(), go);
+  EXPECT_EQ(copy.Get(), nullptr) << "a Ref moved from is empty";
+  copy = moved;
+  EXPECT_EQ(copy.Get(), go);
+  copy.Reset();
+  EXPECT_FALSE(copy);
+  engine::Ref<engine::GameObject> assigned;
+  assigned = std::move(moved);
+  EXPECT_EQ(assigned.Get(), go);
+  EXPECT_EQ(moved.Get(), nullptr);
+  engine::GameObject::Destroy(go);
+  world.Frame(0.01f);
+  EXPECT_EQ(ref.Get(), nullptr) << "the target is gone";
+  EXPECT_EQ(assigned.Get(), nullptr);
+}
+
+}  // namespace
