@@ -89,7 +89,13 @@ INSTANTIATE_TEST_SUITE_P(Table, ServePrompt,
                                            PromptCase{false, true, true, true, false, false, false, 0},
                                            PromptCase{false, true, false, true, true, false, true, 1},
                                            PromptCase{false, false, false, true, true, true, false, 1},
-                                           PromptCase{false, false, true, false, false, false, false, 0}));
+                                           PromptCase{false, false, true, false, false, false, false, 0}),
+                         [](const auto& p) {
+                           const PromptCase& c = p.param;
+                           const auto who = [](bool human) { return human ? "Person" : "Computer"; };
+                           return std::string(c.screenP1 ? "Screen1" : "Screen2") + "Server" +
+                                  (c.serverP1 ? "1" : "2") + who(c.p1Human) + who(c.p2Human);
+                         });
 
 TEST(ServeControl, TwoComputersServeByThemselvesAfterTwoSecondsOfGameTime) {
   ServeWorld w(false, false);
@@ -195,7 +201,10 @@ INSTANTIATE_TEST_SUITE_P(Types, ServeToss,
                                            TossCase{3, false, {-1.0f, 30.0f, -15.0f}, 2.3f},
                                            TossCase{2, true, {2.0f, 23.0f, -4.8f}, 1.8f},
                                            TossCase{2, false, {-2.0f, 23.0f, 4.8f}, 1.8f},
-                                           TossCase{5, true, {0.0f, 0.0f, 0.0f}, 9.0f}));
+                                           TossCase{5, true, {0.0f, 0.0f, 0.0f}, 9.0f}),
+                         [](const auto& p) {
+                           return "Type" + std::to_string(p.param.type) + (p.param.p1 ? "Side1" : "Side2");
+                         });
 
 struct RingCase {
   int type;
@@ -216,7 +225,8 @@ TEST_P(ServePowerRing, ComesAfterTheTossInRealTime) {
   engine::Time::timeScale = 1.0f;
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, ServePowerRing, ::testing::Values(RingCase{3, 1.2f}, RingCase{2, 0.8f}));
+INSTANTIATE_TEST_SUITE_P(Types, ServePowerRing, ::testing::Values(RingCase{3, 1.2f}, RingCase{2, 0.8f}),
+                         [](const auto& p) { return "Type" + std::to_string(p.param.type); });
 
 TEST(ServeControl, HumanServerSeesTheTutorialTipBeforeTheToss) {
   ServeWorld w(true, false);

@@ -45,7 +45,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, TimeScaleManagerRates,
                          ::testing::Values(RateCase{1, 0.3f, 0.3f}, RateCase{0, 0.3f, 0.15f},
                                            RateCase{2, 0.3f, 0.45f}, RateCase{2, 0.9f, 1.0f},
                                            RateCase{2, 0.7f, 1.0f}, RateCase{1, 0.9f, 0.9f},
-                                           RateCase{0, 0.8f, 0.4f}));
+                                           RateCase{0, 0.8f, 0.4f}),
+                         [](const auto& p) {
+                           return "Difficulty" + std::to_string(p.param.difficulty) + "Factor" +
+                                  std::to_string(static_cast<int>(p.param.factor * 100.0f + 0.5f));
+                         });
 
 TEST(TimeScaleManager, DifficultyTableLeavesOtherLevelsAlone) {
   SlowMotionWorld w;

@@ -216,7 +216,8 @@ TEST_P(BallEventServeSide, SetsServeAndBumpThenRaises) {
   EXPECT_EQ(raised, (std::vector<std::pair<bool, int>>{{p1, 3}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, BallEventServeSide, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Sides, BallEventServeSide, ::testing::Bool(),
+                         [](const auto& p) { return std::string(p.param ? "Side1" : "Side2"); });
 
 TEST(BallEventServe, UnsubscribedListenerIsNotCalledAndServeIsOff) {
   BallWorld w;
