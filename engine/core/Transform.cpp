@@ -1,10 +1,9 @@
 #include "engine/core/Transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtx/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
 
@@ -100,8 +99,7 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::Changed() {
-  ++changes_;
-  localDirty_ = true;
+  PositionChanged();
   basisDirty_ = true;
 }
 
@@ -186,7 +184,8 @@ glm::vec3 Transform::ChildPosition() const {
   // product sums it, so it is the same to the bit; most readers of a moving
   // child want no more than its position.
   const glm::vec4& t = LocalMatrix()[3];
-  position_ = glm::vec3(parentWorld[0] * t[0] + parentWorld[1] * t[1] + parentWorld[2] * t[2] + parentWorld[3] * t[3]);
+  position_ = glm::vec3(parentWorld[0] * t[0] + parentWorld[1] * t[1] + parentWorld[2] * t[2] +
+                        parentWorld[3] * t[3]);
   positionFor_ = version;
   return position_;
 }

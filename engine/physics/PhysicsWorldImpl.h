@@ -206,11 +206,10 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   bool skipClearSweeps = true;
 
  private:
-  // A sweep only tests the objects whose broadphase box its swept sphere's
-  // box meets, so when a body's path this step meets no box but its own it
-  // cannot hit anything: its sweep is switched off for the one call, which
-  // leaves Bullet's result exactly as it was. Most steps of a flying ball
-  // pass through open air.
+  // A body whose path this step can touch no other object (the check is in
+  // PathMeetsAnything) has its sweep switched off for the one call: that
+  // sweep would find nothing, so Bullet's result is exactly as it was. Most
+  // steps of a flying ball pass through open air.
   void SkipClearSweeps(btScalar timeStep);
   void RestoreSweeps();
   struct SkippedSweep {

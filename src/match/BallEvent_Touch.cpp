@@ -290,10 +290,14 @@ bool BeforeFirstRally(const BallEvent& ev) { return ev.preStarting && !ev.IsRewa
 bool HeldForServe(const BallEvent& ev) { return ev.rb && ev.rb->isKinematic(); }
 
 // Until the serve is struck the ball is out of play: one still falling from
-// the last rally, not yet taken by the server, lands on nothing.
+// the last rally, not yet taken by the server, lands on nothing and passes
+// under the net unnoticed.
 bool AwaitingServe(const BallEvent& ev) {
   return ev.P1State == ActionState::startServe || ev.P2State == ActionState::startServe;
 }
+
+// Whether touching the floor now is a landing.
+bool CanLand(const BallEvent& ev) { return !HeldForServe(ev) && !AwaitingServe(ev); }
 
 void RewardBox(BallEvent& ev, engine::GameObject& box) {
   if (SoundMger* sound = ev.soundManager.Get()) ball_sounds::Play(*sound, sound->SFX_Reward, 4);
@@ -335,7 +339,7 @@ void BallEvent::OnCollisionEnter(const engine::Collision& col) {
   if (!other) return;
   const std::string& tag = other->tag();
   if (tag == Tags::kFloor) {
-    if (!HeldForServe(*this) && !AwaitingServe(*this)) Ball_Col_OnFloor(col);
+    if (CanLand(*this)) Ball_Col_OnFloor(col);
   } else if (tag == Tags::kP1 || tag == Tags::kP2) {
     StartCoroutine(BallEvent_TouchAfterStep(this, col, tag == Tags::kP1));
   } else if (IsRewardGame && tag == Tags::kReward) {
@@ -345,16 +349,14 @@ void BallEvent::OnCollisionEnter(const engine::Collision& col) {
 
 void BallEvent::OnCollisionStay(const engine::Collision& col) {
   // A ball that lands while contacts are ignored still ends the rally.
-  if (ballgrounded || BeforeFirstRally(*this) || HeldForServe(*this) || AwaitingServe(*this) ||
-      !col.gameObject || col.gameObject->tag() != Tags::kFloor)
+  if (ballgrounded || BeforeFirstRally(*this) || !CanLand(*this) || !col.gameObject ||
+      col.gameObject->tag() != Tags::kFloor)
     return;
   Ball_Col_OnFloor(col);
 }
 
 void BallEvent::OnTriggerEnter(engine::Collider& other) {
-  if (ballgrounded || BeforeFirstRally(*this) || P1State == ActionState::startServe ||
-      P2State == ActionState::startServe)
-    return;
+  if (ballgrounded || BeforeFirstRally(*this) || AwaitingServe(*this)) return;
   if (other.gameObject() && other.gameObject()->tag() == Tags::kObstacle) UnderNet();
 }
 

@@ -222,8 +222,9 @@ class RadialFillTest : public UiDrawTest, public ::testing::WithParamInterface<R
 
 TEST_P(RadialFillTest, PaintsTheRingRoundFromTheTop) {
   const RadialCase& c = GetParam();
-  auto* image = Widget("Ring", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200}})
-                    ->AddComponent<engine::Image>();
+  auto* image =
+      Widget("Ring", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200}})
+          ->AddComponent<engine::Image>();
   image->SetColor({1, 1, 1, 1});
   image->type = engine::ImageType::Filled;
   image->fillMethod = engine::FillMethod::Radial360;
@@ -248,15 +249,16 @@ TEST_P(RadialFillTest, PaintsTheRingRoundFromTheTop) {
   EXPECT_LT(pic.at(265, 545).r, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Amounts, RadialFillTest,
-    ::testing::Values(RadialCase{"Nothing", 0.0f, true, "........"},
-                      RadialCase{"QuarterClockwise", 0.25f, true, "##......"},
-                      RadialCase{"QuarterAnticlockwise", 0.25f, false, "......##"},
-                      RadialCase{"HalfClockwise", 0.5f, true, "####...."},
-                      RadialCase{"ThreeQuarters", 0.75f, true, "######.."},
-                      RadialCase{"Full", 1.0f, true, "########"}),
-    [](const ::testing::TestParamInfo<RadialCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Amounts, RadialFillTest,
+                         ::testing::Values(RadialCase{"Nothing", 0.0f, true, "........"},
+                                           RadialCase{"QuarterClockwise", 0.25f, true, "##......"},
+                                           RadialCase{"QuarterAnticlockwise", 0.25f, false, "......##"},
+                                           RadialCase{"HalfClockwise", 0.5f, true, "####...."},
+                                           RadialCase{"ThreeQuarters", 0.75f, true, "######.."},
+                                           RadialCase{"Full", 1.0f, true, "########"}),
+                         [](const ::testing::TestParamInfo<RadialCase>& p) {
+                           return std::string(p.param.name);
+                         });
 
 TEST_F(UiDrawTest, RadialFillUnderASliderFollowsItsValue) {
   engine::GameObject* dial =
@@ -331,19 +333,21 @@ TEST_F(UiDrawTest, OneQuadOutlineLooksLikeEightOffsetCopies) {
   const float r = list.vertices[4 * glyphs].position.x - list.vertices[0].position.x;
   engine::UiDrawList copies;
   const engine::TexturePtr atlas = list.batches.at(0).texture;
-  for (glm::vec2 d : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1),
-                      glm::vec2(-1, 0), glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(0, 1)})
+  // Every glyph's quad, shifted by d, in the given colour (the glyph's own
+  // colour when none).
+  const auto copyGlyphs = [&](glm::vec2 d, const glm::vec4* color) {
     for (std::size_t g = 0; g < glyphs; ++g) {
       const engine::UiVertex& lo = list.vertices[4 * glyphs + 4 * g];
       const engine::UiVertex& hi = list.vertices[4 * glyphs + 4 * g + 2];
-      engine::AddQuad(copies, atlas, lo.position + d * r, hi.position + d * r, {lo.uv, hi.uv},
-                      list.vertices[0].color);
+      engine::AddQuad(copies, atlas, lo.position + d, hi.position + d, {lo.uv, hi.uv},
+                      color ? *color : lo.color);
     }
-  for (std::size_t g = 0; g < glyphs; ++g) {
-    const engine::UiVertex& lo = list.vertices[4 * glyphs + 4 * g];
-    const engine::UiVertex& hi = list.vertices[4 * glyphs + 4 * g + 2];
-    engine::AddQuad(copies, atlas, lo.position, hi.position, {lo.uv, hi.uv}, lo.color);
-  }
+  };
+  const glm::vec4 outline = list.vertices[0].color;
+  for (glm::vec2 d : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1),
+                      glm::vec2(-1, 0), glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(0, 1)})
+    copyGlyphs(d * r, &outline);
+  copyGlyphs(glm::vec2(0.0f), nullptr);
   const glm::vec4 court(0.95f, 0.5f, 0.15f, 1.0f);
   const uitest::Picture now = uitest::Rasterise(list, 720, 1280, court);
   const uitest::Picture before = uitest::Rasterise(copies, 720, 1280, court);
@@ -826,4 +830,3 @@ TEST(WorldCanvasesTest, ACameraCanLeaveTheLabelsOverTheSceneOut) {
 }
 
 }  // namespace
-
