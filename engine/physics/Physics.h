@@ -72,6 +72,10 @@ class PhysicsWorld final : public EngineSystem {
   // which changes no result; off, every sweep runs, as in Bullet's own step
   // (to compare the two).
   void SetSkipsClearSweeps(bool skip);
+  // A step with no contact and no joint moves each body by its own forces
+  // directly instead of through Bullet's island sort and solver, which gives
+  // the same result to the bit; off, every step goes through the solver.
+  void SetSolvesLoneBodies(bool direct);
   int bodyCount() const;
   int colliderCount() const;
   // Collider pairs touching after the last step (contacts and triggers).

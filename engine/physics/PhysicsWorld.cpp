@@ -159,6 +159,7 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
 
 void DynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
   const int count = m_dispatcher1->getNumManifolds();
+  if (solveLoneBodies && count == 0 && SolveLoneBodies(solverInfo)) return;
   for (int i = 0; i < count; ++i) {
     const btPersistentManifold* m = m_dispatcher1->getManifoldByIndexInternal(i);
     for (const btCollisionObject* o : {m->getBody0(), m->getBody1()})
@@ -167,10 +168,68 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
   btDiscreteDynamicsWorld::solveConstraints(solverInfo);
 }
 
+bool DynamicsWorld::SolveLoneBodies(const btContactSolverInfo& info) {
+  if (m_constraints.size() != 0) return false;
+  // Every moving object must make an island of its own (two that overlap
+  // share one), and be a body with mass, which is all the solver's set-up
+  // expects of it.
+  loneIslands_.assign(static_cast<size_t>(m_collisionObjects.size()), 0);
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    const btCollisionObject* o = m_collisionObjects[i];
+    if (o->isStaticOrKinematicObject()) continue;
+    const int tag = o->getIslandTag();
+    if (tag < 0 || tag >= m_collisionObjects.size() || loneIslands_[static_cast<size_t>(tag)]) return false;
+    loneIslands_[static_cast<size_t>(tag)] = 1;
+    const btRigidBody* body = btRigidBody::upcast(o);
+    if (!body || body->getInvMass() == btScalar(0.0)) return false;
+  }
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* o = m_collisionObjects[i];
+    if (o->isStaticOrKinematicObject()) continue;
+    // The island manager's sleep rule for an island of one.
+    const int state = o->getActivationState();
+    if (state != ACTIVE_TAG && state != DISABLE_DEACTIVATION) o->setActivationState(ISLAND_SLEEPING);
+    if (!o->isActive()) continue;
+    // What the sequential impulse solver does to a body with nothing to
+    // push against: the step's force and torque, and the gyroscopic term.
+    btRigidBody* body = btRigidBody::upcast(o);
+    const btScalar dt = info.m_timeStep;
+    btVector3 linear = body->getLinearVelocity();
+    btVector3 angular = body->getAngularVelocity();
+    const btVector3 forceImpulse = body->getTotalForce() * body->getInvMass() * dt;
+    btVector3 torqueImpulse = body->getTotalTorque() * body->getInvInertiaTensorWorld() * dt;
+    const int flags = body->getFlags();
+    if (flags & BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT)
+      torqueImpulse -= body->computeGyroscopicForceExplicit(info.m_maxGyroscopicForce) *
+                       body->getInvInertiaTensorWorld() * dt;
+    if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD) torqueImpulse += body->computeGyroscopicImpulseImplicit_World(dt);
+    if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY) torqueImpulse += body->computeGyroscopicImpulseImplicit_Body(dt);
+    // The solver adds its (here zero) velocity changes before the impulses.
+    const btVector3 zero(btScalar(0.0), btScalar(0.0), btScalar(0.0));
+    linear += zero;
+    angular += zero;
+    body->setLinearVelocity(linear + forceImpulse);
+    body->setAngularVelocity(angular + torqueImpulse);
+    if (info.m_splitImpulse) body->setWorldTransform(btTransform(body->getWorldTransform()));
+    body->setCompanionId(-1);
+  }
+  return true;
+}
+
 void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
-  SkipClearSweeps(timeStep);
-  btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
-  RestoreSweeps();
+  // Bullet's own works out every moving body's next pose only to see whether
+  // it needs a sweep; the rest of its work is for those that do.
+  releasePredictiveContacts();
+  sweepers_.clear();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (SweepFor(*body, timeStep) == Sweep::CouldHit)
+      sweepers_.push_back(body);
+    else
+      body->setHitFraction(btScalar(1.0));
+  }
+  if (!sweepers_.empty())
+    createPredictiveContactsInternal(sweepers_.data(), static_cast<int>(sweepers_.size()), timeStep);
 }
 
 void DynamicsWorld::integrateTransforms(btScalar timeStep) {
@@ -237,22 +296,28 @@ bool PathMeetsAnything(const btCollisionObjectArray& objects, const btCollisionO
 
 }  // namespace
 
+DynamicsWorld::Sweep DynamicsWorld::SweepFor(const btRigidBody& body, btScalar timeStep) const {
+  if (!getDispatchInfo().m_useContinuous || !body.isActive() || body.isStaticOrKinematicObject())
+    return Sweep::None;
+  // Bullet sweeps when the step moves the body further than its threshold;
+  // the pose it predicts has this position (btTransformUtil::integrateTransform).
+  const btScalar threshold = body.getCcdSquareMotionThreshold();
+  const btVector3& from = body.getWorldTransform().getOrigin();
+  const btVector3 to = from + body.getLinearVelocity() * timeStep;
+  if (threshold == btScalar(0.0) || !(threshold < (to - from).length2())) return Sweep::None;
+  if (!skipClearSweeps) return Sweep::CouldHit;
+  // The swept sphere and a tenth of a unit more, far beyond any rounding
+  // of the sweep's own tests.
+  const btScalar pad = body.getCcdSweptSphereRadius() + btScalar(0.1);
+  return PathMeetsAnything(m_collisionObjects, &body, from, to, pad) ? Sweep::CouldHit : Sweep::Clear;
+}
+
 void DynamicsWorld::SkipClearSweeps(btScalar timeStep) {
   skippedSweeps_.clear();
-  if (!skipClearSweeps || !getDispatchInfo().m_useContinuous) return;
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     btRigidBody* body = m_nonStaticRigidBodies[i];
-    const btScalar threshold = body->getCcdMotionThreshold();
-    if (threshold == btScalar(0.0) || !body->isActive() || body->isStaticOrKinematicObject()) continue;
-    const btVector3& from = body->getWorldTransform().getOrigin();
-    // Where Bullet's step would take it (btTransformUtil::integrateTransform).
-    const btVector3 to = from + body->getLinearVelocity() * timeStep;
-    if ((to - from).length2() <= body->getCcdSquareMotionThreshold()) continue;  // no sweep this step anyway
-    // The swept sphere and a tenth of a unit more, far beyond any rounding
-    // of the sweep's own tests.
-    const btScalar pad = body->getCcdSweptSphereRadius() + btScalar(0.1);
-    if (PathMeetsAnything(m_collisionObjects, body, from, to, pad)) continue;
-    skippedSweeps_.push_back({body, threshold});
+    if (SweepFor(*body, timeStep) != Sweep::Clear) continue;
+    skippedSweeps_.push_back({body, body->getCcdMotionThreshold()});
     body->setCcdMotionThreshold(btScalar(0.0));
   }
 }
@@ -430,6 +495,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) { impl_->RemoveBody(body); }
 void PhysicsWorld::AddCollider(Collider* collider) { impl_->AddCollider(collider); }
 void PhysicsWorld::RemoveCollider(Collider* collider) { impl_->RemoveCollider(collider); }
 void PhysicsWorld::SetSkipsClearSweeps(bool skip) { impl_->world->skipClearSweeps = skip; }
+void PhysicsWorld::SetSolvesLoneBodies(bool direct) { impl_->world->solveLoneBodies = direct; }
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
 int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
 int PhysicsWorld::contactPairCount() const { return static_cast<int>(impl_->pairs.size()); }

@@ -193,7 +193,7 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   // Gives the kinematic bodies in a contact their pending spin first.
   void solveConstraints(btContactSolverInfo& solverInfo) override;
   // Bullet's own, with the sweeps of continuous detection left out where
-  // they cannot find anything (see SkipClearSweeps).
+  // they cannot find anything (see SweepFor).
   void createPredictiveContacts(btScalar timeStep) override;
   void integrateTransforms(btScalar timeStep) override;
 
@@ -204,19 +204,30 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   void updateAabbs() override;
 
   bool skipClearSweeps = true;
+  bool solveLoneBodies = true;
 
  private:
-  // A body whose path this step can touch no other object (the check is in
-  // PathMeetsAnything) has its sweep switched off for the one call: that
-  // sweep would find nothing, so Bullet's result is exactly as it was. Most
+  // Whether Bullet's step would sweep the body, and if so whether the sweep
+  // could meet anything: a body whose path this step can touch no other
+  // object (the check is in PathMeetsAnything) is not swept, since that
+  // sweep would find nothing and Bullet's result is exactly as it was. Most
   // steps of a flying ball pass through open air.
+  enum class Sweep { None, Clear, CouldHit };
+  Sweep SweepFor(const btRigidBody& body, btScalar timeStep) const;
+  // Switches the clear sweeps off for the one call of Bullet's own step.
   void SkipClearSweeps(btScalar timeStep);
   void RestoreSweeps();
+  // A step with no contact and no joint leaves each moving body to itself:
+  // Bullet's island sort and solver set-up then come to the few sums done
+  // here. Returns false, having changed nothing, when the step is not such.
+  bool SolveLoneBodies(const btContactSolverInfo& info);
+  std::vector<char> loneIslands_;
   struct SkippedSweep {
     btRigidBody* body;
     btScalar threshold;
   };
   std::vector<SkippedSweep> skippedSweeps_;
+  std::vector<btRigidBody*> sweepers_;
 };
 
 class PairFilter : public btOverlapFilterCallback {

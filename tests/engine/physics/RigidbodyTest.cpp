@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "PhysicsTestUtil.h"
 
@@ -285,6 +286,75 @@ TEST(SweepCourse, LeavingOutTheSweepsThatCannotHitChangesNothing) {
     EXPECT_EQ(skipped.positions[i], swept.positions[i]) << "step " << i;
     EXPECT_EQ(skipped.velocities[i], swept.velocities[i]) << "step " << i;
   }
+}
+
+// A long thin box thrown spinning through the air, pushed and twisted every
+// step, until it lands and tumbles on the floor; beside it a sleeping ball.
+// Most steps have no contact at all (the shortcut's case), the last ones do.
+struct TumbleRun {
+  std::vector<glm::vec3> positions;
+  std::vector<glm::vec3> velocities;
+  std::vector<glm::vec3> spins;
+  std::vector<glm::quat> rotations;
+  glm::vec3 sleeperAt{0.0f};
+  bool sleeperSleeps = false;
+};
+
+TumbleRun ThrowATumblingBox(bool solveLoneBodies) {
+  World world;
+  PhysicsWorld physics;
+  world.AddSystem(&physics);
+  physics.SetSolvesLoneBodies(solveLoneBodies);
+  GameObject* floor = GameObject::Create("Floor");
+  floor->transform().SetPosition(glm::vec3(0.0f, -0.5f, 0.0f));
+  floor->AddComponent<BoxCollider>()->SetSize(glm::vec3(200.0f, 1.0f, 200.0f));
+  GameObject* box = GameObject::Create("Box");
+  box->transform().SetPosition(glm::vec3(0.0f, 40.0f, 0.0f));
+  auto* body = box->AddComponent<Rigidbody>();
+  box->AddComponent<BoxCollider>()->SetSize(glm::vec3(0.3f, 0.8f, 2.4f));
+  body->SetAngularDrag(0.1f);
+  body->SetVelocity(glm::vec3(2.0f, 5.0f, 1.0f));
+  // Spin about all three axes of an uneven box: the gyroscopic term matters.
+  body->SetAngularVelocity(glm::vec3(6.0f, 1.5f, -3.0f));
+  GameObject* sleeper = GameObject::Create("Sleeper");
+  sleeper->transform().SetPosition(glm::vec3(30.0f, 3.0f, 30.0f));
+  auto* sleeping = sleeper->AddComponent<Rigidbody>();
+  sleeper->AddComponent<SphereCollider>()->SetRadius(0.5f);
+  TumbleRun run;
+  for (int step = 0; step < 200;) {
+    if (step == 1) sleeping->Sleep();
+    body->AddForce(glm::vec3(0.4f, 0.0f, -0.2f));
+    body->AddTorque(glm::vec3(0.0f, 0.05f, 0.02f));
+    world.Frame(1.0f / 60.0f);
+    if (world.fixedStepsLastFrame() == 0) continue;
+    ++step;
+    run.positions.push_back(body->position());
+    run.velocities.push_back(body->velocity());
+    run.spins.push_back(body->angularVelocity());
+    run.rotations.push_back(body->rotation());
+  }
+  run.sleeperAt = sleeping->position();
+  run.sleeperSleeps = sleeping->IsSleeping();
+  return run;
+}
+
+TEST(LoneBodySteps, SolvingABodyWithNothingToPushAgainstDirectlyChangesNothing) {
+  const TumbleRun direct = ThrowATumblingBox(true);
+  // It flew, landed and came to lie low on the floor.
+  ASSERT_GT(direct.positions[40].y, 10.0f);
+  EXPECT_LT(direct.positions.back().y, 1.3f);
+  EXPECT_GT(direct.positions.back().y, 0.1f);
+  const TumbleRun solved = ThrowATumblingBox(false);
+  ASSERT_EQ(direct.positions.size(), solved.positions.size());
+  for (std::size_t i = 0; i < direct.positions.size(); ++i) {
+    EXPECT_EQ(direct.positions[i], solved.positions[i]) << "step " << i;
+    EXPECT_EQ(direct.velocities[i], solved.velocities[i]) << "step " << i;
+    EXPECT_EQ(direct.spins[i], solved.spins[i]) << "step " << i;
+    EXPECT_EQ(direct.rotations[i], solved.rotations[i]) << "step " << i;
+  }
+  EXPECT_TRUE(direct.sleeperSleeps);
+  EXPECT_EQ(direct.sleeperSleeps, solved.sleeperSleeps);
+  EXPECT_EQ(direct.sleeperAt, solved.sleeperAt);
 }
 
 struct ForceCase {
