@@ -57,6 +57,26 @@ constexpr float kMinExtent = 0.001f;
 
 struct BodyRec;
 
+// What a compound's bounding box takes from the rotation and the compound's
+// local box alone, kept while neither changes: a player who walks without
+// turning needs only the last additions.
+struct CompoundBoxCache {
+  bool valid = false;
+  bool empty = false;
+  btScalar margin = 0.0f;
+  btVector3 localMin{0.0f, 0.0f, 0.0f};
+  btVector3 localMax{0.0f, 0.0f, 0.0f};
+  btMatrix3x3 basis;
+  btVector3 turnedCentre{0.0f, 0.0f, 0.0f};
+  btVector3 extent{0.0f, 0.0f, 0.0f};
+};
+
+// The box Bullet's updateSingleAabb gives a kinematic object of this
+// compound shape at pose, to the bit: Bullet's own getAabb widened by the
+// contact threshold, the same operations on the same values.
+void KinematicCompoundBox(const btCompoundShape& shape, const btTransform& pose, CompoundBoxCache& cache,
+                          btVector3& aabbMin, btVector3& aabbMax);
+
 struct ColliderRec {
   std::uint64_t id = 0;
   Collider* component = nullptr;
@@ -127,6 +147,12 @@ struct BodyRec {
   bool restSaved = false;
   int savedRevision = 0;
   btScalar savedStep = 0.0f;
+  // Bullet's basis for the rotation last taken from the Transform: a body
+  // that moves without turning keeps it.
+  bool poseBasisKnown = false;
+  glm::quat poseRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  btMatrix3x3 poseBasis;
+  CompoundBoxCache box;
 };
 
 // One contact point of this step, oriented for the pair's side A.
@@ -267,6 +293,9 @@ struct PhysicsWorld::Impl {
   void Sync();
   void SyncCollider(ColliderRec& rec);
   void SyncBody(BodyRec& rec);
+  // Bullet's updateSingleAabb for a body, worked out here for a kinematic
+  // compound (the players).
+  void UpdateBodyBox(BodyRec& rec);
   void RebuildBody(BodyRec& rec);
   void SetBodyShape(BodyRec& rec, btCollisionShape* shape);
   // Before a child's shape goes away: the body must no longer point at it.
