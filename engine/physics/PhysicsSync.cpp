@@ -48,8 +48,10 @@ void KinematicCompoundBox(const btCompoundShape& shape, const btTransform& pose,
   const btScalar margin = shape.getMargin();
   const bool empty = shape.getNumChildShapes() == 0;
   const btMatrix3x3& basis = pose.getBasis();
-  if (!cache.valid || cache.empty != empty || std::memcmp(&cache.margin, &margin, sizeof margin) != 0 ||
-      !SameBits(cache.localMin, localMin) || !SameBits(cache.localMax, localMax) || !SameBits(cache.basis, basis)) {
+  // The basis first: it is what changes most.
+  if (!cache.valid || !SameBits(cache.basis, basis) || !SameBits(cache.localMin, localMin) ||
+      !SameBits(cache.localMax, localMax) || cache.empty != empty ||
+      std::memcmp(&cache.margin, &margin, sizeof margin) != 0) {
     // As btCompoundShape::getAabb: the local box's centre turned, and its
     // half extents grown by the margin and taken through |basis|.
     btVector3 half = btScalar(0.5) * (localMax - localMin);
@@ -226,7 +228,19 @@ void PhysicsWorld::Impl::Sync() {
     }
     SyncCollider(rec);
   }
-  for (auto& rec : bodies) SyncBody(*rec);
+  // The bodies Bullet moves itself, for the step's before and after: no
+  // component runs between here and there to change what is on this list.
+  dynamicBodies.clear();
+  for (auto& owned : bodies) {
+    // Most bodies stand still, or were moved by the step alone: SyncBody
+    // would find nothing to do.
+    BodyRec& rec = *owned;
+    const Rigidbody& c = *rec.component;
+    if (rec.rebuild || rec.teleport || !rec.versionValid || c.detectCollisions() != rec.inWorld ||
+        c.gameObject()->transform().version() != rec.version)
+      SyncBody(rec);
+    if (rec.inWorld && !rec.kinematic) dynamicBodies.push_back(&rec);
+  }
   if (filtersDirty) RefilterAll();
 }
 
@@ -323,7 +337,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& rec) {
       if (!SamePose(local, btTransform::getIdentity())) body.rebuild = true;
     } else if (!SamePose(local, body.compound->getChildTransform(rec.childIndex))) {
       body.compound->updateChildTransform(rec.childIndex, local, true);
-      if (body.inWorld) world->updateSingleAabb(body.body.get());
+      if (body.inWorld) UpdateBodyBox(body);
     }
   }
   rec.version = t.version();
@@ -336,15 +350,19 @@ void PhysicsWorld::Impl::RebuildBody(BodyRec& rec) {
   btCompoundShape& compound = *rec.compound;
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
   const btTransform inverse = BodyPose(rec.component->gameObject()->transform()).inverse();
-  rec.direct = rec.children.size() == 1 &&
-               SamePose(inverse * ColliderPose(*rec.children.front()->component), btTransform::getIdentity());
+  const auto placeOf = [&](const ColliderRec& child) { return inverse * ColliderPose(*child.component); };
+  // A lone child's place decides whether it needs the compound at all, and
+  // is its place in the compound if it does.
+  const bool alone = rec.children.size() == 1;
+  const btTransform lonePlace = alone ? placeOf(*rec.children.front()) : btTransform::getIdentity();
+  rec.direct = alone && SamePose(lonePlace, btTransform::getIdentity());
   if (rec.direct) {
     rec.children.front()->childIndex = 0;
   } else {
     for (std::size_t i = 0; i < rec.children.size(); ++i) {
       ColliderRec& child = *rec.children[i];
       child.childIndex = static_cast<int>(i);
-      compound.addChildShape(inverse * ColliderPose(*child.component), child.shape.get());
+      compound.addChildShape(alone ? lonePlace : placeOf(child), child.shape.get());
     }
     compound.recalculateLocalAabb();
   }
@@ -362,7 +380,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyRec& rec) {
     }
     broadphase->getOverlappingPairCache()->cleanProxyFromPairs(rec.body->getBroadphaseHandle(),
                                                                dispatcher.get());
-    world->updateSingleAabb(rec.body.get());
+    UpdateBodyBox(rec);
   }
 }
 
@@ -373,7 +391,7 @@ void PhysicsWorld::Impl::SetBodyShape(BodyRec& rec, btCollisionShape* shape) {
   if (rec.inWorld) {
     broadphase->getOverlappingPairCache()->cleanProxyFromPairs(rec.body->getBroadphaseHandle(),
                                                                dispatcher.get());
-    world->updateSingleAabb(rec.body.get());
+    UpdateBodyBox(rec);
   }
 }
 
@@ -439,35 +457,38 @@ void PhysicsWorld::Impl::SyncBody(BodyRec& rec) {
   if (!wantInWorld && rec.inWorld) RemoveBodyFromWorld(rec);
 
   const unsigned version = t.version();
-  if (!rec.versionValid || version != rec.version) {
-    const glm::vec3 position = t.position();
-    const glm::quat rotation = t.rotation();
-    // The same rotation gives the same basis.
-    if (!rec.poseBasisKnown || std::memcmp(&rotation, &rec.poseRotation, sizeof rotation) != 0) {
-      rec.poseBasis.setRotation(ToBt(rotation));
-      rec.poseRotation = rotation;
-      rec.poseBasisKnown = true;
-    }
-    const btTransform pose(rec.poseBasis, ToBt(position));
-    btRigidBody& b = *rec.body;
-    if (rec.kinematic && !rec.teleport) {
-      b.setWorldTransform(pose);
-    } else {
-      b.setCenterOfMassTransform(pose);
-      b.setInterpolationWorldTransform(pose);
-      if (rec.kinematic) b.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
-    }
-    if (rec.sleeping) {  // put somewhere new, it wakes
-      rec.sleeping = false;
-      b.forceActivationState(DISABLE_DEACTIVATION);
-    }
-    if (rec.inWorld) UpdateBodyBox(rec);
-    rec.lastPosition = position;
-    rec.lastRotation = rotation;
-    rec.version = version;
-    rec.versionValid = true;
-  }
+  if (!rec.versionValid || version != rec.version) TakePose(rec, version);
   rec.teleport = false;
+}
+
+void PhysicsWorld::Impl::TakePose(BodyRec& rec, unsigned version) {
+  const Transform& t = rec.component->gameObject()->transform();
+  const glm::vec3 position = t.position();
+  const glm::quat rotation = t.rotation();
+  // The same rotation gives the same basis.
+  if (!rec.poseBasisKnown || std::memcmp(&rotation, &rec.poseRotation, sizeof rotation) != 0) {
+    rec.poseBasis.setRotation(ToBt(rotation));
+    rec.poseRotation = rotation;
+    rec.poseBasisKnown = true;
+  }
+  const btTransform pose(rec.poseBasis, ToBt(position));
+  btRigidBody& b = *rec.body;
+  if (rec.kinematic && !rec.teleport) {
+    b.setWorldTransform(pose);
+  } else {
+    b.setCenterOfMassTransform(pose);
+    b.setInterpolationWorldTransform(pose);
+    if (rec.kinematic) b.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
+  }
+  if (rec.sleeping) {  // put somewhere new, it wakes
+    rec.sleeping = false;
+    b.forceActivationState(DISABLE_DEACTIVATION);
+  }
+  if (rec.inWorld) UpdateBodyBox(rec);
+  rec.lastPosition = position;
+  rec.lastRotation = rotation;
+  rec.version = version;
+  rec.versionValid = true;
 }
 
 void PhysicsWorld::Impl::UpdateBodyBox(BodyRec& rec) {
@@ -490,9 +511,8 @@ void PhysicsWorld::Impl::UpdateBodyBox(BodyRec& rec) {
 }
 
 void PhysicsWorld::Impl::PrepareStep(float dt) {
-  for (auto& owned : bodies) {
-    BodyRec& rec = *owned;
-    if (!rec.inWorld || rec.kinematic) continue;
+  for (BodyRec* dynamic : dynamicBodies) {
+    BodyRec& rec = *dynamic;
     btRigidBody& b = *rec.body;
     const Rigidbody& c = *rec.component;
     if (rec.dampingDt != dt || rec.dampingDrag != c.drag() || rec.dampingAngularDrag != c.angularDrag()) {
@@ -516,9 +536,9 @@ void PhysicsWorld::Impl::PrepareStep(float dt) {
 }
 
 void PhysicsWorld::Impl::WriteBack() {
-  for (auto& owned : bodies) {
-    BodyRec& rec = *owned;
-    if (!rec.inWorld || rec.kinematic || rec.sleeping) continue;
+  for (BodyRec* dynamic : dynamicBodies) {
+    BodyRec& rec = *dynamic;
+    if (rec.sleeping) continue;
     btRigidBody& b = *rec.body;
     const float maxSpin = rec.component->maxAngularVelocity();
     const btVector3 spin = b.getAngularVelocity();

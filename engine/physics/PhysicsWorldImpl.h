@@ -293,6 +293,8 @@ struct PhysicsWorld::Impl {
   void Sync();
   void SyncCollider(ColliderRec& rec);
   void SyncBody(BodyRec& rec);
+  // Puts the body where its Transform says (moved there from outside).
+  void TakePose(BodyRec& rec, unsigned version);
   // Bullet's updateSingleAabb for a body, worked out here for a kinematic
   // compound (the players).
   void UpdateBodyBox(BodyRec& rec);
@@ -331,6 +333,8 @@ struct PhysicsWorld::Impl {
 
   std::vector<std::unique_ptr<ColliderRec>> colliders;
   std::vector<std::unique_ptr<BodyRec>> bodies;
+  // Those in the world and not kinematic, as the last Sync left them.
+  std::vector<BodyRec*> dynamicBodies;
   // The colliders with an object of their own and no body, for the bounds
   // query.
   std::vector<ColliderRec*> statics;
