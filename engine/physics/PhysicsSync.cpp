@@ -72,12 +72,10 @@ void KinematicCompoundBox(const btCompoundShape& shape, const btTransform& pose,
     cache.basis = basis;
   }
   const btVector3 centre = cache.turnedCentre + pose.getOrigin();
-  aabbMin = centre - cache.extent;
-  aabbMax = centre + cache.extent;
   // As updateSingleAabb: widened by the contact threshold.
   const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-  aabbMin -= threshold;
-  aabbMax += threshold;
+  aabbMin = (centre - cache.extent) - threshold;
+  aabbMax = (centre + cache.extent) + threshold;
 }
 
 }  // namespace physics_detail
@@ -163,16 +161,26 @@ btVector3 InertiaOf(const BodyRec& rec, float mass) {
   return ToBt(inertia);
 }
 
+// Equal as floats to a kept value that holds no NaN: the same bits say so
+// at once, and only a zero of the other sign needs the float compare.
+template <typename T>
+bool EqualsKept(const T& now, const T& kept) {
+  return std::memcmp(&now, &kept, sizeof(T)) == 0 || now == kept;
+}
+
+bool HasNaN(const glm::vec3& v) { return std::isnan(v.x) || std::isnan(v.y) || std::isnan(v.z); }
+bool HasNaN(const glm::quat& q) { return std::isnan(q.x) || std::isnan(q.y) || std::isnan(q.z) || std::isnan(q.w); }
+
 // True when the collider sits under its body exactly as it did at the last
 // full look: on the body's own object, or on a direct child with the same
 // local pose, and at the same scale. Then a move was only the body's.
 bool RidesAlong(const ColliderRec& rec, const Transform& t) {
   if (!rec.relationKnown || !rec.body) return false;
   const Transform& bodyT = rec.body->component->gameObject()->transform();
-  if (&t == &bodyT) return t.lossyScale() == rec.parentScale;
-  return t.parent() == &bodyT && t.parent() == rec.parent && t.localPosition() == rec.localPosition &&
-         t.localRotation() == rec.localRotation && t.localScale() == rec.localScale &&
-         bodyT.lossyScale() == rec.parentScale;
+  if (&t == &bodyT) return EqualsKept(t.lossyScale(), rec.parentScale);
+  return t.parent() == &bodyT && t.parent() == rec.parent && EqualsKept(t.localPosition(), rec.localPosition) &&
+         EqualsKept(t.localRotation(), rec.localRotation) && EqualsKept(t.localScale(), rec.localScale) &&
+         EqualsKept(bodyT.lossyScale(), rec.parentScale);
 }
 
 void RememberRelation(ColliderRec& rec, const Transform& t) {
@@ -181,12 +189,15 @@ void RememberRelation(ColliderRec& rec, const Transform& t) {
   const Transform& bodyT = rec.body->component->gameObject()->transform();
   if (&t == &bodyT) {
     rec.parentScale = t.lossyScale();
+    if (HasNaN(rec.parentScale)) return;  // equal to nothing: never rides along
   } else if (t.parent() == &bodyT) {
     rec.parent = t.parent();
     rec.localPosition = t.localPosition();
     rec.localRotation = t.localRotation();
     rec.localScale = t.localScale();
     rec.parentScale = bodyT.lossyScale();
+    if (HasNaN(rec.localPosition) || HasNaN(rec.localRotation) || HasNaN(rec.localScale) || HasNaN(rec.parentScale))
+      return;
   } else {
     return;
   }
