@@ -41,8 +41,10 @@ bool SameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
 
 }  // namespace
 
-void KinematicCompoundBox(const btCompoundShape& shape, const btTransform& pose, CompoundBoxCache& cache,
-                          btVector3& aabbMin, btVector3& aabbMax) {
+// Inlined into the sync's own call; KinematicCompoundBox is the same for the
+// tests.
+[[gnu::always_inline]] inline void CompoundBox(const btCompoundShape& shape, const btTransform& pose,
+                                               CompoundBoxCache& cache, btVector3& aabbMin, btVector3& aabbMax) {
   const btVector3& localMin = CompoundFields::LocalMin(shape);
   const btVector3& localMax = CompoundFields::LocalMax(shape);
   const btScalar margin = shape.getMargin();
@@ -76,6 +78,11 @@ void KinematicCompoundBox(const btCompoundShape& shape, const btTransform& pose,
   const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
   aabbMin = (centre - cache.extent) - threshold;
   aabbMax = (centre + cache.extent) + threshold;
+}
+
+void KinematicCompoundBox(const btCompoundShape& shape, const btTransform& pose, CompoundBoxCache& cache,
+                          btVector3& aabbMin, btVector3& aabbMax) {
+  CompoundBox(shape, pose, cache, aabbMin, aabbMax);
 }
 
 }  // namespace physics_detail
@@ -247,9 +254,10 @@ void PhysicsWorld::Impl::Sync() {
     // would find nothing to do.
     BodyRec& rec = *owned;
     const Rigidbody& c = *rec.component;
+    const unsigned version = c.gameObject()->transform().version();
     if (rec.rebuild || rec.teleport || !rec.versionValid || c.detectCollisions() != rec.inWorld ||
-        c.gameObject()->transform().version() != rec.version)
-      SyncBody(rec);
+        version != rec.version)
+      SyncBody(rec, version);
     if (rec.inWorld && !rec.kinematic) dynamicBodies.push_back(&rec);
   }
   if (filtersDirty) RefilterAll();
@@ -458,7 +466,7 @@ void PhysicsWorld::Impl::ApplyContinuous(BodyRec& rec) {
   b.setCcdSweptSphereRadius(0.9f * inner);
 }
 
-void PhysicsWorld::Impl::SyncBody(BodyRec& rec) {
+void PhysicsWorld::Impl::SyncBody(BodyRec& rec, unsigned version) {
   Rigidbody& c = *rec.component;
   const Transform& t = c.gameObject()->transform();
   if (rec.rebuild) RebuildBody(rec);
@@ -467,39 +475,36 @@ void PhysicsWorld::Impl::SyncBody(BodyRec& rec) {
   if (wantInWorld && !rec.inWorld) AddBodyToWorld(rec);
   if (!wantInWorld && rec.inWorld) RemoveBodyFromWorld(rec);
 
-  const unsigned version = t.version();
-  if (!rec.versionValid || version != rec.version) TakePose(rec, version);
+  if (!rec.versionValid || version != rec.version) {
+    const glm::vec3 position = t.position();
+    const glm::quat rotation = t.rotation();
+    // The same rotation gives the same basis.
+    if (!rec.poseBasisKnown || std::memcmp(&rotation, &rec.poseRotation, sizeof rotation) != 0) {
+      rec.pose.getBasis().setRotation(ToBt(rotation));
+      rec.poseRotation = rotation;
+      rec.poseBasisKnown = true;
+    }
+    rec.pose.setOrigin(ToBt(position));
+    const btTransform& pose = rec.pose;
+    btRigidBody& b = *rec.body;
+    if (rec.kinematic && !rec.teleport) {
+      b.setWorldTransform(pose);
+    } else {
+      b.setCenterOfMassTransform(pose);
+      b.setInterpolationWorldTransform(pose);
+      if (rec.kinematic) b.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    }
+    if (rec.sleeping) {  // put somewhere new, it wakes
+      rec.sleeping = false;
+      b.forceActivationState(DISABLE_DEACTIVATION);
+    }
+    if (rec.inWorld) UpdateBodyBox(rec);
+    rec.lastPosition = position;
+    rec.lastRotation = rotation;
+    rec.version = version;
+    rec.versionValid = true;
+  }
   rec.teleport = false;
-}
-
-void PhysicsWorld::Impl::TakePose(BodyRec& rec, unsigned version) {
-  const Transform& t = rec.component->gameObject()->transform();
-  const glm::vec3 position = t.position();
-  const glm::quat rotation = t.rotation();
-  // The same rotation gives the same basis.
-  if (!rec.poseBasisKnown || std::memcmp(&rotation, &rec.poseRotation, sizeof rotation) != 0) {
-    rec.poseBasis.setRotation(ToBt(rotation));
-    rec.poseRotation = rotation;
-    rec.poseBasisKnown = true;
-  }
-  const btTransform pose(rec.poseBasis, ToBt(position));
-  btRigidBody& b = *rec.body;
-  if (rec.kinematic && !rec.teleport) {
-    b.setWorldTransform(pose);
-  } else {
-    b.setCenterOfMassTransform(pose);
-    b.setInterpolationWorldTransform(pose);
-    if (rec.kinematic) b.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
-  }
-  if (rec.sleeping) {  // put somewhere new, it wakes
-    rec.sleeping = false;
-    b.forceActivationState(DISABLE_DEACTIVATION);
-  }
-  if (rec.inWorld) UpdateBodyBox(rec);
-  rec.lastPosition = position;
-  rec.lastRotation = rotation;
-  rec.version = version;
-  rec.versionValid = true;
 }
 
 void PhysicsWorld::Impl::UpdateBodyBox(BodyRec& rec) {
@@ -512,7 +517,7 @@ void PhysicsWorld::Impl::UpdateBodyBox(BodyRec& rec) {
   }
   btVector3 aabbMin;
   btVector3 aabbMax;
-  physics_detail::KinematicCompoundBox(*rec.compound, b.getWorldTransform(), rec.box, aabbMin, aabbMax);
+  physics_detail::CompoundBox(*rec.compound, b.getWorldTransform(), rec.box, aabbMin, aabbMax);
   // Bullet takes an oversized box out of the simulation; let it.
   if (!b.isStaticObject() && !((aabbMax - aabbMin).length2() < btScalar(1e12))) {
     world->updateSingleAabb(&b);

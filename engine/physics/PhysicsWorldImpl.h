@@ -147,11 +147,11 @@ struct BodyRec {
   bool restSaved = false;
   int savedRevision = 0;
   btScalar savedStep = 0.0f;
-  // Bullet's basis for the rotation last taken from the Transform: a body
-  // that moves without turning keeps it.
+  // The pose last taken from the Transform, whose basis is Bullet's for
+  // poseRotation: a body that moves without turning keeps it.
   bool poseBasisKnown = false;
   glm::quat poseRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  btMatrix3x3 poseBasis;
+  btTransform pose = btTransform::getIdentity();
   CompoundBoxCache box;
 };
 
@@ -292,9 +292,8 @@ struct PhysicsWorld::Impl {
   // Keeping Bullet in step with the scene (PhysicsSync.cpp).
   void Sync();
   void SyncCollider(ColliderRec& rec);
-  void SyncBody(BodyRec& rec);
-  // Puts the body where its Transform says (moved there from outside).
-  void TakePose(BodyRec& rec, unsigned version);
+  // version: the body's Transform's, as it is now.
+  void SyncBody(BodyRec& rec, unsigned version);
   // Bullet's updateSingleAabb for a body, worked out here for a kinematic
   // compound (the players).
   void UpdateBodyBox(BodyRec& rec);
