@@ -35,7 +35,7 @@ struct CompoundFields : btCompoundShape {
 // Bit for bit, x, y and z (the fourth float is padding).
 bool SameBits(const btVector3& a, const btVector3& b) { return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0; }
 
-bool SameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
+inline bool SameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
   return SameBits(a[0], b[0]) && SameBits(a[1], b[1]) && SameBits(a[2], b[2]);
 }
 
