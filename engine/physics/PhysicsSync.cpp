@@ -8,6 +8,7 @@
 // a dynamic body teleports, a static collider is simply put there.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +20,72 @@ using physics_detail::BodyRec;
 using physics_detail::ColliderRec;
 using physics_detail::ToBt;
 using physics_detail::ToGlm;
+
+namespace physics_detail {
+
+namespace {
+
+// The compound keeps its local box to itself; a member pointer formed in a
+// derived class reads it without touching the shape.
+struct CompoundFields : btCompoundShape {
+  static const btVector3& LocalMin(const btCompoundShape& s) { return s.*(&CompoundFields::m_localAabbMin); }
+  static const btVector3& LocalMax(const btCompoundShape& s) { return s.*(&CompoundFields::m_localAabbMax); }
+};
+
+// Bit for bit, x, y and z (the fourth float is padding).
+bool SameBits(const btVector3& a, const btVector3& b) { return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0; }
+
+inline bool SameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
+  return SameBits(a[0], b[0]) && SameBits(a[1], b[1]) && SameBits(a[2], b[2]);
+}
+
+}  // namespace
+
+// Inlined into the sync's own call; KinematicCompoundBox is the same for the
+// tests.
+[[gnu::always_inline]] inline void CompoundBox(const btCompoundShape& shape, const btTransform& pose,
+                                               CompoundBoxCache& cache, btVector3& aabbMin, btVector3& aabbMax) {
+  const btVector3& localMin = CompoundFields::LocalMin(shape);
+  const btVector3& localMax = CompoundFields::LocalMax(shape);
+  const btScalar margin = shape.getMargin();
+  const bool empty = shape.getNumChildShapes() == 0;
+  const btMatrix3x3& basis = pose.getBasis();
+  // The basis first: it is what changes most.
+  if (!cache.valid || !SameBits(cache.basis, basis) || !SameBits(cache.localMin, localMin) ||
+      !SameBits(cache.localMax, localMax) || cache.empty != empty ||
+      std::memcmp(&cache.margin, &margin, sizeof margin) != 0) {
+    // As btCompoundShape::getAabb: the local box's centre turned, and its
+    // half extents grown by the margin and taken through |basis|.
+    btVector3 half = btScalar(0.5) * (localMax - localMin);
+    btVector3 centre = btScalar(0.5) * (localMax + localMin);
+    if (empty) {
+      half.setValue(0.0f, 0.0f, 0.0f);
+      centre.setValue(0.0f, 0.0f, 0.0f);
+    }
+    half += btVector3(margin, margin, margin);
+    const btMatrix3x3 absBasis = basis.absolute();
+    cache.turnedCentre = centre.dot3(basis[0], basis[1], basis[2]);
+    cache.extent = btVector3(absBasis[0].dot(half), absBasis[1].dot(half), absBasis[2].dot(half));
+    cache.valid = true;
+    cache.empty = empty;
+    cache.margin = margin;
+    cache.localMin = localMin;
+    cache.localMax = localMax;
+    cache.basis = basis;
+  }
+  const btVector3 centre = cache.turnedCentre + pose.getOrigin();
+  // As updateSingleAabb: widened by the contact threshold.
+  const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  aabbMin = (centre - cache.extent) - threshold;
+  aabbMax = (centre + cache.extent) + threshold;
+}
+
+void KinematicCompoundBox(const btCompoundShape& shape, const btTransform& pose, CompoundBoxCache& cache,
+                          btVector3& aabbMin, btVector3& aabbMax) {
+  CompoundBox(shape, pose, cache, aabbMin, aabbMax);
+}
+
+}  // namespace physics_detail
 
 namespace {
 
@@ -101,6 +168,49 @@ btVector3 InertiaOf(const BodyRec& rec, float mass) {
   return ToBt(inertia);
 }
 
+// Equal as floats to a kept value that holds no NaN: the same bits say so
+// at once, and only a zero of the other sign needs the float compare.
+template <typename T>
+bool EqualsKept(const T& now, const T& kept) {
+  return std::memcmp(&now, &kept, sizeof(T)) == 0 || now == kept;
+}
+
+bool HasNaN(const glm::vec3& v) { return std::isnan(v.x) || std::isnan(v.y) || std::isnan(v.z); }
+bool HasNaN(const glm::quat& q) { return std::isnan(q.x) || std::isnan(q.y) || std::isnan(q.z) || std::isnan(q.w); }
+
+// True when the collider sits under its body exactly as it did at the last
+// full look: on the body's own object, or on a direct child with the same
+// local pose, and at the same scale. Then a move was only the body's.
+bool RidesAlong(const ColliderRec& rec, const Transform& t) {
+  if (!rec.relationKnown || !rec.body) return false;
+  const Transform& bodyT = rec.body->component->gameObject()->transform();
+  if (&t == &bodyT) return EqualsKept(t.lossyScale(), rec.parentScale);
+  return t.parent() == &bodyT && t.parent() == rec.parent && EqualsKept(t.localPosition(), rec.localPosition) &&
+         EqualsKept(t.localRotation(), rec.localRotation) && EqualsKept(t.localScale(), rec.localScale) &&
+         EqualsKept(bodyT.lossyScale(), rec.parentScale);
+}
+
+void RememberRelation(ColliderRec& rec, const Transform& t) {
+  rec.relationKnown = false;
+  if (!rec.body) return;
+  const Transform& bodyT = rec.body->component->gameObject()->transform();
+  if (&t == &bodyT) {
+    rec.parentScale = t.lossyScale();
+    if (HasNaN(rec.parentScale)) return;  // equal to nothing: never rides along
+  } else if (t.parent() == &bodyT) {
+    rec.parent = t.parent();
+    rec.localPosition = t.localPosition();
+    rec.localRotation = t.localRotation();
+    rec.localScale = t.localScale();
+    rec.parentScale = bodyT.lossyScale();
+    if (HasNaN(rec.localPosition) || HasNaN(rec.localRotation) || HasNaN(rec.localScale) || HasNaN(rec.parentScale))
+      return;
+  } else {
+    return;
+  }
+  rec.relationKnown = true;
+}
+
 }  // namespace
 
 void PhysicsWorld::Impl::Sync() {
@@ -116,17 +226,40 @@ void PhysicsWorld::Impl::Sync() {
     }
   }
   for (auto& owned : colliders) {
-    // Most colliders are as they were at the last look; tell them apart
-    // here, without the call.
+    // Most colliders are as they were at the last look, and most of the
+    // rest are solid children their body carried along (which needs nothing
+    // here, the body's own move is all): tell them apart here, without the
+    // call. SyncCollider would find the same.
     ColliderRec& rec = *owned;
     const Collider& c = *rec.component;
     const GameObject& object = *c.gameObject();
-    if (rec.settled && rec.versionValid && object.transform().version() == rec.version && !c.shapeDirty() &&
-        object.layer() == rec.layer && c.isTrigger() == rec.trigger)
-      continue;
+    if (rec.versionValid && !c.shapeDirty() && object.layer() == rec.layer && c.isTrigger() == rec.trigger) {
+      const Transform& t = object.transform();
+      const unsigned version = t.version();
+      if (version == rec.version) {
+        if (rec.settled) continue;
+      } else if (!rec.object && RidesAlong(rec, t)) {
+        rec.version = version;
+        rec.settled = true;
+        continue;
+      }
+    }
     SyncCollider(rec);
   }
-  for (auto& rec : bodies) SyncBody(*rec);
+  // The bodies Bullet moves itself, for the step's before and after: no
+  // component runs between here and there to change what is on this list.
+  dynamicBodies.clear();
+  for (auto& owned : bodies) {
+    // Most bodies stand still, or were moved by the step alone: SyncBody
+    // would find nothing to do.
+    BodyRec& rec = *owned;
+    const Rigidbody& c = *rec.component;
+    const unsigned version = c.gameObject()->transform().version();
+    if (rec.rebuild || rec.teleport || !rec.versionValid || c.detectCollisions() != rec.inWorld ||
+        version != rec.version)
+      SyncBody(rec, version);
+    if (rec.inWorld && !rec.kinematic) dynamicBodies.push_back(&rec);
+  }
   if (filtersDirty) RefilterAll();
 }
 
@@ -157,40 +290,6 @@ bool PhysicsWorld::Impl::RefreshShape(ColliderRec& rec) {
   }
   return true;
 }
-
-namespace {
-
-// True when the collider sits under its body exactly as it did at the last
-// full look: on the body's own object, or on a direct child with the same
-// local pose, and at the same scale. Then a move was only the body's.
-bool RidesAlong(const ColliderRec& rec, const Transform& t) {
-  if (!rec.relationKnown || !rec.body) return false;
-  const Transform& bodyT = rec.body->component->gameObject()->transform();
-  if (&t == &bodyT) return t.lossyScale() == rec.parentScale;
-  return t.parent() == &bodyT && t.parent() == rec.parent && t.localPosition() == rec.localPosition &&
-         t.localRotation() == rec.localRotation && t.localScale() == rec.localScale &&
-         bodyT.lossyScale() == rec.parentScale;
-}
-
-void RememberRelation(ColliderRec& rec, const Transform& t) {
-  rec.relationKnown = false;
-  if (!rec.body) return;
-  const Transform& bodyT = rec.body->component->gameObject()->transform();
-  if (&t == &bodyT) {
-    rec.parentScale = t.lossyScale();
-  } else if (t.parent() == &bodyT) {
-    rec.parent = t.parent();
-    rec.localPosition = t.localPosition();
-    rec.localRotation = t.localRotation();
-    rec.localScale = t.localScale();
-    rec.parentScale = bodyT.lossyScale();
-  } else {
-    return;
-  }
-  rec.relationKnown = true;
-}
-
-}  // namespace
 
 void PhysicsWorld::Impl::SyncCollider(ColliderRec& rec) {
   Collider& c = *rec.component;
@@ -257,7 +356,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& rec) {
       if (!SamePose(local, btTransform::getIdentity())) body.rebuild = true;
     } else if (!SamePose(local, body.compound->getChildTransform(rec.childIndex))) {
       body.compound->updateChildTransform(rec.childIndex, local, true);
-      if (body.inWorld) world->updateSingleAabb(body.body.get());
+      if (body.inWorld) UpdateBodyBox(body);
     }
   }
   rec.version = t.version();
@@ -270,15 +369,19 @@ void PhysicsWorld::Impl::RebuildBody(BodyRec& rec) {
   btCompoundShape& compound = *rec.compound;
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
   const btTransform inverse = BodyPose(rec.component->gameObject()->transform()).inverse();
-  rec.direct = rec.children.size() == 1 &&
-               SamePose(inverse * ColliderPose(*rec.children.front()->component), btTransform::getIdentity());
+  const auto placeOf = [&](const ColliderRec& child) { return inverse * ColliderPose(*child.component); };
+  // A lone child's place decides whether it needs the compound at all, and
+  // is its place in the compound if it does.
+  const bool alone = rec.children.size() == 1;
+  const btTransform lonePlace = alone ? placeOf(*rec.children.front()) : btTransform::getIdentity();
+  rec.direct = alone && SamePose(lonePlace, btTransform::getIdentity());
   if (rec.direct) {
     rec.children.front()->childIndex = 0;
   } else {
     for (std::size_t i = 0; i < rec.children.size(); ++i) {
       ColliderRec& child = *rec.children[i];
       child.childIndex = static_cast<int>(i);
-      compound.addChildShape(inverse * ColliderPose(*child.component), child.shape.get());
+      compound.addChildShape(alone ? lonePlace : placeOf(child), child.shape.get());
     }
     compound.recalculateLocalAabb();
   }
@@ -296,7 +399,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyRec& rec) {
     }
     broadphase->getOverlappingPairCache()->cleanProxyFromPairs(rec.body->getBroadphaseHandle(),
                                                                dispatcher.get());
-    world->updateSingleAabb(rec.body.get());
+    UpdateBodyBox(rec);
   }
 }
 
@@ -307,7 +410,7 @@ void PhysicsWorld::Impl::SetBodyShape(BodyRec& rec, btCollisionShape* shape) {
   if (rec.inWorld) {
     broadphase->getOverlappingPairCache()->cleanProxyFromPairs(rec.body->getBroadphaseHandle(),
                                                                dispatcher.get());
-    world->updateSingleAabb(rec.body.get());
+    UpdateBodyBox(rec);
   }
 }
 
@@ -363,7 +466,7 @@ void PhysicsWorld::Impl::ApplyContinuous(BodyRec& rec) {
   b.setCcdSweptSphereRadius(0.9f * inner);
 }
 
-void PhysicsWorld::Impl::SyncBody(BodyRec& rec) {
+void PhysicsWorld::Impl::SyncBody(BodyRec& rec, unsigned version) {
   Rigidbody& c = *rec.component;
   const Transform& t = c.gameObject()->transform();
   if (rec.rebuild) RebuildBody(rec);
@@ -372,8 +475,17 @@ void PhysicsWorld::Impl::SyncBody(BodyRec& rec) {
   if (wantInWorld && !rec.inWorld) AddBodyToWorld(rec);
   if (!wantInWorld && rec.inWorld) RemoveBodyFromWorld(rec);
 
-  if (!rec.versionValid || t.version() != rec.version) {
-    const btTransform pose = BodyPose(t);
+  if (!rec.versionValid || version != rec.version) {
+    const glm::vec3 position = t.position();
+    const glm::quat rotation = t.rotation();
+    // The same rotation gives the same basis.
+    if (!rec.poseBasisKnown || std::memcmp(&rotation, &rec.poseRotation, sizeof rotation) != 0) {
+      rec.pose.getBasis().setRotation(ToBt(rotation));
+      rec.poseRotation = rotation;
+      rec.poseBasisKnown = true;
+    }
+    rec.pose.setOrigin(ToBt(position));
+    const btTransform& pose = rec.pose;
     btRigidBody& b = *rec.body;
     if (rec.kinematic && !rec.teleport) {
       b.setWorldTransform(pose);
@@ -386,19 +498,37 @@ void PhysicsWorld::Impl::SyncBody(BodyRec& rec) {
       rec.sleeping = false;
       b.forceActivationState(DISABLE_DEACTIVATION);
     }
-    if (rec.inWorld) world->updateSingleAabb(&b);
-    rec.lastPosition = t.position();
-    rec.lastRotation = t.rotation();
-    rec.version = t.version();
+    if (rec.inWorld) UpdateBodyBox(rec);
+    rec.lastPosition = position;
+    rec.lastRotation = rotation;
+    rec.version = version;
     rec.versionValid = true;
   }
   rec.teleport = false;
 }
 
+void PhysicsWorld::Impl::UpdateBodyBox(BodyRec& rec) {
+  btRigidBody& b = *rec.body;
+  // Anything else (the ball, a dynamic body, whose box also spans its last
+  // pose) is left to Bullet.
+  if (!b.isStaticOrKinematicObject() || b.getCollisionShape() != rec.compound.get() || !b.getBroadphaseHandle()) {
+    world->updateSingleAabb(&b);
+    return;
+  }
+  btVector3 aabbMin;
+  btVector3 aabbMax;
+  physics_detail::CompoundBox(*rec.compound, b.getWorldTransform(), rec.box, aabbMin, aabbMax);
+  // Bullet takes an oversized box out of the simulation; let it.
+  if (!b.isStaticObject() && !((aabbMax - aabbMin).length2() < btScalar(1e12))) {
+    world->updateSingleAabb(&b);
+    return;
+  }
+  world->getBroadphase()->setAabb(b.getBroadphaseHandle(), aabbMin, aabbMax, world->getDispatcher());
+}
+
 void PhysicsWorld::Impl::PrepareStep(float dt) {
-  for (auto& owned : bodies) {
-    BodyRec& rec = *owned;
-    if (!rec.inWorld || rec.kinematic) continue;
+  for (BodyRec* dynamic : dynamicBodies) {
+    BodyRec& rec = *dynamic;
     btRigidBody& b = *rec.body;
     const Rigidbody& c = *rec.component;
     if (rec.dampingDt != dt || rec.dampingDrag != c.drag() || rec.dampingAngularDrag != c.angularDrag()) {
@@ -422,9 +552,9 @@ void PhysicsWorld::Impl::PrepareStep(float dt) {
 }
 
 void PhysicsWorld::Impl::WriteBack() {
-  for (auto& owned : bodies) {
-    BodyRec& rec = *owned;
-    if (!rec.inWorld || rec.kinematic || rec.sleeping) continue;
+  for (BodyRec* dynamic : dynamicBodies) {
+    BodyRec& rec = *dynamic;
+    if (rec.sleeping) continue;
     btRigidBody& b = *rec.body;
     const float maxSpin = rec.component->maxAngularVelocity();
     const btVector3 spin = b.getAngularVelocity();

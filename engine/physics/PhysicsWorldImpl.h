@@ -57,6 +57,26 @@ constexpr float kMinExtent = 0.001f;
 
 struct BodyRec;
 
+// What a compound's bounding box takes from the rotation and the compound's
+// local box alone, kept while neither changes: a player who walks without
+// turning needs only the last additions.
+struct CompoundBoxCache {
+  bool valid = false;
+  bool empty = false;
+  btScalar margin = 0.0f;
+  btVector3 localMin{0.0f, 0.0f, 0.0f};
+  btVector3 localMax{0.0f, 0.0f, 0.0f};
+  btMatrix3x3 basis;
+  btVector3 turnedCentre{0.0f, 0.0f, 0.0f};
+  btVector3 extent{0.0f, 0.0f, 0.0f};
+};
+
+// The box Bullet's updateSingleAabb gives a kinematic object of this
+// compound shape at pose, to the bit: Bullet's own getAabb widened by the
+// contact threshold, the same operations on the same values.
+void KinematicCompoundBox(const btCompoundShape& shape, const btTransform& pose, CompoundBoxCache& cache,
+                          btVector3& aabbMin, btVector3& aabbMax);
+
 struct ColliderRec {
   std::uint64_t id = 0;
   Collider* component = nullptr;
@@ -127,6 +147,12 @@ struct BodyRec {
   bool restSaved = false;
   int savedRevision = 0;
   btScalar savedStep = 0.0f;
+  // The pose last taken from the Transform, whose basis is Bullet's for
+  // poseRotation: a body that moves without turning keeps it.
+  bool poseBasisKnown = false;
+  glm::quat poseRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  btTransform pose = btTransform::getIdentity();
+  CompoundBoxCache box;
 };
 
 // One contact point of this step, oriented for the pair's side A.
@@ -277,7 +303,11 @@ struct PhysicsWorld::Impl {
   // Keeping Bullet in step with the scene (PhysicsSync.cpp).
   void Sync();
   void SyncCollider(ColliderRec& rec);
-  void SyncBody(BodyRec& rec);
+  // version: the body's Transform's, as it is now.
+  void SyncBody(BodyRec& rec, unsigned version);
+  // Bullet's updateSingleAabb for a body, worked out here for a kinematic
+  // compound (the players).
+  void UpdateBodyBox(BodyRec& rec);
   void RebuildBody(BodyRec& rec);
   void SetBodyShape(BodyRec& rec, btCollisionShape* shape);
   // Before a child's shape goes away: the body must no longer point at it.
@@ -313,6 +343,8 @@ struct PhysicsWorld::Impl {
 
   std::vector<std::unique_ptr<ColliderRec>> colliders;
   std::vector<std::unique_ptr<BodyRec>> bodies;
+  // Those in the world and not kinematic, as the last Sync left them.
+  std::vector<BodyRec*> dynamicBodies;
   // The colliders with an object of their own and no body, for the bounds
   // query.
   std::vector<ColliderRec*> statics;

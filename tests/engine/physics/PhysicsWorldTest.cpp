@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <random>
 #include <utility>
 #include <vector>
 
 #include "PhysicsTestUtil.h"
+#include "engine/physics/PhysicsWorldImpl.h"
 
 namespace {
 
@@ -195,6 +198,108 @@ TEST_F(PhysicsWorldTest, KeptBoundsFollowEveryChangeOfShapeAndPlace) {
   }
   sphere->SetRadius(1.0f);
   EXPECT_NEAR(boundsOf(*sphere).second.x, 5.0f + 2.0f, 1e-4f) << "a new radius, at the parent's scale of 2";
+}
+
+// ---- Bounding boxes of kinematic compounds --------------------------------
+
+// Bit for bit, x, y and z.
+bool SameBox(const btVector3& a, const btVector3& b) { return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0; }
+
+// What Bullet's updateSingleAabb gives a kinematic object.
+void BulletBox(const btCollisionShape& shape, const btTransform& pose, btVector3& aabbMin, btVector3& aabbMax) {
+  shape.getAabb(pose, aabbMin, aabbMax);
+  const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  aabbMin -= threshold;
+  aabbMax += threshold;
+}
+
+btMatrix3x3 RandomBasis(std::mt19937& random) {
+  std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+  btQuaternion q(unit(random), unit(random), unit(random), unit(random));
+  if (q.length2() < 1e-4f) q = btQuaternion::getIdentity();
+  return btMatrix3x3(q.normalized());
+}
+
+struct CompoundCase {
+  const char* name;
+  int children;  // 0: an empty compound
+  float margin;
+};
+
+class CompoundBoxTest : public ::testing::TestWithParam<CompoundCase> {};
+
+TEST_P(CompoundBoxTest, IsBulletsOwnToTheBitAsThePoseAndChildrenChange) {
+  const CompoundCase& param = GetParam();
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> coordinate(-300.0f, 300.0f);
+  std::uniform_real_distribution<float> size(0.1f, 9.0f);
+  std::vector<std::unique_ptr<btBoxShape>> shapes;
+  btCompoundShape compound;
+  for (int i = 0; i < param.children; ++i) {
+    shapes.push_back(std::make_unique<btBoxShape>(btVector3(size(random), size(random), size(random))));
+    compound.addChildShape(btTransform(RandomBasis(random), btVector3(size(random), -size(random), size(random))),
+                           shapes.back().get());
+  }
+  compound.setMargin(param.margin);
+
+  engine::physics_detail::CompoundBoxCache cache;
+  int checked = 0;
+  for (int turn = 0; turn < 60; ++turn) {
+    const btMatrix3x3 basis = turn % 5 == 0 ? btMatrix3x3::getIdentity() : RandomBasis(random);
+    // The same basis at several places, as a player who walks straight; on
+    // some turns a child moves in between, which changes the local box alone.
+    for (int move = 0; move < 4; ++move) {
+      if (param.children > 0 && turn % 7 == 3 && move == 2)
+        compound.updateChildTransform(0, btTransform(RandomBasis(random), btVector3(size(random), 0.0f, 0.0f)));
+      const btTransform pose(basis, btVector3(coordinate(random), coordinate(random), coordinate(random)));
+      btVector3 wantMin, wantMax, gotMin, gotMax;
+      BulletBox(compound, pose, wantMin, wantMax);
+      engine::physics_detail::KinematicCompoundBox(compound, pose, cache, gotMin, gotMax);
+      ASSERT_TRUE(SameBox(gotMin, wantMin) && SameBox(gotMax, wantMax)) << "turn " << turn << " move " << move;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 240);
+}
+
+INSTANTIATE_TEST_SUITE_P(Compounds, CompoundBoxTest,
+                         ::testing::Values(CompoundCase{"OneChild", 1, 0.0f}, CompoundCase{"ThreeChildren", 3, 0.0f},
+                                           CompoundCase{"WithMargin", 2, 0.04f}, CompoundCase{"Empty", 0, 0.0f}),
+                         [](const ::testing::TestParamInfo<CompoundCase>& p) { return std::string(p.param.name); });
+
+TEST_F(PhysicsWorldTest, AMovedKinematicCompoundGetsBulletsOwnBox) {
+  // A player: a kinematic body whose colliders sit off its origin.
+  GameObject* player = Make("Player", glm::vec3(3.0f, 0.0f, -2.0f));
+  auto* body = player->AddComponent<Rigidbody>();
+  body->SetKinematic(true);
+  auto* torso = Box(player, glm::vec3(8.0f, 17.5f, 9.0f));
+  torso->SetCenter(glm::vec3(0.0f, 5.0f, 2.0f));
+  GameObject* hands = Make("Hands", glm::vec3(0.0f, 14.0f, -2.0f), &player->transform());
+  Box(hands, glm::vec3(5.0f, 10.0f, 4.0f));
+  Steps(1);
+
+  auto* rec = static_cast<engine::physics_detail::BodyRec*>(body->backend());
+  ASSERT_NE(rec, nullptr);
+  const btRigidBody& b = *rec->body;
+  ASSERT_TRUE(b.getCollisionShape()->isCompound());
+  float yaw = 0.0f;
+  for (int step = 0; step < 40; ++step) {
+    // Walks, stands, turns, walks turned; the hands move partway.
+    if (step % 10 < 6) player->transform().Translate(glm::vec3(0.7f, 0.0f, 0.3f * static_cast<float>(step)));
+    if (step % 10 == 7) yaw += 23.0f;
+    player->transform().SetRotation(engine::Transform::FromEuler(glm::vec3(0.0f, yaw, 0.0f)));
+    if (step == 25) hands->transform().SetLocalPosition(glm::vec3(1.0f, 15.0f, -1.0f));
+    Steps(1);
+    btVector3 wantMin, wantMax;
+    BulletBox(*b.getCollisionShape(), b.getWorldTransform(), wantMin, wantMax);
+    const btBroadphaseProxy& proxy = *b.getBroadphaseHandle();
+    ASSERT_TRUE(SameBox(proxy.m_aabbMin, wantMin) && SameBox(proxy.m_aabbMax, wantMax)) << "step " << step;
+    // And the pose is the Transform's.
+    const btTransform want(engine::physics_detail::ToBt(player->transform().rotation()),
+                           engine::physics_detail::ToBt(player->transform().position()));
+    for (int row = 0; row < 3; ++row)
+      ASSERT_TRUE(SameBox(b.getWorldTransform().getBasis()[row], want.getBasis()[row])) << "step " << step;
+  }
 }
 
 }  // namespace
