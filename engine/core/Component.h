@@ -47,10 +47,11 @@ class Component : public RefTarget {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() { wantsFixedUpdate_ = false; }
-  virtual void Update() { wantsUpdate_ = false; }
-  virtual void LateUpdate() { wantsLateUpdate_ = false; }
-  virtual void OnAnimatorIK(int /*layer*/) { wantsAnimatorIK_ = false; }
+  // The defaults take the component out of that hook's list for good.
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
+  virtual void OnAnimatorIK(int layer);
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnCollisionEnter(const Collision&) {}
