@@ -11,7 +11,9 @@ void AnimationSystem::OnAnimate() {
   // By index: an animator's callbacks may enable or disable others.
   const auto& animators = Registry<Animator>::Items();
   for (Animator* a : animators) a->SetPosed(false);
-  for (SkeletalPose* pose : Registry<SkeletalPose>::Items())
+  const auto& poses = Registry<SkeletalPose>::Items();
+  if (poses.empty()) return;  // none posed, so no state to run
+  for (SkeletalPose* pose : poses)
     if (Animator* a = pose->animator()) a->SetPosed(true);
   for (std::size_t i = 0; i < animators.size(); ++i)
     if (animators[i]->posed()) animators[i]->Evaluate(Time::deltaTime);

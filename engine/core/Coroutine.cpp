@@ -54,6 +54,8 @@ void CoroutineScheduler::Clear() {
     e.root = {};
   }
   entries_.clear();
+  ended_ = false;
+  fixedWaiters_ = 0;
 }
 
 Coroutine::Handle CoroutineScheduler::Leaf(Coroutine::Handle root) {
@@ -75,13 +77,18 @@ CoroutineScheduler::Id CoroutineScheduler::Start(Component* owner, Coroutine cor
 void CoroutineScheduler::Resume(std::size_t index) {
   Coroutine::Handle leaf = Leaf(entries_[index].root);
   entries_[index].running = true;
+  ++resuming_;
   leaf.resume();  // may start more coroutines: entries_ can grow here
+  --resuming_;
   Entry& e = entries_[index];
   e.running = false;
   if (e.stopped || e.root.done()) {
     e.root.destroy();
     e.root = {};
     e.stopped = true;
+    ended_ = true;
+  } else if (Leaf(e.root).promise().wait.kind == WaitCondition::Kind::FixedStep) {
+    ++fixedWaiters_;
   }
 }
 
@@ -111,11 +118,17 @@ inline bool CoroutineScheduler::Ready(const WaitCondition& w, bool fixedPhase) c
 }
 
 void CoroutineScheduler::Tick(bool fixedPhase) {
+  // Only a wait for the fixed step can end in the fixed phase.
+  if (fixedPhase && fixedWaiters_ == 0) return;
   ++ticking_;
+  // Counted afresh: those still waiting here, the rest as Resume leaves them.
+  if (fixedPhase) fixedWaiters_ = 0;
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (entries_[i].stopped || !entries_[i].root) continue;
-    if (Ready(Leaf(entries_[i].root).promise().wait, fixedPhase)) Resume(i);
+    const WaitCondition& wait = Leaf(entries_[i].root).promise().wait;
+    if (Ready(wait, fixedPhase)) Resume(i);
+    else if (fixedPhase && wait.kind == WaitCondition::Kind::FixedStep) ++fixedWaiters_;
   }
   if (--ticking_ == 0) Compact();
 }
@@ -127,6 +140,7 @@ void CoroutineScheduler::StopAll(Component* owner) {
     if (!e.running && e.root) {
       e.root.destroy();
       e.root = {};
+      ended_ = true;
     }
   }
   if (ticking_ == 0) Compact();
@@ -139,6 +153,7 @@ void CoroutineScheduler::Stop(Id id) {
     if (!e.running && e.root) {
       e.root.destroy();
       e.root = {};
+      ended_ = true;
     }
   }
   if (ticking_ == 0) Compact();
@@ -165,10 +180,9 @@ int CoroutineScheduler::Count() const {
 }
 
 void CoroutineScheduler::Compact() {
-  bool running = false;
-  for (const auto& e : entries_) running = running || e.running;
-  if (running) return;  // a resumed coroutine still holds its index
+  if (!ended_ || resuming_ > 0) return;  // a resumed coroutine still holds its index
   std::erase_if(entries_, [](const Entry& e) { return e.stopped && !e.root; });
+  ended_ = false;
 }
 
 }  // namespace engine

@@ -44,7 +44,7 @@ void World::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
 
 void World::Register(Component* c) {
   c->order_ = nextOrder_++;
-  all_.push_back(c);
+  ++componentCount_;
 }
 
 void World::QueueStart(Component* c) {
@@ -55,13 +55,11 @@ void World::QueueStart(Component* c) {
 }
 
 void World::Unregister(Component* c) {
-  for (auto& slot : all_)
-    if (slot == c) slot = nullptr;
+  --componentCount_;
   for (auto& slot : pendingStart_)
     if (slot == c) slot = nullptr;
   LeaveHooks(c);
   c->inHooks_ = false;
-  listsDirty_ = true;
 }
 
 void World::SyncHooks(Component* c) {
@@ -89,9 +87,7 @@ void World::LeaveHook(Component* c, Hook hook) {
 
 void World::DropHook(Component* c, Hook hook) { LeaveHook(c, hook); }
 
-int World::componentCount() const {
-  return static_cast<int>(std::count_if(all_.begin(), all_.end(), [](Component* c) { return c; }));
-}
+int World::componentCount() const { return componentCount_; }
 
 void World::RunPendingStarts() {
   if (pendingStart_.empty()) return;
@@ -221,7 +217,6 @@ void World::Frame(float realDeltaTime) {
 
 void World::CompactLists() {
   if (!listsDirty_ || innermostLoop_) return;
-  std::erase(all_, nullptr);
   for (auto& list : hooks_) std::erase_if(list, [](const HookEntry& e) { return !e.component; });
   listsDirty_ = false;
 }

@@ -109,7 +109,7 @@ class World {
   std::unique_ptr<SceneManager> scenes_;
   CoroutineScheduler coroutines_;
   std::vector<EngineSystem*> systems_;
-  std::vector<Component*> all_;
+  int componentCount_ = 0;  // registered and not yet destroyed
   struct HookEntry {
     Component* component;  // null once unregistered or no longer wanting the hook
     std::uint64_t order;

@@ -358,7 +358,13 @@ TEST_F(SkeletalPoseTest, TheAnimationStepRunsOnlyTheStatesOfPosedAnimators) {
   world.Frame(1.0f / 60.0f);
   EXPECT_FALSE(animator->posed());
   EXPECT_EQ(animator->currentStateName(), "B") << "unposed, it stays where it was";
+
+  // With no pose left at all, none is posed and no state runs.
   late->SetEnabled(false);
+  unposed->SetInteger("pick", 0);
+  world.Frame(1.0f / 60.0f);
+  EXPECT_FALSE(unposed->posed());
+  EXPECT_EQ(unposed->currentStateName(), "A");
   world.RemoveSystem(&animation);
 }
 
