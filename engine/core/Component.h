@@ -26,7 +26,7 @@ class Component : public RefTarget {
   ~Component() override;
 
   GameObject* gameObject() const { return owner_; }
-  Transform* transform() const;
+  Transform* transform() const { return ownerTransform_; }
   const std::string& name() const;
   const std::string& tag() const;
 
@@ -70,6 +70,7 @@ class Component : public RefTarget {
   friend class World;
 
   GameObject* owner_ = nullptr;
+  Transform* ownerTransform_ = nullptr;  // the owner's, kept with owner_: read every frame by many
   std::uint64_t order_ = 0;  // registration order, which the per-frame hooks follow
   bool enabled_ = true;
   bool awoken_ = false;
@@ -89,8 +90,6 @@ class Component : public RefTarget {
 #include "engine/core/GameObject.h"
 
 namespace engine {
-inline Transform* Component::transform() const { return owner_ ? &owner_->transform() : nullptr; }
-
 inline bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
 }

@@ -210,7 +210,7 @@ void World::Frame(float realDeltaTime) {
   ForEachLive(kAnimatorIK, [](Component* c) { c->OnAnimatorIK(0); });
   ForEachLive(kLateUpdate, [](Component* c) { c->LateUpdate(); });
   ForEachSystem([](EngineSystem* s) { s->OnRender(); });
-  FlushDestroyed();
+  if (!destroyComponents_.empty() || !destroyObjects_.empty()) FlushDestroyed();
   CompactLists();
   if (profiling_) profileFrame_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
 }
