@@ -365,6 +365,17 @@ TEST_F(SkeletalPoseTest, TheAnimationStepRunsOnlyTheStatesOfPosedAnimators) {
   world.Frame(1.0f / 60.0f);
   EXPECT_FALSE(unposed->posed());
   EXPECT_EQ(unposed->currentStateName(), "A");
+  // A mark with no pose behind it is cleared, and a marked animator that goes
+  // takes its mark with it.
+  const int marks = Animator::PosedCount();
+  unposed->SetPosed(true);
+  EXPECT_EQ(Animator::PosedCount(), marks + 1);
+  world.Frame(1.0f / 60.0f);
+  EXPECT_FALSE(unposed->posed());
+  EXPECT_EQ(Animator::PosedCount(), marks);
+  unposed->SetPosed(true);
+  world.DestroyImmediate(bare);
+  EXPECT_EQ(Animator::PosedCount(), marks);
   world.RemoveSystem(&animation);
 }
 
