@@ -22,11 +22,16 @@ void Coroutine::promise_type::unhandled_exception() {
 namespace Wait {
 
 void Awaiter::await_suspend(Coroutine::Handle h) {
-  condition.frame = Time::frameCount;
-  if (World* w = World::TryCurrent()) condition.fixedStep = w->coroutines().FixedSteps();
-  if (condition.kind == WaitCondition::Kind::GameTime) condition.until += Time::time;
-  if (condition.kind == WaitCondition::Kind::RealTime) condition.until += Time::unscaledTime;
-  h.promise().wait = std::move(condition);
+  // Field by field: most waits have no predicate on either side to move.
+  WaitCondition& wait = h.promise().wait;
+  wait.kind = condition.kind;
+  wait.until = condition.until;
+  wait.frame = Time::frameCount;
+  wait.fixedStep = condition.fixedStep;
+  if (World* w = World::TryCurrent()) wait.fixedStep = w->coroutines().FixedSteps();
+  if (wait.kind == WaitCondition::Kind::GameTime) wait.until += Time::time;
+  if (wait.kind == WaitCondition::Kind::RealTime) wait.until += Time::unscaledTime;
+  if (condition.predicate || wait.predicate) wait.predicate = std::move(condition.predicate);
 }
 
 Awaiter Seconds(float seconds) {
@@ -117,9 +122,7 @@ inline bool CoroutineScheduler::Ready(const WaitCondition& w, bool fixedPhase) c
   return false;
 }
 
-void CoroutineScheduler::Tick(bool fixedPhase) {
-  // Only a wait for the fixed step can end in the fixed phase.
-  if (fixedPhase && fixedWaiters_ == 0) return;
+void CoroutineScheduler::ResumeReady(bool fixedPhase) {
   ++ticking_;
   // Counted afresh: those still waiting here, the rest as Resume leaves them.
   if (fixedPhase) fixedWaiters_ = 0;

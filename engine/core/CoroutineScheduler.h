@@ -28,7 +28,11 @@ class CoroutineScheduler {
 
   // Resumes the coroutines whose wait is over. `fixedPhase` selects the
   // waits for the fixed step; the frame phase takes every other kind.
-  void Tick(bool fixedPhase);
+  void Tick(bool fixedPhase) {
+    // Only a wait for the fixed step can end in the fixed phase.
+    if (fixedPhase && fixedWaiters_ == 0) return;
+    ResumeReady(fixedPhase);
+  }
   void OnFixedStep() { ++fixedSteps_; }
   long long FixedSteps() const { return fixedSteps_; }
   void Clear();
@@ -44,6 +48,7 @@ class CoroutineScheduler {
   static Coroutine::Handle Leaf(Coroutine::Handle root);
   bool Ready(const WaitCondition& w, bool fixedPhase) const;
   void Resume(std::size_t index);
+  void ResumeReady(bool fixedPhase);
   void Compact();
 
   std::vector<Entry> entries_;

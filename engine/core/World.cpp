@@ -10,13 +10,9 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-World* gCurrent = nullptr;
-}
-
 World::World() {
-  assert(!gCurrent && "only one World may exist at a time");
-  gCurrent = this;
+  assert(!current_ && "only one World may exist at a time");
+  current_ = this;
   Time::Reset();
   scenes_ = std::make_unique<SceneManager>();
 }
@@ -26,15 +22,13 @@ World::~World() {
   FlushDestroyed();
   coroutines_.Clear();
   scenes_.reset();
-  gCurrent = nullptr;
+  current_ = nullptr;
 }
 
 World& World::Current() {
-  assert(gCurrent && "no engine World exists");
-  return *gCurrent;
+  assert(current_ && "no engine World exists");
+  return *current_;
 }
-
-World* World::TryCurrent() { return gCurrent; }
 
 void World::AddSystem(EngineSystem* system) {
   if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);

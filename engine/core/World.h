@@ -24,7 +24,7 @@ class World {
   World& operator=(const World&) = delete;
 
   static World& Current();
-  static World* TryCurrent();
+  static World* TryCurrent() { return current_; }
 
   SceneManager& scenes() { return *scenes_; }
   CoroutineScheduler& coroutines() { return coroutines_; }
@@ -106,6 +106,7 @@ class World {
   void CompactLists();
   void ReleaseObject(GameObject* object);
 
+  static inline World* current_ = nullptr;
   std::unique_ptr<SceneManager> scenes_;
   CoroutineScheduler coroutines_;
   std::vector<EngineSystem*> systems_;
