@@ -129,6 +129,12 @@ void World::ForEachLive(Hook hook, Fn&& call) {
   auto& list = hooks_[hook];
   HookLoop loop{hook, 0, list.size(), nextOrder_, innermostLoop_};
   innermostLoop_ = &loop;
+  // Unlinked however the loop ends, so no pointer to it outlives it.
+  struct Unlink {
+    HookLoop*& innermost;
+    HookLoop* outer;
+    ~Unlink() { innermost = outer; }
+  } unlink{innermostLoop_, loop.outer};
   while (loop.index < loop.end) {
     // Whatever is switched off, deactivated, destroyed or done with this hook
     // leaves the list at once (SyncHooks, Unregister, DropHook), so an entry
@@ -136,7 +142,6 @@ void World::ForEachLive(Hook hook, Fn&& call) {
     if (Component* c = list[loop.index].component) call(c);
     ++loop.index;
   }
-  innermostLoop_ = loop.outer;
 }
 
 double World::profiledSystemSeconds(const EngineSystem* system) const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,20 @@ TEST_F(HookOrderTest, DoneWithAHookBeforeStartingNeverJoinsIt) {
   EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a.late"}));
   EXPECT_TRUE(a->wantsLateUpdate());
   EXPECT_FALSE(b->wantsLateUpdate());
+}
+
+TEST_F(HookOrderTest, AHookThatThrowsLeavesTheNextLoopsSound) {
+  HookProbe* a = Make("a");
+  HookProbe* late = Make("late", false);
+  world.Frame(0.0f);
+  log.clear();
+  a->onUpdate = [] { throw std::runtime_error("hook failed"); };
+  EXPECT_THROW(world.Frame(0.0f), std::runtime_error);
+  log.clear();
+  // The next frame's loops start afresh and still take in a newcomer.
+  a->onUpdate = [&] { late->gameObject()->SetActive(true); world.RunPendingStarts(); };
+  world.Frame(0.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "late", "a.late", "late.late"}));
 }
 
 }  // namespace
