@@ -10,8 +10,11 @@ namespace engine {
 void AnimationSystem::OnAnimate() {
   // By index: an animator's callbacks may enable or disable others.
   const auto& animators = Registry<Animator>::Items();
+  const auto& poses = Registry<SkeletalPose>::Items();
+  if (poses.empty() && Animator::PosedCount() == 0) return;  // no mark to clear, none to set
   for (Animator* a : animators) a->SetPosed(false);
-  for (SkeletalPose* pose : Registry<SkeletalPose>::Items())
+  if (poses.empty()) return;  // none posed, so no state to run
+  for (SkeletalPose* pose : poses)
     if (Animator* a = pose->animator()) a->SetPosed(true);
   for (std::size_t i = 0; i < animators.size(); ++i)
     if (animators[i]->posed()) animators[i]->Evaluate(Time::deltaTime);

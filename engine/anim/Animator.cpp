@@ -7,6 +7,10 @@
 
 namespace engine {
 const std::vector<Animator*>& Animator::Active() { return Registry<Animator>::Items(); }
+Animator::~Animator() {
+  if (posed_) --posedCount_;
+}
+
 void Animator::OnEnable() { Registry<Animator>::Add(this); }
 void Animator::OnDisable() { Registry<Animator>::Remove(this); }
 

@@ -95,7 +95,15 @@ class Animator : public Component {
   // animation step found; only then does the step advance its states. The
   // parameters are kept and read back either way.
   bool posed() const { return posed_; }
-  void SetPosed(bool posed) { posed_ = posed; }
+  void SetPosed(bool posed) {
+    if (posed == posed_) return;
+    posed_ = posed;
+    posedCount_ += posed ? 1 : -1;
+  }
+  // How many animators are marked posed: none, and the animation step has
+  // no mark to clear.
+  static int PosedCount() { return posedCount_; }
+  ~Animator() override;
   // Every enabled animator, for the animation step.
   static const std::vector<Animator*>& Active();
 
@@ -165,6 +173,7 @@ class Animator : public Component {
   float stateTime_ = 0.0f;
   float speed_ = 1.0f;
   bool posed_ = false;
+  static inline int posedCount_ = 0;
   float lookAtWeight_ = 0.0f;
   glm::vec3 lookAtPosition_{0.0f};
   float ikWeight_[4] = {0, 0, 0, 0};

@@ -8,6 +8,26 @@ namespace engine {
 
 Component::~Component() = default;
 
+void Component::FixedUpdate() {
+  wantsFixedUpdate_ = false;
+  if (World* w = World::TryCurrent()) w->DropHook(this, World::kFixedUpdate);
+}
+
+void Component::Update() {
+  wantsUpdate_ = false;
+  if (World* w = World::TryCurrent()) w->DropHook(this, World::kUpdate);
+}
+
+void Component::LateUpdate() {
+  wantsLateUpdate_ = false;
+  if (World* w = World::TryCurrent()) w->DropHook(this, World::kLateUpdate);
+}
+
+void Component::OnAnimatorIK(int /*layer*/) {
+  wantsAnimatorIK_ = false;
+  if (World* w = World::TryCurrent()) w->DropHook(this, World::kAnimatorIK);
+}
+
 const std::string& Component::name() const {
   static const std::string empty;
   return owner_ ? owner_->name() : empty;

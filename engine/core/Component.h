@@ -26,7 +26,7 @@ class Component : public RefTarget {
   ~Component() override;
 
   GameObject* gameObject() const { return owner_; }
-  Transform* transform() const;
+  Transform* transform() const { return ownerTransform_; }
   const std::string& name() const;
   const std::string& tag() const;
 
@@ -47,10 +47,11 @@ class Component : public RefTarget {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() { wantsFixedUpdate_ = false; }
-  virtual void Update() { wantsUpdate_ = false; }
-  virtual void LateUpdate() { wantsLateUpdate_ = false; }
-  virtual void OnAnimatorIK(int /*layer*/) { wantsAnimatorIK_ = false; }
+  // The defaults take the component out of that hook's list for good.
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
+  virtual void OnAnimatorIK(int layer);
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnCollisionEnter(const Collision&) {}
@@ -69,6 +70,7 @@ class Component : public RefTarget {
   friend class World;
 
   GameObject* owner_ = nullptr;
+  Transform* ownerTransform_ = nullptr;  // the owner's, kept with owner_: read every frame by many
   std::uint64_t order_ = 0;  // registration order, which the per-frame hooks follow
   bool enabled_ = true;
   bool awoken_ = false;
@@ -88,8 +90,6 @@ class Component : public RefTarget {
 #include "engine/core/GameObject.h"
 
 namespace engine {
-inline Transform* Component::transform() const { return owner_ ? &owner_->transform() : nullptr; }
-
 inline bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
 }

@@ -22,11 +22,16 @@ void Coroutine::promise_type::unhandled_exception() {
 namespace Wait {
 
 void Awaiter::await_suspend(Coroutine::Handle h) {
-  condition.frame = Time::frameCount;
-  if (World* w = World::TryCurrent()) condition.fixedStep = w->coroutines().FixedSteps();
-  if (condition.kind == WaitCondition::Kind::GameTime) condition.until += Time::time;
-  if (condition.kind == WaitCondition::Kind::RealTime) condition.until += Time::unscaledTime;
-  h.promise().wait = std::move(condition);
+  // Field by field: most waits have no predicate on either side to move.
+  WaitCondition& wait = h.promise().wait;
+  wait.kind = condition.kind;
+  wait.until = condition.until;
+  wait.frame = Time::frameCount;
+  wait.fixedStep = condition.fixedStep;
+  if (World* w = World::TryCurrent()) wait.fixedStep = w->coroutines().FixedSteps();
+  if (wait.kind == WaitCondition::Kind::GameTime) wait.until += Time::time;
+  if (wait.kind == WaitCondition::Kind::RealTime) wait.until += Time::unscaledTime;
+  if (condition.predicate || wait.predicate) wait.predicate = std::move(condition.predicate);
 }
 
 Awaiter Seconds(float seconds) {
@@ -54,6 +59,8 @@ void CoroutineScheduler::Clear() {
     e.root = {};
   }
   entries_.clear();
+  ended_ = false;
+  fixedWaiters_ = 0;
 }
 
 Coroutine::Handle CoroutineScheduler::Leaf(Coroutine::Handle root) {
@@ -75,13 +82,18 @@ CoroutineScheduler::Id CoroutineScheduler::Start(Component* owner, Coroutine cor
 void CoroutineScheduler::Resume(std::size_t index) {
   Coroutine::Handle leaf = Leaf(entries_[index].root);
   entries_[index].running = true;
+  ++resuming_;
   leaf.resume();  // may start more coroutines: entries_ can grow here
+  --resuming_;
   Entry& e = entries_[index];
   e.running = false;
   if (e.stopped || e.root.done()) {
     e.root.destroy();
     e.root = {};
     e.stopped = true;
+    ended_ = true;
+  } else if (Leaf(e.root).promise().wait.kind == WaitCondition::Kind::FixedStep) {
+    ++fixedWaiters_;
   }
 }
 
@@ -110,12 +122,16 @@ inline bool CoroutineScheduler::Ready(const WaitCondition& w, bool fixedPhase) c
   return false;
 }
 
-void CoroutineScheduler::Tick(bool fixedPhase) {
+void CoroutineScheduler::ResumeReady(bool fixedPhase) {
   ++ticking_;
+  // Counted afresh: those still waiting here, the rest as Resume leaves them.
+  if (fixedPhase) fixedWaiters_ = 0;
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (entries_[i].stopped || !entries_[i].root) continue;
-    if (Ready(Leaf(entries_[i].root).promise().wait, fixedPhase)) Resume(i);
+    const WaitCondition& wait = Leaf(entries_[i].root).promise().wait;
+    if (Ready(wait, fixedPhase)) Resume(i);
+    else if (fixedPhase && wait.kind == WaitCondition::Kind::FixedStep) ++fixedWaiters_;
   }
   if (--ticking_ == 0) Compact();
 }
@@ -127,6 +143,7 @@ void CoroutineScheduler::StopAll(Component* owner) {
     if (!e.running && e.root) {
       e.root.destroy();
       e.root = {};
+      ended_ = true;
     }
   }
   if (ticking_ == 0) Compact();
@@ -139,6 +156,7 @@ void CoroutineScheduler::Stop(Id id) {
     if (!e.running && e.root) {
       e.root.destroy();
       e.root = {};
+      ended_ = true;
     }
   }
   if (ticking_ == 0) Compact();
@@ -165,10 +183,9 @@ int CoroutineScheduler::Count() const {
 }
 
 void CoroutineScheduler::Compact() {
-  bool running = false;
-  for (const auto& e : entries_) running = running || e.running;
-  if (running) return;  // a resumed coroutine still holds its index
+  if (!ended_ || resuming_ > 0) return;  // a resumed coroutine still holds its index
   std::erase_if(entries_, [](const Entry& e) { return e.stopped && !e.root; });
+  ended_ = false;
 }
 
 }  // namespace engine

@@ -28,7 +28,11 @@ class CoroutineScheduler {
 
   // Resumes the coroutines whose wait is over. `fixedPhase` selects the
   // waits for the fixed step; the frame phase takes every other kind.
-  void Tick(bool fixedPhase);
+  void Tick(bool fixedPhase) {
+    // Only a wait for the fixed step can end in the fixed phase.
+    if (fixedPhase && fixedWaiters_ == 0) return;
+    ResumeReady(fixedPhase);
+  }
   void OnFixedStep() { ++fixedSteps_; }
   long long FixedSteps() const { return fixedSteps_; }
   void Clear();
@@ -44,12 +48,18 @@ class CoroutineScheduler {
   static Coroutine::Handle Leaf(Coroutine::Handle root);
   bool Ready(const WaitCondition& w, bool fixedPhase) const;
   void Resume(std::size_t index);
+  void ResumeReady(bool fixedPhase);
   void Compact();
 
   std::vector<Entry> entries_;
   std::uint64_t nextId_ = 1;
   long long fixedSteps_ = 0;
   int ticking_ = 0;
+  int resuming_ = 0;        // coroutines running now, each holding its index
+  bool ended_ = false;      // an entry is over and waits to be compacted away
+  // At least the number of coroutines waiting for the fixed step: none, and
+  // the fixed phase has nothing to look at.
+  int fixedWaiters_ = 0;
 };
 
 }  // namespace engine

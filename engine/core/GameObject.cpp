@@ -49,6 +49,7 @@ void GameObject::SetLayerRecursively(int layer) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
+  c->ownerTransform_ = &transform_;
   components_.push_back(std::move(component));
   World& world = World::Current();
   world.Register(c);

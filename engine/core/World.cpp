@@ -10,13 +10,9 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-World* gCurrent = nullptr;
-}
-
 World::World() {
-  assert(!gCurrent && "only one World may exist at a time");
-  gCurrent = this;
+  assert(!current_ && "only one World may exist at a time");
+  current_ = this;
   Time::Reset();
   scenes_ = std::make_unique<SceneManager>();
 }
@@ -26,15 +22,13 @@ World::~World() {
   FlushDestroyed();
   coroutines_.Clear();
   scenes_.reset();
-  gCurrent = nullptr;
+  current_ = nullptr;
 }
 
 World& World::Current() {
-  assert(gCurrent && "no engine World exists");
-  return *gCurrent;
+  assert(current_ && "no engine World exists");
+  return *current_;
 }
-
-World* World::TryCurrent() { return gCurrent; }
 
 void World::AddSystem(EngineSystem* system) {
   if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
@@ -44,7 +38,7 @@ void World::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
 
 void World::Register(Component* c) {
   c->order_ = nextOrder_++;
-  all_.push_back(c);
+  ++componentCount_;
 }
 
 void World::QueueStart(Component* c) {
@@ -55,13 +49,11 @@ void World::QueueStart(Component* c) {
 }
 
 void World::Unregister(Component* c) {
-  for (auto& slot : all_)
-    if (slot == c) slot = nullptr;
+  --componentCount_;
   for (auto& slot : pendingStart_)
     if (slot == c) slot = nullptr;
   LeaveHooks(c);
   c->inHooks_ = false;
-  listsDirty_ = true;
 }
 
 void World::SyncHooks(Component* c) {
@@ -73,20 +65,23 @@ void World::SyncHooks(Component* c) {
 }
 
 void World::LeaveHooks(Component* c) {
-  for (auto& list : hooks_) {
-    auto range = std::equal_range(list.begin(), list.end(), HookEntry{nullptr, c->order_},
-                                  [](const HookEntry& a, const HookEntry& b) { return a.order < b.order; });
-    for (auto it = range.first; it != range.second; ++it) {
-      if (it->component != c) continue;
-      it->component = nullptr;
-      listsDirty_ = true;
-    }
+  for (int h = 0; h < kHookCount; ++h) LeaveHook(c, static_cast<Hook>(h));
+}
+
+void World::LeaveHook(Component* c, Hook hook) {
+  auto& list = hooks_[hook];
+  auto range = std::equal_range(list.begin(), list.end(), HookEntry{nullptr, c->order_},
+                                [](const HookEntry& a, const HookEntry& b) { return a.order < b.order; });
+  for (auto it = range.first; it != range.second; ++it) {
+    if (it->component != c) continue;
+    it->component = nullptr;
+    listsDirty_ = true;
   }
 }
 
-int World::componentCount() const {
-  return static_cast<int>(std::count_if(all_.begin(), all_.end(), [](Component* c) { return c; }));
-}
+void World::DropHook(Component* c, Hook hook) { LeaveHook(c, hook); }
+
+int World::componentCount() const { return componentCount_; }
 
 void World::RunPendingStarts() {
   if (pendingStart_.empty()) return;
@@ -117,42 +112,36 @@ void World::JoinHooks(Component* c) {
     list.insert(at, HookEntry{c, c->order_});
     // A loop over this list keeps its place; the newcomer is called in it
     // only if it was registered before the loop began and sits ahead.
-    for (HookLoop& loop : loops_) {
-      if (loop.hook != h) continue;
-      if (p <= loop.index) {
-        ++loop.index;
-        ++loop.end;
-      } else if (c->order_ < loop.orderLimit) {
-        ++loop.end;
+    for (HookLoop* loop = innermostLoop_; loop; loop = loop->outer) {
+      if (loop->hook != h) continue;
+      if (p <= loop->index) {
+        ++loop->index;
+        ++loop->end;
+      } else if (c->order_ < loop->orderLimit) {
+        ++loop->end;
       }
     }
   }
 }
 
 template <typename Fn>
-void World::ForEachLive(Hook hook, bool Component::*wants, Fn&& call) {
+void World::ForEachLive(Hook hook, Fn&& call) {
   auto& list = hooks_[hook];
-  ++iterating_;
-  // A deque keeps this loop's place where it is while a call starts others.
-  HookLoop& loop = loops_.emplace_back(HookLoop{hook, 0, list.size(), nextOrder_});
+  HookLoop loop{hook, 0, list.size(), nextOrder_, innermostLoop_};
+  innermostLoop_ = &loop;
+  // Unlinked however the loop ends, so no pointer to it outlives it.
+  struct Unlink {
+    HookLoop*& innermost;
+    HookLoop* outer;
+    ~Unlink() { innermost = outer; }
+  } unlink{innermostLoop_, loop.outer};
   while (loop.index < loop.end) {
-    Component* c = list[loop.index].component;
-    // Whatever is switched off, deactivated or destroyed leaves the lists at
-    // once (SyncHooks, Unregister), so an entry still there is live.
-    if (c && c->*wants) {
-      assert(c->inHooks_ && "a hook list holds a component that left the hooks");
-      call(c);
-      // One that found it has nothing to do leaves the list for good.
-      HookEntry& entry = list[loop.index];
-      if (entry.component == c && !(c->*wants)) {
-        entry.component = nullptr;
-        listsDirty_ = true;
-      }
-    }
+    // Whatever is switched off, deactivated, destroyed or done with this hook
+    // leaves the list at once (SyncHooks, Unregister, DropHook), so an entry
+    // still there is live and wants the call.
+    if (Component* c = list[loop.index].component) call(c);
     ++loop.index;
   }
-  loops_.pop_back();
-  --iterating_;
 }
 
 double World::profiledSystemSeconds(const EngineSystem* system) const {
@@ -202,7 +191,7 @@ void World::Frame(float realDeltaTime) {
     Time::fixedTime += dt;
     Time::inFixedTimeStep = true;
     Time::deltaTime = dt;
-    ForEachLive(kFixedUpdate, &Component::wantsFixedUpdate_, [](Component* c) { c->FixedUpdate(); });
+    ForEachLive(kFixedUpdate, [](Component* c) { c->FixedUpdate(); });
     ForEachSystem([dt](EngineSystem* s) { s->OnFixedStep(dt); });
     coroutines_.OnFixedStep();
     coroutines_.Tick(true);
@@ -214,20 +203,19 @@ void World::Frame(float realDeltaTime) {
   fixedStepsLastFrame_ = steps;
 
   RunPendingStarts();
-  ForEachLive(kUpdate, &Component::wantsUpdate_, [](Component* c) { c->Update(); });
+  ForEachLive(kUpdate, [](Component* c) { c->Update(); });
   coroutines_.Tick(false);
   ForEachSystem([](EngineSystem* s) { s->OnAnimate(); });
-  ForEachLive(kAnimatorIK, &Component::wantsAnimatorIK_, [](Component* c) { c->OnAnimatorIK(0); });
-  ForEachLive(kLateUpdate, &Component::wantsLateUpdate_, [](Component* c) { c->LateUpdate(); });
+  ForEachLive(kAnimatorIK, [](Component* c) { c->OnAnimatorIK(0); });
+  ForEachLive(kLateUpdate, [](Component* c) { c->LateUpdate(); });
   ForEachSystem([](EngineSystem* s) { s->OnRender(); });
-  FlushDestroyed();
+  if (!destroyComponents_.empty() || !destroyObjects_.empty()) FlushDestroyed();
   CompactLists();
   if (profiling_) profileFrame_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
 }
 
 void World::CompactLists() {
-  if (!listsDirty_ || iterating_ > 0) return;
-  std::erase(all_, nullptr);
+  if (!listsDirty_ || innermostLoop_) return;
   for (auto& list : hooks_) std::erase_if(list, [](const HookEntry& e) { return !e.component; });
   listsDirty_ = false;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The running engine: scenes, the components that get per-frame calls, the
 // coroutine scheduler and the plugged-in systems. One exists at a time.
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -24,7 +24,7 @@ class World {
   World& operator=(const World&) = delete;
 
   static World& Current();
-  static World* TryCurrent();
+  static World* TryCurrent() { return current_; }
 
   SceneManager& scenes() { return *scenes_; }
   CoroutineScheduler& coroutines() { return coroutines_; }
@@ -63,6 +63,10 @@ class World {
   void ResetProfile();
   static constexpr int kMaxFixedStepsPerFrame = 20;
 
+  // The per-frame hooks, each with a list of the started, live components
+  // that want it, in registration order.
+  enum Hook { kFixedUpdate, kUpdate, kAnimatorIK, kLateUpdate, kHookCount };
+
   // Lifecycle plumbing used by GameObject and Component.
   void Register(Component* c);
   void Unregister(Component* c);
@@ -75,47 +79,50 @@ class World {
   // Puts a started component into the hook lists while it is active and
   // enabled, and takes it out while it is not; called on every such change.
   void SyncHooks(Component* c);
+  // A component found it has nothing to do in `hook`: it leaves that list
+  // for good, at once, even in the middle of a loop over it.
+  void DropHook(Component* c, Hook hook);
   void RunPendingStarts();
   void FlushDestroyed();
   int componentCount() const;
 
  private:
-  // The per-frame hooks, each with the started components that may still
-  // want it, in registration order.
-  enum Hook { kFixedUpdate, kUpdate, kAnimatorIK, kLateUpdate, kHookCount };
-  // A loop over one hook list in progress; a component joining the list
-  // meanwhile moves it so that no one is called twice or skipped.
+  // A loop over one hook list in progress, on the stack of the loop that
+  // runs it; a component joining the list meanwhile moves it so that no one
+  // is called twice or skipped.
   struct HookLoop {
     int hook;
     std::size_t index;
     std::size_t end;
     std::uint64_t orderLimit;  // components registered from here on wait for the next loop
+    HookLoop* outer;           // the loop this one runs inside, if any
   };
 
   template <typename Fn>
-  void ForEachLive(Hook hook, bool Component::*wants, Fn&& call);
+  void ForEachLive(Hook hook, Fn&& call);
   void JoinHooks(Component* c);
   void LeaveHooks(Component* c);
+  void LeaveHook(Component* c, Hook hook);
   void CompactLists();
   void ReleaseObject(GameObject* object);
 
+  static inline World* current_ = nullptr;
   std::unique_ptr<SceneManager> scenes_;
   CoroutineScheduler coroutines_;
   std::vector<EngineSystem*> systems_;
-  std::vector<Component*> all_;
+  int componentCount_ = 0;  // registered and not yet destroyed
   struct HookEntry {
     Component* component;  // null once unregistered or no longer wanting the hook
     std::uint64_t order;
   };
   std::vector<HookEntry> hooks_[kHookCount];
-  std::deque<HookLoop> loops_;
+  HookLoop* innermostLoop_ = nullptr;
   std::uint64_t nextOrder_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
   double fixedAccumulator_ = 0.0;
   int fixedStepsLastFrame_ = 0;
-  int iterating_ = 0;
   bool listsDirty_ = false;
   bool profiling_ = false;
   double profileFrame_ = 0.0;

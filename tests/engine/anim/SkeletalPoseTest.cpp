@@ -358,7 +358,24 @@ TEST_F(SkeletalPoseTest, TheAnimationStepRunsOnlyTheStatesOfPosedAnimators) {
   world.Frame(1.0f / 60.0f);
   EXPECT_FALSE(animator->posed());
   EXPECT_EQ(animator->currentStateName(), "B") << "unposed, it stays where it was";
+
+  // With no pose left at all, none is posed and no state runs.
   late->SetEnabled(false);
+  unposed->SetInteger("pick", 0);
+  world.Frame(1.0f / 60.0f);
+  EXPECT_FALSE(unposed->posed());
+  EXPECT_EQ(unposed->currentStateName(), "A");
+  // A mark with no pose behind it is cleared, and a marked animator that goes
+  // takes its mark with it.
+  const int marks = Animator::PosedCount();
+  unposed->SetPosed(true);
+  EXPECT_EQ(Animator::PosedCount(), marks + 1);
+  world.Frame(1.0f / 60.0f);
+  EXPECT_FALSE(unposed->posed());
+  EXPECT_EQ(Animator::PosedCount(), marks);
+  unposed->SetPosed(true);
+  world.DestroyImmediate(bare);
+  EXPECT_EQ(Animator::PosedCount(), marks);
   world.RemoveSystem(&animation);
 }
 

@@ -144,6 +144,100 @@ TEST_F(CoroutineTest, UntilAndWhile) {
   EXPECT_EQ(done, 2);
 }
 
+// Each resume after a fixed-step wait, by the fixed step it came in.
+engine::Coroutine FixedSteps(std::vector<long long>* at, int waits) {
+  for (int i = 0; i < waits; ++i) {
+    co_await engine::Wait::FixedUpdate();
+    at->push_back(engine::World::Current().coroutines().FixedSteps());
+  }
+}
+
+engine::Coroutine NestedFixed(std::vector<long long>* at) { co_await FixedSteps(at, 2); }
+
+// Waits for one fixed step, then starts another fixed-step waiter from inside it.
+engine::Coroutine Spawner(engine::Component* host, std::vector<long long>* at, std::vector<long long>* spawned) {
+  co_await engine::Wait::FixedUpdate();
+  at->push_back(engine::World::Current().coroutines().FixedSteps());
+  host->StartCoroutine(FixedSteps(spawned, 1));
+}
+
+// Starts a fixed-step waiter from its first FixedUpdate.
+class FixedStarter : public engine::Component {
+ public:
+  explicit FixedStarter(std::vector<long long>* at) : at_(at) {}
+  void FixedUpdate() override {
+    if (started_) return;
+    started_ = true;
+    StartCoroutine(FixedSteps(at_, 1));
+  }
+
+ private:
+  std::vector<long long>* at_;
+  bool started_ = false;
+};
+
+TEST_F(CoroutineTest, EveryWayOfBeginningAFixedStepWaitIsResumedAfterTheNextStep) {
+  std::vector<long long> direct, nested, spawner, spawned, fromHook, afterFrame;
+  std::vector<int> order;
+  host->StartCoroutine(FixedSteps(&direct, 3));
+  host->StartCoroutine(NestedFixed(&nested));
+  host->StartCoroutine(Spawner(host, &spawner, &spawned));
+  host->StartCoroutine(Parent(&order));  // a frame wait first, then a fixed one
+  world.Frame(0.001f);                   // no step: nothing fixed comes in
+  EXPECT_TRUE(direct.empty());
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+  engine::GameObject::Create("starter")->AddComponent<FixedStarter>(&fromHook);
+  for (int i = 0; i < 4; ++i) {
+    world.Frame(0.02f);
+    world.Frame(0.001f);
+  }
+  EXPECT_EQ(direct, (std::vector<long long>{1, 2, 3}));
+  EXPECT_EQ(nested, (std::vector<long long>{1, 2}));
+  EXPECT_EQ(spawner, (std::vector<long long>{1}));
+  EXPECT_EQ(spawned, (std::vector<long long>{2})) << "begun inside step 1's coroutines";
+  EXPECT_EQ(fromHook, (std::vector<long long>{1})) << "begun before step 1's physics";
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(world.coroutines().Count(), 0);
+}
+
+TEST_F(CoroutineTest, AFixedStepWaiterOutlivesAnotherThatIsStopped) {
+  std::vector<long long> stopped, kept;
+  const auto id = host->StartCoroutine(FixedSteps(&stopped, 2));
+  host->StartCoroutine(FixedSteps(&kept, 2));
+  world.Frame(0.02f);
+  host->StopCoroutine(id);
+  world.Frame(0.02f);
+  world.Frame(0.02f);
+  EXPECT_EQ(stopped, (std::vector<long long>{1}));
+  EXPECT_EQ(kept, (std::vector<long long>{1, 2}));
+  // Once none waits, a later waiter is still noticed.
+  host->StartCoroutine(FixedSteps(&kept, 1));
+  world.Frame(0.02f);
+  EXPECT_EQ(kept, (std::vector<long long>{1, 2, 4}));
+}
+
+// Starts a waiting coroutine, stops another and ends, all before its first wait.
+engine::Coroutine StartsStopsAndEnds(engine::Component* host, engine::CoroutineScheduler::Id other, Probe* started) {
+  host->StartCoroutine(WaitGame(started, 0.05f));
+  host->StopCoroutine(other);
+  co_return;
+}
+
+TEST_F(CoroutineTest, StopsWhileStartingLeaveEveryCoroutineInItsPlace) {
+  // All of this runs outside any tick: the list must not be compacted under
+  // the coroutine that is running.
+  Probe stopped, started;
+  const auto stoppedId = host->StartCoroutine(WaitGame(&stopped, 0.05f));
+  const auto id = host->StartCoroutine(StartsStopsAndEnds(host, stoppedId, &started));
+  EXPECT_FALSE(world.coroutines().IsRunning(stoppedId));
+  EXPECT_FALSE(world.coroutines().IsRunning(id));
+  EXPECT_EQ(world.coroutines().Count(), 1);
+  RunFrames(10);
+  EXPECT_EQ(stopped.steps, 1);
+  EXPECT_EQ(started.steps, 2);
+  EXPECT_EQ(world.coroutines().Count(), 0);
+}
+
 TEST(TimeTest, FiftyFixedStepsPerRealSecondUnderSlowMotion) {
   engine::World world;
   engine::Time::timeScale = 0.3f;

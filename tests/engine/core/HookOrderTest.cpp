@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,59 @@ TEST_F(HookOrderTest, AComponentLeavesOnlyTheHooksItDoesNotHave) {
   go->SetActive(true);
   world.Frame(0.02f);
   EXPECT_EQ(u->updates, 4);
+}
+
+TEST_F(HookOrderTest, DoneWithAHookMidLoopLeavesItAtOnceAndTheRestKeepTheirOrder) {
+  HookProbe* a = Make("a");
+  HookProbe* b = Make("b");
+  Make("c");
+  HookProbe* d = Make("d");
+  world.Frame(0.0f);
+  log.clear();
+  // b is done with Update itself; a declares d done before d's turn and b
+  // declares a done after a's turn: a is still called this frame, d is not.
+  b->onUpdate = [&] {
+    b->engine::Component::Update();
+    a->engine::Component::Update();
+  };
+  a->onUpdate = [&] { d->engine::Component::Update(); };
+  world.Frame(0.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "a.late", "b.late", "c.late", "d.late"}));
+  EXPECT_FALSE(b->wantsUpdate());
+  EXPECT_TRUE(b->wantsLateUpdate());
+  log.clear();
+  // Switched off and on, they do not get the hook back; c still runs alone.
+  b->SetEnabled(false);
+  b->SetEnabled(true);
+  world.Frame(0.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"c", "a.late", "b.late", "c.late", "d.late"}));
+}
+
+TEST_F(HookOrderTest, DoneWithAHookBeforeStartingNeverJoinsIt) {
+  HookProbe* a = Make("a");
+  HookProbe* b = Make("b", false);
+  world.Frame(0.0f);
+  log.clear();
+  b->engine::Component::LateUpdate();
+  b->gameObject()->SetActive(true);
+  world.Frame(0.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a.late"}));
+  EXPECT_TRUE(a->wantsLateUpdate());
+  EXPECT_FALSE(b->wantsLateUpdate());
+}
+
+TEST_F(HookOrderTest, AHookThatThrowsLeavesTheNextLoopsSound) {
+  HookProbe* a = Make("a");
+  HookProbe* late = Make("late", false);
+  world.Frame(0.0f);
+  log.clear();
+  a->onUpdate = [] { throw std::runtime_error("hook failed"); };
+  EXPECT_THROW(world.Frame(0.0f), std::runtime_error);
+  log.clear();
+  // The next frame's loops start afresh and still take in a newcomer.
+  a->onUpdate = [&] { late->gameObject()->SetActive(true); world.RunPendingStarts(); };
+  world.Frame(0.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "late", "a.late", "late.late"}));
 }
 
 }  // namespace

@@ -123,6 +123,19 @@ TEST_F(LifecycleTest, ComponentsWithoutFrameHooksAreDroppedFromTheLoop) {
   EXPECT_FALSE(q->wantsLateUpdate());
 }
 
+TEST_F(LifecycleTest, AComponentReadsItsOwnersTransformAndNoneBeforeItHasAnOwner) {
+  Quiet loose;
+  EXPECT_EQ(loose.transform(), nullptr);
+  auto* parent = engine::GameObject::Create("parent");
+  auto* child = engine::GameObject::Create("child", &parent->transform());
+  auto* q = child->AddComponent<Quiet>();
+  EXPECT_EQ(q->transform(), &child->transform());
+  // Moved to another parent, it is still its owner's own.
+  child->transform().SetParent(nullptr);
+  EXPECT_EQ(q->transform(), &child->transform());
+  EXPECT_EQ(q->transform()->gameObject(), child);
+}
+
 TEST_F(LifecycleTest, FindByPathAndRefs) {
   auto* canvas = engine::GameObject::Create("Canvas");
   auto* name = engine::GameObject::Create("NameText", &canvas->transform());
