@@ -53,6 +53,14 @@ class ActionBase : public engine::Component {
   static constexpr float kNetFollowClampX = 38.0f;
   static constexpr float kLookTurnRate = 10.0f;  // radians per second
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  // How far the yaw a body faces, read back from the rotation a yaw gave,
+  // may lie from that yaw (radians; half of it is seen); and the distances
+  // from a yaw just set that are surely within, or surely beyond, the 1e-5
+  // a facing allows, with that error and the rounding of the two
+  // differences (under 3e-6) to spare.
+  static constexpr float kFacingError = 1e-6f;
+  static constexpr float kSurelyFacing = 4e-6f;
+  static constexpr float kSurelyTurning = 2e-5f;
 
   engine::Ref<engine::Rigidbody> ball;
   TransformRef ballpos;
@@ -248,6 +256,8 @@ class ActionBase : public engine::Component {
   void StepToward(const glm::vec3& target, float maxStep);
   void TurnToward(const glm::vec3& target, float maxRadians);
   void FaceDirection(const glm::vec3& dir);
+  // Faces `yaw` and remembers the rotation that gave.
+  void SetYaw(float yaw);
   // The yaw the body faces; remembered for the rotation it was found for,
   // since most steps turn nobody.
   float FacingYaw();

@@ -130,10 +130,23 @@ float ActionBase::DirectionYaw(const glm::vec3& dir) {
 void ActionBase::FaceDirection(const glm::vec3& dir) {
   if (dir.x * dir.x + dir.z * dir.z < 1e-10f) return;
   const float yaw = DirectionYaw(dir);
-  // Still as this set it, the body faces the yaw set to a few ulps, and a
-  // turn far from it needs no closer look: the answer is the same.
-  const bool farFromSet = SameBits(transform()->rotation(), setFor_) && std::abs(WrapAngle(yaw - yawSet_)) >= 1e-3f;
-  if (!farFromSet && std::abs(WrapAngle(yaw - FacingYaw())) < 1e-5f) return;
+  // Still as this set it, the body faces the yaw set to well under a
+  // microradian (kFacingError, with the rounding of the differences), so a
+  // yaw clearly within the 1e-5 the test below allows, or clearly beyond it,
+  // needs no closer look: the answer is the same.
+  if (SameBits(transform()->rotation(), setFor_)) {
+    const float fromSet = std::abs(WrapAngle(yaw - yawSet_));
+    if (fromSet < kSurelyFacing) return;
+    if (fromSet >= kSurelyTurning) {
+      SetYaw(yaw);
+      return;
+    }
+  }
+  if (std::abs(WrapAngle(yaw - FacingYaw())) < 1e-5f) return;
+  SetYaw(yaw);
+}
+
+void ActionBase::SetYaw(float yaw) {
   transform()->SetRotation(YawRotation(yaw));
   yawSet_ = yaw;
   setFor_ = transform()->rotation();
