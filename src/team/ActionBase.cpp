@@ -1,6 +1,7 @@
 // Player component: lifecycle, event subscriptions, the physics step and the
 // ball contact.
 #include "team/ActionBase.h"
+#include "team/ActionBaseInline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -204,26 +205,6 @@ void ActionBase::OnCollisionEnter(const engine::Collision& collision) {
 // ---------------------------------------------------------------------------
 // Small helpers
 
-ActionState ActionBase::OwnState() const {
-  if (!ballEvent) return ActionState::none;
-  return P1_Side ? ballEvent->P1State : ballEvent->P2State;
-}
-
-float ActionBase::RemainingFlight() const {
-  if (!ballEvent) return kInfinity;
-  return ballEvent->duration * (1.0f - ballEvent->progress);
-}
-
-bool ActionBase::BallInPlay() const { return ballEvent && !ballEvent->ballgrounded; }
-
-bool ActionBase::BallGrounded() const { return ballEvent && ballEvent->ballgrounded; }
-
-float ActionBase::BallProgress() const { return ballEvent ? ballEvent->progress : 0.0f; }
-
-glm::vec3 ActionBase::EndPoint() const { return ballEvent ? ballEvent->EndPoint : Position(); }
-
-glm::vec3 ActionBase::BallPosition() const { return ballpos ? ballpos->transform().position() : Position(); }
-
 bool ActionBase::IsComputerSide() const {
   static const GameData defaults;
   const GameData* settings = (dataList && dataList->gameData) ? dataList->gameData.get() : &defaults;
@@ -239,20 +220,6 @@ void ActionBase::SetPosition(const glm::vec3& p) { transform()->SetPosition(p); 
 glm::vec3 ActionBase::NetDirection() const { return glm::vec3(0.0f, 0.0f, P1_Side ? 1.0f : -1.0f); }
 
 int ActionBase::GetParam(int hash) const { return animator ? animator->GetInteger(hash) : 0; }
-
-void ActionBase::ShowPower(bool on) {
-  // Asked every step; a display already so needs no call.
-  engine::GameObject* canvas = powerCanvas.Get();
-  if (canvas && canvas->activeSelf() != on) canvas->SetActive(on);
-}
-
-void ActionBase::SetGravity(bool on) {
-  if (rb && rb->useGravity() != on) rb->SetUseGravity(on);
-  gravityOn_ = on;
-  // Switching gravity off holds the body where it is, as a real body's
-  // velocity would be taken over by the sequence moving it.
-  if (!on) verticalSpeed_ = 0.0f;
-}
 
 const std::string& ActionBase::PlayerName() const { return gameObject()->name(); }
 

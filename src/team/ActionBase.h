@@ -238,16 +238,18 @@ class ActionBase : public engine::Component {
   float verticalSpeed() const { return verticalSpeed_; }
 
  private:
-  // Own side's state, and the ball's remaining flight time.
-  ActionState OwnState() const;
-  float RemainingFlight() const;
-  bool BallInPlay() const;
-  bool BallGrounded() const;
+  // Own side's state, and the ball's remaining flight time. Asked many
+  // times a step by every player: inline, defined in ActionBaseInline.h
+  // for the player's own files.
+  inline ActionState OwnState() const;
+  inline float RemainingFlight() const;
+  inline bool BallInPlay() const;
+  inline bool BallGrounded() const;
   bool IsComputerSide() const;
   bool IsServer() const;
-  float BallProgress() const;
-  glm::vec3 EndPoint() const;  // the match state's aim
-  glm::vec3 BallPosition() const;
+  inline float BallProgress() const;
+  inline glm::vec3 EndPoint() const;  // the match state's aim
+  inline glm::vec3 BallPosition() const;
   glm::vec3 NetDirection() const;
   // Read many times a step by every player: inline.
   glm::vec3 Position() const { return transform()->position(); }
@@ -264,13 +266,17 @@ class ActionBase : public engine::Component {
   // The yaw of a direction; the last one asked for is remembered, as a
   // player facing a ball at rest asks the same again step after step.
   float DirectionYaw(const glm::vec3& dir);
-  void SetGravity(bool on);
+  inline void SetGravity(bool on);
   // Set by every player every step: inline.
   void SetParam(int hash, int value) {
     if (engine::Animator* a = animator.Get()) a->SetInteger(hash, value);
   }
   int GetParam(int hash) const;
-  void ShowPower(bool on);
+  // Asked every step; a display already so needs no call.
+  void ShowPower(bool on) {
+    engine::GameObject* canvas = powerCanvas.Get();
+    if (canvas && canvas->activeSelf() != on) canvas->SetActive(on);
+  }
   // Every step: a body standing on the floor has nothing to fall, which is
   // told here inline; Fall does the rest.
   void FallStep(float dt) {

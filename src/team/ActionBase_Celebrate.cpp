@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "team/ActionBase.h"
+#include "team/ActionBaseInline.h"
 
 namespace game {
 

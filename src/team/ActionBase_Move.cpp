@@ -15,6 +15,7 @@
 #include "match/BallEvent.h"
 #include "match/Motion.h"
 #include "team/ActionBase.h"
+#include "team/ActionBaseInline.h"
 
 namespace game {
 
