@@ -1,7 +1,6 @@
 // Player component: lifecycle, event subscriptions, the physics step and the
 // ball contact.
 #include "team/ActionBase.h"
-#include "team/ActionBaseInline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +16,7 @@
 #include "match/BallEvent.h"
 #include "match/GameTags.h"
 #include "shell/SoundMger.h"
+#include "team/ActionBaseInline.h"
 #include "team/PlayerTemplate.h"
 
 namespace game {
