@@ -10,6 +10,7 @@
 // colliders), _Serve.cpp, _Pass.cpp (pass and dive), _Jump.cpp (set, attack,
 // block, decoy), _Celebrate.cpp.
 #include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <limits>
 #include <string>
@@ -171,7 +172,15 @@ class ActionBase : public engine::Component {
   void Move_DefendPos(ActionState state, float netFront);
   float ShiftMove_Defend_Pos(const glm::vec3& defendPos) const;
   void BodyFacingtoBall();
-  void Lookforward(const glm::vec3& dir);
+  // Every step for most players, who face that way already since their
+  // last turn: told here inline, the turn itself is LookTurn's.
+  void Lookforward(const glm::vec3& dir) {
+    if (std::memcmp(&dir, &facedDir_, sizeof(dir)) == 0) {
+      const glm::quat q = transform()->rotation();
+      if (std::memcmp(&q, &facedFor_, sizeof(q)) == 0) return;
+    }
+    LookTurn(dir);
+  }
   void BlockhandOn(int currentHash);
   void BodyColOn(bool tall);
   engine::Coroutine DiveColOn(int currenthash);
@@ -181,9 +190,9 @@ class ActionBase : public engine::Component {
   float ReachFadeRate() const;
   // Every frame: a body above or below the court is put back on it.
   void Debug_Jump() {
-    const glm::vec3 p = Position();
-    if (p.y < 25.0f && p.y > -0.5f) return;
-    PutBackOnCourt(p);
+    const float y = Position().y;
+    if (y < 25.0f && y > -0.5f) return;
+    PutBackOnCourt(Position());
   }
   void PutBackOnCourt(const glm::vec3& p);
 
@@ -257,6 +266,7 @@ class ActionBase : public engine::Component {
   // Moves toward `target` by at most `maxStep`.
   void StepToward(const glm::vec3& target, float maxStep);
   void TurnToward(const glm::vec3& target, float maxRadians);
+  void LookTurn(const glm::vec3& dir);
   void FaceDirection(const glm::vec3& dir);
   // Faces `yaw` and remembers the rotation that gave.
   void SetYaw(float yaw);

@@ -170,9 +170,7 @@ void ActionBase::TurnToward(const glm::vec3& dir, float maxRadians) {
 
 void ActionBase::BodyFacingtoBall() { FaceDirection(BallPosition() - Position()); }
 
-void ActionBase::Lookforward(const glm::vec3& dir) {
-  TurnToward(dir, kLookTurnRate * engine::Time::deltaTime);
-}
+void ActionBase::LookTurn(const glm::vec3& dir) { TurnToward(dir, kLookTurnRate * engine::Time::deltaTime); }
 
 // ---------------------------------------------------------------------------
 // Contact colliders
