@@ -141,7 +141,7 @@ void ActionBase::FixedUpdate() {
   if (IsCelebrating || IsLiningUp || rewardGame || IsDiving || Selected) return;
 
   // Tired stance: only a player standing still shows it, and only after a second.
-  const float life = Life();
+  const float life = LifeLeft();
   if (life < Lifetired && MovingDistance < 0.001f) {
     lookAtBall = true;
     int level = 0;

@@ -185,7 +185,19 @@ class ActionBase : public engine::Component {
   void BodyColOn(bool tall);
   engine::Coroutine DiveColOn(int currenthash);
   void ActionDisable();
-  void CalSpeedVelocity();
+  // Every step: a body nobody moved since the step that left lastPos where
+  // it is walked nothing, which is told here inline; WalkStep measures the rest.
+  void CalSpeedVelocity() {
+    const engine::Transform* body = bodyPos ? &bodyPos->transform() : transform();
+    const unsigned version = body->version();
+    if (body == walkBody_ && version == walkVersion_ &&
+        std::memcmp(&lastPos, &walkPos_, sizeof(lastPos)) == 0 && !(animator && animator->posed())) {
+      speedvelocity = walkPos_ - lastPos;
+      return;
+    }
+    WalkStep(*body, version);
+  }
+  void WalkStep(const engine::Transform& body, unsigned version);
   // How fast a hand's reach for the ball fades, per second, in the current action.
   float ReachFadeRate() const;
   // Every frame: a body above or below the court is put back on it.
@@ -257,6 +269,7 @@ class ActionBase : public engine::Component {
   bool IsComputerSide() const;
   bool IsServer() const;
   inline float BallProgress() const;
+  inline float LifeLeft() const;      // Life(), for the player's own files
   inline glm::vec3 EndPoint() const;  // the match state's aim
   inline glm::vec3 BallPosition() const;
   glm::vec3 NetDirection() const;
@@ -318,6 +331,11 @@ class ActionBase : public engine::Component {
   // The yaw the last FaceDirection set, and the rotation that gave.
   float yawSet_ = 0.0f;
   glm::quat setFor_{0.0f, 0.0f, 0.0f, 0.0f};
+  // The body whose walk the last step measured, its version and world
+  // position then.
+  const engine::Transform* walkBody_ = nullptr;
+  unsigned walkVersion_ = 0;
+  glm::vec3 walkPos_{0.0f};
   bool dirYawKnown_ = false;
   glm::vec3 yawDir_{0.0f};
   float dirYaw_ = 0.0f;

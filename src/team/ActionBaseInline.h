@@ -3,6 +3,7 @@
 // inline for the player's own files (ActionBase*.cpp).
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Slider.h"
 #include "match/BallEvent.h"
 #include "team/ActionBase.h"
 
@@ -44,6 +45,8 @@ inline glm::vec3 ActionBase::BallPosition() const {
   const engine::GameObject* ball = ballpos.Get();
   return ball ? ball->transform().position() : Position();
 }
+
+inline float ActionBase::LifeLeft() const { return LifeBar ? LifeBar->value() : life_; }
 
 inline void ActionBase::SetGravity(bool on) {
   engine::Rigidbody* body = rb.Get();

@@ -247,8 +247,11 @@ void ActionBase::ActionDisable() {
 // ---------------------------------------------------------------------------
 // Walking animation, falling and the safety net
 
-void ActionBase::CalSpeedVelocity() {
-  const glm::vec3 now = bodyPos ? bodyPos->transform().position() : Position();
+void ActionBase::WalkStep(const engine::Transform& body, unsigned version) {
+  const glm::vec3 now = body.position();
+  walkBody_ = &body;
+  walkVersion_ = version;
+  walkPos_ = now;
   speedvelocity = now - lastPos;
   float side = 0.0f;
   float forward = 0.0f;

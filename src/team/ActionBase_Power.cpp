@@ -14,7 +14,7 @@
 
 namespace game {
 
-float ActionBase::Life() const { return LifeBar ? LifeBar->value() : life_; }
+float ActionBase::Life() const { return LifeLeft(); }
 
 void ActionBase::SetLife(float value) {
   if (LifeBar) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 #include <vector>
 
 #include "team/BodyTestKit.h"
@@ -261,6 +262,53 @@ TEST_F(ActionBaseMoveTest, SwitchingOffStopsEverythingAndUnsubscribes) {
   a->HoldingBall = false;
   game::BallEvent::GameStartEvent.Raise();
   EXPECT_FALSE(a->HoldingBall) << "nor to the rally start";
+}
+
+// The walk is measured again only for a body moved since the last step; a
+// move from outside, a tilt, a move of the measured point itself and a
+// lastPos set from outside (as the serve does) must each be seen, and give
+// what measuring afresh gives.
+TEST_F(ActionBaseMoveTest, WalkMeasureSeesEveryMoveFromOutside) {
+  game::ActionBase* a = court.MakePlayer(0, true, 1, glm::vec3(0.0f, 3.0f, -40.0f));
+  engine::Transform& mark = a->bodyPos->transform();
+  const auto same = [](const glm::vec3& x, const glm::vec3& y) {
+    return std::memcmp(&x, &y, sizeof(x)) == 0;
+  };
+  a->CalSpeedVelocity();
+  a->CalSpeedVelocity();
+  EXPECT_EQ(a->speedvelocity, glm::vec3(0.0f));
+  struct Row {
+    const char* name;
+    void (*apply)(game::ActionBase&);
+  };
+  const Row rows[] = {
+      {"moved",
+       [](game::ActionBase& p) {
+         p.transform()->SetPosition(p.transform()->position() + glm::vec3(1.5f, 0.0f, -0.25f));
+       }},
+      {"tilted",
+       [](game::ActionBase& p) {
+         p.transform()->SetRotation(glm::angleAxis(0.3f, glm::vec3(1.0f, 0.0f, 0.0f)));
+       }},
+      {"point moved",
+       [](game::ActionBase& p) { p.bodyPos->transform().SetLocalPosition(glm::vec3(0.0f, 9.0f, 0.5f)); }},
+      {"lastPos set", [](game::ActionBase& p) { p.lastPos = p.transform()->position(); }},
+  };
+  for (const Row& r : rows) {
+    const glm::vec3 was = mark.position();
+    r.apply(*a);
+    const glm::vec3 from = std::string(r.name) == "lastPos set" ? a->lastPos : was;
+    a->CalSpeedVelocity();
+    const glm::vec3 walked = mark.position() - from;
+    EXPECT_TRUE(same(a->speedvelocity, walked)) << r.name;
+    EXPECT_EQ(a->MovingDistance, 2.0f * glm::length(walked)) << r.name;
+    EXPECT_TRUE(same(a->lastPos, mark.position())) << r.name;
+    // Unmoved since: nothing walked, and the last walk's length stays.
+    const float distance = a->MovingDistance;
+    a->CalSpeedVelocity();
+    EXPECT_EQ(a->speedvelocity, glm::vec3(0.0f)) << r.name;
+    EXPECT_EQ(a->MovingDistance, distance) << r.name;
+  }
 }
 
 // The facing test's own arithmetic, as the body does it.
