@@ -176,12 +176,14 @@ void ActionBase::Update() {
 
 void ActionBase::LateUpdate() {
   Debug_Jump();
-  if (shadow) {
-    auto& t = shadow->transform();
-    glm::vec3 local = t.localPosition();
-    local.y = -Position().y;
-    t.SetLocalPosition(local);
-  }
+  if (shadow) KeepShadowOnFloor();
+}
+
+void ActionBase::KeepShadowOnFloor() {
+  auto& t = shadow->transform();
+  glm::vec3 local = t.localPosition();
+  local.y = -Position().y;
+  t.SetLocalPosition(local);
 }
 
 // ---------------------------------------------------------------------------

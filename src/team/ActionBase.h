@@ -206,7 +206,8 @@ class ActionBase : public engine::Component {
     if (y < 25.0f && y > -0.5f) return;
     PutBackOnCourt(Position());
   }
-  void PutBackOnCourt(const glm::vec3& p);
+  // Rare: out of the way of the every-frame check.
+  [[gnu::cold, gnu::noinline]] void PutBackOnCourt(const glm::vec3& p);
 
   // --- Actions ---------------------------------------------------------------
   void MoveTo_ServeStartPos();
@@ -311,6 +312,8 @@ class ActionBase : public engine::Component {
     Fall(dt);
   }
   void Fall(float dt);
+  // The shadow stays on the floor under a jumping body.
+  void KeepShadowOnFloor();
   // Body collider on beside a raised hand collider.
   void BodyOnlyOn();
   void BlockContact();
