@@ -279,6 +279,9 @@ class ActionBase : public engine::Component {
   void SetPosition(const glm::vec3& p);
   // Moves toward `target` by at most `maxStep`.
   void StepToward(const glm::vec3& target, float maxStep);
+  // StepToward and BackToPos, inline in the player's own step.
+  inline void Step(const glm::vec3& target, float maxStep);
+  inline void GoBack(glm::vec3 initPos);
   void TurnToward(const glm::vec3& target, float maxRadians);
   void LookTurn(const glm::vec3& dir);
   void FaceDirection(const glm::vec3& dir);

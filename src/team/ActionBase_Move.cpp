@@ -50,7 +50,10 @@ void ActionBase::MoveToPos(const glm::vec3& endpos, float speed) {
   MoveNow = true;
 }
 
-void ActionBase::StepToward(const glm::vec3& target, float maxStep) {
+void ActionBase::StepToward(const glm::vec3& target, float maxStep) { Step(target, maxStep); }
+
+// The step and the walk home, inline where every player's step asks for them.
+[[gnu::always_inline]] inline void ActionBase::Step(const glm::vec3& target, float maxStep) {
   const glm::vec3 p = Position();
   const glm::vec3 d = target - p;
   const float len = glm::length(d);
@@ -69,7 +72,9 @@ float ActionBase::ShiftMove_Defend_Pos(const glm::vec3& defendPos) const {
   return 0.0f;
 }
 
-void ActionBase::BackToPos(glm::vec3 initPos) {
+void ActionBase::BackToPos(glm::vec3 initPos) { GoBack(initPos); }
+
+[[gnu::always_inline]] inline void ActionBase::GoBack(glm::vec3 initPos) {
   // While the side receives, a player standing on the ball's line steps aside.
   if (OwnState() == ActionState::bump) {
     initPos.x += ShiftMove_Defend_Pos(initPos);
@@ -77,14 +82,14 @@ void ActionBase::BackToPos(glm::vec3 initPos) {
   } else {
     ShowPower(true);
   }
-  StepToward(initPos, NormalSpeed * engine::Time::deltaTime * weakness);
+  Step(initPos, NormalSpeed * engine::Time::deltaTime * weakness);
 }
 
 void ActionBase::Move_DefendPos(ActionState state, float netFront) {
   SetGravity(true);
   lookAtBall = true;
   if (!(IsFrontRow() && state == ActionState::defend && BallInPlay())) {
-    if (BallInPlay()) BackToPos(CurrentPos);
+    if (BallInPlay()) GoBack(CurrentPos);
     return;
   }
   const float ballX = BallPosition().x;
@@ -99,7 +104,7 @@ void ActionBase::Move_DefendPos(ActionState state, float netFront) {
   } else {
     // A wing player stays home while the ball is on the other wing.
     if ((CurrentPos.x > 2.0f && ballX < 0.0f) || (CurrentPos.x < -2.0f && ballX >= 0.0f)) {
-      BackToPos(CurrentPos);
+      GoBack(CurrentPos);
       return;
     }
     if (CurrentPos.x < -2.0f)
