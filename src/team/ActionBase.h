@@ -285,6 +285,7 @@ class ActionBase : public engine::Component {
   void TurnToward(const glm::vec3& target, float maxRadians);
   void LookTurn(const glm::vec3& dir);
   void FaceDirection(const glm::vec3& dir);
+  inline void Face(const glm::vec3& dir);  // FaceDirection, inline in BodyFacingtoBall
   // Faces `yaw` and remembers the rotation that gave.
   void SetYaw(float yaw);
   // The yaw the body faces; remembered for the rotation it was found for,

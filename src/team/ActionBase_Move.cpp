@@ -133,7 +133,10 @@ float ActionBase::DirectionYaw(const glm::vec3& dir) {
   return dirYaw_;
 }
 
-void ActionBase::FaceDirection(const glm::vec3& dir) {
+void ActionBase::FaceDirection(const glm::vec3& dir) { Face(dir); }
+
+// Inline where the ball is faced step after step.
+[[gnu::always_inline]] inline void ActionBase::Face(const glm::vec3& dir) {
   if (dir.x * dir.x + dir.z * dir.z < 1e-10f) return;
   const float yaw = DirectionYaw(dir);
   // Still as this set it, the body faces the yaw set to well under a
@@ -173,7 +176,7 @@ void ActionBase::TurnToward(const glm::vec3& dir, float maxRadians) {
   transform()->SetRotation(YawRotation(current + step));
 }
 
-void ActionBase::BodyFacingtoBall() { FaceDirection(BallPosition() - Position()); }
+void ActionBase::BodyFacingtoBall() { Face(BallPosition() - Position()); }
 
 void ActionBase::LookTurn(const glm::vec3& dir) { TurnToward(dir, kLookTurnRate * engine::Time::deltaTime); }
 
