@@ -16,6 +16,7 @@
 #include "match/BallEvent.h"
 #include "match/GameTags.h"
 #include "shell/SoundMger.h"
+#include "team/ActionBaseInline.h"
 #include "team/PlayerTemplate.h"
 
 namespace game {
@@ -140,7 +141,7 @@ void ActionBase::FixedUpdate() {
   if (IsCelebrating || IsLiningUp || rewardGame || IsDiving || Selected) return;
 
   // Tired stance: only a player standing still shows it, and only after a second.
-  const float life = Life();
+  const float life = LifeLeft();
   if (life < Lifetired && MovingDistance < 0.001f) {
     lookAtBall = true;
     int level = 0;
@@ -175,12 +176,14 @@ void ActionBase::Update() {
 
 void ActionBase::LateUpdate() {
   Debug_Jump();
-  if (shadow) {
-    auto& t = shadow->transform();
-    glm::vec3 local = t.localPosition();
-    local.y = -Position().y;
-    t.SetLocalPosition(local);
-  }
+  if (shadow) KeepShadowOnFloor();
+}
+
+void ActionBase::KeepShadowOnFloor() {
+  auto& t = shadow->transform();
+  glm::vec3 local = t.localPosition();
+  local.y = -Position().y;
+  t.SetLocalPosition(local);
 }
 
 // ---------------------------------------------------------------------------
@@ -204,26 +207,6 @@ void ActionBase::OnCollisionEnter(const engine::Collision& collision) {
 // ---------------------------------------------------------------------------
 // Small helpers
 
-ActionState ActionBase::OwnState() const {
-  if (!ballEvent) return ActionState::none;
-  return P1_Side ? ballEvent->P1State : ballEvent->P2State;
-}
-
-float ActionBase::RemainingFlight() const {
-  if (!ballEvent) return kInfinity;
-  return ballEvent->duration * (1.0f - ballEvent->progress);
-}
-
-bool ActionBase::BallInPlay() const { return ballEvent && !ballEvent->ballgrounded; }
-
-bool ActionBase::BallGrounded() const { return ballEvent && ballEvent->ballgrounded; }
-
-float ActionBase::BallProgress() const { return ballEvent ? ballEvent->progress : 0.0f; }
-
-glm::vec3 ActionBase::EndPoint() const { return ballEvent ? ballEvent->EndPoint : Position(); }
-
-glm::vec3 ActionBase::BallPosition() const { return ballpos ? ballpos->transform().position() : Position(); }
-
 bool ActionBase::IsComputerSide() const {
   static const GameData defaults;
   const GameData* settings = (dataList && dataList->gameData) ? dataList->gameData.get() : &defaults;
@@ -239,20 +222,6 @@ void ActionBase::SetPosition(const glm::vec3& p) { transform()->SetPosition(p); 
 glm::vec3 ActionBase::NetDirection() const { return glm::vec3(0.0f, 0.0f, P1_Side ? 1.0f : -1.0f); }
 
 int ActionBase::GetParam(int hash) const { return animator ? animator->GetInteger(hash) : 0; }
-
-void ActionBase::ShowPower(bool on) {
-  // Asked every step; a display already so needs no call.
-  engine::GameObject* canvas = powerCanvas.Get();
-  if (canvas && canvas->activeSelf() != on) canvas->SetActive(on);
-}
-
-void ActionBase::SetGravity(bool on) {
-  if (rb && rb->useGravity() != on) rb->SetUseGravity(on);
-  gravityOn_ = on;
-  // Switching gravity off holds the body where it is, as a real body's
-  // velocity would be taken over by the sequence moving it.
-  if (!on) verticalSpeed_ = 0.0f;
-}
 
 const std::string& ActionBase::PlayerName() const { return gameObject()->name(); }
 

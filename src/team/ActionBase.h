@@ -10,6 +10,7 @@
 // colliders), _Serve.cpp, _Pass.cpp (pass and dive), _Jump.cpp (set, attack,
 // block, decoy), _Celebrate.cpp.
 #include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <limits>
 #include <string>
@@ -53,6 +54,14 @@ class ActionBase : public engine::Component {
   static constexpr float kNetFollowClampX = 38.0f;
   static constexpr float kLookTurnRate = 10.0f;  // radians per second
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  // How far the yaw a body faces, read back from the rotation a yaw gave,
+  // may lie from that yaw (radians; half of it is seen); and the distances
+  // from a yaw just set that are surely within, or surely beyond, the 1e-5
+  // a facing allows, with that error and the rounding of the two
+  // differences (under 3e-6) to spare.
+  static constexpr float kFacingError = 1e-6f;
+  static constexpr float kSurelyFacing = 4e-6f;
+  static constexpr float kSurelyTurning = 2e-5f;
 
   engine::Ref<engine::Rigidbody> ball;
   TransformRef ballpos;
@@ -163,21 +172,42 @@ class ActionBase : public engine::Component {
   void Move_DefendPos(ActionState state, float netFront);
   float ShiftMove_Defend_Pos(const glm::vec3& defendPos) const;
   void BodyFacingtoBall();
-  void Lookforward(const glm::vec3& dir);
+  // Every step for most players, who face that way already since their
+  // last turn: told here inline, the turn itself is LookTurn's.
+  void Lookforward(const glm::vec3& dir) {
+    if (std::memcmp(&dir, &facedDir_, sizeof(dir)) == 0) {
+      const glm::quat q = transform()->rotation();
+      if (std::memcmp(&q, &facedFor_, sizeof(q)) == 0) return;
+    }
+    LookTurn(dir);
+  }
   void BlockhandOn(int currentHash);
   void BodyColOn(bool tall);
   engine::Coroutine DiveColOn(int currenthash);
   void ActionDisable();
-  void CalSpeedVelocity();
+  // Every step: a body nobody moved since the step that left lastPos where
+  // it is walked nothing, which is told here inline; WalkStep measures the rest.
+  void CalSpeedVelocity() {
+    const engine::Transform* body = bodyPos ? &bodyPos->transform() : transform();
+    const unsigned version = body->version();
+    if (body == walkBody_ && version == walkVersion_ &&
+        std::memcmp(&lastPos, &walkPos_, sizeof(lastPos)) == 0 && !(animator && animator->posed())) {
+      speedvelocity = walkPos_ - lastPos;
+      return;
+    }
+    WalkStep(*body, version);
+  }
+  void WalkStep(const engine::Transform& body, unsigned version);
   // How fast a hand's reach for the ball fades, per second, in the current action.
   float ReachFadeRate() const;
   // Every frame: a body above or below the court is put back on it.
   void Debug_Jump() {
-    const glm::vec3 p = Position();
-    if (p.y < 25.0f && p.y > -0.5f) return;
-    PutBackOnCourt(p);
+    const float y = Position().y;
+    if (y < 25.0f && y > -0.5f) return;
+    PutBackOnCourt(Position());
   }
-  void PutBackOnCourt(const glm::vec3& p);
+  // Rare: out of the way of the every-frame check.
+  [[gnu::cold, gnu::noinline]] void PutBackOnCourt(const glm::vec3& p);
 
   // --- Actions ---------------------------------------------------------------
   void MoveTo_ServeStartPos();
@@ -230,37 +260,51 @@ class ActionBase : public engine::Component {
   float verticalSpeed() const { return verticalSpeed_; }
 
  private:
-  // Own side's state, and the ball's remaining flight time.
-  ActionState OwnState() const;
-  float RemainingFlight() const;
-  bool BallInPlay() const;
-  bool BallGrounded() const;
+  // Own side's state, and the ball's remaining flight time. Asked many
+  // times a step by every player: inline, defined in ActionBaseInline.h
+  // for the player's own files.
+  inline ActionState OwnState() const;
+  inline float RemainingFlight() const;
+  inline bool BallInPlay() const;
+  inline bool BallGrounded() const;
   bool IsComputerSide() const;
   bool IsServer() const;
-  float BallProgress() const;
-  glm::vec3 EndPoint() const;  // the match state's aim
-  glm::vec3 BallPosition() const;
+  inline float BallProgress() const;
+  inline float LifeLeft() const;      // Life(), for the player's own files
+  inline glm::vec3 EndPoint() const;  // the match state's aim
+  inline glm::vec3 BallPosition() const;
   glm::vec3 NetDirection() const;
   // Read many times a step by every player: inline.
   glm::vec3 Position() const { return transform()->position(); }
   void SetPosition(const glm::vec3& p);
   // Moves toward `target` by at most `maxStep`.
   void StepToward(const glm::vec3& target, float maxStep);
+  // StepToward and BackToPos, inline in the player's own step.
+  inline void Step(const glm::vec3& target, float maxStep);
+  inline void GoBack(glm::vec3 initPos);
   void TurnToward(const glm::vec3& target, float maxRadians);
+  void LookTurn(const glm::vec3& dir);
   void FaceDirection(const glm::vec3& dir);
+  inline void Face(const glm::vec3& dir);  // FaceDirection, inline in BodyFacingtoBall
+  // Faces `yaw` and remembers the rotation that gave.
+  void SetYaw(float yaw);
   // The yaw the body faces; remembered for the rotation it was found for,
   // since most steps turn nobody.
   float FacingYaw();
   // The yaw of a direction; the last one asked for is remembered, as a
   // player facing a ball at rest asks the same again step after step.
   float DirectionYaw(const glm::vec3& dir);
-  void SetGravity(bool on);
+  inline void SetGravity(bool on);
   // Set by every player every step: inline.
   void SetParam(int hash, int value) {
     if (engine::Animator* a = animator.Get()) a->SetInteger(hash, value);
   }
   int GetParam(int hash) const;
-  void ShowPower(bool on);
+  // Asked every step; a display already so needs no call.
+  void ShowPower(bool on) {
+    engine::GameObject* canvas = powerCanvas.Get();
+    if (canvas && canvas->activeSelf() != on) canvas->SetActive(on);
+  }
   // Every step: a body standing on the floor has nothing to fall, which is
   // told here inline; Fall does the rest.
   void FallStep(float dt) {
@@ -272,6 +316,8 @@ class ActionBase : public engine::Component {
     Fall(dt);
   }
   void Fall(float dt);
+  // The shadow stays on the floor under a jumping body.
+  void KeepShadowOnFloor();
   // Body collider on beside a raised hand collider.
   void BodyOnlyOn();
   void BlockContact();
@@ -292,6 +338,11 @@ class ActionBase : public engine::Component {
   // The yaw the last FaceDirection set, and the rotation that gave.
   float yawSet_ = 0.0f;
   glm::quat setFor_{0.0f, 0.0f, 0.0f, 0.0f};
+  // The body whose walk the last step measured, its version and world
+  // position then.
+  const engine::Transform* walkBody_ = nullptr;
+  unsigned walkVersion_ = 0;
+  glm::vec3 walkPos_{0.0f};
   bool dirYawKnown_ = false;
   glm::vec3 yawDir_{0.0f};
   float dirYaw_ = 0.0f;

@@ -10,6 +10,7 @@
 #include "match/Motion.h"
 #include "shell/SoundMger.h"
 #include "team/ActionBase.h"
+#include "team/ActionBaseInline.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "team/ActionBase.h"
+#include "team/ActionBaseInline.h"
 
 namespace game {
 
@@ -51,9 +52,9 @@ engine::Coroutine ActionBase::Gathering(bool celebration) {
     const float dt = engine::Time::deltaTime;
     StepToward(meet, 20.0f * dt);
     Lookforward(meet - Position());
-    // Level the body: keep the heading, lose any tilt.
-    const glm::vec3 f = transform()->forward();
-    const glm::quat upright = glm::angleAxis(std::atan2(f.x, f.z), glm::vec3(0.0f, 1.0f, 0.0f));
+    // Level the body: keep the heading, lose any tilt. The heading is the
+    // yaw the turn just read, most often, for the same rotation.
+    const glm::quat upright = glm::angleAxis(FacingYaw(), glm::vec3(0.0f, 1.0f, 0.0f));
     transform()->SetRotation(glm::slerp(transform()->rotation(), upright, std::min(dt, 1.0f)));
     co_await engine::Wait::NextFrame();
   }

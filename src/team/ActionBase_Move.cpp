@@ -15,6 +15,7 @@
 #include "match/BallEvent.h"
 #include "match/Motion.h"
 #include "team/ActionBase.h"
+#include "team/ActionBaseInline.h"
 
 namespace game {
 
@@ -49,7 +50,10 @@ void ActionBase::MoveToPos(const glm::vec3& endpos, float speed) {
   MoveNow = true;
 }
 
-void ActionBase::StepToward(const glm::vec3& target, float maxStep) {
+void ActionBase::StepToward(const glm::vec3& target, float maxStep) { Step(target, maxStep); }
+
+// The step and the walk home, inline where every player's step asks for them.
+[[gnu::always_inline]] inline void ActionBase::Step(const glm::vec3& target, float maxStep) {
   const glm::vec3 p = Position();
   const glm::vec3 d = target - p;
   const float len = glm::length(d);
@@ -68,7 +72,9 @@ float ActionBase::ShiftMove_Defend_Pos(const glm::vec3& defendPos) const {
   return 0.0f;
 }
 
-void ActionBase::BackToPos(glm::vec3 initPos) {
+void ActionBase::BackToPos(glm::vec3 initPos) { GoBack(initPos); }
+
+[[gnu::always_inline]] inline void ActionBase::GoBack(glm::vec3 initPos) {
   // While the side receives, a player standing on the ball's line steps aside.
   if (OwnState() == ActionState::bump) {
     initPos.x += ShiftMove_Defend_Pos(initPos);
@@ -76,14 +82,14 @@ void ActionBase::BackToPos(glm::vec3 initPos) {
   } else {
     ShowPower(true);
   }
-  StepToward(initPos, NormalSpeed * engine::Time::deltaTime * weakness);
+  Step(initPos, NormalSpeed * engine::Time::deltaTime * weakness);
 }
 
 void ActionBase::Move_DefendPos(ActionState state, float netFront) {
   SetGravity(true);
   lookAtBall = true;
   if (!(IsFrontRow() && state == ActionState::defend && BallInPlay())) {
-    if (BallInPlay()) BackToPos(CurrentPos);
+    if (BallInPlay()) GoBack(CurrentPos);
     return;
   }
   const float ballX = BallPosition().x;
@@ -98,7 +104,7 @@ void ActionBase::Move_DefendPos(ActionState state, float netFront) {
   } else {
     // A wing player stays home while the ball is on the other wing.
     if ((CurrentPos.x > 2.0f && ballX < 0.0f) || (CurrentPos.x < -2.0f && ballX >= 0.0f)) {
-      BackToPos(CurrentPos);
+      GoBack(CurrentPos);
       return;
     }
     if (CurrentPos.x < -2.0f)
@@ -127,13 +133,29 @@ float ActionBase::DirectionYaw(const glm::vec3& dir) {
   return dirYaw_;
 }
 
-void ActionBase::FaceDirection(const glm::vec3& dir) {
+void ActionBase::FaceDirection(const glm::vec3& dir) { Face(dir); }
+
+// Inline where the ball is faced step after step.
+[[gnu::always_inline]] inline void ActionBase::Face(const glm::vec3& dir) {
   if (dir.x * dir.x + dir.z * dir.z < 1e-10f) return;
   const float yaw = DirectionYaw(dir);
-  // Still as this set it, the body faces the yaw set to a few ulps, and a
-  // turn far from it needs no closer look: the answer is the same.
-  const bool farFromSet = SameBits(transform()->rotation(), setFor_) && std::abs(WrapAngle(yaw - yawSet_)) >= 1e-3f;
-  if (!farFromSet && std::abs(WrapAngle(yaw - FacingYaw())) < 1e-5f) return;
+  // Still as this set it, the body faces the yaw set to well under a
+  // microradian (kFacingError, with the rounding of the differences), so a
+  // yaw clearly within the 1e-5 the test below allows, or clearly beyond it,
+  // needs no closer look: the answer is the same.
+  if (SameBits(transform()->rotation(), setFor_)) {
+    const float fromSet = std::abs(WrapAngle(yaw - yawSet_));
+    if (fromSet < kSurelyFacing) return;
+    if (fromSet >= kSurelyTurning) {
+      SetYaw(yaw);
+      return;
+    }
+  }
+  if (std::abs(WrapAngle(yaw - FacingYaw())) < 1e-5f) return;
+  SetYaw(yaw);
+}
+
+void ActionBase::SetYaw(float yaw) {
   transform()->SetRotation(YawRotation(yaw));
   yawSet_ = yaw;
   setFor_ = transform()->rotation();
@@ -154,11 +176,9 @@ void ActionBase::TurnToward(const glm::vec3& dir, float maxRadians) {
   transform()->SetRotation(YawRotation(current + step));
 }
 
-void ActionBase::BodyFacingtoBall() { FaceDirection(BallPosition() - Position()); }
+void ActionBase::BodyFacingtoBall() { Face(BallPosition() - Position()); }
 
-void ActionBase::Lookforward(const glm::vec3& dir) {
-  TurnToward(dir, kLookTurnRate * engine::Time::deltaTime);
-}
+void ActionBase::LookTurn(const glm::vec3& dir) { TurnToward(dir, kLookTurnRate * engine::Time::deltaTime); }
 
 // ---------------------------------------------------------------------------
 // Contact colliders
@@ -235,8 +255,11 @@ void ActionBase::ActionDisable() {
 // ---------------------------------------------------------------------------
 // Walking animation, falling and the safety net
 
-void ActionBase::CalSpeedVelocity() {
-  const glm::vec3 now = bodyPos ? bodyPos->transform().position() : Position();
+void ActionBase::WalkStep(const engine::Transform& body, unsigned version) {
+  const glm::vec3 now = body.position();
+  walkBody_ = &body;
+  walkVersion_ = version;
+  walkPos_ = now;
   speedvelocity = now - lastPos;
   float side = 0.0f;
   float forward = 0.0f;

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "match/BallEvent.h"
 #include "team/ActionBase.h"
+#include "team/ActionBaseInline.h"
 
 namespace game {
 

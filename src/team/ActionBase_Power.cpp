@@ -10,10 +10,11 @@
 #include "match/BallEvent.h"
 #include "save/SaveManager.h"
 #include "team/ActionBase.h"
+#include "team/ActionBaseInline.h"
 
 namespace game {
 
-float ActionBase::Life() const { return LifeBar ? LifeBar->value() : life_; }
+float ActionBase::Life() const { return LifeLeft(); }
 
 void ActionBase::SetLife(float value) {
   if (LifeBar) {

@@ -4,6 +4,7 @@
 #include "match/BallEvent.h"
 #include "match/Game_Statistics.h"
 #include "team/ActionBase.h"
+#include "team/ActionBaseInline.h"
 #include "team/rotation_position.h"
 
 namespace game {

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
 #include <vector>
 
 #include "team/BodyTestKit.h"
@@ -259,6 +262,123 @@ TEST_F(ActionBaseMoveTest, SwitchingOffStopsEverythingAndUnsubscribes) {
   a->HoldingBall = false;
   game::BallEvent::GameStartEvent.Raise();
   EXPECT_FALSE(a->HoldingBall) << "nor to the rally start";
+}
+
+// The walk is measured again only for a body moved since the last step; a
+// move from outside, a tilt, a move of the measured point itself and a
+// lastPos set from outside (as the serve does) must each be seen, and give
+// what measuring afresh gives.
+TEST_F(ActionBaseMoveTest, WalkMeasureSeesEveryMoveFromOutside) {
+  game::ActionBase* a = court.MakePlayer(0, true, 1, glm::vec3(0.0f, 3.0f, -40.0f));
+  engine::Transform& mark = a->bodyPos->transform();
+  const auto same = [](const glm::vec3& x, const glm::vec3& y) {
+    return std::memcmp(&x, &y, sizeof(x)) == 0;
+  };
+  a->CalSpeedVelocity();
+  a->CalSpeedVelocity();
+  EXPECT_EQ(a->speedvelocity, glm::vec3(0.0f));
+  struct Row {
+    const char* name;
+    void (*apply)(game::ActionBase&);
+  };
+  const Row rows[] = {
+      {"moved",
+       [](game::ActionBase& p) {
+         p.transform()->SetPosition(p.transform()->position() + glm::vec3(1.5f, 0.0f, -0.25f));
+       }},
+      {"tilted",
+       [](game::ActionBase& p) {
+         p.transform()->SetRotation(glm::angleAxis(0.3f, glm::vec3(1.0f, 0.0f, 0.0f)));
+       }},
+      {"point moved",
+       [](game::ActionBase& p) { p.bodyPos->transform().SetLocalPosition(glm::vec3(0.0f, 9.0f, 0.5f)); }},
+      {"lastPos set", [](game::ActionBase& p) { p.lastPos = p.transform()->position(); }},
+  };
+  for (const Row& r : rows) {
+    const glm::vec3 was = mark.position();
+    r.apply(*a);
+    const glm::vec3 from = std::string(r.name) == "lastPos set" ? a->lastPos : was;
+    a->CalSpeedVelocity();
+    const glm::vec3 walked = mark.position() - from;
+    EXPECT_TRUE(same(a->speedvelocity, walked)) << r.name;
+    EXPECT_EQ(a->MovingDistance, 2.0f * glm::length(walked)) << r.name;
+    EXPECT_TRUE(same(a->lastPos, mark.position())) << r.name;
+    // Unmoved since: nothing walked, and the last walk's length stays.
+    const float distance = a->MovingDistance;
+    a->CalSpeedVelocity();
+    EXPECT_EQ(a->speedvelocity, glm::vec3(0.0f)) << r.name;
+    EXPECT_EQ(a->MovingDistance, distance) << r.name;
+  }
+}
+
+// The facing test's own arithmetic, as the body does it.
+float WrapAngle(float a) {
+  const float twoPi = glm::two_pi<float>();
+  a += glm::pi<float>();
+  if (!(std::abs(a) < twoPi)) a = std::fmod(a, twoPi);
+  if (a < 0.0f) a += twoPi;
+  return a - glm::pi<float>();
+}
+
+float YawOf(const glm::vec3& dir) { return std::atan2(dir.x, dir.z); }
+
+// A body turned to a yaw faces that yaw, read back from its rotation, to
+// within the error the facing shortcut allows for, all the way round.
+TEST_F(ActionBaseMoveTest, ARotationReadsBackItsYawWithinTheAllowedError) {
+  engine::Transform& t = engine::GameObject::Create("Body")->transform();
+  const int samples = 200000;
+  double worst = 0.0;
+  for (int i = 0; i <= samples; ++i) {
+    const float yaw = -glm::pi<float>() + glm::two_pi<float>() * static_cast<float>(i) / samples;
+    t.SetRotation(glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f)));
+    const double read = YawOf(t.rotation() * glm::vec3(0.0f, 0.0f, 1.0f));
+    double off = std::fmod(std::abs(read - static_cast<double>(yaw)), 2.0 * glm::pi<double>());
+    off = std::min(off, 2.0 * glm::pi<double>() - off);
+    worst = std::max(worst, off);
+  }
+  EXPECT_LT(worst, game::ActionBase::kFacingError);
+}
+
+// Facing the ball just after facing it: the shortcut for a body still as it
+// was set must give the very rotation the full test gives, on either side of
+// the allowed 1e-5 and across the half turn.
+TEST_F(ActionBaseMoveTest, FacingJustSetGivesThePlainAnswer) {
+  const glm::vec3 at(-20.0f, 3.0f, -40.0f);
+  game::ActionBase* a = court.MakePlayer(0, true, 1, at);
+  court.Frames(1);
+  const auto ballAt = [&](float yaw) {
+    return at + glm::vec3(400.0f * std::sin(yaw), 27.0f, 400.0f * std::cos(yaw));
+  };
+  const float offsets[] = {0.0f,     1e-6f,   3.9e-6f,  4e-6f,   6e-6f,     9.9e-6f, 1e-5f,
+                           1.01e-5f, 1.5e-5f, 2e-5f,    2.1e-5f, 1e-4f,     1e-3f,   0.3f,
+                           -1e-6f,   -4e-6f,  -9.9e-6f, -1e-5f,  -1.01e-5f, -2e-5f,  -1e-3f};
+  const float bases[] = {0.0f, 0.7f, -2.0f, glm::pi<float>() - 2e-6f, -glm::pi<float>() + 1e-6f};
+  int turned = 0;
+  int kept = 0;
+  for (const float base : bases) {
+    for (const float off : offsets) {
+      court.ballpos()->SetPosition(ballAt(base));
+      a->BodyFacingtoBall();  // set by the body itself: the shortcut may apply next
+      const glm::quat before = a->transform()->rotation();
+      court.ballpos()->SetPosition(ballAt(base + off));
+      // The plain answer: the yaw read back from the rotation, against the
+      // yaw of the direction to the ball.
+      const float yaw = YawOf(court.ballpos()->position() - a->transform()->position());
+      const float facing = YawOf(before * glm::vec3(0.0f, 0.0f, 1.0f));
+      glm::quat expected = before;
+      if (!(std::abs(WrapAngle(yaw - facing)) < 1e-5f)) {
+        expected = glm::normalize(glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f)));
+        ++turned;
+      } else {
+        ++kept;
+      }
+      a->BodyFacingtoBall();
+      const glm::quat got = a->transform()->rotation();
+      EXPECT_EQ(std::memcmp(&got, &expected, sizeof(glm::quat)), 0) << "base " << base << " offset " << off;
+    }
+  }
+  EXPECT_GT(turned, 10);
+  EXPECT_GT(kept, 10);
 }
 
 // Turning remembers what it found for the rotation it found it for; a turn
