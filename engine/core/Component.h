@@ -71,7 +71,7 @@ class Component : public RefTarget {
 
   GameObject* owner_ = nullptr;
   Transform* ownerTransform_ = nullptr;  // the owner's, kept with owner_: read every frame by many
-  std::uint64_t order_ = 0;  // registration order, which the per-frame hooks follow
+  std::uint64_t order_ = 0;              // registration order, which the per-frame hooks follow
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -130,8 +130,10 @@ void CoroutineScheduler::ResumeReady(bool fixedPhase) {
   for (std::size_t i = 0; i < count; ++i) {
     if (entries_[i].stopped || !entries_[i].root) continue;
     const WaitCondition& wait = Leaf(entries_[i].root).promise().wait;
-    if (Ready(wait, fixedPhase)) Resume(i);
-    else if (fixedPhase && wait.kind == WaitCondition::Kind::FixedStep) ++fixedWaiters_;
+    if (Ready(wait, fixedPhase))
+      Resume(i);
+    else if (fixedPhase && wait.kind == WaitCondition::Kind::FixedStep)
+      ++fixedWaiters_;
   }
   if (--ticking_ == 0) Compact();
 }

@@ -55,8 +55,8 @@ class CoroutineScheduler {
   std::uint64_t nextId_ = 1;
   long long fixedSteps_ = 0;
   int ticking_ = 0;
-  int resuming_ = 0;        // coroutines running now, each holding its index
-  bool ended_ = false;      // an entry is over and waits to be compacted away
+  int resuming_ = 0;    // coroutines running now, each holding its index
+  bool ended_ = false;  // an entry is over and waits to be compacted away
   // At least the number of coroutines waiting for the fixed step: none, and
   // the fixed phase has nothing to look at.
   int fixedWaiters_ = 0;

@@ -33,7 +33,9 @@ struct CompoundFields : btCompoundShape {
 };
 
 // Bit for bit, x, y and z (the fourth float is padding).
-bool SameBits(const btVector3& a, const btVector3& b) { return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0; }
+bool SameBits(const btVector3& a, const btVector3& b) {
+  return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0;
+}
 
 inline bool SameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
   return SameBits(a[0], b[0]) && SameBits(a[1], b[1]) && SameBits(a[2], b[2]);
@@ -44,7 +46,8 @@ inline bool SameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
 // Inlined into the sync's own call; KinematicCompoundBox is the same for the
 // tests.
 [[gnu::always_inline]] inline void CompoundBox(const btCompoundShape& shape, const btTransform& pose,
-                                               CompoundBoxCache& cache, btVector3& aabbMin, btVector3& aabbMax) {
+                                               CompoundBoxCache& cache, btVector3& aabbMin,
+                                               btVector3& aabbMax) {
   const btVector3& localMin = CompoundFields::LocalMin(shape);
   const btVector3& localMax = CompoundFields::LocalMax(shape);
   const btScalar margin = shape.getMargin();
@@ -176,7 +179,9 @@ bool EqualsKept(const T& now, const T& kept) {
 }
 
 bool HasNaN(const glm::vec3& v) { return std::isnan(v.x) || std::isnan(v.y) || std::isnan(v.z); }
-bool HasNaN(const glm::quat& q) { return std::isnan(q.x) || std::isnan(q.y) || std::isnan(q.z) || std::isnan(q.w); }
+bool HasNaN(const glm::quat& q) {
+  return std::isnan(q.x) || std::isnan(q.y) || std::isnan(q.z) || std::isnan(q.w);
+}
 
 // True when the collider sits under its body exactly as it did at the last
 // full look: on the body's own object, or on a direct child with the same
@@ -185,7 +190,8 @@ bool RidesAlong(const ColliderRec& rec, const Transform& t) {
   if (!rec.relationKnown || !rec.body) return false;
   const Transform& bodyT = rec.body->component->gameObject()->transform();
   if (&t == &bodyT) return EqualsKept(t.lossyScale(), rec.parentScale);
-  return t.parent() == &bodyT && t.parent() == rec.parent && EqualsKept(t.localPosition(), rec.localPosition) &&
+  return t.parent() == &bodyT && t.parent() == rec.parent &&
+         EqualsKept(t.localPosition(), rec.localPosition) &&
          EqualsKept(t.localRotation(), rec.localRotation) && EqualsKept(t.localScale(), rec.localScale) &&
          EqualsKept(bodyT.lossyScale(), rec.parentScale);
 }
@@ -203,7 +209,8 @@ void RememberRelation(ColliderRec& rec, const Transform& t) {
     rec.localRotation = t.localRotation();
     rec.localScale = t.localScale();
     rec.parentScale = bodyT.lossyScale();
-    if (HasNaN(rec.localPosition) || HasNaN(rec.localRotation) || HasNaN(rec.localScale) || HasNaN(rec.parentScale))
+    if (HasNaN(rec.localPosition) || HasNaN(rec.localRotation) || HasNaN(rec.localScale) ||
+        HasNaN(rec.parentScale))
       return;
   } else {
     return;
@@ -511,7 +518,8 @@ void PhysicsWorld::Impl::UpdateBodyBox(BodyRec& rec) {
   btRigidBody& b = *rec.body;
   // Anything else (the ball, a dynamic body, whose box also spans its last
   // pose) is left to Bullet.
-  if (!b.isStaticOrKinematicObject() || b.getCollisionShape() != rec.compound.get() || !b.getBroadphaseHandle()) {
+  if (!b.isStaticOrKinematicObject() || b.getCollisionShape() != rec.compound.get() ||
+      !b.getBroadphaseHandle()) {
     world->updateSingleAabb(&b);
     return;
   }

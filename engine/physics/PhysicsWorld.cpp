@@ -202,8 +202,10 @@ bool DynamicsWorld::SolveLoneBodies(const btContactSolverInfo& info) {
     if (flags & BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT)
       torqueImpulse -= body->computeGyroscopicForceExplicit(info.m_maxGyroscopicForce) *
                        body->getInvInertiaTensorWorld() * dt;
-    if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD) torqueImpulse += body->computeGyroscopicImpulseImplicit_World(dt);
-    if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY) torqueImpulse += body->computeGyroscopicImpulseImplicit_Body(dt);
+    if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD)
+      torqueImpulse += body->computeGyroscopicImpulseImplicit_World(dt);
+    if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)
+      torqueImpulse += body->computeGyroscopicImpulseImplicit_Body(dt);
     // The solver adds its (here zero) velocity changes before the impulses.
     const btVector3 zero(btScalar(0.0), btScalar(0.0), btScalar(0.0));
     linear += zero;

@@ -16,22 +16,11 @@
 #include "match/Motion.h"
 #include "team/ActionBase.h"
 #include "team/ActionBaseInline.h"
+#include "team/Yaw.h"
 
 namespace game {
 
 namespace {
-
-float YawOf(const glm::vec3& dir) { return std::atan2(dir.x, dir.z); }
-
-float WrapAngle(float a) {
-  const float twoPi = glm::two_pi<float>();
-  a += glm::pi<float>();
-  // fmod gives back any value shorter than the turn as it is, so most
-  // angles need no call.
-  if (!(std::abs(a) < twoPi)) a = std::fmod(a, twoPi);
-  if (a < 0.0f) a += twoPi;
-  return a - glm::pi<float>();
-}
 
 glm::quat YawRotation(float yaw) { return glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f)); }
 

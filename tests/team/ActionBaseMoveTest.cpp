@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "team/BodyTestKit.h"
+#include "team/Yaw.h"
 
 namespace {
 
 using bodytest::Court;
 using game::ActionState;
+using game::WrapAngle;
+using game::YawOf;
 
 // Runs frames and counts the physics steps they held.
 int StepFrames(Court& court, int frames) {
@@ -310,17 +313,6 @@ TEST_F(ActionBaseMoveTest, WalkMeasureSeesEveryMoveFromOutside) {
     EXPECT_EQ(a->MovingDistance, distance) << r.name;
   }
 }
-
-// The facing test's own arithmetic, as the body does it.
-float WrapAngle(float a) {
-  const float twoPi = glm::two_pi<float>();
-  a += glm::pi<float>();
-  if (!(std::abs(a) < twoPi)) a = std::fmod(a, twoPi);
-  if (a < 0.0f) a += twoPi;
-  return a - glm::pi<float>();
-}
-
-float YawOf(const glm::vec3& dir) { return std::atan2(dir.x, dir.z); }
 
 // A body turned to a yaw faces that yaw, read back from its rotation, to
 // within the error the facing shortcut allows for, all the way round.

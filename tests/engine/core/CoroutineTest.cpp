@@ -155,7 +155,8 @@ engine::Coroutine FixedSteps(std::vector<long long>* at, int waits) {
 engine::Coroutine NestedFixed(std::vector<long long>* at) { co_await FixedSteps(at, 2); }
 
 // Waits for one fixed step, then starts another fixed-step waiter from inside it.
-engine::Coroutine Spawner(engine::Component* host, std::vector<long long>* at, std::vector<long long>* spawned) {
+engine::Coroutine Spawner(engine::Component* host, std::vector<long long>* at,
+                          std::vector<long long>* spawned) {
   co_await engine::Wait::FixedUpdate();
   at->push_back(engine::World::Current().coroutines().FixedSteps());
   host->StartCoroutine(FixedSteps(spawned, 1));
@@ -217,7 +218,8 @@ TEST_F(CoroutineTest, AFixedStepWaiterOutlivesAnotherThatIsStopped) {
 }
 
 // Starts a waiting coroutine, stops another and ends, all before its first wait.
-engine::Coroutine StartsStopsAndEnds(engine::Component* host, engine::CoroutineScheduler::Id other, Probe* started) {
+engine::Coroutine StartsStopsAndEnds(engine::Component* host, engine::CoroutineScheduler::Id other,
+                                     Probe* started) {
   host->StartCoroutine(WaitGame(started, 0.05f));
   host->StopCoroutine(other);
   co_return;

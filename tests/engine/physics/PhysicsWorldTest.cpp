@@ -203,10 +203,13 @@ TEST_F(PhysicsWorldTest, KeptBoundsFollowEveryChangeOfShapeAndPlace) {
 // ---- Bounding boxes of kinematic compounds --------------------------------
 
 // Bit for bit, x, y and z.
-bool SameBox(const btVector3& a, const btVector3& b) { return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0; }
+bool SameBox(const btVector3& a, const btVector3& b) {
+  return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0;
+}
 
 // What Bullet's updateSingleAabb gives a kinematic object.
-void BulletBox(const btCollisionShape& shape, const btTransform& pose, btVector3& aabbMin, btVector3& aabbMax) {
+void BulletBox(const btCollisionShape& shape, const btTransform& pose, btVector3& aabbMin,
+               btVector3& aabbMax) {
   shape.getAabb(pose, aabbMin, aabbMax);
   const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
   aabbMin -= threshold;
@@ -237,8 +240,9 @@ TEST_P(CompoundBoxTest, IsBulletsOwnToTheBitAsThePoseAndChildrenChange) {
   btCompoundShape compound;
   for (int i = 0; i < param.children; ++i) {
     shapes.push_back(std::make_unique<btBoxShape>(btVector3(size(random), size(random), size(random))));
-    compound.addChildShape(btTransform(RandomBasis(random), btVector3(size(random), -size(random), size(random))),
-                           shapes.back().get());
+    compound.addChildShape(
+        btTransform(RandomBasis(random), btVector3(size(random), -size(random), size(random))),
+        shapes.back().get());
   }
   compound.setMargin(param.margin);
 
@@ -250,22 +254,25 @@ TEST_P(CompoundBoxTest, IsBulletsOwnToTheBitAsThePoseAndChildrenChange) {
     // some turns a child moves in between, which changes the local box alone.
     for (int move = 0; move < 4; ++move) {
       if (param.children > 0 && turn % 7 == 3 && move == 2)
-        compound.updateChildTransform(0, btTransform(RandomBasis(random), btVector3(size(random), 0.0f, 0.0f)));
+        compound.updateChildTransform(0,
+                                      btTransform(RandomBasis(random), btVector3(size(random), 0.0f, 0.0f)));
       const btTransform pose(basis, btVector3(coordinate(random), coordinate(random), coordinate(random)));
       btVector3 wantMin, wantMax, gotMin, gotMax;
       BulletBox(compound, pose, wantMin, wantMax);
       engine::physics_detail::KinematicCompoundBox(compound, pose, cache, gotMin, gotMax);
-      ASSERT_TRUE(SameBox(gotMin, wantMin) && SameBox(gotMax, wantMax)) << "turn " << turn << " move " << move;
+      ASSERT_TRUE(SameBox(gotMin, wantMin) && SameBox(gotMax, wantMax))
+          << "turn " << turn << " move " << move;
       ++checked;
     }
   }
   EXPECT_EQ(checked, 240);
 }
 
-INSTANTIATE_TEST_SUITE_P(Compounds, CompoundBoxTest,
-                         ::testing::Values(CompoundCase{"OneChild", 1, 0.0f}, CompoundCase{"ThreeChildren", 3, 0.0f},
-                                           CompoundCase{"WithMargin", 2, 0.04f}, CompoundCase{"Empty", 0, 0.0f}),
-                         [](const ::testing::TestParamInfo<CompoundCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Compounds, CompoundBoxTest,
+    ::testing::Values(CompoundCase{"OneChild", 1, 0.0f}, CompoundCase{"ThreeChildren", 3, 0.0f},
+                      CompoundCase{"WithMargin", 2, 0.04f}, CompoundCase{"Empty", 0, 0.0f}),
+    [](const ::testing::TestParamInfo<CompoundCase>& p) { return std::string(p.param.name); });
 
 TEST_F(PhysicsWorldTest, AMovedKinematicCompoundGetsBulletsOwnBox) {
   // A player: a kinematic body whose colliders sit off its origin.
