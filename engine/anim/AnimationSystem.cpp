@@ -11,9 +11,10 @@ void AnimationSystem::OnAnimate() {
   // By index: an animator's callbacks may enable or disable others.
   const auto& animators = Registry<Animator>::Items();
   const auto& poses = Registry<SkeletalPose>::Items();
-  if (poses.empty() && Animator::PosedCount() == 0) return;  // no mark to clear, none to set
-  for (Animator* a : animators) a->SetPosed(false);
-  if (poses.empty()) return;  // none posed, so no state to run
+  // Marks are cleared only where some are set; with no pose, no state runs.
+  if (Animator::PosedCount() > 0)
+    for (Animator* a : animators) a->SetPosed(false);
+  if (poses.empty()) return;
   for (SkeletalPose* pose : poses)
     if (Animator* a = pose->animator()) a->SetPosed(true);
   for (std::size_t i = 0; i < animators.size(); ++i)

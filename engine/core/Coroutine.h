@@ -8,6 +8,7 @@
 
 namespace engine {
 
+// Awaiter::await_suspend copies these field by field: a new field goes there too.
 struct WaitCondition {
   enum class Kind { None, GameTime, RealTime, NextFrame, FixedStep, Until, While };
   Kind kind = Kind::None;

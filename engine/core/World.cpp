@@ -65,10 +65,10 @@ void World::SyncHooks(Component* c) {
 }
 
 void World::LeaveHooks(Component* c) {
-  for (int h = 0; h < kHookCount; ++h) LeaveHook(c, static_cast<Hook>(h));
+  for (int h = 0; h < kHookCount; ++h) DropHook(c, static_cast<Hook>(h));
 }
 
-void World::LeaveHook(Component* c, Hook hook) {
+void World::DropHook(Component* c, Hook hook) {
   auto& list = hooks_[hook];
   auto range = std::equal_range(list.begin(), list.end(), HookEntry{nullptr, c->order_},
                                 [](const HookEntry& a, const HookEntry& b) { return a.order < b.order; });
@@ -78,8 +78,6 @@ void World::LeaveHook(Component* c, Hook hook) {
     listsDirty_ = true;
   }
 }
-
-void World::DropHook(Component* c, Hook hook) { LeaveHook(c, hook); }
 
 int World::componentCount() const { return componentCount_; }
 

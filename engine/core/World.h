@@ -79,8 +79,8 @@ class World {
   // Puts a started component into the hook lists while it is active and
   // enabled, and takes it out while it is not; called on every such change.
   void SyncHooks(Component* c);
-  // A component found it has nothing to do in `hook`: it leaves that list
-  // for good, at once, even in the middle of a loop over it.
+  // A component leaves the list of `hook` at once, even in the middle of a
+  // loop over it (one that found it has nothing to do there, for good).
   void DropHook(Component* c, Hook hook);
   void RunPendingStarts();
   void FlushDestroyed();
@@ -102,7 +102,6 @@ class World {
   void ForEachLive(Hook hook, Fn&& call);
   void JoinHooks(Component* c);
   void LeaveHooks(Component* c);
-  void LeaveHook(Component* c, Hook hook);
   void CompactLists();
   void ReleaseObject(GameObject* object);
 

@@ -32,15 +32,6 @@ struct CompoundFields : btCompoundShape {
   static const btVector3& LocalMax(const btCompoundShape& s) { return s.*(&CompoundFields::m_localAabbMax); }
 };
 
-// Bit for bit, x, y and z (the fourth float is padding).
-bool SameBits(const btVector3& a, const btVector3& b) {
-  return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0;
-}
-
-inline bool SameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
-  return SameBits(a[0], b[0]) && SameBits(a[1], b[1]) && SameBits(a[2], b[2]);
-}
-
 }  // namespace
 
 // Inlined into the sync's own call; KinematicCompoundBox is the same for the

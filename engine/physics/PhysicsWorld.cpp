@@ -101,15 +101,6 @@ bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObj
   return a->checkCollideWith(b) && b->checkCollideWith(a);
 }
 
-namespace {
-
-// Bit for bit, so that the same inputs are sure to give the same spin.
-bool SameBasis(const btMatrix3x3& a, const btMatrix3x3& b) {
-  return std::memcmp(&a, &b, sizeof(btMatrix3x3)) == 0;
-}
-
-}  // namespace
-
 void DynamicsWorld::saveKinematicState(btScalar timeStep) {
   if (timeStep == btScalar(0.0)) return;  // Bullet leaves everything then
   for (int i = 0; i < m_collisionObjects.size(); ++i) {
@@ -134,7 +125,7 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     }
     const bool resting = std::memcmp(&from, &to, sizeof(btTransform)) == 0;
     const bool same = (rec->spinKnown || rec->spinPending) && rec->spinStep == timeStep &&
-                      SameBasis(from.getBasis(), rec->spinFrom) && SameBasis(to.getBasis(), rec->spinTo);
+                      SameBits(from.getBasis(), rec->spinFrom) && SameBits(to.getBasis(), rec->spinTo);
     if (!same) {
       rec->spinFrom = from.getBasis();
       rec->spinTo = to.getBasis();

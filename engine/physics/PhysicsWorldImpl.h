@@ -27,6 +27,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -54,6 +55,15 @@ constexpr float kTouchSlop = 0.05f;
 // Shapes never get thinner than this, so a collider scaled flat still has a
 // well-formed box.
 constexpr float kMinExtent = 0.001f;
+
+// Bit for bit, x, y and z (the fourth float is padding): the same inputs
+// are then sure to give the same answer.
+inline bool SameBits(const btVector3& a, const btVector3& b) {
+  return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0;
+}
+inline bool SameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
+  return SameBits(a[0], b[0]) && SameBits(a[1], b[1]) && SameBits(a[2], b[2]);
+}
 
 struct BodyRec;
 
