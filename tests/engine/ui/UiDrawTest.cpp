@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -574,8 +575,11 @@ TEST_F(UiDrawTest, ATextPanelLooksRight) {
 class FontErrorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("quenza-font-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    // A folder of its own: ctest runs each test as its own process, side by
+    // side, and one's TearDown must not take another's fonts away.
+    std::string pattern = (std::filesystem::temp_directory_path() / "quenza-font-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
     std::filesystem::create_directories(dir / "fonts");
     engine::DataFolder::SetContentPath(dir.string());
   }
