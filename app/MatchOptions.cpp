@@ -7,7 +7,7 @@
 
 #include "competitions/FriendlyMatchSetup.h"
 #include "control/AutoTouchPlayer.h"
-#include "control/TimeScaleManager.h"
+#include "services/TimeScaleManager.h"
 #include "data/DataList.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
@@ -18,7 +18,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/UiSystem.h"
 #include "save/SaveManager.h"
-#include "scenes/SceneNames.h"
+#include "shell/SceneNames.h"
 #include "scenes/Stage1Scene.h"
 #include "team/Select_go.h"
 #include "teammanagement/SpawnCardsForSubs.h"

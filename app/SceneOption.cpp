@@ -9,7 +9,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "shell/GameBoot.h"
+#include "scenes/GameBoot.h"
 
 namespace app {
 

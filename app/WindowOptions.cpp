@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "shell/DrawnContent.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 
 namespace app {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
-#include "shell/GameBoot.h"
+#include "scenes/GameBoot.h"
 
 namespace CLI {
 class App;

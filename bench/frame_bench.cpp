@@ -19,7 +19,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/DebugDraw.h"
 #include "match/BallEvent.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "shell/MatchSimulation.h"
+#include "scenes/HeadlessMatch.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <system_error>
 
 #include "control/AutoTouchPlayer.h"
-#include "control/TimeScaleManager.h"
+#include "services/TimeScaleManager.h"
 #include "data/DataList.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -35,9 +35,9 @@
 #include "match/GameScoreManager.h"
 #include "match/Game_Statistics.h"
 #include "save/SaveManager.h"
-#include "scenes/SceneNames.h"
+#include "shell/SceneNames.h"
 #include "scenes/Stage1Scene.h"
-#include "shell/GameBoot.h"
+#include "scenes/GameBoot.h"
 #include "team/Select_go.h"
 #include "teammanagement/SpawnCardsForSubs.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "match/ActionState.h"
-#include "shell/MatchSimulation.h"
+#include "scenes/HeadlessMatch.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ads/RewardedAds.h"
 
 #include "engine/core/Log.h"
-#include "shell/InfoPanelController.h"
+#include "services/InfoPanelController.h"
 
 namespace game {
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/ui/UiSystem.h"
 #include "match/BallEvent.h"
 #include "match/ballHitPower.h"
-#include "scenes/Stage1Scene.h"
+#include "control/Stage1Handles.h"
 #include "team/Select_go.h"
 #include "teammanagement/SpawnCardsForSubs.h"
 

@@ -22,7 +22,7 @@ class UiSystem;
 
 namespace game {
 
-struct Stage1Handles;
+class Stage1Handles;
 
 class AutoTouchPlayer : public engine::Component {
  public:

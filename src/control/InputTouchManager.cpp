@@ -10,7 +10,7 @@
 #include "match/BallEvent.h"
 #include "match/MatchBall.h"
 #include "match/ShowObject.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 
 namespace game {
 namespace {

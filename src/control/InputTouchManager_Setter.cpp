@@ -5,7 +5,7 @@
 
 #include "control/InputTouchManager.h"
 #include "control/Setter_Ring_Manager.h"
-#include "control/TimeScaleManager.h"
+#include "services/TimeScaleManager.h"
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

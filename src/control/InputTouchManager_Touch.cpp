@@ -8,7 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "control/InputTouchManager.h"
-#include "control/TimeScaleManager.h"
+#include "services/TimeScaleManager.h"
 #include "control/Tutorial_Manager.h"
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
@@ -22,7 +22,7 @@
 #include "match/BallEvent.h"
 #include "match/GameTags.h"
 #include "match/ShowObject.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 
 namespace game {
 namespace {

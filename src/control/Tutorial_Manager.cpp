@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "control/TimeScaleManager.h"
+#include "services/TimeScaleManager.h"
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

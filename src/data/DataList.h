@@ -33,4 +33,7 @@ class DataList : public engine::Component {
   void Unregister();
 };
 
+// The live settings record, or null before the save manager has loaded one.
+inline GameData* CurrentSettings() { return DataList::Instance ? DataList::Instance->gameData.get() : nullptr; }
+
 }  // namespace game

@@ -9,20 +9,16 @@
 #include "engine/render/ParticleSystem.h"
 #include "match/RallyPositions.h"
 #include "match/ballHitPower.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 
 namespace game {
 namespace {
 
-GameData* Settings() {
-  DataList* data = DataList::Instance;
-  return data ? data->gameData.get() : nullptr;
-}
 
 // Without a settings record the match runs as the record's defaults say.
 bool SideIsHuman(bool p1) {
   static const GameData defaults;
-  const GameData* settings = Settings();
+  const GameData* settings = CurrentSettings();
   if (!settings) settings = &defaults;
   return p1 ? settings->P1Control : settings->P2Control;
 }
@@ -115,7 +111,7 @@ void BallEvent::GameStartEventCaller() {
   }
 
   if (IsRewardGame) {
-    if (GameData* settings = Settings()) settings->P1Control = true;
+    if (GameData* settings = CurrentSettings()) settings->P1Control = true;
     GameStartEvent.Raise();
   } else {
     if (floorRing) floorRing->SetActive(false);

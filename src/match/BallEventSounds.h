@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "match/BallEvent.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 
 namespace game::ball_sounds {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/TimeScaleManager.h"
+#include "services/TimeScaleManager.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -12,7 +12,7 @@
 #include "match/MatchBall.h"
 #include "match/ShowObject.h"
 #include "save/SaveManager.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 #include "team/rotation_position.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "match/BallEvent.h"
 #include "match/GameScoreManager.h"
 #include "save/SaveManager.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "match/GameScoreManager.h"
 #include "match/ScoreTable_Manager.h"
 #include "match/ShowObject.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 #include "team/ActionBase.h"
 #include "team/RoleColors.h"
 #include "team/SpawnPlayer.h"

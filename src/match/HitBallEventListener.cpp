@@ -16,7 +16,7 @@
 #include "match/Game_Statistics.h"
 #include "match/MatchSettings.h"
 #include "match/RallyPositions.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 
 namespace game {
 namespace {

@@ -12,8 +12,8 @@
 #include "match/MatchBall.h"
 #include "match/ShowObject.h"
 #include "save/SaveManager.h"
-#include "shell/InfoPanelController.h"
-#include "shell/SoundMger.h"
+#include "services/InfoPanelController.h"
+#include "services/SoundMger.h"
 #include "team/ActionBase.h"
 #include "team/SpawnPlayer.h"
 
@@ -26,10 +26,6 @@ void ShowImage(engine::Image* image, bool on) {
   if (image) image->gameObject()->SetActive(on);
 }
 
-GameData* Settings() {
-  DataList* data = DataList::Instance;
-  return data ? data->gameData.get() : nullptr;
-}
 
 SaveState* Progress() { return SaveManager::Ins ? &SaveManager::Ins->State() : nullptr; }
 
@@ -41,7 +37,7 @@ void Inform(const std::string& text) {
 }  // namespace
 
 int* TimeOut_Manager::SideTimeOuts() const {
-  GameData* settings = Settings();
+  GameData* settings = CurrentSettings();
   if (!settings) return nullptr;
   return P1 ? &settings->P1_TimeOut : &settings->P2_TimeOut;
 }
@@ -73,7 +69,7 @@ void TimeOut_Manager::OnEnable() {
 void TimeOut_Manager::OnDisable() { gameStartSub_.Reset(); }
 
 void TimeOut_Manager::ShowPanelValues() {
-  if (const GameData* settings = Settings()) P1 = settings->P1Control;
+  if (const GameData* settings = CurrentSettings()) P1 = settings->P1Control;
   ShowBalance();
   ShowTimeOuts();
   ShowBlockers();

@@ -20,7 +20,7 @@
 #include "save/Helper.h"
 #include "save/SaveDataError.h"
 #include "save/SettingsFileFormat.h"
-#include "shell/InfoPanelController.h"
+#include "services/InfoPanelController.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
 #include "scenes/MainMenuScene.h"
-#include "scenes/SceneNames.h"
+#include "shell/SceneNames.h"
 #include "scenes/Stage1Scene.h"
 #include "scenes/StartupScene.h"
 

@@ -17,10 +17,10 @@
 #include "engine/ui/UiStyle.h"
 #include "save/SaveManager.h"
 #include "scenes/MenuWidgets.h"
-#include "shell/InfoPanelController.h"
+#include "services/InfoPanelController.h"
 #include "shell/ResetMainMenu.h"
 #include "shell/SceneMager.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 #include "shell/preloader.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/OpenURL.h"
 #include "engine/ui/CanvasGroup.h"
-#include "shell/InfoPanelController.h"
+#include "services/InfoPanelController.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "save/SaveManager.h"
-#include "scenes/SceneNames.h"
+#include "shell/SceneNames.h"
 #include "shell/SceneMager.h"
 #include "team/SpawnPlayer.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "scenes/SceneNames.h"
+#include "shell/SceneNames.h"
 #include "shell/SceneMager.h"
 
 namespace game {

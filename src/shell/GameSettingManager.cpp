@@ -13,7 +13,6 @@
 
 namespace game {
 namespace {
-GameData* Settings() { return DataList::Instance ? DataList::Instance->gameData.get() : nullptr; }
 int Whole(float value) { return static_cast<int>(std::lround(value)); }
 }  // namespace
 
@@ -29,13 +28,13 @@ int PointsPerSet::PositionOf(int points) {
 }
 
 void GameSettingManager::OnEnable() {
-  if (const GameData* data = Settings())
+  if (const GameData* data = CurrentSettings())
     engine::Log::Info("settings shown: {} points per set, difficulty {}, music {} dB, effects {} dB",
                       data->TotalGamePoints, data->Difficulty, data->Audio_MusicLevel, data->Audio_SFXLevel);
 }
 
 void GameSettingManager::Start() {
-  const GameData* data = Settings();
+  const GameData* data = CurrentSettings();
   if (!data) return;
   if (point_To_Win_Slider)
     point_To_Win_Slider->SetValueWithoutNotify(
@@ -45,15 +44,15 @@ void GameSettingManager::Start() {
 }
 
 void GameSettingManager::point_To_Win_adjust(float value) {
-  if (GameData* data = Settings()) data->TotalGamePoints = PointsPerSet::AtPosition(Whole(value));
+  if (GameData* data = CurrentSettings()) data->TotalGamePoints = PointsPerSet::AtPosition(Whole(value));
 }
 
 void GameSettingManager::difficulty_adjust(float value) {
-  if (GameData* data = Settings()) data->Difficulty = Whole(value);
+  if (GameData* data = CurrentSettings()) data->Difficulty = Whole(value);
 }
 
 void GameSettingManager::graphic_adjust(float value) {
-  if (GameData* data = Settings()) data->graphic_detail = Whole(value);
+  if (GameData* data = CurrentSettings()) data->graphic_detail = Whole(value);
 }
 
 void SettingValueToggle::Start() {
@@ -64,13 +63,13 @@ void SettingValueToggle::Start() {
     toggle->SetIsOnWithoutNotify(false);
   }
   if (label) label->SetText(std::to_string(Value()));
-  GameData* data = Settings();
+  GameData* data = CurrentSettings();
   if (data && Setting(*data) == Value()) toggle->SetIsOn(true);
 }
 
 void SettingValueToggle::Changed(bool on) {
   if (!on) return;
-  if (GameData* data = Settings()) Setting(*data) = Value();
+  if (GameData* data = CurrentSettings()) Setting(*data) = Value();
 }
 
 int& Toggle_GamePointSelection::Setting(GameData& data) const { return data.TotalGamePoints; }

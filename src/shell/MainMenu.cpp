@@ -8,8 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "save/SaveManager.h"
-#include "scenes/SceneNames.h"
-#include "shell/InfoPanelController.h"
+#include "shell/SceneNames.h"
+#include "services/InfoPanelController.h"
 #include "shell/SceneMager.h"
 #include "team/rotation_position.h"
 

@@ -59,8 +59,6 @@ struct SimulationResult {
   double gameSeconds = 0.0;  // game time the whole run took
 };
 
-SimulationResult RunSimulation(const SimulationOptions& options);
-
 class SimulationDriver;
 // The part of the simulation that plays the person's buttons, put into a
 // game already booted: the simulation's own run, or a match watched in the

@@ -5,10 +5,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "scenes/SceneNames.h"
+#include "shell/SceneNames.h"
 #include "shell/SceneMager.h"
 #include "shell/SetAudioLevels.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 
 namespace game {
 namespace {

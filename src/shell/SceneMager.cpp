@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "scenes/SceneNames.h"
+#include "shell/SceneNames.h"
 
 namespace game {
 namespace {

@@ -5,11 +5,10 @@
 #include "data/DataList.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 
 namespace game {
 namespace {
-GameData* Settings() { return DataList::Instance ? DataList::Instance->gameData.get() : nullptr; }
 float Level(float db) { return std::clamp(db, SetAudioLevels::kSilent, SetAudioLevels::kFull); }
 
 void MusicIntoMixer(SoundMger& sound, float level) {
@@ -24,7 +23,7 @@ void SfxIntoMixer(SoundMger& sound, float level) {
 }  // namespace
 
 void ApplyStoredAudioLevels() {
-  const GameData* data = Settings();
+  const GameData* data = CurrentSettings();
   SoundMger* sound = SoundMger::Ins;
   if (!data || !sound) return;
   MusicIntoMixer(*sound, Level(data->Audio_MusicLevel));
@@ -32,7 +31,7 @@ void ApplyStoredAudioLevels() {
 }
 
 void SetAudioLevels::OnEnable() {
-  if (const GameData* data = Settings()) {
+  if (const GameData* data = CurrentSettings()) {
     SetMusicLevel(data->Audio_MusicLevel);
     SetSfxLevel(data->Audio_SFXLevel);
   }
@@ -42,23 +41,23 @@ void SetAudioLevels::SetMusicLevel(float musicLvl) {
   const float level = Level(musicLvl);
   engine::Log::Info("sound: music level {} dB", level);
   if (SoundMger* sound = SoundMger::Ins) MusicIntoMixer(*sound, level);
-  if (GameData* data = Settings()) data->Audio_MusicLevel = level;
+  if (GameData* data = CurrentSettings()) data->Audio_MusicLevel = level;
   if (Music_Slider) Music_Slider->SetValueWithoutNotify(level);
 }
 
 void SetAudioLevels::SetSfxLevel(float sfxLevel) {
   const float level = Level(sfxLevel);
   if (SoundMger* sound = SoundMger::Ins) SfxIntoMixer(*sound, level);
-  if (GameData* data = Settings()) data->Audio_SFXLevel = level;
+  if (GameData* data = CurrentSettings()) data->Audio_SFXLevel = level;
   if (SFX_Slider) SFX_Slider->SetValueWithoutNotify(level);
 }
 
 void SetAudioLevels::StepMusicLevel(float db) {
-  if (const GameData* data = Settings()) SetMusicLevel(data->Audio_MusicLevel + db);
+  if (const GameData* data = CurrentSettings()) SetMusicLevel(data->Audio_MusicLevel + db);
 }
 
 void SetAudioLevels::StepSfxLevel(float db) {
-  if (const GameData* data = Settings()) SetSfxLevel(data->Audio_SFXLevel + db);
+  if (const GameData* data = CurrentSettings()) SetSfxLevel(data->Audio_SFXLevel + db);
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "match/BallEvent.h"
 #include "match/GameTags.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 #include "team/ActionBaseInline.h"
 #include "team/PlayerTemplate.h"
 

@@ -1,14 +1,14 @@
 // Player component: what a blocker's contact does to the ball.
 #include <algorithm>
 
-#include "control/TimeScaleManager.h"
+#include "services/TimeScaleManager.h"
 #include "data/DataEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/BallEvent.h"
 #include "match/Motion.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 #include "team/ActionBase.h"
 #include "team/ActionBaseInline.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "match/BallEvent.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 #include "team/ActionBase.h"
 #include "team/ActionBaseInline.h"
 

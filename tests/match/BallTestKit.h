@@ -16,7 +16,7 @@
 #include "match/BallEvent.h"
 #include "match/RallyPositions.h"
 #include "match/popUpTextControl.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 
 namespace balltest {
 

@@ -25,7 +25,7 @@
 #include "match/ScorePanels.h"
 #include "match/popUpTextControl.h"
 #include "scenes/Stage1Scene.h"
-#include "shell/GameBoot.h"
+#include "scenes/GameBoot.h"
 #include "shell/SimulationDriver.h"
 
 namespace {

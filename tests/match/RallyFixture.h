@@ -22,7 +22,7 @@
 #include "match/GameTags.h"
 #include "match/HitBallEventListener.h"
 #include "match/RallyPositions.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 
 namespace rally_test {
 

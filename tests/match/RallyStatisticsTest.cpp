@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "control/TimeScaleManager.h"
+#include "services/TimeScaleManager.h"
 #include "match/Game_Statistics.h"
 #include "match/RallyFixture.h"
 

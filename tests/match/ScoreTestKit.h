@@ -21,7 +21,7 @@
 #include "match/Game_Statistics.h"
 #include "match/ScorePanels.h"
 #include "match/ScoreTable_Manager.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 
 namespace scoretest {
 

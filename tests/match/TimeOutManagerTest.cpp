@@ -11,7 +11,7 @@
 #include "match/ScorePanels.h"
 #include "match/TimeOut_Manager.h"
 #include "save/SaveManager.h"
-#include "shell/InfoPanelController.h"
+#include "services/InfoPanelController.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "save/SaveManager.h"
 #include "save/SaveTestSupport.h"
 #include "save/SettingsFileFormat.h"
-#include "shell/InfoPanelController.h"
+#include "services/InfoPanelController.h"
 
 namespace {
 

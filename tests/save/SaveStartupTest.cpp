@@ -11,7 +11,7 @@
 #include "save/Helper.h"
 #include "save/SaveManager.h"
 #include "save/SaveTestSupport.h"
-#include "shell/GameBoot.h"
+#include "scenes/GameBoot.h"
 
 namespace {
 

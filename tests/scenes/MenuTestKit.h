@@ -23,12 +23,12 @@
 #include "engine/ui/Text.h"
 #include "save/SaveManager.h"
 #include "scenes/MainMenuScene.h"
-#include "scenes/SceneNames.h"
+#include "shell/SceneNames.h"
 #include "shell/CloudSave.h"
-#include "shell/GameBoot.h"
-#include "shell/InfoPanelController.h"
+#include "scenes/GameBoot.h"
+#include "services/InfoPanelController.h"
 #include "shell/SceneMager.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 
 namespace menutest {
 

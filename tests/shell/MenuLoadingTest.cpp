@@ -8,11 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "scenes/SceneNames.h"
+#include "shell/SceneNames.h"
 #include "scenes/StartupScene.h"
 #include "shell/CloudSave.h"
 #include "shell/ResetMainMenu.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "control/TimeScaleManager.h"
+#include "services/TimeScaleManager.h"
 #include "match/Game_Statistics.h"
 #include "team/BodyTestKit.h"
 

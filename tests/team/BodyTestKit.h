@@ -17,7 +17,7 @@
 #include "match/BallEvent.h"
 #include "match/GameTags.h"
 #include "match/Motion.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 #include "team/ActionBase.h"
 #include "team/PlayerTemplate.h"
 

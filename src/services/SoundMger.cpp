@@ -1,4 +1,4 @@
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/InfoPanelController.h"
+#include "services/InfoPanelController.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "shell/SoundMger.h"
+#include "services/SoundMger.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "shell/GameBoot.h"
+#include "scenes/GameBoot.h"
 
 #include "data/ContentValidation.h"
 #include "engine/core/Log.h"
 #include "save/Helper.h"
 #include "save/SaveManager.h"
-#include "scenes/SceneNames.h"
+#include "shell/SceneNames.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/StartupScene.h"
 

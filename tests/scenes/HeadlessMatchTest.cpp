@@ -16,7 +16,7 @@
 
 #include "match/ActionState.h"
 #include "shell/MatchReport.h"
-#include "shell/MatchSimulation.h"
+#include "scenes/HeadlessMatch.h"
 
 namespace game {
 namespace {

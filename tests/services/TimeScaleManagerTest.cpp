@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "control/TimeScaleManager.h"
+#include "services/TimeScaleManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

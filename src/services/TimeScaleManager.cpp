@@ -1,4 +1,4 @@
-#include "control/TimeScaleManager.h"
+#include "services/TimeScaleManager.h"
 
 #include <algorithm>
 
