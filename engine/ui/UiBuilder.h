@@ -105,6 +105,8 @@ struct TextStyle {
   bool wrap = true;  // false: one line, however long
   int shrinkTo = 0;  // above 0: a text too big for its rectangle shrinks, down to this size
   glm::vec4 color = ui_style::kText;
+  // A text of `size` that shrinks to fit, down to body size: a screen's titles and captions.
+  static TextStyle Fitted(int size) { return {.size = size, .shrinkTo = ui_style::kBodyTextSize}; }
 };
 
 // Accent: the action to take. Secondary: the other choices beside it, a
@@ -114,6 +116,10 @@ struct ButtonStyle {
   int textSize = ui_style::kBodyTextSize + 4;
   int shrinkTo = 0;  // as TextStyle::shrinkTo, for long captions
   Tone tone = Tone::Accent;
+  // A caption that shrinks to fit, down to body size: a menu's buttons.
+  static ButtonStyle Fitted(Tone tone = Tone::Accent) {
+    return {.shrinkTo = ui_style::kBodyTextSize, .tone = tone};
+  }
 };
 
 // --- Plain pieces ------------------------------------------------------
