@@ -9,9 +9,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "progression/HeartStateManager.h"
 #include "scenes/MenuPanels.h"
-#include "scenes/MenuWidgets.h"
 #include "shell/CloudSave.h"
 #include "shell/Contact_Click.h"
 #include "shell/FriendlyMatchStep.h"
@@ -25,79 +25,81 @@ namespace game {
 namespace {
 
 using engine::GameObject;
-using namespace widgets;
+using namespace engine::ui;
 
-constexpr glm::vec2 kGridButton{300.0f, 96.0f};
-constexpr float kGridStep = 108.0f;
+// The two columns of four rows the menu's buttons stand in, centred on the panel.
+constexpr Grid kButtonGrid{.columns = 2, .rows = 4, .cell = {300.0f, 96.0f}, .step = {320.0f, 108.0f}};
 constexpr glm::vec4 kHeartRed{0.92f, 0.18f, 0.28f, 1.0f};
+constexpr glm::vec4 kBadge{0.98f, 0.20f, 0.25f, 1.0f};
 
-// Slot `i` of the two-column grid of four rows, centred on the panel.
-glm::vec2 GridSlot(int i) {
-  const float x = (i % 2 == 0) ? -160.0f : 160.0f;
-  const float y = kGridStep * 1.5f - kGridStep * static_cast<float>(i / 2);
-  return {x, y};
+// A centred button of the menu, its caption shrinking to fit.
+engine::Button* MenuButton(engine::Transform* parent, const char* name, const Place& place,
+                           const char* caption) {
+  return CreateButton(parent, name, place, caption, ButtonStyle::Fitted());
 }
 
-template <typename T>
-void Bind(engine::Button* button, T* target, void (T::*action)()) {
-  engine::Ref<T> ref(target);
-  OnClick(button, [ref, action] {
-    if (T* t = ref.Get()) (t->*action)();
-  });
+// The new-content mark in a button's top right corner, hidden until there
+// is something new; the menu finds it as the button's first child.
+void AddNewBadge(engine::Button* button, glm::vec2 size) {
+  GameObject* badge =
+      CreatePanel(&button->gameObject()->transform(), "NewBadge",
+                  Place::Centre({size.x * 0.5f - 14.0f, size.y * 0.5f - 14.0f}, {28.0f, 28.0f}),
+                  {.color = kBadge, .radius = 14.0f, .touches = false});
+  badge->SetActive(false);
+  badge->transform().SetSiblingIndex(0);
 }
 
 // The top bar: hearts on the left, the game's name, points on the right.
 void BuildTopBar(GameObject* container, MainMenuHandles& h) {
-  GameObject* bar =
-      Panel("TopBar", &container->transform(), {0.0f, -60.0f}, {0.0f, 100.0f}, {{0.0f, 1.0f}, {1.0f, 1.0f}});
-  bar->GetComponent<engine::Image>()->cornerRadius = 0.0f;
+  GameObject* bar = CreatePanel(
+      &container->transform(), "TopBar",
+      Place::Span(anchor::kTopLeft, anchor::kTopRight, {0.0f, -60.0f}, {0.0f, 100.0f}), {.radius = 0.0f});
 
   GameObject* hearts =
-      Box("Hearts", &bar->transform(), {110.0f, 0.0f}, {180.0f, 60.0f}, {{0.0f, 0.5f}, {0.0f, 0.5f}});
+      CreateBox(&bar->transform(), "Hearts", Place::At(anchor::kLeft, {110.0f, 0.0f}, {180.0f, 60.0f}));
   for (int i = 0; i < 3; ++i) {
-    GameObject* slot =
-        Box("Heart" + std::to_string(i), &hearts->transform(), {-56.0f + 56.0f * i, 0.0f}, {52.0f, 52.0f});
     // The picture slot stays clear until a heart picture exists; the glyph is the heart.
-    auto* picture = slot->AddComponent<engine::Image>();
-    picture->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
-    picture->raycastTarget = false;
-    engine::Text* glyph = Label("Glyph", &slot->transform(), {0.0f, 0.0f}, {52.0f, 52.0f}, "\u2665", 48);
-    glyph->SetColor(kHeartRed);
+    GameObject* slot = CreatePanel(&hearts->transform(), "Heart" + std::to_string(i),
+                                   Place::Centre({-56.0f + 56.0f * i, 0.0f}, {52.0f, 52.0f}),
+                                   {.color = glm::vec4(0.0f), .touches = false});
+    TextStyle glyph = TextStyle::Fitted(48);
+    glyph.color = kHeartRed;
+    CreateLabel(&slot->transform(), "Glyph", Place::Sized({52.0f, 52.0f}), "\u2665", glyph);
   }
   auto* heartManager = hearts->AddComponent<HeartStateManager>();
   h.hearts = heartManager;
-  GameObject* notice = Box("Heart_Notice", &hearts->transform(), {84.0f, 24.0f}, {24.0f, 24.0f});
-  auto* dot = notice->AddComponent<engine::Image>();
-  dot->SetColor(engine::ui_style::kWarning);
-  dot->cornerRadius = 12.0f;
+  GameObject* notice =
+      CreatePanel(&hearts->transform(), "Heart_Notice", Place::Centre({84.0f, 24.0f}, {24.0f, 24.0f}),
+                  {.color = engine::ui_style::kWarning, .radius = 12.0f});
   notice->SetActive(false);
   heartManager->Heart_Notice = notice;
 
-  Label("Title", &bar->transform(), {0.0f, 0.0f}, {320.0f, 80.0f}, "QUENZA VOLLEYBALL", 34);
+  CreateLabel(&bar->transform(), "Title", Place::Sized({320.0f, 80.0f}), "QUENZA VOLLEYBALL",
+              TextStyle::Fitted(34));
 
   GameObject* points =
-      Box("Points", &bar->transform(), {-110.0f, 0.0f}, {190.0f, 90.0f}, {{1.0f, 0.5f}, {1.0f, 0.5f}});
-  Label("Caption", &points->transform(), {0.0f, 22.0f}, {190.0f, 40.0f}, "POINTS", 28);
+      CreateBox(&bar->transform(), "Points", Place::At(anchor::kRight, {-110.0f, 0.0f}, {190.0f, 90.0f}));
+  CreateLabel(&points->transform(), "Caption", Place::Centre({0.0f, 22.0f}, {190.0f, 40.0f}), "POINTS",
+              TextStyle::Fitted(28));
   auto* pointsManager = points->AddComponent<Points_Manager>();
-  pointsManager->current_Point_Text.emplace_back(
-      Label("current_Point_Text", &points->transform(), {0.0f, -20.0f}, {190.0f, 48.0f}, "0", 40));
+  pointsManager->current_Point_Text.emplace_back(CreateLabel(&points->transform(), "current_Point_Text",
+                                                             Place::Centre({0.0f, -20.0f}, {190.0f, 48.0f}),
+                                                             "0", TextStyle::Fitted(40)));
   h.points = pointsManager;
 }
 
 // Offered when no heart is left.
 void BuildHeartRequest(GameObject* container, MainMenu& menu, MainMenuHandles& h) {
-  GameObject* request = Panel("RequestHeartPanel", &container->transform(), {0.0f, 0.0f}, {620.0f, 380.0f});
-  request->GetComponent<engine::Image>()->SetColor({0.06f, 0.08f, 0.14f, 0.96f});
-  Label("Text", &request->transform(), {0.0f, 100.0f}, {560.0f, 120.0f}, "Watch a video for a heart", 34);
-  h.heartVideo =
-      MakeButton("WatchButton", &request->transform(), {0.0f, -30.0f}, "WATCH VIDEO", {{320.0f, 96.0f}});
-  h.heartClose =
-      MakeButton("CloseButton", &request->transform(), {0.0f, -136.0f}, "CLOSE", {{320.0f, 96.0f}});
-  Bind(h.heartVideo, &menu, &MainMenu::OnRewardGameByVideoClick);
-  engine::Ref<GameObject> r(request);
-  OnClick(h.heartClose, [r] {
-    if (r) r->SetActive(false);
-  });
+  GameObject* request = CreatePanel(&container->transform(), "RequestHeartPanel",
+                                    Place::Sized({620.0f, 380.0f}), {.color = {0.06f, 0.08f, 0.14f, 0.96f}});
+  CreateLabel(&request->transform(), "Text", Place::Centre({0.0f, 100.0f}, {560.0f, 120.0f}),
+              "Watch a video for a heart", TextStyle::Fitted(34));
+  h.heartVideo = MenuButton(&request->transform(), "WatchButton",
+                            Place::Centre({0.0f, -30.0f}, {320.0f, 96.0f}), "WATCH VIDEO");
+  h.heartClose = MenuButton(&request->transform(), "CloseButton",
+                            Place::Centre({0.0f, -136.0f}, {320.0f, 96.0f}), "CLOSE");
+  OnClick(h.heartVideo, &menu, &MainMenu::OnRewardGameByVideoClick);
+  OnClick(h.heartClose, request, &GameObject::SetActive, false);
   request->SetActive(false);
   h.hearts->RequestHeartPanel = request;
 }
@@ -107,9 +109,9 @@ void BuildMainButtons(GameObject* panel, MainMenu& menu, MainMenuHandles& h) {
   h.buttons = buttons;
   engine::Transform* t = &panel->transform();
   const auto grid = [t](const char* name, int slot, const char* caption, bool badge = false) {
-    ButtonOptions o{kGridButton};
-    o.badge = badge;
-    return MakeButton(name, t, GridSlot(slot), caption, o);
+    engine::Button* button = MenuButton(t, name, kButtonGrid.Cell(slot), caption);
+    if (badge) AddNewBadge(button, kButtonGrid.cell);
+    return button;
   };
   h.play = grid("PLAY_button", 0, "PLAY");
   h.setting = grid("SETTING_button", 1, "SETTINGS");
@@ -137,18 +139,18 @@ void BuildMainButtons(GameObject* panel, MainMenu& menu, MainMenuHandles& h) {
   buttons->LEAGUE_button = h.league->gameObject();
   buttons->BACK_button = h.back->gameObject();
 
-  Bind(h.play, buttons, &MainMenu_Buttons_Manager::PLAY_OnClick);
-  Bind(h.back, buttons, &MainMenu_Buttons_Manager::Default_Buttons_Setting);
-  Bind(h.setting, &menu, &MainMenu::OnSettingClick);
-  Bind(h.shop, &menu, &MainMenu::OnShopClick);
-  Bind(h.dressingRoom, &menu, &MainMenu::OnInventoryClick);
-  Bind(h.rewardVideo, &menu, &MainMenu::OnRewardGameByVideoClick);
-  Bind(h.friendlyMatch, &menu, &MainMenu::OnPlayClick);
-  Bind(h.challenge, &menu, &MainMenu::OnPlayClick);
-  Bind(h.cup, &menu, &MainMenu::OnTourClick);
-  Bind(h.league, &menu, &MainMenu::OnLeagueClick);
+  OnClick(h.play, buttons, &MainMenu_Buttons_Manager::PLAY_OnClick);
+  OnClick(h.back, buttons, &MainMenu_Buttons_Manager::Default_Buttons_Setting);
+  OnClick(h.setting, &menu, &MainMenu::OnSettingClick);
+  OnClick(h.shop, &menu, &MainMenu::OnShopClick);
+  OnClick(h.dressingRoom, &menu, &MainMenu::OnInventoryClick);
+  OnClick(h.rewardVideo, &menu, &MainMenu::OnRewardGameByVideoClick);
+  OnClick(h.friendlyMatch, &menu, &MainMenu::OnPlayClick);
+  OnClick(h.challenge, &menu, &MainMenu::OnPlayClick);
+  OnClick(h.cup, &menu, &MainMenu::OnTourClick);
+  OnClick(h.league, &menu, &MainMenu::OnLeagueClick);
   auto* quitter = panel->AddComponent<QuitApplication>();
-  Bind(h.quit, quitter, &QuitApplication::Quit);
+  OnClick(h.quit, quitter, &QuitApplication::Quit);
   // The roster screen and the team editor are screens of their own, not
   // part of this menu yet: their buttons show as unavailable.
   h.roster->interactable = false;
@@ -156,59 +158,62 @@ void BuildMainButtons(GameObject* panel, MainMenu& menu, MainMenuHandles& h) {
 }
 
 void BuildContacts(GameObject* panel, MainMenuHandles& h) {
-  GameObject* row =
-      Box("Contact_Click", &panel->transform(), {0.0f, 60.0f}, {680.0f, 96.0f}, Anchor::Bottom());
+  GameObject* row = CreateBox(&panel->transform(), "Contact_Click",
+                              Place::At(anchor::kBottom, {0.0f, 60.0f}, {680.0f, 96.0f}));
   auto* contacts = row->AddComponent<Contact_Click>();
   h.contacts = contacts;
   const char* captions[] = {"E-MAIL", "SUPPORT", "SOCIAL", "VIDEOS"};
   void (Contact_Click::*actions[])() = {&Contact_Click::Mail_OnClick, &Contact_Click::Supporter_OnClick,
                                         &Contact_Click::Social_OnClick, &Contact_Click::Videos_OnClick};
   for (int i = 0; i < 4; ++i) {
-    h.contactButtons[static_cast<std::size_t>(i)] = MakeButton(
-        captions[i], &row->transform(), {-255.0f + 170.0f * i, 0.0f}, captions[i], {{160.0f, 96.0f}});
-    Bind(h.contactButtons[static_cast<std::size_t>(i)], contacts, actions[i]);
+    engine::Button*& button = h.contactButtons[static_cast<std::size_t>(i)];
+    button = MenuButton(&row->transform(), captions[i],
+                        Place::Centre({-255.0f + 170.0f * i, 0.0f}, {160.0f, 96.0f}), captions[i]);
+    OnClick(button, contacts, actions[i]);
   }
 
-  GameObject* promo = Box("ShowNewGame", &panel->transform(), {-120.0f, -160.0f}, {200.0f, 96.0f},
-                          {{1.0f, 1.0f}, {1.0f, 1.0f}});
+  GameObject* promo = CreateBox(&panel->transform(), "ShowNewGame",
+                                Place::At(anchor::kTopRight, {-120.0f, -160.0f}, {200.0f, 96.0f}));
   auto* show = promo->AddComponent<ShowNewGame>();
   h.newGame = show;
   h.newGameButton =
-      MakeButton("NewGameIcon", &promo->transform(), {0.0f, 0.0f}, "NEW GAME!", {{200.0f, 96.0f}});
+      MenuButton(&promo->transform(), "NewGameIcon", Place::Sized({200.0f, 96.0f}), "NEW GAME!");
   show->NewGameIcon = h.newGameButton->gameObject()->AddComponent<engine::CanvasGroup>();
   h.newGameButton->gameObject()->SetActive(false);
-  Bind(h.newGameButton, show, &ShowNewGame::Click);
+  OnClick(h.newGameButton, show, &ShowNewGame::Click);
 }
 
 // A screen of another part of the game: its heading and the way back.
 GameObject* SimplePanel(const char* name, const char* heading, engine::Transform* parent, MainMenu& menu,
                         engine::Button*& back) {
-  GameObject* panel = Panel(name, parent, {0.0f, -50.0f}, {700.0f, 560.0f});
-  Label("Title", &panel->transform(), {0.0f, 210.0f}, {600.0f, 60.0f}, heading, 44);
-  back = MakeButton("BackButton", &panel->transform(), {0.0f, -200.0f}, "BACK", {{300.0f, 96.0f}});
-  Bind(back, &menu, &MainMenu::OnBackClick);
+  GameObject* panel = CreatePanel(parent, name, Place::Centre({0.0f, -50.0f}, {700.0f, 560.0f}));
+  CreateLabel(&panel->transform(), "Title", Place::Centre({0.0f, 210.0f}, {600.0f, 60.0f}), heading,
+              TextStyle::Fitted(44));
+  back =
+      MenuButton(&panel->transform(), "BackButton", Place::Centre({0.0f, -200.0f}, {300.0f, 96.0f}), "BACK");
+  OnClick(back, &menu, &MainMenu::OnBackClick);
   return panel;
 }
 
 void BuildLoadingPage(GameObject* canvas, MainMenuHandles& h) {
   auto* loading = canvas->AddComponent<CloudSave>();
   h.loading = loading;
-  GameObject* page = FullScreen("LoadingPage", &canvas->transform());
-  auto* backing = page->AddComponent<engine::Image>();
-  backing->SetColor({0.04f, 0.07f, 0.16f, 0.94f});
-  backing->cornerRadius = 0.0f;
+  GameObject* page = CreatePanel(&canvas->transform(), "LoadingPage", Place::Fill(),
+                                 {.color = {0.04f, 0.07f, 0.16f, 0.94f}, .radius = 0.0f});
   // Under the cover's loading ball, where its bar was: the two read as one
   // screen while the cover fades off the page.
-  Label("Text", &page->transform(), {0.0f, -80.0f}, {600.0f, 80.0f}, "Loading...", 40);
+  CreateLabel(&page->transform(), "Text", Place::Centre({0.0f, -80.0f}, {600.0f, 80.0f}), "Loading...",
+              TextStyle::Fitted(40));
   loading->LoadingPage = page;
 
   // Over the title in the top bar, clear of the buttons in either orientation.
-  GameObject* board =
-      Panel("info_board", &canvas->transform(), {0.0f, -60.0f}, {340.0f, 84.0f}, Anchor::Top());
-  board->GetComponent<engine::Image>()->SetColor({0.11f, 0.14f, 0.24f, 0.98f});
-  loading->debugText = Label("debugText", &board->transform(), {0.0f, 0.0f}, {320.0f, 76.0f}, "", 28);
+  GameObject* board = CreatePanel(&canvas->transform(), "info_board",
+                                  Place::At(anchor::kTop, {0.0f, -60.0f}, {340.0f, 84.0f}),
+                                  {.color = {0.11f, 0.14f, 0.24f, 0.98f}});
+  loading->debugText =
+      CreateLabel(&board->transform(), "debugText", Place::Sized({320.0f, 76.0f}), "", TextStyle::Fitted(28));
   loading->info_board = board;
-  GameObject* log = Box("alldebugText", &canvas->transform(), {0.0f, 0.0f}, {600.0f, 400.0f});
+  GameObject* log = CreateBox(&canvas->transform(), "alldebugText", Place::Sized({600.0f, 400.0f}));
   loading->alldebugText = log->AddComponent<engine::Text>();
   log->SetActive(false);  // kept for a developer, not shown
 }
@@ -247,14 +252,14 @@ void BuildMainMenuScene(engine::Scene&) {
 
   GameObject* canvas = root("MenuCanvas");
   canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
-  GameObject* container = FullScreen("MenuContainer", &canvas->transform());
+  GameObject* container = CreateBox(&canvas->transform(), "MenuContainer", Place::Fill());
   auto* menu = sceneRoot->AddComponent<MainMenu>();
   h.menu = menu;
   menu->MenuContainer = container;
   canvas->AddComponent<Reward_GameStart>();
 
   BuildTopBar(container, h);
-  GameObject* mainPanel = FullScreen("MainMenuCanvas", &container->transform());
+  GameObject* mainPanel = CreateBox(&container->transform(), "MainMenuCanvas", Place::Fill());
   BuildMainButtons(mainPanel, *menu, h);
   BuildContacts(mainPanel, h);
   menu->MainMenuCanvas = mainPanel;

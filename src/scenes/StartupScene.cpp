@@ -14,20 +14,20 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiStyle.h"
 #include "save/SaveManager.h"
-#include "scenes/MenuWidgets.h"
 #include "services/InfoPanelController.h"
+#include "services/SoundMger.h"
 #include "shell/ResetMainMenu.h"
 #include "shell/SceneMager.h"
-#include "services/SoundMger.h"
 #include "shell/preloader.h"
 
 namespace game {
 namespace {
 
 using engine::GameObject;
-using namespace widgets;
+using namespace engine::ui;
 
 std::string& FirstScene() {
   static std::string name;
@@ -83,40 +83,37 @@ SceneMager* BuildSceneCover() {
   root->SetActive(false);
   auto* manager = root->AddComponent<SceneMager>();
 
-  GameObject* cover = FullScreen("FadeCover", &root->transform());
+  GameObject* cover = CreateBox(&root->transform(), "FadeCover", Place::Fill());
   CanvasOn(cover, 100);
   auto* group = cover->AddComponent<engine::CanvasGroup>();
-  auto* backing = cover->AddComponent<engine::Image>();
-  backing->SetColor(kCoverColor);
-  backing->cornerRadius = 0.0f;
+  AddBacking(cover, {.color = kCoverColor, .radius = 0.0f});
   manager->fadeGroup = group;
 
-  GameObject* ball = Box("ball_Loading", &cover->transform(), {0.0f, 60.0f}, {120.0f, 120.0f});
-  auto* ballImage = ball->AddComponent<engine::Image>();
-  ballImage->SetColor(kBallYellow);
-  ballImage->cornerRadius = 60.0f;
+  GameObject* ball =
+      CreatePanel(&cover->transform(), "ball_Loading", Place::Centre({0.0f, 60.0f}, {120.0f, 120.0f}),
+                  {.color = kBallYellow, .radius = 60.0f});
   // A seam across the ball shows it turning.
-  GameObject* seamObject = Box("Seam", &ball->transform(), {0.0f, 0.0f}, {120.0f, 16.0f});
-  auto* seam = seamObject->AddComponent<engine::Image>();
-  seam->SetColor({0.12f, 0.30f, 0.78f, 1.0f});
-  seam->cornerRadius = 8.0f;
+  GameObject* seamObject = CreatePanel(&ball->transform(), "Seam", Place::Sized({120.0f, 16.0f}),
+                                       {.color = {0.12f, 0.30f, 0.78f, 1.0f}, .radius = 8.0f});
   auto* seamLook = ball->AddComponent<LoadingBallSeam>();
   seamLook->seam = seamObject;
   seamLook->radius = 60.0f;
   manager->ball_Loading = ball;
 
-  engine::Slider* bar =
-      MakeLevelBar("LoadingBar", &cover->transform(), {0.0f, -80.0f}, {480.0f, 24.0f}, 0.0f, 1.0f);
+  engine::Slider* bar = CreateLevelBar(&cover->transform(), "LoadingBar",
+                                       Place::Centre({0.0f, -80.0f}, {480.0f, 24.0f}), 0.0f, 1.0f);
   bar->gameObject()->SetActive(false);
   manager->slider = bar;
 
   manager->progressText =
-      Label("progressText", &cover->transform(), {0.0f, -160.0f}, {640.0f, 60.0f}, "", 32);
+      CreateLabel(&cover->transform(), "progressText", Place::Centre({0.0f, -160.0f}, {640.0f, 60.0f}), "",
+                  TextStyle::Fitted(32));
   manager->Match_Heading =
-      Label("Match_Heading", &cover->transform(), {0.0f, -120.0f}, {640.0f, 60.0f}, "", 40, Anchor::Top());
+      CreateLabel(&cover->transform(), "Match_Heading",
+                  Place::At(anchor::kTop, {0.0f, -120.0f}, {640.0f, 60.0f}), "", TextStyle::Fitted(40));
 
   // The mode-logo animation: coloured lines sweep with the mode's logo.
-  GameObject* fade = Box("Fade_Anim", &root->transform(), {0.0f, 0.0f}, {720.0f, 300.0f});
+  GameObject* fade = CreateBox(&root->transform(), "Fade_Anim", Place::Sized({720.0f, 300.0f}));
   CanvasOn(fade, 101);
   auto* anim = fade->AddComponent<engine::Animation>();
   anim->AddClip(engine::AnimationClip{"FadeAnim",
@@ -127,17 +124,12 @@ SceneMager* BuildSceneCover() {
                                        {1.3f, glm::vec3(1.0f), 1.0f},
                                        {1.6f, glm::vec3(1.4f, 1.0f, 1.0f), 0.0f}}});
   for (int i = 0; i < 4; ++i) {
-    auto* line =
-        Box("Line" + std::to_string(i), &fade->transform(), {0.0f, -90.0f + 60.0f * i}, {720.0f, 30.0f})
-            ->AddComponent<engine::Image>();
-    line->cornerRadius = 0.0f;
-    line->raycastTarget = false;
-    manager->FadeLines.emplace_back(line);
+    manager->FadeLines.emplace_back(CreateImage(&fade->transform(), "Line" + std::to_string(i),
+                                                Place::Centre({0.0f, -90.0f + 60.0f * i}, {720.0f, 30.0f}),
+                                                {.radius = 0.0f, .touches = false}));
   }
-  auto* logo =
-      Box("FadeLogo", &fade->transform(), {0.0f, 0.0f}, {220.0f, 220.0f})->AddComponent<engine::Image>();
-  logo->raycastTarget = false;
-  manager->FadeLogo = logo;
+  manager->FadeLogo =
+      CreateImage(&fade->transform(), "FadeLogo", Place::Sized({220.0f, 220.0f}), {.touches = false});
   manager->Fade_Anim = fade;
   manager->anim = anim;
   fade->SetActive(false);
@@ -162,26 +154,22 @@ InfoPanelController* BuildInfoPanel(engine::Button** close) {
   GameObject* root = GameObject::Create("InfoPanel");
   root->SetActive(false);
   // The panel dims the screen behind its dialog, so the message reads over anything.
-  GameObject* panel = FullScreen("panel", &root->transform());
+  GameObject* panel = CreateBox(&root->transform(), "panel", Place::Fill());
   CanvasOn(panel, 200);
-  auto* shade = panel->AddComponent<engine::Image>();
-  shade->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
-  shade->cornerRadius = 0.0f;
-  shade->raycastTarget = false;  // a message never stops play around it
-  GameObject* dialog = Panel("Dialog", &panel->transform(), {0.0f, 0.0f}, {620.0f, 320.0f});
-  dialog->GetComponent<engine::Image>()->SetColor(kDialogColor);
-  engine::Text* text = Label("infoText", &dialog->transform(), {0.0f, 40.0f}, {560.0f, 180.0f}, "", 32);
-  text->resizeTextForBestFit = false;
+  // A message never stops play around it.
+  AddBacking(panel, {.color = {0.0f, 0.0f, 0.0f, 0.55f}, .radius = 0.0f, .touches = false});
+  GameObject* dialog =
+      CreatePanel(&panel->transform(), "Dialog", Place::Sized({620.0f, 320.0f}), {.color = kDialogColor});
+  engine::Text* text = CreateLabel(&dialog->transform(), "infoText",
+                                   Place::Centre({0.0f, 40.0f}, {560.0f, 180.0f}), "", {.size = 32});
   engine::Button* back =
-      MakeButton("ButtonBack", &dialog->transform(), {0.0f, -100.0f}, "OK", {{220.0f, 96.0f}});
+      CreateButton(&dialog->transform(), "ButtonBack", Place::Centre({0.0f, -100.0f}, {220.0f, 96.0f}), "OK",
+                   ButtonStyle::Fitted());
   auto* info = root->AddComponent<InfoPanelController>();
   info->panel = panel;
   info->infoText = text;
   info->ButtonBack = back->gameObject();
-  engine::Ref<GameObject> panelRef(panel);
-  OnClick(back, [panelRef] {
-    if (GameObject* p = panelRef.Get()) p->SetActive(false);
-  });
+  OnClick(back, panel, &GameObject::SetActive, false);
   panel->SetActive(false);
   root->SetActive(true);
   if (close) *close = back;
@@ -212,15 +200,15 @@ void BuildStartupScene(engine::Scene&) {
   Keep(listener);
 
   // The start-up screen: the game's name, its version and a loading line.
-  auto* backing = startup->AddComponent<engine::Image>();
-  backing->SetColor(kCoverColor);
-  backing->cornerRadius = 0.0f;
-  Label("Title", &startup->transform(), {0.0f, 120.0f}, {660.0f, 140.0f}, "QUENZA\nVOLLEYBALL",
-        engine::ui_style::kTitleTextSize + 16);
-  Label("Loading", &startup->transform(), {0.0f, -120.0f}, {600.0f, 60.0f}, "Loading...", 32);
+  AddBacking(startup, {.color = kCoverColor, .radius = 0.0f});
+  CreateLabel(&startup->transform(), "Title", Place::Centre({0.0f, 120.0f}, {660.0f, 140.0f}),
+              "QUENZA\nVOLLEYBALL", TextStyle::Fitted(engine::ui_style::kTitleTextSize + 16));
+  CreateLabel(&startup->transform(), "Loading", Place::Centre({0.0f, -120.0f}, {600.0f, 60.0f}), "Loading...",
+              TextStyle::Fitted(32));
   auto* start = startup->AddComponent<preloader>();
   start->VersionText =
-      Label("VersionText", &startup->transform(), {0.0f, 60.0f}, {300.0f, 50.0f}, "", 28, Anchor::Bottom());
+      CreateLabel(&startup->transform(), "VersionText",
+                  Place::At(anchor::kBottom, {0.0f, 60.0f}, {300.0f, 50.0f}), "", TextStyle::Fitted(28));
   start->firstScene = FirstScene();
   startup->SetActive(true);
 }

@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "match/GameScoreManager.h"
-#include "scenes/MenuWidgets.h"
 #include "scenes/PauseMenu.h"
 #include "scenes/Stage1Scene.h"
 #include "scenes/StartupScene.h"
