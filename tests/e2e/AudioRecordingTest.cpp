@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "e2e/SoundRecording.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -62,14 +63,9 @@ struct Heard {
 
 class GameRecording : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quenza-e2e-audio-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
+  void SetUp() override { ASSERT_TRUE(dir_.made()); }
   void TearDown() override {
-    std::error_code ec;
-    if (!HasFailure()) fs::remove_all(dir_, ec);
+    if (HasFailure()) dir_.Keep();
   }
 
   // Runs the windowed game with `args` and reads what its device played.
@@ -118,7 +114,7 @@ class GameRecording : public ::testing::Test {
     return h;
   }
 
-  fs::path dir_;
+  testkit::TempFolder dir_{"quenza-e2e-audio"};
 };
 
 // A clip starts sounding at the frame's sound step, a frame or so after its

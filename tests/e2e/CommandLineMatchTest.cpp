@@ -9,22 +9,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <system_error>
+
+#include "support/TempFolder.h"
 
 namespace {
 
 class CommandLineMatch : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "quenza-cli-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  void SetUp() override { ASSERT_TRUE(folder_.made()); }
   int Run(const std::string& args) {
     const std::string command = std::string(QUENZA_BINARY) + " --headless --data-dir " + dir_ + " --log " + dir_ +
                                 "/quenza.log " + args + " > " + dir_ + "/out.txt 2>&1";
@@ -37,7 +29,8 @@ class CommandLineMatch : public ::testing::Test {
     text << in.rdbuf();
     return text.str();
   }
-  std::string dir_;
+  testkit::TempFolder folder_{"quenza-cli"};
+  const std::string dir_ = folder_.path();
 };
 
 TEST_F(CommandLineMatch, RefusesATeamThatDoesNotExist) {

@@ -1,7 +1,6 @@
 #include "e2e/E2eSupport.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <sstream>
 
 #include "engine/render/Assets.h"
+#include "support/TempFolder.h"
 
 namespace e2e {
 
@@ -21,10 +21,7 @@ std::string Run::Log() const {
 
 Run Quenza(const std::string& args, const std::string& name) {
   Run run;
-  run.dataDir = std::filesystem::temp_directory_path() /
-                ("quenza-e2e-" + name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(run.dataDir);
-  std::filesystem::create_directories(run.dataDir);
+  run.dataDir = testkit::NewTempFolder("quenza-e2e-" + name);
   const std::string command = std::string(QUENZA_BINARY) + " " + args + " --data-dir " + run.dataDir.string() +
                               " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");

@@ -27,6 +27,7 @@
 #include "scenes/Stage1Scene.h"
 #include "scenes/GameBoot.h"
 #include "shell/SimulationDriver.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -104,10 +105,10 @@ class MatchHudScene : public ::testing::TestWithParam<Orientation> {
 
 TEST_P(MatchHudScene, AComputerMatchShowsItsScoreCallsBreakAndResult) {
   engine::Screen::SetSize(GetParam().width, GetParam().height);
-  char pattern[] = "/tmp/quenza-hud-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const testkit::TempFolder data("quenza-hud");
+  ASSERT_TRUE(data.made());
   const std::string previous = engine::DataFolder::persistentDataPath();
-  engine::DataFolder::SetPersistentDataPath(pattern);
+  engine::DataFolder::SetPersistentDataPath(data.path());
   {
     engine::ApplicationOptions run;
     run.headless = true;
@@ -141,7 +142,6 @@ TEST_P(MatchHudScene, AComputerMatchShowsItsScoreCallsBreakAndResult) {
         << look->refereeShown;
   }
   engine::DataFolder::SetPersistentDataPath(previous);
-  std::filesystem::remove_all(pattern);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MatchHudScene,

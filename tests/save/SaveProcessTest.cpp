@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using savetest::SaveEnvironment;
-using savetest::TempDir;
+using testkit::TempFolder;
 
 const std::string kContent = std::string(QUENZA_SOURCE_DIR) + "/content";
 
@@ -105,7 +105,7 @@ std::vector<int> Ids(const game::SaveState& s) {
 }
 
 TEST(SaveProcess, TwoRunsCreateThenLoadAndSpentPointsSurvive) {
-  TempDir dir("quenza-process");
+  TempFolder dir("quenza-process");
   const std::string data = dir.path() + "/data";  // does not exist yet
   const std::vector<std::string> args = {"--headless", "--seconds", "4", "--data-dir", data};
   const std::string log = data + "/quenza.log";
@@ -169,7 +169,7 @@ TEST(SaveProcess, TwoRunsCreateThenLoadAndSpentPointsSurvive) {
 }
 
 TEST(SaveProcess, KeyFromTheEnvironmentIsUsedAndNeverLogged) {
-  TempDir dir("quenza-process");
+  TempFolder dir("quenza-process");
   const std::string data = dir.path() + "/data";
   const std::string key = "env-supplied-save-key-1234";
   const RunResult run =
@@ -186,7 +186,7 @@ TEST(SaveProcess, KeyFromTheEnvironmentIsUsedAndNeverLogged) {
 }
 
 TEST(SaveProcess, BrokenContentExitsNonZeroNamingTheFile) {
-  TempDir dir("quenza-process");
+  TempFolder dir("quenza-process");
   const std::string content = dir.path() + "/content";
   savetest::TestContent::Write(content);
   savetest::WriteText(content + "/PlayerData/Player_6.json", "{\"ID\":6, \"Surname\": }");
@@ -200,7 +200,7 @@ TEST(SaveProcess, BrokenContentExitsNonZeroNamingTheFile) {
 }
 
 TEST(SaveProcess, ADamagedPreferenceStoreIsKeptAsideAndThePlayerToldOnStandardError) {
-  TempDir dir("quenza-process");
+  TempFolder dir("quenza-process");
   const std::string data = dir.path() + "/data";
   const std::string junk = "not an SQLite database";
   savetest::WriteText(data + "/prefs.sqlite3", junk);
@@ -221,7 +221,7 @@ TEST(SaveProcess, ADamagedPreferenceStoreIsKeptAsideAndThePlayerToldOnStandardEr
 }
 
 TEST(SaveProcess, DamagedSettingsFileKeepsThePointsAcrossRuns) {
-  TempDir dir("quenza-process");
+  TempFolder dir("quenza-process");
   const std::string data = dir.path() + "/data";
   const std::vector<std::string> args = {"--headless", "--frames", "3", "--data-dir", data};
   ASSERT_EQ(RunGame(args, dir.path()).status, 0);
@@ -255,7 +255,7 @@ void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
 class CommandLine : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(CommandLine, ChecksItsNumbersAndNames) {
-  TempDir dir("quenza-cli");
+  TempFolder dir("quenza-cli");
   const UsageCase& c = GetParam();
   std::vector<std::string> args = c.args;
   // Runs that pass the checks stay short and in their own folder.

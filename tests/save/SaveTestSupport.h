@@ -1,7 +1,7 @@
 #pragma once
-// Shared pieces of the save tests: a temporary folder, a small but valid set
-// of content files, and a scope that points the data and content folders,
-// the save key and the log at them.
+// Shared pieces of the save tests: a small but valid set of content files,
+// and a scope that points the data and content folders, the save key and the
+// log at them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,28 +15,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "save/Helper.h"
+#include "support/TempFolder.h"
 
 namespace savetest {
 
 namespace fs = std::filesystem;
-
-class TempDir {
- public:
-  explicit TempDir(const char* tag = "quenza-save") {
-    std::string pattern = (fs::temp_directory_path() / (std::string(tag) + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 inline void WriteText(const std::string& path, const std::string& text) {
   fs::create_directories(fs::path(path).parent_path());
@@ -135,7 +118,7 @@ class SaveEnvironment {
   }
 
  private:
-  TempDir root_;
+  testkit::TempFolder root_{"quenza-save"};
   std::string data_, content_, log_, savedData_, savedContent_;
 };
 

@@ -3,9 +3,7 @@
 // its own, runs headless frames until a condition holds, and reads what a
 // player would see (which scenes are loaded, which panels show).
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,25 +27,14 @@
 #include "services/InfoPanelController.h"
 #include "shell/SceneMager.h"
 #include "services/SoundMger.h"
+#include "support/TempFolder.h"
 
 namespace menutest {
 
-namespace fs = std::filesystem;
-
-class DataDir {
- public:
-  DataDir() {
-    std::string pattern = (fs::temp_directory_path() / "quenza-menus-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~DataDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
+// A test that runs the game in a data folder of its own.
+class InDataFolder : public ::testing::Test {
+ protected:
+  testkit::TempFolder dir{"quenza-menus"};
 };
 
 // One run of the game: boot, frames, the scenes as the player has them.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -20,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "scenes/StartupScene.h"
 #include "shell/SceneMager.h"
+#include "support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -67,7 +67,9 @@ TEST_F(SceneMagerTest, AProgressOfNinetyPercentShowsAsAFullBar) {
 }
 
 TEST_F(SceneMagerTest, ASecondAdditiveLoadWhileOneRunsIsRefused) {
-  const std::string logPath = ::testing::TempDir() + "scenemager.log";
+  const testkit::TempFolder folder("quenza-scenemager");
+  ASSERT_TRUE(folder.made());
+  const std::string logPath = (folder / "scenemager.log").string();
   engine::Log::Open(logPath);
   manager->Load_addScene("A");
   manager->UnloadScene("A", "B");
@@ -79,7 +81,6 @@ TEST_F(SceneMagerTest, ASecondAdditiveLoadWhileOneRunsIsRefused) {
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_NE(text.str().find("Scene Still Loading"), std::string::npos);
-  std::remove(logPath.c_str());
   // Once the first is done, the next one goes through and replaces it.
   manager->UnloadScene("A", "B");
   Frames(20);

@@ -8,6 +8,7 @@
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -15,18 +16,10 @@ namespace fs = std::filesystem;
 
 class PreferenceStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quenza-prefs-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    file_ = dir_ + "/prefs.sqlite3";
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  std::string dir_;
-  std::string file_;
+  void SetUp() override { ASSERT_TRUE(folder_.made()); }
+  testkit::TempFolder folder_{"quenza-prefs"};
+  const std::string dir_ = folder_.path();
+  const std::string file_ = dir_ + "/prefs.sqlite3";
 };
 
 TEST_F(PreferenceStoreTest, ValuesSurviveReopening) {
