@@ -13,6 +13,7 @@
 #include "save/SaveManager.h"
 #include "save/SaveTestSupport.h"
 #include "save/SettingsFileFormat.h"
+#include "support/RunFrames.h"
 
 namespace {
 
@@ -329,9 +330,9 @@ TEST(SaveManager, SaveSourceDecisionOffThePhoneWaitsThenAsksForTheTeam) {
   engine::Subscription b = s.save->OnMessage.Subscribe([&](std::string m) { messages.push_back(m); });
   s.save->usePhoneSaveDecision = false;
   s.save->StartCoroutine(s.save->Decide_Use_Cloud_Local_SAVE());
-  for (int i = 0; i < 55; ++i) s.world.Frame(kFrame);
+  testkit::RunFrames(s.world, 55);
   EXPECT_EQ(respawns, 0) << "waits a second first";
-  for (int i = 0; i < 10; ++i) s.world.Frame(kFrame);
+  testkit::RunFrames(s.world, 10);
   EXPECT_EQ(respawns, 1);
   EXPECT_TRUE(messages.empty());
 }

@@ -28,6 +28,7 @@
 #include "shell/SceneMager.h"
 #include "services/SoundMger.h"
 #include "support/TempFolder.h"
+#include "support/RunFrames.h"
 
 namespace menutest {
 
@@ -63,17 +64,10 @@ class GameRun {
     engine::DataFolder::SetPersistentDataPath(previousDataDir_);
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) app_->world().Frame(kFrame);
-  }
+  void Frames(int n) { testkit::RunFrames(app_->world(), n); }
   // Frames until `done` holds; false when it never did within `maxSeconds` of frames.
   bool RunUntil(const std::function<bool()>& done, double maxSeconds = 30.0) {
-    const int frames = static_cast<int>(maxSeconds / kFrame);
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      app_->world().Frame(kFrame);
-    }
-    return done();
+    return testkit::RunUntil(app_->world(), done, static_cast<int>(maxSeconds / kFrame));
   }
 
   engine::SceneManager& scenes() { return app_->world().scenes(); }

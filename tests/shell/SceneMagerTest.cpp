@@ -20,6 +20,7 @@
 #include "scenes/StartupScene.h"
 #include "shell/SceneMager.h"
 #include "support/TempFolder.h"
+#include "support/RunFrames.h"
 
 namespace game {
 namespace {
@@ -39,9 +40,7 @@ class SceneMagerTest : public ::testing::Test {
     app.world().scenes().DontDestroyOnLoad(manager->gameObject());
     Frames(1);
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) app.world().Frame(1.0f / 60.0f);
-  }
+  void Frames(int n) { testkit::RunFrames(app.world(), n); }
   bool Loaded(const char* name) { return app.world().scenes().GetSceneByName(name) != nullptr; }
 
   engine::Application app;

@@ -14,6 +14,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "support/RunFrames.h"
 
 namespace {
 
@@ -615,11 +616,11 @@ TEST_F(GlRendererTest, PictureMadeOnFirstDrawIsMadeAgainAfterItsIdleCopyWasDropp
   EXPECT_EQ(made, 1);
   ExpectColor(At({0, 0, 0}), {0, 255, 0}, "the made pixels");
   // Drawn on: made once, however long.
-  for (int i = 0; i < 700; ++i) app_->world().Frame(1.0f / 60.0f);
+  testkit::RunFrames(app_->world(), 700);
   EXPECT_EQ(made, 1);
   // Out of sight long enough for its copy to go, then back.
   quad->SetEnabled(false);
-  for (int i = 0; i < 700; ++i) app_->world().Frame(1.0f / 60.0f);
+  testkit::RunFrames(app_->world(), 700);
   quad->SetEnabled(true);
   Draw();
   EXPECT_EQ(made, 2);
