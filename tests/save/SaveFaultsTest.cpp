@@ -22,6 +22,7 @@
 #include "save/SaveTestSupport.h"
 #include "save/SettingsFileFormat.h"
 #include "services/InfoPanelController.h"
+#include "support/SaveSession.h"
 
 namespace {
 
@@ -29,27 +30,7 @@ namespace fs = std::filesystem;
 using game::SaveManager;
 using savetest::SaveEnvironment;
 using savetest::TestContent;
-
-struct Session {
-  engine::World world;
-  game::DataList* data = nullptr;
-  SaveManager* save = nullptr;
-  Session() {
-    data = engine::GameObject::Create("DataList")->AddComponent<game::DataList>();
-    save = engine::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
-    world.Frame(1.0f / 60.0f);
-  }
-  bool Told(const std::string& piece) const {
-    for (const std::string& notice : save->playerNotices)
-      if (notice.find(piece) != std::string::npos) return true;
-    return false;
-  }
-  std::string Notices() const {
-    std::string all;
-    for (const std::string& notice : save->playerNotices) all += notice + "\n";
-    return all;
-  }
-};
+using testkit::SaveSession;
 
 engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Shared(); }
 
@@ -74,7 +55,7 @@ std::vector<std::string> FilesStartingWith(const std::string& folder, const std:
 
 // A first run that leaves 4321 points stored, and the stored text.
 std::string StoreProgressWith4321Points() {
-  Session s;
+  SaveSession s;
   s.save->State().Point = 4321;
   EXPECT_TRUE(s.save->Save_State());
   return Prefs().GetString("save");
@@ -116,7 +97,7 @@ TEST(SaveFaults, DamagedOrMissingSettingsKeepTheProgress) {
     const std::string file = SaveManager::SettingsFilePath();
     c.damage(file);
     game::ClearSharedRecords();
-    Session s;
+    SaveSession s;
     EXPECT_EQ(s.save->State().Point, 4321);
     EXPECT_EQ(Prefs().GetString("save"), stored) << "the progress record is not touched";
     EXPECT_EQ(s.data->gameData->TotalGamePoints, 15) << "the defaults are in play";
@@ -131,7 +112,7 @@ TEST(SaveFaults, AnIllTypedSettingsMemberKeepsTheGoodMembersAndTheProgress) {
       "{\"TotalGamePoints\":\"many\",\"Difficulty\":0,\"MyTeam_Name\":\"Quenza Stars\",\"Subs_rule\":7}");
   savetest::WriteText(SaveManager::SettingsFilePath(), damaged);
   game::ClearSharedRecords();
-  Session s;
+  SaveSession s;
   EXPECT_EQ(s.save->State().Point, 4321);
   EXPECT_EQ(Prefs().GetString("save"), stored);
   const game::GameData& live = *s.data->gameData;
@@ -174,7 +155,7 @@ TEST(SaveFaults, SettingsTheSettingsPanelDoesNotOfferAreReplacedByTheDefault) {
                         game::SettingsFileFormat::Wrap(std::string("{\"MyTeam_Name\":\"Kept\",\"") +
                                                        c.member + "\":" + c.stored + "}"));
     game::ClearSharedRecords();
-    Session s;
+    SaveSession s;
     EXPECT_EQ(c.read(*s.data->gameData), c.expected);
     EXPECT_EQ(s.data->gameData->MyTeam_Name, "Kept");
     EXPECT_EQ(s.save->State().Point, 4321);
@@ -189,7 +170,7 @@ TEST(SaveFaults, SettingsTheSettingsPanelDoesNotOfferAreReplacedByTheDefault) {
       game::SettingsFileFormat::Wrap("{\"TotalGamePoints\":5,\"Difficulty\":0,\"TotalGameSets\":"
                                      "3,\"Audio_MusicLevel\":-80,\"Audio_SFXLevel\":-12.5}"));
   game::ClearSharedRecords();
-  Session s;
+  SaveSession s;
   EXPECT_EQ(s.data->gameData->TotalGamePoints, 5);
   EXPECT_EQ(s.data->gameData->Difficulty, 0);
   EXPECT_EQ(s.data->gameData->TotalGameSets, 3);
@@ -205,7 +186,7 @@ TEST(SaveFaults, AResetWhoseCopyAsideCannotBeStoredChangesNothing) {
   Faults faults;
   const std::string stored = StoreProgressWith4321Points();
   game::ClearSharedRecords();
-  Session s;
+  SaveSession s;
   ASSERT_EQ(s.save->State().Point, 4321);
   const std::string settings = SettingsBytes();
   engine::PreferenceStore::SetFaultForTesting(
@@ -235,14 +216,14 @@ TEST(SaveFaults, AResetWhoseCopyAsideCannotBeStoredChangesNothing) {
 TEST(SaveFaults, UnreadableProgressThatCannotBeKeptAsideIsNeverOverwritten) {
   SaveEnvironment env;
   Faults faults;
-  { Session first; }
+  { SaveSession first; }
   const std::string damaged = "AAAAAAAAAAAAAAAAAAAAAA==";
   ASSERT_TRUE(Prefs().SetString("save", damaged));
   engine::PreferenceStore::SetFaultForTesting(
       [](const std::string& key) { return StartsWith(key, SaveManager::kUnreadableKeyPrefix); });
   game::ClearSharedRecords();
   {
-    Session s;
+    SaveSession s;
     EXPECT_EQ(s.save->State().Point, 1000) << "a fresh game is played";
     EXPECT_EQ(s.save->State().MyTeam.size(), TestContent::ExpectedSquad().size());
     EXPECT_EQ(Prefs().GetString("save"), damaged);
@@ -269,7 +250,7 @@ TEST(SaveFaults, ProgressTheStoreDidNotAnswerForIsNotTakenForAbsent) {
   const std::string stored = StoreProgressWith4321Points();
   engine::PreferenceStore::SetReadFaultForTesting([](const std::string& key) { return key == "save"; });
   game::ClearSharedRecords();
-  Session s;
+  SaveSession s;
   EXPECT_EQ(s.save->State().Point, 1000) << "a fresh game is played";
   EXPECT_TRUE(s.Told("Saved progress could not be read")) << s.Notices();
   EXPECT_FALSE(s.save->Save_State());
@@ -294,7 +275,7 @@ TEST(SaveFaults, UnreadableSettingsThatCannotBeKeptAsideAreNeverOverwritten) {
   engine::AtomicFile::SetFaultForTesting(
       [](const std::string& target) { return target.find(".unreadable-") != std::string::npos; });
   game::ClearSharedRecords();
-  Session s;
+  SaveSession s;
   EXPECT_EQ(s.data->gameData->TotalGamePoints, 15) << "the defaults are played";
   EXPECT_EQ(s.save->State().Point, 4321);
   EXPECT_EQ(SettingsBytes(), damaged);
@@ -310,7 +291,7 @@ TEST(SaveFaults, UnreadableSettingsThatCannotBeKeptAsideAreNeverOverwritten) {
 TEST(SaveFaults, EveryFailedSaveIsToldToThePlayer) {
   SaveEnvironment env;
   Faults faults;
-  Session s;
+  SaveSession s;
   ASSERT_TRUE(s.save->playerNotices.empty()) << s.Notices();
   const std::string settings = SettingsBytes();
   engine::AtomicFile::SetFaultForTesting([](const std::string&) { return true; });
@@ -330,7 +311,7 @@ TEST(SaveFaults, AnUnwritableDataFolderIsSaidAtStart) {
   Faults faults;
   engine::AtomicFile::SetFaultForTesting(
       [](const std::string& target) { return target.find("/.write-probe") != std::string::npos; });
-  Session s;
+  SaveSession s;
   EXPECT_TRUE(s.Told("cannot be written")) << s.Notices();
   EXPECT_TRUE(s.Told(env.data())) << s.Notices();
 }
@@ -339,7 +320,7 @@ TEST(SaveFaults, NoticesWaitForTheInformationPanelAndGoOnIt) {
   SaveEnvironment env;
   const bool savedMode = SaveManager::noticesOnStandardError;
   SaveManager::noticesOnStandardError = false;
-  Session s;
+  SaveSession s;
   s.save->TellPlayer("Progress could not be saved (test)");
   // The menu's panel appears later.
   engine::GameObject* root = engine::GameObject::Create("InfoPanel");
@@ -347,7 +328,7 @@ TEST(SaveFaults, NoticesWaitForTheInformationPanelAndGoOnIt) {
   panel->SetActive(false);
   auto* info = root->AddComponent<game::InfoPanelController>();
   info->infoText = panel->AddComponent<engine::Text>();
-  s.world.Frame(1.0f / 60.0f);
+  s.world.Frame(testkit::kFrame);
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_EQ(info->infoText->text(), "Progress could not be saved (test)");
   SaveManager::noticesOnStandardError = savedMode;
@@ -360,7 +341,7 @@ TEST(SaveFaults, ADamagedPreferenceStoreIsKeptAsideAndAFreshOneOpened) {
   const std::string file = env.data() + "/" + engine::PreferenceStore::kFileName;
   const std::string junk = "this is not an SQLite database, just text that happens to sit here\n";
   savetest::WriteText(file, junk);
-  Session s;
+  SaveSession s;
   const auto asides =
       FilesStartingWith(env.data(), std::string(engine::PreferenceStore::kFileName) + ".unreadable-");
   ASSERT_EQ(asides.size(), 1u);
@@ -381,7 +362,7 @@ TEST(SaveFaults, StrayFilesInAContentFolderDoNotShiftTheRecordCount) {
   savetest::WriteText(env.content() + "/TeamData/Team_3.json~", "{\"ID\":3}");
   savetest::WriteText(env.content() + "/PlayerData/notes", "draft");
   savetest::WriteText(env.content() + "/ItemData/Item_2.json.bak", "{}");
-  Session s;
+  SaveSession s;
   EXPECT_EQ(s.data->TeamData.size(), static_cast<std::size_t>(TestContent::kTeams));
   EXPECT_EQ(s.data->PlayerData.size(), static_cast<std::size_t>(TestContent::kPlayers));
   EXPECT_EQ(s.data->itemData.size(), static_cast<std::size_t>(TestContent::kItems));
@@ -390,7 +371,7 @@ TEST(SaveFaults, StrayFilesInAContentFolderDoNotShiftTheRecordCount) {
 
 TEST(SaveFaults, TemporariesOfAnInterruptedWriteAreRemovedAtStart) {
   SaveEnvironment env;
-  { Session first; }
+  { SaveSession first; }
   // A pid that is surely not running: this process's own temporaries cannot
   // be in flight while it starts.
   const std::string folder = SaveManager::SettingsFolderPath();
@@ -399,7 +380,7 @@ TEST(SaveFaults, TemporariesOfAnInterruptedWriteAreRemovedAtStart) {
   savetest::WriteText(stale, "half a file");
   savetest::WriteText(other, "mine");
   game::ClearSharedRecords();
-  Session s;
+  SaveSession s;
   EXPECT_FALSE(fs::exists(stale));
   EXPECT_TRUE(fs::exists(other));
 }

@@ -14,6 +14,7 @@
 #include "save/SaveTestSupport.h"
 #include "save/SettingsFileFormat.h"
 #include "support/RunFrames.h"
+#include "support/SaveSession.h"
 
 namespace {
 
@@ -21,26 +22,8 @@ namespace fs = std::filesystem;
 using game::SaveManager;
 using savetest::SaveEnvironment;
 using savetest::TestContent;
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-// One run of the game's long-lived managers, as the start-up scene makes them.
-struct SaveSession {
-  engine::World world;
-  game::DataList* data = nullptr;
-  SaveManager* save = nullptr;
-
-  explicit SaveSession(bool start = true) {
-    data = engine::GameObject::Create("DataList")->AddComponent<game::DataList>();
-    save = engine::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
-    if (start) world.Frame(kFrame);
-  }
-  std::vector<int> Squad() const {
-    std::vector<int> ids;
-    for (const auto& p : save->State().MyTeam) ids.push_back(p->ID);
-    return ids;
-  }
-};
+using testkit::kFrame;
+using testkit::SaveSession;
 
 engine::PreferenceStore& SavePrefs() { return engine::PreferenceStore::Shared(); }
 

@@ -14,14 +14,12 @@
 #include <vector>
 
 #include "data/ContentLoader.h"
-#include "data/DataList.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "save/Helper.h"
 #include "save/SaveManager.h"
 #include "save/SaveTestSupport.h"
+#include "support/SaveSession.h"
 
 extern char** environ;
 
@@ -141,13 +139,10 @@ TEST(SaveProcess, TwoRunsCreateThenLoadAndSpentPointsSurvive) {
     engine::DataFolder::SetContentPath(kContent);
     game::ClearSharedRecords();
     {
-      engine::World world;
-      engine::GameObject::Create("DataList")->AddComponent<game::DataList>();
-      auto* save = engine::GameObject::Create("SaveManager")->AddComponent<game::SaveManager>();
-      world.Frame(1.0f / 60.0f);
-      ASSERT_EQ(save->State().Point, 1000);
-      ASSERT_TRUE(save->BuyItem(0, 250));
-      ASSERT_TRUE(save->Save_State());
+      testkit::SaveSession s;
+      ASSERT_EQ(s.save->State().Point, 1000);
+      ASSERT_TRUE(s.save->BuyItem(0, 250));
+      ASSERT_TRUE(s.save->Save_State());
     }
     game::ClearSharedRecords();
     engine::DataFolder::SetPersistentDataPath(savedData);
