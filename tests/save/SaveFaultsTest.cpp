@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,39 +72,63 @@ game::GameData SettingsOnDisk() {
 
 // ---- damaged settings leave the progress alone ----
 
-TEST(SaveFaults, DamagedOrMissingSettingsKeepTheProgress) {
-  struct Case {
-    const char* name;
-    // Turns the stored settings file into the damaged one.
-    void (*damage)(const std::string& file);
-  };
-  const Case cases[] = {
-      {"one byte short",
-       [](const std::string& file) {
-         std::string bytes = savetest::ReadText(file);
-         bytes.pop_back();
-         savetest::WriteText(file, bytes);
-       }},
-      {"a number beyond a double",
-       [](const std::string& file) {
-         savetest::WriteText(file, game::SettingsFileFormat::Wrap("{\"TotalGamePoints\":1e400}"));
-       }},
-      {"missing", [](const std::string& file) { fs::remove(file); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SaveEnvironment env;
-    const std::string stored = StoreProgressWith4321Points();
-    const std::string file = SaveManager::SettingsFilePath();
-    c.damage(file);
-    game::ClearSharedRecords();
-    SaveSession s;
-    EXPECT_EQ(s.save->State().Point, 4321);
-    EXPECT_EQ(Prefs().GetString("save"), stored) << "the progress record is not touched";
-    EXPECT_EQ(s.data->gameData->TotalGamePoints, 15) << "the defaults are in play";
-    EXPECT_EQ(SettingsOnDisk(), *s.data->gameData) << "and written";
+// A settings file as a crash, a full disk or a hand edit leaves it: the
+// damaged bytes made from the stored ones, or none for a file that is gone.
+struct DamagedSettingsCase {
+  const char* name;
+  std::optional<std::string> (*damage)(const std::string& stored);
+};
+
+class DamagedSettings : public ::testing::TestWithParam<DamagedSettingsCase> {};
+
+TEST_P(DamagedSettings, AreKeptAsideAndReplacedByTheDefaultsWhileTheProgressStays) {
+  SaveEnvironment env;
+  const std::string stored = StoreProgressWith4321Points();
+  const std::string file = SaveManager::SettingsFilePath();
+  const std::optional<std::string> damaged = GetParam().damage(savetest::ReadText(file));
+  if (damaged) savetest::WriteText(file, *damaged);
+  else fs::remove(file);
+  game::ClearSharedRecords();
+  SaveSession s;
+  // The progress is another record: it stays in play, untouched.
+  EXPECT_EQ(s.save->State().Point, 4321);
+  EXPECT_EQ(Prefs().GetString("save"), stored) << "the progress record is not touched";
+  // The defaults are in play, and a fresh, readable file holds them.
+  EXPECT_EQ(s.data->gameData->TotalGamePoints, 15);
+  EXPECT_NO_THROW(game::SettingsFileFormat::Unwrap(savetest::ReadText(file)));
+  EXPECT_EQ(SettingsOnDisk(), *s.data->gameData) << "and written";
+  // The old bytes sit beside it as they were.
+  const auto asides = FilesStartingWith(SaveManager::SettingsFolderPath(), "Gamedata_1.quenza.unreadable-");
+  ASSERT_EQ(asides.size(), damaged ? 1u : 0u);
+  if (damaged) {
+    EXPECT_EQ(savetest::ReadText(asides[0]), *damaged);
   }
 }
+
+std::optional<std::string> Wrapped(const char* json) { return game::SettingsFileFormat::Wrap(json); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSettings,
+    ::testing::Values(
+        DamagedSettingsCase{"OneByteShort",
+                            [](const std::string& stored) {
+                              return std::optional<std::string>(stored.substr(0, stored.size() - 1));
+                            }},
+        DamagedSettingsCase{"PointsBeyondADouble",
+                            [](const std::string&) { return Wrapped("{\"TotalGamePoints\":1e400}"); }},
+        DamagedSettingsCase{"SoundLevelBeyondADouble",
+                            [](const std::string&) { return Wrapped("{\"Audio_SFXLevel\":1e400}"); }},
+        DamagedSettingsCase{"Garbage",
+                            [](const std::string&) {
+                              return std::optional<std::string>("this is not a record stream");
+                            }},
+        DamagedSettingsCase{"StreamAroundBadJson",
+                            [](const std::string&) { return Wrapped("{\"TotalGamePoints\":"); }},
+        DamagedSettingsCase{"NotAnObject", [](const std::string&) { return Wrapped("[1,2,3]"); }},
+        DamagedSettingsCase{"Empty", [](const std::string&) { return std::optional<std::string>(""); }},
+        DamagedSettingsCase{"Missing",
+                            [](const std::string&) { return std::optional<std::string>(); }}),
+    [](const ::testing::TestParamInfo<DamagedSettingsCase>& c) { return std::string(c.param.name); });
 
 TEST(SaveFaults, AnIllTypedSettingsMemberKeepsTheGoodMembersAndTheProgress) {
   SaveEnvironment env;

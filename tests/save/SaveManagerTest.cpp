@@ -261,49 +261,6 @@ TEST(SaveManager, UndecodableProgressIsKeptAsideAndTheGameStartsAfresh) {
   }
 }
 
-TEST(SaveManager, UndecodableSettingsFileIsKeptAsideAndReplacedWhileProgressStays) {
-  struct Case {
-    const char* name;
-    std::string bytes;
-  };
-  const Case cases[] = {
-      {"garbage", "this is not a record stream"},
-      {"stream around bad json", game::SettingsFileFormat::Wrap("{\"TotalGamePoints\":")},
-      {"a number beyond a double", game::SettingsFileFormat::Wrap("{\"Audio_SFXLevel\":1e400}")},
-      {"not an object", game::SettingsFileFormat::Wrap("[1,2,3]")},
-      {"empty file", ""}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SaveEnvironment env;
-    std::string oldProgress;
-    {
-      SaveSession s;
-      s.save->State().Point = 4321;
-      s.save->Save_State();
-      oldProgress = SavePrefs().GetString("save");
-    }
-    const std::string file = SaveManager::SettingsFilePath();
-    savetest::WriteText(file, c.bytes);
-    game::ClearSharedRecords();
-    SaveSession s;
-    // A fresh, readable settings file replaces it; the old bytes sit beside it.
-    EXPECT_EQ(s.data->gameData->TotalGamePoints, 15);
-    EXPECT_NO_THROW(game::SettingsFileFormat::Unwrap(savetest::ReadText(file)));
-    int asides = 0;
-    for (const auto& entry : fs::directory_iterator(SaveManager::SettingsFolderPath())) {
-      const std::string name = entry.path().filename().string();
-      if (name.rfind("Gamedata_1.quenza.unreadable-", 0) == 0) {
-        ++asides;
-        EXPECT_EQ(savetest::ReadText(entry.path().string()), c.bytes);
-      }
-    }
-    EXPECT_EQ(asides, 1);
-    // The progress is another record: it stays in play, untouched.
-    EXPECT_EQ(s.save->State().Point, 4321);
-    EXPECT_EQ(SavePrefs().GetString("save"), oldProgress);
-  }
-}
-
 TEST(SaveManager, SaveSourceDecisionOffThePhoneWaitsThenAsksForTheTeam) {
   SaveEnvironment env;
   SaveSession s;
