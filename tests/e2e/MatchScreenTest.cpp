@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "support/TempFolder.h"
+#include "support/PictureCamera.h"
 
 namespace {
 
@@ -43,11 +44,8 @@ class MatchScreen : public ::testing::Test {
     const std::string log = run.Log();
     const std::vector<float> at = e2e::LogNumbers(log, "screenshot camera at");
     if (at.size() < 7) return nullptr;
-    engine::GameObject* o = engine::GameObject::Create("cam");
-    auto* cam = o->AddComponent<engine::Camera>();
     const glm::vec3 p(at[0], at[1], at[2]), f(at[3], at[4], at[5]);
-    o->transform().SetPosition(p);
-    o->transform().LookAt(p + f);
+    engine::Camera* cam = testkit::CameraLookingAt("cam", p, p + f);
     cam->SetFieldOfView(at[6]);
     return cam;
   }

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "support/RunFrames.h"
+#include "support/PictureCamera.h"
 
 namespace {
 
@@ -56,7 +57,19 @@ engine::TexturePtr TwoBands() {
   return t;
 }
 
-class GlRendererTest : public OffscreenRender {};
+class GlRendererTest : public OffscreenRender {
+ protected:
+  // A camera off at x = 100 sees only layer 3 and draws it over red into a
+  // picture; the main camera, blind to layer 3, sees that picture on a quad
+  // across the origin.
+  void ShowLayerThreeOnAQuad() {
+    const testkit::PictureCamera eye = testkit::MakePictureCamera({100, 0, 0}, {32, 32});
+    eye.camera->SetCullingMask(1u << 3);
+    eye.camera->SetBackgroundColor({1, 0, 0, 1});
+    camera_->SetCullingMask(~(1u << 3));
+    AddMesh("quad", {0, 0, 0}, glm::vec3(8.0f), Unlit({1, 1, 1, 1}, eye.picture));
+  }
+};
 
 TEST_F(GlRendererTest, ColouredCubeAndTexturedQuadLandWhereTheCameraSeesThem) {
   AddMesh("cube", {-2, 0, 0}, glm::vec3(2.0f), Unlit({1, 0, 0, 1}));
@@ -137,15 +150,7 @@ TEST_F(GlRendererTest, CameraDrawsIntoAPictureThatAQuadShows) {
   // A second camera sees only a green cube on layer 3 and draws into a picture.
   engine::MeshRenderer* cube = AddMesh("cube", {100, 0, 10}, glm::vec3(4.0f), Unlit({0, 1, 0, 1}));
   cube->gameObject()->SetLayer(3);
-  engine::GameObject* eye = engine::GameObject::Create("PictureCamera");
-  eye->transform().SetPosition({100, 0, 0});
-  auto* pictureCamera = eye->AddComponent<engine::Camera>();
-  pictureCamera->SetCullingMask(1u << 3);
-  pictureCamera->SetBackgroundColor({1, 0, 0, 1});
-  auto picture = engine::Texture::RenderTarget(32, 32);
-  pictureCamera->SetTargetTexture(picture);
-  camera_->SetCullingMask(~(1u << 3));
-  AddMesh("quad", {0, 0, 0}, glm::vec3(8.0f), Unlit({1, 1, 1, 1}, picture));
+  ShowLayerThreeOnAQuad();
   Draw();
   ExpectColor(At({0, 0, 0}), {0, 255, 0}, "the cube in the middle of the picture");
   ExpectColor(At({0, 3.8f, 0}), {255, 0, 0}, "the picture's background at its top edge");
@@ -309,15 +314,7 @@ TEST_F(GlRendererTest, OneSidedMeshKeepsItsOutsideInAPicture) {
   auto* r = square->AddComponent<engine::MeshRenderer>();
   r->SetMeshData(SquareFacingPlusZ(true));
   r->SetMaterial(Unlit({0, 1, 0, 1}));
-  engine::GameObject* eye = engine::GameObject::Create("PictureCamera");
-  eye->transform().SetPosition({100, 0, 0});
-  auto* pictureCamera = eye->AddComponent<engine::Camera>();
-  pictureCamera->SetCullingMask(1u << 3);
-  pictureCamera->SetBackgroundColor({1, 0, 0, 1});
-  auto picture = engine::Texture::RenderTarget(32, 32);
-  pictureCamera->SetTargetTexture(picture);
-  camera_->SetCullingMask(~(1u << 3));
-  AddMesh("quad", {0, 0, 0}, glm::vec3(8.0f), Unlit({1, 1, 1, 1}, picture));
+  ShowLayerThreeOnAQuad();
   Draw();
   ExpectColor(At({0, 0, 0}), {0, 255, 0}, "the square's outside in the picture");
 }
