@@ -263,10 +263,9 @@ TEST(SaveFaults, UnreadableProgressThatCannotBeKeptAsideIsNeverOverwritten) {
     ASSERT_TRUE(s.save->Save_State());
   }
   const std::string log = env.LogText();
-  const std::size_t at = log.find("kept under key save.unreadable.");
-  ASSERT_NE(at, std::string::npos) << log;
-  const std::size_t begin = at + std::string("kept under key ").size();
-  EXPECT_EQ(Prefs().GetString(log.substr(begin, log.find(';', begin) - begin)), damaged);
+  const std::optional<std::string> key = savetest::KeptAsideKey(log);
+  ASSERT_TRUE(key) << log;
+  EXPECT_EQ(Prefs().GetString(*key), damaged);
 }
 
 TEST(SaveFaults, ProgressTheStoreDidNotAnswerForIsNotTakenForAbsent) {
@@ -285,10 +284,9 @@ TEST(SaveFaults, ProgressTheStoreDidNotAnswerForIsNotTakenForAbsent) {
   // Once it reads again, it is kept aside before this game's save replaces it.
   ASSERT_TRUE(s.save->Save_State());
   const std::string log = env.LogText();
-  const std::size_t at = log.find("kept under key save.unreadable.");
-  ASSERT_NE(at, std::string::npos) << log;
-  const std::size_t begin = at + std::string("kept under key ").size();
-  EXPECT_EQ(Prefs().GetString(log.substr(begin, log.find(';', begin) - begin)), stored);
+  const std::optional<std::string> key = savetest::KeptAsideKey(log);
+  ASSERT_TRUE(key) << log;
+  EXPECT_EQ(Prefs().GetString(*key), stored);
 }
 
 TEST(SaveFaults, UnreadableSettingsThatCannotBeKeptAsideAreNeverOverwritten) {

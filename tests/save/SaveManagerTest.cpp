@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "data/DataList.h"
 #include "data/GameDataJson.h"
@@ -245,10 +246,9 @@ TEST(SaveManager, UndecodableProgressIsKeptAsideAndTheGameStartsAfresh) {
     EXPECT_EQ(StoredState()->Point, 1000) << "a fresh progress record is stored";
 
     const std::string log = env.LogText();
-    const std::size_t at = log.find("kept under key save.unreadable.");
-    ASSERT_NE(at, std::string::npos) << log;
-    const std::size_t begin = at + std::string("kept under key ").size();
-    const std::string key = log.substr(begin, log.find(';', begin) - begin);
+    const std::optional<std::string> kept = savetest::KeptAsideKey(log);
+    ASSERT_TRUE(kept) << log;
+    const std::string key = *kept;
     EXPECT_EQ(SavePrefs().GetString(key), old) << "the unreadable value is kept byte for byte";
     EXPECT_EQ(log.find("a-different-key-string"), std::string::npos);
     if (c.changeKey) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +38,15 @@ inline std::string JsonList(const std::vector<int>& ids) {
   std::string out = "[";
   for (std::size_t i = 0; i < ids.size(); ++i) out += (i ? "," : "") + std::to_string(ids[i]);
   return out + "]";
+}
+
+// The key an unreadable progress record was kept under, from the log line
+// that says so.
+inline std::optional<std::string> KeptAsideKey(const std::string& log) {
+  const std::size_t at = log.find("kept under key save.unreadable.");
+  if (at == std::string::npos) return std::nullopt;
+  const std::size_t begin = at + std::string("kept under key ").size();
+  return log.substr(begin, log.find(';', begin) - begin);
 }
 
 // Sixteen teams; team 0's roster in a deliberately shuffled order; twenty

@@ -49,6 +49,19 @@ void GreenSquare(engine::UiDrawList& list, float size) {
   list.batches.push_back({nullptr, 0, 6, glm::vec4(0.0f)});
 }
 
+// A second camera, drawn after the main one, over the top right quarter of
+// the screen, showing nothing but its green background.
+engine::Camera* GreenInset() {
+  engine::GameObject* second = engine::GameObject::Create("Inset");
+  second->transform().SetPosition({0, 0, -10});
+  auto* inset = second->AddComponent<engine::Camera>();
+  inset->SetDepth(1);
+  inset->SetRect({0.5f, 0.5f, 0.5f, 0.5f});
+  inset->SetBackgroundColor({0, 1, 0, 1});
+  inset->SetCullingMask(0);
+  return inset;
+}
+
 engine::TexturePtr TwoBands() {
   auto t = std::make_shared<engine::Texture>(2, 2);
   const std::uint8_t px[16] = {0, 255, 0, 255, 0, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255};
@@ -113,13 +126,7 @@ TEST_F(GlRendererTest, CullingMaskHidesLayersAndDisabledRenderersDrawNothing) {
 
 TEST_F(GlRendererTest, LaterCameraDrawsIntoItsViewportOverTheFirst) {
   AddMesh("cube", {0, 0, 0}, glm::vec3(3.0f), Unlit({1, 0, 0, 1}));
-  engine::GameObject* second = engine::GameObject::Create("Inset");
-  second->transform().SetPosition({0, 0, -10});
-  auto* inset = second->AddComponent<engine::Camera>();
-  inset->SetDepth(1);
-  inset->SetRect({0.5f, 0.5f, 0.5f, 0.5f});  // the top right quarter
-  inset->SetBackgroundColor({0, 1, 0, 1});
-  inset->SetCullingMask(0);  // shows nothing but its background
+  GreenInset();
   Draw();
   ExpectColor(Pixel(kSize - 2, 1), {0, 255, 0}, "the inset's corner");
   ExpectColor(Pixel(1, kSize - 2), {0, 0, 255}, "the main camera's corner");
@@ -404,13 +411,7 @@ TEST_P(ScaledRenderTest, UiKeepsItsSharpEdgeAtTheScreensOwnPixels) {
 
 TEST_P(ScaledRenderTest, InsetCameraKeepsItsShareOfTheScreen) {
   RedCube(glm::vec3(3.0f));
-  engine::GameObject* second = engine::GameObject::Create("Inset");
-  second->transform().SetPosition({0, 0, -10});
-  auto* inset = second->AddComponent<engine::Camera>();
-  inset->SetDepth(1);
-  inset->SetRect({0.5f, 0.5f, 0.5f, 0.5f});  // the top right quarter
-  inset->SetBackgroundColor({0, 1, 0, 1});
-  inset->SetCullingMask(0);
+  GreenInset();
   Draw();
   ExpectColor(Pixel(kSize - 2, 1), {0, 255, 0}, "the inset's far corner");
   ExpectColor(Pixel(kSize / 2 + 2, kSize / 2 - 3), {0, 255, 0}, "the inset's near corner");
