@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -12,6 +11,7 @@
 #include "data/ContentLoader.h"
 #include "engine/platform/DataFolder.h"
 #include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 namespace game::datatest {
 
@@ -33,9 +33,7 @@ class ContentFolderTest : public ::testing::Test {
     for (const auto& [path, json] : files) WriteText(path + ".json", json.dump(2));
   }
   void WriteText(const std::string& relative, const std::string& text) {
-    const auto file = root_ / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
+    testkit::WriteText(root_ / relative, text);
   }
   std::string FileOf(const std::string& relative) const { return (root_ / relative).string(); }
 

@@ -19,17 +19,11 @@
 
 #include "e2e/SoundRecording.h"
 #include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // "[2026-12-24 16:05:09.022] [info] ..." -> seconds since midnight; -1 for another line.
 double LineTime(const std::string& line) {
@@ -86,8 +80,8 @@ class GameRecording : public ::testing::Test {
         (dir_ / (name + "-data")).string() + " --log " + log.string() + " > " + out.string() + " 2>&1";
     const int raw = std::system(command.c_str());
     h.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    h.output = FileText(out);
-    h.log = FileText(log);
+    h.output = testkit::ReadText(out);
+    h.log = testkit::ReadText(log);
 
     std::istringstream lines(h.log);
     std::string line;

@@ -4,19 +4,16 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "engine/render/Assets.h"
 #include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 namespace e2e {
 
 std::string Run::Log() const {
-  std::ifstream in(dataDir / "quenza.log");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return testkit::ReadText(dataDir / "quenza.log");
 }
 
 Run Quenza(const std::string& args, const std::string& name) {

@@ -9,25 +9,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "save/SettingsFileFormat.h"
 #include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 extern char** environ;
 
 namespace {
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testkit::ReadText;
 
 int RunGame(const std::vector<std::string>& args, const std::string& errFile) {
   std::vector<std::string> argv = {QUENZA_BINARY};

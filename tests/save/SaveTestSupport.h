@@ -6,9 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,22 +15,14 @@
 #include "engine/platform/DataFolder.h"
 #include "save/Helper.h"
 #include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 namespace savetest {
 
 namespace fs = std::filesystem;
 
-inline void WriteText(const std::string& path, const std::string& text) {
-  fs::create_directories(fs::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-inline std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testkit::ReadText;
+using testkit::WriteText;
 
 inline std::string JsonList(const std::vector<int>& ids) {
   std::string out = "[";

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "shell/SceneMager.h"
 #include "support/TempFolder.h"
 #include "support/RunFrames.h"
+#include "support/TextFiles.h"
 
 namespace game {
 namespace {
@@ -76,10 +75,7 @@ TEST_F(SceneMagerTest, ASecondAdditiveLoadWhileOneRunsIsRefused) {
   engine::Log::Close();
   EXPECT_TRUE(Loaded("A"));
   EXPECT_FALSE(Loaded("B"));
-  std::ifstream in(logPath);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_NE(text.str().find("Scene Still Loading"), std::string::npos);
+  EXPECT_NE(testkit::ReadText(logPath).find("Scene Still Loading"), std::string::npos);
   // Once the first is done, the next one goes through and replaces it.
   manager->UnloadScene("A", "B");
   Frames(20);
