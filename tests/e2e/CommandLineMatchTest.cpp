@@ -23,9 +23,7 @@ class CommandLineMatch : public ::testing::Test {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  std::string Read(const std::string& name) const {
-    return testkit::ReadText(dir_ + "/" + name);
-  }
+  std::string Read(const std::string& name) const { return testkit::ReadText(dir_ + "/" + name); }
   testkit::TempFolder folder_{"quenza-cli"};
   const std::string dir_ = folder_.path();
 };

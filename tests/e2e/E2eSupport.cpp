@@ -12,9 +12,7 @@
 
 namespace e2e {
 
-std::string Run::Log() const {
-  return testkit::ReadText(dataDir / "quenza.log");
-}
+std::string Run::Log() const { return testkit::ReadText(dataDir / "quenza.log"); }
 
 Run Quenza(const std::string& args, const std::string& name) {
   Run run;

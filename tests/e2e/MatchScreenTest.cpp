@@ -11,8 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "support/TempFolder.h"
 #include "support/PictureCamera.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -101,7 +101,8 @@ TEST_F(BlockTimers, SlowMotionStretchesTheWait) {
   Touch(true);
   engine::Time::timeScale = 0.25f;
   const double realStart = engine::Time::unscaledTime;
-  testkit::RunUntil(world, [&] { return raisedAt.size() >= 2; }, 400, 0.02f);
+  testkit::RunUntil(
+      world, [&] { return raisedAt.size() >= 2; }, 400, 0.02f);
   ASSERT_EQ(raisedAt.size(), 2u);
   // Game time runs at a quarter: the waits take up to four times longer in real time.
   EXPECT_LE(engine::Time::unscaledTime - realStart, 4 * (0.6 + 0.06) + 1e-6);

@@ -24,12 +24,12 @@
 #include "match/Game_Statistics.h"
 #include "match/ScorePanels.h"
 #include "match/popUpTextControl.h"
-#include "scenes/Stage1Scene.h"
 #include "scenes/GameBoot.h"
+#include "scenes/Stage1Scene.h"
 #include "shell/SimulationDriver.h"
-#include "support/TempFolder.h"
 #include "support/KeptPicture.h"
 #include "support/PictureCamera.h"
+#include "support/TempFolder.h"
 
 namespace {
 

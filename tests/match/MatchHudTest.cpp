@@ -26,11 +26,11 @@
 #include "match/ScorePanels.h"
 #include "match/TimeOut_Manager.h"
 #include "match/popUpTextControl.h"
+#include "support/KeptPicture.h"
+#include "support/PictureCamera.h"
 #include "team/ActionBase.h"
 #include "team/PlayerTemplate.h"
 #include "team/SpawnPlayer.h"
-#include "support/KeptPicture.h"
-#include "support/PictureCamera.h"
 
 namespace {
 

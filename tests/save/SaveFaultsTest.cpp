@@ -86,8 +86,11 @@ TEST_P(DamagedSettings, AreKeptAsideAndReplacedByTheDefaultsWhileTheProgressStay
   const std::string stored = StoreProgressWith4321Points();
   const std::string file = SaveManager::SettingsFilePath();
   const std::optional<std::string> damaged = GetParam().damage(savetest::ReadText(file));
-  if (damaged) savetest::WriteText(file, *damaged);
-  else fs::remove(file);
+  if (damaged) {
+    savetest::WriteText(file, *damaged);
+  } else {
+    fs::remove(file);
+  }
   game::ClearSharedRecords();
   SaveSession s;
   // The progress is another record: it stays in play, untouched.
@@ -118,16 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
                             [](const std::string&) { return Wrapped("{\"TotalGamePoints\":1e400}"); }},
         DamagedSettingsCase{"SoundLevelBeyondADouble",
                             [](const std::string&) { return Wrapped("{\"Audio_SFXLevel\":1e400}"); }},
-        DamagedSettingsCase{"Garbage",
-                            [](const std::string&) {
-                              return std::optional<std::string>("this is not a record stream");
-                            }},
+        DamagedSettingsCase{
+            "Garbage",
+            [](const std::string&) { return std::optional<std::string>("this is not a record stream"); }},
         DamagedSettingsCase{"StreamAroundBadJson",
                             [](const std::string&) { return Wrapped("{\"TotalGamePoints\":"); }},
         DamagedSettingsCase{"NotAnObject", [](const std::string&) { return Wrapped("[1,2,3]"); }},
         DamagedSettingsCase{"Empty", [](const std::string&) { return std::optional<std::string>(""); }},
-        DamagedSettingsCase{"Missing",
-                            [](const std::string&) { return std::optional<std::string>(); }}),
+        DamagedSettingsCase{"Missing", [](const std::string&) { return std::optional<std::string>(); }}),
     [](const ::testing::TestParamInfo<DamagedSettingsCase>& c) { return std::string(c.param.name); });
 
 TEST(SaveFaults, AnIllTypedSettingsMemberKeepsTheGoodMembersAndTheProgress) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "match/ActionState.h"
-#include "shell/MatchReport.h"
 #include "scenes/HeadlessMatch.h"
+#include "shell/MatchReport.h"
 #include "support/TempFolder.h"
 
 namespace game {

@@ -27,8 +27,8 @@
 #include "services/InfoPanelController.h"
 #include "shell/SceneMager.h"
 #include "services/SoundMger.h"
-#include "support/TempFolder.h"
 #include "support/RunFrames.h"
+#include "support/TempFolder.h"
 
 namespace menutest {
 

@@ -56,7 +56,8 @@ TEST_F(SoundMgerWithAudio, ClipListsComeFromContentAndPlayThroughTheirGroups) {
 
 TEST_F(SoundMgerWithAudio, MusicChangeStreamsTheNewClipAndPauseHolds) {
   sound->PlayBackgroundMusic(sound->background_music[1]);
-  testkit::RunUntil(world, [&] { return !sound->musicChanging(); }, 200);
+  testkit::RunUntil(
+      world, [&] { return !sound->musicChanging(); }, 200);
   engine::AudioSource* music = sound->musicSource.source.Get();
   ASSERT_TRUE(music->isPlaying());
   EXPECT_TRUE(music->clip->streamed());

@@ -72,7 +72,8 @@ TEST(ResetMainMenuTest, EachSceneStartsItsMusic) {
                         Case{SceneNames::kMainMenu, "menu"}, Case{"Other", "menu"}}) {
     scenes.LoadScene(c.scene, engine::LoadSceneMode::Additive);
     testkit::RunFrames(app.world(), 1);  // loads happen at the frame's scene step
-    testkit::RunUntil(app.world(), [&] { return !mger->musicChanging(); }, 600);
+    testkit::RunUntil(
+        app.world(), [&] { return !mger->musicChanging(); }, 600);
     EXPECT_EQ(mger->musicSource.clip, c.music) << c.scene;
     // The match scene, added, becomes the active one: its objects go with it.
     if (std::string(c.scene) == SceneNames::kStage) {
@@ -100,7 +101,8 @@ TEST(ResetMainMenuTest, TheSavedLevelsHoldInAMatchReachedWithoutTheMenu) {
   scenes.LoadScene(SceneNames::kStage, engine::LoadSceneMode::Additive);
   testkit::RunFrames(app.world(), 1);
   ASSERT_TRUE(mger->musicChanging());
-  testkit::RunUntil(app.world(), [&] { return !mger->musicChanging() && !mger->mainMixer.transitioning(); }, 600);
+  testkit::RunUntil(
+      app.world(), [&] { return !mger->musicChanging() && !mger->mainMixer.transitioning(); }, 600);
   EXPECT_EQ(mger->musicSource.clip, "match");
   float level = 0.0f;
   ASSERT_TRUE(mger->mainMixer.GetFloat("musicVol", level));

@@ -17,8 +17,8 @@
 #include "engine/ui/Slider.h"
 #include "scenes/StartupScene.h"
 #include "shell/SceneMager.h"
-#include "support/TempFolder.h"
 #include "support/RunFrames.h"
+#include "support/TempFolder.h"
 #include "support/TextFiles.h"
 
 namespace game {

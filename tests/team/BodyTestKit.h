@@ -18,9 +18,9 @@
 #include "match/GameTags.h"
 #include "match/Motion.h"
 #include "services/SoundMger.h"
+#include "support/RunFrames.h"
 #include "team/ActionBase.h"
 #include "team/PlayerTemplate.h"
-#include "support/RunFrames.h"
 
 namespace bodytest {
 

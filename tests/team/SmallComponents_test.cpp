@@ -9,13 +9,13 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "match/BallEvent.h"
+#include "support/RunFrames.h"
 #include "team/ActionBase.h"
 #include "team/Serve_Adjust_Pos.h"
 #include "team/SpawnPlayer.h"
 #include "team/checkplayerGO.h"
 #include "team/rotation_position.h"
 #include "team/shadow_location.h"
-#include "support/RunFrames.h"
 
 namespace game {
 namespace {

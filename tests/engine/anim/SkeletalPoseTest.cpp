@@ -13,8 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "tests/engine/anim/AnimTestKit.h"
 #include "support/RunFrames.h"
+#include "tests/engine/anim/AnimTestKit.h"
 
 namespace {
 

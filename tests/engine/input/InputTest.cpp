@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
@@ -103,7 +102,9 @@ TEST_F(InputTest, ScriptedTapsDragsAndCourtPointsArriveAsTouches) {
   engine::World world;
   engine::InputSystem inputs;
   world.AddSystem(&inputs);
-  testkit::CameraLookingAt("cam", {0, 50, -235}, {0, 0, 0})->gameObject()->SetTag(engine::Camera::kMainCameraTag);
+  testkit::CameraLookingAt("cam", {0, 50, -235}, {0, 0, 0})
+      ->gameObject()
+      ->SetTag(engine::Camera::kMainCameraTag);
   auto script = std::make_unique<engine::ScriptedInput>();
   ASSERT_TRUE(script->Parse("0.1 tap 100 200\n0.5 drag 0 0 100 0 0.2\n1.0 tap @0,0,0\n", nullptr));
   inputs.SetScript(std::move(script));

@@ -14,8 +14,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "support/RunFrames.h"
 #include "support/PictureCamera.h"
+#include "support/RunFrames.h"
 
 namespace {
 
