@@ -170,13 +170,14 @@ TEST(SoundRecordingSupport, ReadsBandsAndFindsAClip) {
 }
 
 TEST(SoundRecordingSupport, RefusesWhatIsNotAWave) {
-  const fs::path file = fs::temp_directory_path() / "quenza-e2e-not-a-wave.wav";
+  const testkit::TempFolder dir("quenza-e2e-not-a-wave");
+  ASSERT_TRUE(dir.made());
+  const fs::path file = dir / "not-a-wave.wav";
   std::ofstream(file) << "RIFF\x04\0\0\0WAVX";
   std::string error;
   EXPECT_FALSE(e2e::LoadWav(file, &error));
   EXPECT_NE(error.find("not a RIFF WAVE"), std::string::npos) << error;
   EXPECT_FALSE(e2e::LoadWav(file.string() + ".missing", &error));
-  fs::remove(file);
 }
 
 // The menu: its music, turned down one step (10 dB) on the settings panel.
