@@ -9,6 +9,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "match/BallEvent.h"
+#include "support/RunFrames.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST(CameraMove, PowerRingOnOwnTurnFollowsTheBallFromBehind) {
   rig.ball->P1Turn = true;
   rig.power->SetActive(true);
   rig.ballObject->transform().SetPosition({10.0f, 40.0f, -60.0f});
-  for (int i = 0; i < 3; ++i) rig.world.Frame(1.0f / 60.0f);
+  testkit::RunFrames(rig.world, 3);
   EXPECT_TRUE(rig.move->followCam);
   const glm::vec3 p = rig.move->transform()->position();
   EXPECT_NEAR(p.x, 10.0f, 1e-3f);
@@ -147,7 +148,7 @@ TEST(CameraMove, PowerRingOnOwnTurnFollowsTheBallFromBehind) {
   EXPECT_FALSE(rig.cam->drawsWorldCanvases());
   // The other side's turn: the camera lets go and glides again, seeing near things again.
   rig.ball->P1Turn = false;
-  for (int i = 0; i < 3; ++i) rig.world.Frame(1.0f / 60.0f);
+  testkit::RunFrames(rig.world, 3);
   EXPECT_FALSE(rig.move->followCam);
   EXPECT_EQ(rig.move->transform()->parent(), nullptr);
   EXPECT_FLOAT_EQ(rig.cam->nearClipPlane(), 0.3f);
@@ -169,7 +170,7 @@ TEST(CameraMove, PreStartHoldsTheCamera) {
   CameraRig rig;
   rig.ball->preStarting = true;
   rig.move->transform()->SetPosition({1.0f, 2.0f, 3.0f});
-  for (int i = 0; i < 3; ++i) rig.world.Frame(1.0f / 60.0f);
+  testkit::RunFrames(rig.world, 3);
   EXPECT_EQ(rig.move->transform()->position(), glm::vec3(1.0f, 2.0f, 3.0f));
 }
 
@@ -181,10 +182,10 @@ TEST(CameraMove, UnwatchedViewIsNotSteered) {
   rig.ball->P1State = ActionState::startServe;
   rig.move->transform()->SetPosition({1.0f, 2.0f, 3.0f});
   cameraMoveEventListener::steersView = false;
-  for (int i = 0; i < 3; ++i) rig.world.Frame(1.0f / 60.0f);
+  testkit::RunFrames(rig.world, 3);
   cameraMoveEventListener::steersView = true;
   EXPECT_EQ(rig.move->transform()->position(), glm::vec3(1.0f, 2.0f, 3.0f));
-  for (int i = 0; i < 3; ++i) rig.world.Frame(1.0f / 60.0f);
+  testkit::RunFrames(rig.world, 3);
   EXPECT_NE(rig.move->transform()->position(), glm::vec3(1.0f, 2.0f, 3.0f));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "support/RunFrames.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(ScoreboardShiftPos, PortraitTopCentreLandscapeTopLeftFollowingTurns) {
   EXPECT_EQ(rect->pivot, glm::vec2(0.5f, 1.0f));
   EXPECT_EQ(rect->anchoredPosition, glm::vec2(0.0f, -100.0f));
   engine::Screen::SetSize(1280, 720);
-  for (int i = 0; i < 3; ++i) world.Frame(1.0f / 60.0f);
+  testkit::RunFrames(world, 3);
   EXPECT_EQ(rect->anchorMax, glm::vec2(0.0f, 1.0f));
   EXPECT_EQ(rect->anchoredPosition, glm::vec2(60.0f, -50.0f));
 }

@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "match/ScoreTestKit.h"
+#include "support/PictureCamera.h"
 
 namespace {
 
@@ -230,10 +231,8 @@ class SplitTouch : public scoretest::MatchWorld {
     world.AddSystem(&physics);
     for (int s = 0; s < 2; ++s) {
       const bool p1 = s == 0;
-      GameObject* camObject = GameObject::Create(p1 ? "P1_cam" : "P2_cam");
-      camObject->transform().SetPosition({0.0f, 60.0f, p1 ? -190.0f : 190.0f});
-      camObject->transform().LookAt({0.0f, 0.0f, 0.0f});
-      cams[s] = camObject->AddComponent<engine::Camera>();
+      cams[s] = testkit::CameraLookingAt(p1 ? "P1_cam" : "P2_cam", {0.0f, 60.0f, p1 ? -190.0f : 190.0f},
+                                         {0.0f, 0.0f, 0.0f});
       cams[s]->SetRect(p1 ? engine::Rect{0, 0, 1, 0.5f} : engine::Rect{0, 0.5f, 1, 0.5f});
       GameObject* go = GameObject::Create(p1 ? "InputTouchManager" : "InputTouchManager_P2");
       go->SetActive(false);

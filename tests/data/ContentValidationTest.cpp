@@ -194,7 +194,7 @@ std::vector<BrokenCase> BrokenCases() {
 
 TEST_F(ContentValidationTest, EachBreakageGivesOneMessageNamingTheFile) {
   for (const auto& c : BrokenCases()) {
-    std::filesystem::remove_all(root_);
+    std::filesystem::remove_all(root_.path());
     Files files = SoundContent();
     c.breakIt(files);
     WriteFiles(files);

@@ -4,12 +4,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "data/RecordJson.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Resources.h"
+#include "support/TextFiles.h"
 
 namespace game {
 namespace {
@@ -233,10 +232,7 @@ TEST_F(ShippedContent, SettingsRecordHoldsTheDefaults) {
 }
 
 nlohmann::ordered_json ReadJson(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return nlohmann::ordered_json::parse(text.str());
+  return nlohmann::ordered_json::parse(testkit::ReadText(file));
 }
 
 TEST_F(ShippedContent, FilesHoldExactlyTheRecordFieldsInOrder) {

@@ -18,17 +18,12 @@
 #include <vector>
 
 #include "e2e/SoundRecording.h"
+#include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // "[2026-12-24 16:05:09.022] [info] ..." -> seconds since midnight; -1 for another line.
 double LineTime(const std::string& line) {
@@ -62,14 +57,9 @@ struct Heard {
 
 class GameRecording : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quenza-e2e-audio-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
+  void SetUp() override { ASSERT_TRUE(dir_.made()); }
   void TearDown() override {
-    std::error_code ec;
-    if (!HasFailure()) fs::remove_all(dir_, ec);
+    if (HasFailure()) dir_.Keep();
   }
 
   // Runs the windowed game with `args` and reads what its device played.
@@ -90,8 +80,8 @@ class GameRecording : public ::testing::Test {
         (dir_ / (name + "-data")).string() + " --log " + log.string() + " > " + out.string() + " 2>&1";
     const int raw = std::system(command.c_str());
     h.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    h.output = FileText(out);
-    h.log = FileText(log);
+    h.output = testkit::ReadText(out);
+    h.log = testkit::ReadText(log);
 
     std::istringstream lines(h.log);
     std::string line;
@@ -118,7 +108,7 @@ class GameRecording : public ::testing::Test {
     return h;
   }
 
-  fs::path dir_;
+  testkit::TempFolder dir_{"quenza-e2e-audio"};
 };
 
 // A clip starts sounding at the frame's sound step, a frame or so after its
@@ -180,13 +170,14 @@ TEST(SoundRecordingSupport, ReadsBandsAndFindsAClip) {
 }
 
 TEST(SoundRecordingSupport, RefusesWhatIsNotAWave) {
-  const fs::path file = fs::temp_directory_path() / "quenza-e2e-not-a-wave.wav";
+  const testkit::TempFolder dir("quenza-e2e-not-a-wave");
+  ASSERT_TRUE(dir.made());
+  const fs::path file = dir / "not-a-wave.wav";
   std::ofstream(file) << "RIFF\x04\0\0\0WAVX";
   std::string error;
   EXPECT_FALSE(e2e::LoadWav(file, &error));
   EXPECT_NE(error.find("not a RIFF WAVE"), std::string::npos) << error;
   EXPECT_FALSE(e2e::LoadWav(file.string() + ".missing", &error));
-  fs::remove(file);
 }
 
 // The menu: its music, turned down one step (10 dB) on the settings panel.

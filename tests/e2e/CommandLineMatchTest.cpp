@@ -7,37 +7,25 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <system_error>
+
+#include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 namespace {
 
 class CommandLineMatch : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "quenza-cli-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  void SetUp() override { ASSERT_TRUE(folder_.made()); }
   int Run(const std::string& args) {
     const std::string command = std::string(QUENZA_BINARY) + " --headless --data-dir " + dir_ + " --log " + dir_ +
                                 "/quenza.log " + args + " > " + dir_ + "/out.txt 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(dir_ + "/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  std::string dir_;
+  std::string Read(const std::string& name) const { return testkit::ReadText(dir_ + "/" + name); }
+  testkit::TempFolder folder_{"quenza-cli"};
+  const std::string dir_ = folder_.path();
 };
 
 TEST_F(CommandLineMatch, RefusesATeamThatDoesNotExist) {

@@ -1,30 +1,22 @@
 #include "e2e/E2eSupport.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "engine/render/Assets.h"
+#include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 namespace e2e {
 
-std::string Run::Log() const {
-  std::ifstream in(dataDir / "quenza.log");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::string Run::Log() const { return testkit::ReadText(dataDir / "quenza.log"); }
 
 Run Quenza(const std::string& args, const std::string& name) {
   Run run;
-  run.dataDir = std::filesystem::temp_directory_path() /
-                ("quenza-e2e-" + name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(run.dataDir);
-  std::filesystem::create_directories(run.dataDir);
+  run.dataDir = testkit::NewTempFolder("quenza-e2e-" + name);
   const std::string command = std::string(QUENZA_BINARY) + " " + args + " --data-dir " + run.dataDir.string() +
                               " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "e2e/E2eSupport.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -50,9 +51,8 @@ TEST(LaunchReport, EachStepInOrderEndingWithAMenuThatTakesTaps) {
 }
 
 TEST(PausedScreenshot, IsTakenWhileTheGameStandsStill) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("quenza-e2e-pause-script-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const testkit::TempFolder dir("quenza-e2e-pause-script");
+  ASSERT_TRUE(dir.made());
   const std::filesystem::path script = dir / "pause.script", shot = dir / "paused.png";
   std::ofstream(script) << "2.0 tap 664 52    # pause\n";
   // Game time stops at the pause; the picture still comes on the touches' clock.
@@ -68,7 +68,6 @@ TEST(PausedScreenshot, IsTakenWhileTheGameStandsStill) {
   EXPECT_GT(resume.b, 200) << "no RESUME button where the pause menu puts it";
   EXPECT_LT(resume.r, 100);
   std::filesystem::remove_all(run.dataDir);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "support/PictureCamera.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ bool BallColour(glm::u8vec4 c) {
 class MatchScreen : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    shotFile = std::filesystem::temp_directory_path() / ("quenza-e2e-rally-" + std::to_string(::getpid()) + ".png");
+    shotFile = testkit::NewTempFolder("quenza-e2e-rally") / "rally.png";
     // A rally of teams 1 and 2, seed 3: six seconds in, the ball is in the air.
     run = e2e::Quenza("--match 1,2 --cpu --seed 3 --fixed-frames --mute --screenshot " + shotFile.string() +
                           " --after 6",
@@ -33,7 +35,7 @@ class MatchScreen : public ::testing::Test {
     shot = e2e::LoadPng(shotFile);
   }
   static void TearDownTestSuite() {
-    std::filesystem::remove(shotFile);
+    std::filesystem::remove_all(shotFile.parent_path());
     std::filesystem::remove_all(run.dataDir);
   }
 
@@ -42,11 +44,8 @@ class MatchScreen : public ::testing::Test {
     const std::string log = run.Log();
     const std::vector<float> at = e2e::LogNumbers(log, "screenshot camera at");
     if (at.size() < 7) return nullptr;
-    engine::GameObject* o = engine::GameObject::Create("cam");
-    auto* cam = o->AddComponent<engine::Camera>();
     const glm::vec3 p(at[0], at[1], at[2]), f(at[3], at[4], at[5]);
-    o->transform().SetPosition(p);
-    o->transform().LookAt(p + f);
+    engine::Camera* cam = testkit::CameraLookingAt("cam", p, p + f);
     cam->SetFieldOfView(at[6]);
     return cam;
   }
@@ -190,16 +189,13 @@ namespace {
 class BrokenContent : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("quenza-e2e-content-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::copy(std::string(QUENZA_SOURCE_DIR) + "/content", dir, std::filesystem::copy_options::recursive);
-    setenv("QUENZA_CONTENT_DIR", dir.c_str(), 1);
+    ASSERT_TRUE(dir.made());
+    std::filesystem::copy(std::string(QUENZA_SOURCE_DIR) + "/content", dir.path(),
+                          std::filesystem::copy_options::recursive);
+    setenv("QUENZA_CONTENT_DIR", dir.path().c_str(), 1);
   }
-  void TearDown() override {
-    unsetenv("QUENZA_CONTENT_DIR");
-    std::filesystem::remove_all(dir);
-  }
-  std::filesystem::path dir;
+  void TearDown() override { unsetenv("QUENZA_CONTENT_DIR"); }
+  testkit::TempFolder dir{"quenza-e2e-content"};
 };
 
 TEST_F(BrokenContent, AMissingOrBrokenFileStopsStartUpNamingIt) {

@@ -9,43 +9,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "save/SettingsFileFormat.h"
+#include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 extern char** environ;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "quenza-e2e-menus-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using testkit::ReadText;
 
 int RunGame(const std::vector<std::string>& args, const std::string& errFile) {
   std::vector<std::string> argv = {QUENZA_BINARY};
@@ -88,7 +64,7 @@ long FramesRun(const std::string& log) {
 constexpr int kLimitSeconds = 40;
 
 TEST(MenusE2E, SettingsAreKeptAndAFriendlyMatchIsPausedAndLeft) {
-  TempDir dir;
+  const testkit::TempFolder dir("quenza-e2e-menus");
   const std::string data = dir.path() + "/data";
   const std::string scripts = std::string(QUENZA_SOURCE_DIR) + "/tests/e2e/";
   const auto args = [&](const char* script, const char* log) {

@@ -13,6 +13,7 @@
 #include "match/RallyFixture.h"
 #include "match/ballHitPower.h"
 #include "match/contactFloorRingController.h"
+#include "support/RunFrames.h"
 
 namespace rally_test {
 namespace {
@@ -100,7 +101,8 @@ TEST_F(BlockTimers, SlowMotionStretchesTheWait) {
   Touch(true);
   engine::Time::timeScale = 0.25f;
   const double realStart = engine::Time::unscaledTime;
-  for (int i = 0; i < 400 && raisedAt.size() < 2; ++i) world.Frame(0.02f);
+  testkit::RunUntil(
+      world, [&] { return raisedAt.size() >= 2; }, 400, 0.02f);
   ASSERT_EQ(raisedAt.size(), 2u);
   // Game time runs at a quarter: the waits take up to four times longer in real time.
   EXPECT_LE(engine::Time::unscaledTime - realStart, 4 * (0.6 + 0.06) + 1e-6);

@@ -17,6 +17,7 @@
 #include "match/RallyPositions.h"
 #include "match/popUpTextControl.h"
 #include "services/SoundMger.h"
+#include "support/RunFrames.h"
 
 namespace balltest {
 
@@ -62,9 +63,7 @@ class BallWorld {
     return ballEvent;
   }
 
-  void Frames(int n, float dt = 1.0f / 60.0f) {
-    for (int i = 0; i < n; ++i) world.Frame(dt);
-  }
+  void Frames(int n, float dt = testkit::kFrame) { testkit::RunFrames(world, n, dt); }
 
   engine::World world;
   game::DataList* data = nullptr;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
@@ -11,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
 #include "save/SaveManager.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -392,8 +391,9 @@ class GameScoreManagerLeague : public ::testing::TestWithParam<LeagueCase> {};
 
 TEST_P(GameScoreManagerLeague, RecordsTheSetsAndPaysByRound) {
   const LeagueCase& c = GetParam();
-  // One folder per process: ctest runs the cases side by side.
-  const std::string dataDir = ::testing::TempDir() + "quenza-score-league-" + std::to_string(::getpid());
+  const testkit::TempFolder folder("quenza-score-league");
+  ASSERT_TRUE(folder.made());
+  const std::string& dataDir = folder.path();
   const std::string savedData = engine::DataFolder::persistentDataPath();
   const std::string savedContent = engine::DataFolder::contentPath();
   engine::DataFolder::SetPersistentDataPath(dataDir);
@@ -435,7 +435,6 @@ TEST_P(GameScoreManagerLeague, RecordsTheSetsAndPaysByRound) {
   }
   engine::DataFolder::SetPersistentDataPath(savedData);
   engine::DataFolder::SetContentPath(savedContent);
-  std::filesystem::remove_all(dataDir);
 }
 
 INSTANTIATE_TEST_SUITE_P(

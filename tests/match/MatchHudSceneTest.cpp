@@ -24,9 +24,12 @@
 #include "match/Game_Statistics.h"
 #include "match/ScorePanels.h"
 #include "match/popUpTextControl.h"
-#include "scenes/Stage1Scene.h"
 #include "scenes/GameBoot.h"
+#include "scenes/Stage1Scene.h"
 #include "shell/SimulationDriver.h"
+#include "support/KeptPicture.h"
+#include "support/PictureCamera.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -73,17 +76,10 @@ class Look : public engine::Component {
     // halved) small enough to keep with the documentation.
     for (float k : {1.0f, 0.5f}) {
       const std::string name = prefix_ + "-" + moment + (k < 1.0f ? "-small" : "") + ".png";
-      engine::Camera* camera = engine::Camera::main();
       const glm::vec2 screen = screen_ * k;
-      const glm::mat4 vp =
-          camera ? camera->ProjectionMatrix(screen.x, screen.y) * camera->ViewMatrix() : glm::mat4(1.0f);
       engine::UiDrawList list;
-      ui_->BuildDrawList(screen, vp, list);
-      const uitest::Picture pic = uitest::Rasterise(list, static_cast<int>(screen.x),
-                                                    static_cast<int>(screen.y), {0.85f, 0.45f, 0.18f, 1.0f});
-      const auto dir = std::filesystem::temp_directory_path() / "quenza-hud";
-      std::filesystem::create_directories(dir);
-      EXPECT_TRUE(uitest::WritePng(pic, (dir / name).string()));
+      ui_->BuildDrawList(screen, testkit::ViewProjection(engine::Camera::main(), screen), list);
+      testkit::DrawAndKeep(list, screen, {0.85f, 0.45f, 0.18f, 1.0f}, name);
     }
   }
   engine::UiSystem* ui_;
@@ -104,10 +100,10 @@ class MatchHudScene : public ::testing::TestWithParam<Orientation> {
 
 TEST_P(MatchHudScene, AComputerMatchShowsItsScoreCallsBreakAndResult) {
   engine::Screen::SetSize(GetParam().width, GetParam().height);
-  char pattern[] = "/tmp/quenza-hud-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const testkit::TempFolder data("quenza-hud");
+  ASSERT_TRUE(data.made());
   const std::string previous = engine::DataFolder::persistentDataPath();
-  engine::DataFolder::SetPersistentDataPath(pattern);
+  engine::DataFolder::SetPersistentDataPath(data.path());
   {
     engine::ApplicationOptions run;
     run.headless = true;
@@ -141,7 +137,6 @@ TEST_P(MatchHudScene, AComputerMatchShowsItsScoreCallsBreakAndResult) {
         << look->refereeShown;
   }
   engine::DataFolder::SetPersistentDataPath(previous);
-  std::filesystem::remove_all(pattern);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MatchHudScene,

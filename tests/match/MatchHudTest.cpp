@@ -26,6 +26,8 @@
 #include "match/ScorePanels.h"
 #include "match/TimeOut_Manager.h"
 #include "match/popUpTextControl.h"
+#include "support/KeptPicture.h"
+#include "support/PictureCamera.h"
 #include "team/ActionBase.h"
 #include "team/PlayerTemplate.h"
 #include "team/SpawnPlayer.h"
@@ -229,14 +231,7 @@ class MatchHud : public ::testing::Test {
   std::string Picture(const std::string& name) {
     engine::UiDrawList list;
     ui.BuildCanvasDrawList(*canvas, screen, list);
-    const uitest::Picture pic =
-        uitest::Rasterise(list, static_cast<int>(screen.x), static_cast<int>(screen.y),
-                          {0.85f, 0.45f, 0.18f, 1.0f});  // the court's orange
-    const auto dir = std::filesystem::temp_directory_path() / "quenza-hud";
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / name).string();
-    EXPECT_TRUE(uitest::WritePng(pic, path));
-    return path;
+    return testkit::DrawAndKeep(list, screen, {0.85f, 0.45f, 0.18f, 1.0f}, name).file;  // the court's orange
   }
 
   engine::UiSystem ui;
@@ -478,11 +473,8 @@ TEST_F(MatchHud, CallsAreWorldSpaceCanvasesThatDrawWhereTheyHappen) {
   ASSERT_NE(popCanvas, nullptr);
   EXPECT_EQ(popCanvas->renderMode, engine::CanvasRenderMode::WorldSpace);
 
-  GameObject* cameraObject = GameObject::Create("Camera");
-  cameraObject->transform().SetPosition({0.0f, 60.0f, -190.0f});
-  cameraObject->transform().LookAt({0.0f, 0.0f, 0.0f});
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  const glm::mat4 vp = camera->ProjectionMatrix(720.0f, 1280.0f) * camera->ViewMatrix();
+  const glm::mat4 vp = testkit::ViewProjection(
+      testkit::CameraLookingAt("Camera", {0.0f, 60.0f, -190.0f}, {0.0f, 0.0f, 0.0f}), {720.0f, 1280.0f});
 
   // Nothing shows before the first call.
   engine::UiDrawList list;
@@ -522,12 +514,9 @@ TEST_F(MatchHud, CallsAreWorldSpaceCanvasesThatDrawWhereTheyHappen) {
 TEST_F(MatchHud, LabelsOverThePlayersAreSmallAndReadable) {
   Build();
   servePanel->SetActive(false);
-  GameObject* cameraObject = GameObject::Create("Camera");
-  cameraObject->transform().SetPosition({0.0f, 60.0f, -190.0f});
-  cameraObject->transform().LookAt({0.0f, 0.0f, 0.0f});
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  engine::Camera* camera = testkit::CameraLookingAt("Camera", {0.0f, 60.0f, -190.0f}, {0.0f, 0.0f, 0.0f});
   Screen(720, 1280);
-  const glm::mat4 vp = camera->ProjectionMatrix(screen.x, screen.y) * camera->ViewMatrix();
+  const glm::mat4 vp = testkit::ViewProjection(camera, screen);
 
   // A side lined up in its half, tired to different degrees.
   const struct {
@@ -588,10 +577,7 @@ TEST_F(MatchHud, LabelsOverThePlayersAreSmallAndReadable) {
 
   engine::UiDrawList list;
   ui.BuildDrawList(screen, vp, list);
-  const uitest::Picture pic = uitest::Rasterise(list, 720, 1280, {0.85f, 0.45f, 0.18f, 1.0f});
-  const auto dir = std::filesystem::temp_directory_path() / "quenza-hud";
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(uitest::WritePng(pic, (dir / "court-labels.png").string()));
+  testkit::DrawAndKeep(list, screen, {0.85f, 0.45f, 0.18f, 1.0f}, "court-labels.png");
 
   // Each player's labels: a small block over her head, apart from the others'.
   std::vector<Box> blocks;

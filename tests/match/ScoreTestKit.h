@@ -22,6 +22,7 @@
 #include "match/ScorePanels.h"
 #include "match/ScoreTable_Manager.h"
 #include "services/SoundMger.h"
+#include "support/RunFrames.h"
 
 namespace scoretest {
 
@@ -41,10 +42,8 @@ class MatchWorld {
     ball = go->AddComponent<game::BallEvent>();
     go->SetActive(true);
   }
-  void Frames(int n, float dt = 1.0f / 60.0f) {
-    for (int i = 0; i < n; ++i) world.Frame(dt);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+  void Frames(int n, float dt = testkit::kFrame) { testkit::RunFrames(world, n, dt); }
+  void Seconds(float s) { testkit::RunSeconds(world, s); }
 
   engine::World world;
   game::DataList* data = nullptr;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "save/SaveTestSupport.h"
 #include "save/SettingsFileFormat.h"
 #include "services/InfoPanelController.h"
+#include "support/SaveSession.h"
 
 namespace {
 
@@ -29,27 +31,7 @@ namespace fs = std::filesystem;
 using game::SaveManager;
 using savetest::SaveEnvironment;
 using savetest::TestContent;
-
-struct Session {
-  engine::World world;
-  game::DataList* data = nullptr;
-  SaveManager* save = nullptr;
-  Session() {
-    data = engine::GameObject::Create("DataList")->AddComponent<game::DataList>();
-    save = engine::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
-    world.Frame(1.0f / 60.0f);
-  }
-  bool Told(const std::string& piece) const {
-    for (const std::string& notice : save->playerNotices)
-      if (notice.find(piece) != std::string::npos) return true;
-    return false;
-  }
-  std::string Notices() const {
-    std::string all;
-    for (const std::string& notice : save->playerNotices) all += notice + "\n";
-    return all;
-  }
-};
+using testkit::SaveSession;
 
 engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Shared(); }
 
@@ -74,7 +56,7 @@ std::vector<std::string> FilesStartingWith(const std::string& folder, const std:
 
 // A first run that leaves 4321 points stored, and the stored text.
 std::string StoreProgressWith4321Points() {
-  Session s;
+  SaveSession s;
   s.save->State().Point = 4321;
   EXPECT_TRUE(s.save->Save_State());
   return Prefs().GetString("save");
@@ -90,39 +72,64 @@ game::GameData SettingsOnDisk() {
 
 // ---- damaged settings leave the progress alone ----
 
-TEST(SaveFaults, DamagedOrMissingSettingsKeepTheProgress) {
-  struct Case {
-    const char* name;
-    // Turns the stored settings file into the damaged one.
-    void (*damage)(const std::string& file);
-  };
-  const Case cases[] = {
-      {"one byte short",
-       [](const std::string& file) {
-         std::string bytes = savetest::ReadText(file);
-         bytes.pop_back();
-         savetest::WriteText(file, bytes);
-       }},
-      {"a number beyond a double",
-       [](const std::string& file) {
-         savetest::WriteText(file, game::SettingsFileFormat::Wrap("{\"TotalGamePoints\":1e400}"));
-       }},
-      {"missing", [](const std::string& file) { fs::remove(file); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SaveEnvironment env;
-    const std::string stored = StoreProgressWith4321Points();
-    const std::string file = SaveManager::SettingsFilePath();
-    c.damage(file);
-    game::ClearSharedRecords();
-    Session s;
-    EXPECT_EQ(s.save->State().Point, 4321);
-    EXPECT_EQ(Prefs().GetString("save"), stored) << "the progress record is not touched";
-    EXPECT_EQ(s.data->gameData->TotalGamePoints, 15) << "the defaults are in play";
-    EXPECT_EQ(SettingsOnDisk(), *s.data->gameData) << "and written";
+// A settings file as a crash, a full disk or a hand edit leaves it: the
+// damaged bytes made from the stored ones, or none for a file that is gone.
+struct DamagedSettingsCase {
+  const char* name;
+  std::optional<std::string> (*damage)(const std::string& stored);
+};
+
+class DamagedSettings : public ::testing::TestWithParam<DamagedSettingsCase> {};
+
+TEST_P(DamagedSettings, AreKeptAsideAndReplacedByTheDefaultsWhileTheProgressStays) {
+  SaveEnvironment env;
+  const std::string stored = StoreProgressWith4321Points();
+  const std::string file = SaveManager::SettingsFilePath();
+  const std::optional<std::string> damaged = GetParam().damage(savetest::ReadText(file));
+  if (damaged) {
+    savetest::WriteText(file, *damaged);
+  } else {
+    fs::remove(file);
+  }
+  game::ClearSharedRecords();
+  SaveSession s;
+  // The progress is another record: it stays in play, untouched.
+  EXPECT_EQ(s.save->State().Point, 4321);
+  EXPECT_EQ(Prefs().GetString("save"), stored) << "the progress record is not touched";
+  // The defaults are in play, and a fresh, readable file holds them.
+  EXPECT_EQ(s.data->gameData->TotalGamePoints, 15);
+  EXPECT_NO_THROW(game::SettingsFileFormat::Unwrap(savetest::ReadText(file)));
+  EXPECT_EQ(SettingsOnDisk(), *s.data->gameData) << "and written";
+  // The old bytes sit beside it as they were.
+  const auto asides = FilesStartingWith(SaveManager::SettingsFolderPath(), "Gamedata_1.quenza.unreadable-");
+  ASSERT_EQ(asides.size(), damaged ? 1u : 0u);
+  if (damaged) {
+    EXPECT_EQ(savetest::ReadText(asides[0]), *damaged);
   }
 }
+
+std::optional<std::string> Wrapped(const char* json) { return game::SettingsFileFormat::Wrap(json); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSettings,
+    ::testing::Values(
+        DamagedSettingsCase{"OneByteShort",
+                            [](const std::string& stored) {
+                              return std::optional<std::string>(stored.substr(0, stored.size() - 1));
+                            }},
+        DamagedSettingsCase{"PointsBeyondADouble",
+                            [](const std::string&) { return Wrapped("{\"TotalGamePoints\":1e400}"); }},
+        DamagedSettingsCase{"SoundLevelBeyondADouble",
+                            [](const std::string&) { return Wrapped("{\"Audio_SFXLevel\":1e400}"); }},
+        DamagedSettingsCase{
+            "Garbage",
+            [](const std::string&) { return std::optional<std::string>("this is not a record stream"); }},
+        DamagedSettingsCase{"StreamAroundBadJson",
+                            [](const std::string&) { return Wrapped("{\"TotalGamePoints\":"); }},
+        DamagedSettingsCase{"NotAnObject", [](const std::string&) { return Wrapped("[1,2,3]"); }},
+        DamagedSettingsCase{"Empty", [](const std::string&) { return std::optional<std::string>(""); }},
+        DamagedSettingsCase{"Missing", [](const std::string&) { return std::optional<std::string>(); }}),
+    [](const ::testing::TestParamInfo<DamagedSettingsCase>& c) { return std::string(c.param.name); });
 
 TEST(SaveFaults, AnIllTypedSettingsMemberKeepsTheGoodMembersAndTheProgress) {
   SaveEnvironment env;
@@ -131,7 +138,7 @@ TEST(SaveFaults, AnIllTypedSettingsMemberKeepsTheGoodMembersAndTheProgress) {
       "{\"TotalGamePoints\":\"many\",\"Difficulty\":0,\"MyTeam_Name\":\"Quenza Stars\",\"Subs_rule\":7}");
   savetest::WriteText(SaveManager::SettingsFilePath(), damaged);
   game::ClearSharedRecords();
-  Session s;
+  SaveSession s;
   EXPECT_EQ(s.save->State().Point, 4321);
   EXPECT_EQ(Prefs().GetString("save"), stored);
   const game::GameData& live = *s.data->gameData;
@@ -174,7 +181,7 @@ TEST(SaveFaults, SettingsTheSettingsPanelDoesNotOfferAreReplacedByTheDefault) {
                         game::SettingsFileFormat::Wrap(std::string("{\"MyTeam_Name\":\"Kept\",\"") +
                                                        c.member + "\":" + c.stored + "}"));
     game::ClearSharedRecords();
-    Session s;
+    SaveSession s;
     EXPECT_EQ(c.read(*s.data->gameData), c.expected);
     EXPECT_EQ(s.data->gameData->MyTeam_Name, "Kept");
     EXPECT_EQ(s.save->State().Point, 4321);
@@ -189,7 +196,7 @@ TEST(SaveFaults, SettingsTheSettingsPanelDoesNotOfferAreReplacedByTheDefault) {
       game::SettingsFileFormat::Wrap("{\"TotalGamePoints\":5,\"Difficulty\":0,\"TotalGameSets\":"
                                      "3,\"Audio_MusicLevel\":-80,\"Audio_SFXLevel\":-12.5}"));
   game::ClearSharedRecords();
-  Session s;
+  SaveSession s;
   EXPECT_EQ(s.data->gameData->TotalGamePoints, 5);
   EXPECT_EQ(s.data->gameData->Difficulty, 0);
   EXPECT_EQ(s.data->gameData->TotalGameSets, 3);
@@ -205,7 +212,7 @@ TEST(SaveFaults, AResetWhoseCopyAsideCannotBeStoredChangesNothing) {
   Faults faults;
   const std::string stored = StoreProgressWith4321Points();
   game::ClearSharedRecords();
-  Session s;
+  SaveSession s;
   ASSERT_EQ(s.save->State().Point, 4321);
   const std::string settings = SettingsBytes();
   engine::PreferenceStore::SetFaultForTesting(
@@ -235,14 +242,14 @@ TEST(SaveFaults, AResetWhoseCopyAsideCannotBeStoredChangesNothing) {
 TEST(SaveFaults, UnreadableProgressThatCannotBeKeptAsideIsNeverOverwritten) {
   SaveEnvironment env;
   Faults faults;
-  { Session first; }
+  { SaveSession first; }
   const std::string damaged = "AAAAAAAAAAAAAAAAAAAAAA==";
   ASSERT_TRUE(Prefs().SetString("save", damaged));
   engine::PreferenceStore::SetFaultForTesting(
       [](const std::string& key) { return StartsWith(key, SaveManager::kUnreadableKeyPrefix); });
   game::ClearSharedRecords();
   {
-    Session s;
+    SaveSession s;
     EXPECT_EQ(s.save->State().Point, 1000) << "a fresh game is played";
     EXPECT_EQ(s.save->State().MyTeam.size(), TestContent::ExpectedSquad().size());
     EXPECT_EQ(Prefs().GetString("save"), damaged);
@@ -257,10 +264,9 @@ TEST(SaveFaults, UnreadableProgressThatCannotBeKeptAsideIsNeverOverwritten) {
     ASSERT_TRUE(s.save->Save_State());
   }
   const std::string log = env.LogText();
-  const std::size_t at = log.find("kept under key save.unreadable.");
-  ASSERT_NE(at, std::string::npos) << log;
-  const std::size_t begin = at + std::string("kept under key ").size();
-  EXPECT_EQ(Prefs().GetString(log.substr(begin, log.find(';', begin) - begin)), damaged);
+  const std::optional<std::string> key = savetest::KeptAsideKey(log);
+  ASSERT_TRUE(key) << log;
+  EXPECT_EQ(Prefs().GetString(*key), damaged);
 }
 
 TEST(SaveFaults, ProgressTheStoreDidNotAnswerForIsNotTakenForAbsent) {
@@ -269,7 +275,7 @@ TEST(SaveFaults, ProgressTheStoreDidNotAnswerForIsNotTakenForAbsent) {
   const std::string stored = StoreProgressWith4321Points();
   engine::PreferenceStore::SetReadFaultForTesting([](const std::string& key) { return key == "save"; });
   game::ClearSharedRecords();
-  Session s;
+  SaveSession s;
   EXPECT_EQ(s.save->State().Point, 1000) << "a fresh game is played";
   EXPECT_TRUE(s.Told("Saved progress could not be read")) << s.Notices();
   EXPECT_FALSE(s.save->Save_State());
@@ -279,10 +285,9 @@ TEST(SaveFaults, ProgressTheStoreDidNotAnswerForIsNotTakenForAbsent) {
   // Once it reads again, it is kept aside before this game's save replaces it.
   ASSERT_TRUE(s.save->Save_State());
   const std::string log = env.LogText();
-  const std::size_t at = log.find("kept under key save.unreadable.");
-  ASSERT_NE(at, std::string::npos) << log;
-  const std::size_t begin = at + std::string("kept under key ").size();
-  EXPECT_EQ(Prefs().GetString(log.substr(begin, log.find(';', begin) - begin)), stored);
+  const std::optional<std::string> key = savetest::KeptAsideKey(log);
+  ASSERT_TRUE(key) << log;
+  EXPECT_EQ(Prefs().GetString(*key), stored);
 }
 
 TEST(SaveFaults, UnreadableSettingsThatCannotBeKeptAsideAreNeverOverwritten) {
@@ -294,7 +299,7 @@ TEST(SaveFaults, UnreadableSettingsThatCannotBeKeptAsideAreNeverOverwritten) {
   engine::AtomicFile::SetFaultForTesting(
       [](const std::string& target) { return target.find(".unreadable-") != std::string::npos; });
   game::ClearSharedRecords();
-  Session s;
+  SaveSession s;
   EXPECT_EQ(s.data->gameData->TotalGamePoints, 15) << "the defaults are played";
   EXPECT_EQ(s.save->State().Point, 4321);
   EXPECT_EQ(SettingsBytes(), damaged);
@@ -310,7 +315,7 @@ TEST(SaveFaults, UnreadableSettingsThatCannotBeKeptAsideAreNeverOverwritten) {
 TEST(SaveFaults, EveryFailedSaveIsToldToThePlayer) {
   SaveEnvironment env;
   Faults faults;
-  Session s;
+  SaveSession s;
   ASSERT_TRUE(s.save->playerNotices.empty()) << s.Notices();
   const std::string settings = SettingsBytes();
   engine::AtomicFile::SetFaultForTesting([](const std::string&) { return true; });
@@ -330,7 +335,7 @@ TEST(SaveFaults, AnUnwritableDataFolderIsSaidAtStart) {
   Faults faults;
   engine::AtomicFile::SetFaultForTesting(
       [](const std::string& target) { return target.find("/.write-probe") != std::string::npos; });
-  Session s;
+  SaveSession s;
   EXPECT_TRUE(s.Told("cannot be written")) << s.Notices();
   EXPECT_TRUE(s.Told(env.data())) << s.Notices();
 }
@@ -339,7 +344,7 @@ TEST(SaveFaults, NoticesWaitForTheInformationPanelAndGoOnIt) {
   SaveEnvironment env;
   const bool savedMode = SaveManager::noticesOnStandardError;
   SaveManager::noticesOnStandardError = false;
-  Session s;
+  SaveSession s;
   s.save->TellPlayer("Progress could not be saved (test)");
   // The menu's panel appears later.
   engine::GameObject* root = engine::GameObject::Create("InfoPanel");
@@ -347,7 +352,7 @@ TEST(SaveFaults, NoticesWaitForTheInformationPanelAndGoOnIt) {
   panel->SetActive(false);
   auto* info = root->AddComponent<game::InfoPanelController>();
   info->infoText = panel->AddComponent<engine::Text>();
-  s.world.Frame(1.0f / 60.0f);
+  s.world.Frame(testkit::kFrame);
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_EQ(info->infoText->text(), "Progress could not be saved (test)");
   SaveManager::noticesOnStandardError = savedMode;
@@ -360,7 +365,7 @@ TEST(SaveFaults, ADamagedPreferenceStoreIsKeptAsideAndAFreshOneOpened) {
   const std::string file = env.data() + "/" + engine::PreferenceStore::kFileName;
   const std::string junk = "this is not an SQLite database, just text that happens to sit here\n";
   savetest::WriteText(file, junk);
-  Session s;
+  SaveSession s;
   const auto asides =
       FilesStartingWith(env.data(), std::string(engine::PreferenceStore::kFileName) + ".unreadable-");
   ASSERT_EQ(asides.size(), 1u);
@@ -381,7 +386,7 @@ TEST(SaveFaults, StrayFilesInAContentFolderDoNotShiftTheRecordCount) {
   savetest::WriteText(env.content() + "/TeamData/Team_3.json~", "{\"ID\":3}");
   savetest::WriteText(env.content() + "/PlayerData/notes", "draft");
   savetest::WriteText(env.content() + "/ItemData/Item_2.json.bak", "{}");
-  Session s;
+  SaveSession s;
   EXPECT_EQ(s.data->TeamData.size(), static_cast<std::size_t>(TestContent::kTeams));
   EXPECT_EQ(s.data->PlayerData.size(), static_cast<std::size_t>(TestContent::kPlayers));
   EXPECT_EQ(s.data->itemData.size(), static_cast<std::size_t>(TestContent::kItems));
@@ -390,7 +395,7 @@ TEST(SaveFaults, StrayFilesInAContentFolderDoNotShiftTheRecordCount) {
 
 TEST(SaveFaults, TemporariesOfAnInterruptedWriteAreRemovedAtStart) {
   SaveEnvironment env;
-  { Session first; }
+  { SaveSession first; }
   // A pid that is surely not running: this process's own temporaries cannot
   // be in flight while it starts.
   const std::string folder = SaveManager::SettingsFolderPath();
@@ -399,7 +404,7 @@ TEST(SaveFaults, TemporariesOfAnInterruptedWriteAreRemovedAtStart) {
   savetest::WriteText(stale, "half a file");
   savetest::WriteText(other, "mine");
   game::ClearSharedRecords();
-  Session s;
+  SaveSession s;
   EXPECT_FALSE(fs::exists(stale));
   EXPECT_TRUE(fs::exists(other));
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "data/DataList.h"
 #include "data/GameDataJson.h"
@@ -13,6 +14,8 @@
 #include "save/SaveManager.h"
 #include "save/SaveTestSupport.h"
 #include "save/SettingsFileFormat.h"
+#include "support/RunFrames.h"
+#include "support/SaveSession.h"
 
 namespace {
 
@@ -20,26 +23,8 @@ namespace fs = std::filesystem;
 using game::SaveManager;
 using savetest::SaveEnvironment;
 using savetest::TestContent;
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-// One run of the game's long-lived managers, as the start-up scene makes them.
-struct SaveSession {
-  engine::World world;
-  game::DataList* data = nullptr;
-  SaveManager* save = nullptr;
-
-  explicit SaveSession(bool start = true) {
-    data = engine::GameObject::Create("DataList")->AddComponent<game::DataList>();
-    save = engine::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
-    if (start) world.Frame(kFrame);
-  }
-  std::vector<int> Squad() const {
-    std::vector<int> ids;
-    for (const auto& p : save->State().MyTeam) ids.push_back(p->ID);
-    return ids;
-  }
-};
+using testkit::kFrame;
+using testkit::SaveSession;
 
 engine::PreferenceStore& SavePrefs() { return engine::PreferenceStore::Shared(); }
 
@@ -261,10 +246,9 @@ TEST(SaveManager, UndecodableProgressIsKeptAsideAndTheGameStartsAfresh) {
     EXPECT_EQ(StoredState()->Point, 1000) << "a fresh progress record is stored";
 
     const std::string log = env.LogText();
-    const std::size_t at = log.find("kept under key save.unreadable.");
-    ASSERT_NE(at, std::string::npos) << log;
-    const std::size_t begin = at + std::string("kept under key ").size();
-    const std::string key = log.substr(begin, log.find(';', begin) - begin);
+    const std::optional<std::string> kept = savetest::KeptAsideKey(log);
+    ASSERT_TRUE(kept) << log;
+    const std::string key = *kept;
     EXPECT_EQ(SavePrefs().GetString(key), old) << "the unreadable value is kept byte for byte";
     EXPECT_EQ(log.find("a-different-key-string"), std::string::npos);
     if (c.changeKey) {
@@ -277,49 +261,6 @@ TEST(SaveManager, UndecodableProgressIsKeptAsideAndTheGameStartsAfresh) {
   }
 }
 
-TEST(SaveManager, UndecodableSettingsFileIsKeptAsideAndReplacedWhileProgressStays) {
-  struct Case {
-    const char* name;
-    std::string bytes;
-  };
-  const Case cases[] = {
-      {"garbage", "this is not a record stream"},
-      {"stream around bad json", game::SettingsFileFormat::Wrap("{\"TotalGamePoints\":")},
-      {"a number beyond a double", game::SettingsFileFormat::Wrap("{\"Audio_SFXLevel\":1e400}")},
-      {"not an object", game::SettingsFileFormat::Wrap("[1,2,3]")},
-      {"empty file", ""}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SaveEnvironment env;
-    std::string oldProgress;
-    {
-      SaveSession s;
-      s.save->State().Point = 4321;
-      s.save->Save_State();
-      oldProgress = SavePrefs().GetString("save");
-    }
-    const std::string file = SaveManager::SettingsFilePath();
-    savetest::WriteText(file, c.bytes);
-    game::ClearSharedRecords();
-    SaveSession s;
-    // A fresh, readable settings file replaces it; the old bytes sit beside it.
-    EXPECT_EQ(s.data->gameData->TotalGamePoints, 15);
-    EXPECT_NO_THROW(game::SettingsFileFormat::Unwrap(savetest::ReadText(file)));
-    int asides = 0;
-    for (const auto& entry : fs::directory_iterator(SaveManager::SettingsFolderPath())) {
-      const std::string name = entry.path().filename().string();
-      if (name.rfind("Gamedata_1.quenza.unreadable-", 0) == 0) {
-        ++asides;
-        EXPECT_EQ(savetest::ReadText(entry.path().string()), c.bytes);
-      }
-    }
-    EXPECT_EQ(asides, 1);
-    // The progress is another record: it stays in play, untouched.
-    EXPECT_EQ(s.save->State().Point, 4321);
-    EXPECT_EQ(SavePrefs().GetString("save"), oldProgress);
-  }
-}
-
 TEST(SaveManager, SaveSourceDecisionOffThePhoneWaitsThenAsksForTheTeam) {
   SaveEnvironment env;
   SaveSession s;
@@ -329,9 +270,9 @@ TEST(SaveManager, SaveSourceDecisionOffThePhoneWaitsThenAsksForTheTeam) {
   engine::Subscription b = s.save->OnMessage.Subscribe([&](std::string m) { messages.push_back(m); });
   s.save->usePhoneSaveDecision = false;
   s.save->StartCoroutine(s.save->Decide_Use_Cloud_Local_SAVE());
-  for (int i = 0; i < 55; ++i) s.world.Frame(kFrame);
+  testkit::RunFrames(s.world, 55);
   EXPECT_EQ(respawns, 0) << "waits a second first";
-  for (int i = 0; i < 10; ++i) s.world.Frame(kFrame);
+  testkit::RunFrames(s.world, 10);
   EXPECT_EQ(respawns, 1);
   EXPECT_TRUE(messages.empty());
 }

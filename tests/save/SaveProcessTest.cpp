@@ -14,14 +14,12 @@
 #include <vector>
 
 #include "data/ContentLoader.h"
-#include "data/DataList.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "save/Helper.h"
 #include "save/SaveManager.h"
 #include "save/SaveTestSupport.h"
+#include "support/SaveSession.h"
 
 extern char** environ;
 
@@ -29,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using savetest::SaveEnvironment;
-using savetest::TempDir;
+using testkit::TempFolder;
 
 const std::string kContent = std::string(QUENZA_SOURCE_DIR) + "/content";
 
@@ -105,7 +103,7 @@ std::vector<int> Ids(const game::SaveState& s) {
 }
 
 TEST(SaveProcess, TwoRunsCreateThenLoadAndSpentPointsSurvive) {
-  TempDir dir("quenza-process");
+  TempFolder dir("quenza-process");
   const std::string data = dir.path() + "/data";  // does not exist yet
   const std::vector<std::string> args = {"--headless", "--seconds", "4", "--data-dir", data};
   const std::string log = data + "/quenza.log";
@@ -141,13 +139,10 @@ TEST(SaveProcess, TwoRunsCreateThenLoadAndSpentPointsSurvive) {
     engine::DataFolder::SetContentPath(kContent);
     game::ClearSharedRecords();
     {
-      engine::World world;
-      engine::GameObject::Create("DataList")->AddComponent<game::DataList>();
-      auto* save = engine::GameObject::Create("SaveManager")->AddComponent<game::SaveManager>();
-      world.Frame(1.0f / 60.0f);
-      ASSERT_EQ(save->State().Point, 1000);
-      ASSERT_TRUE(save->BuyItem(0, 250));
-      ASSERT_TRUE(save->Save_State());
+      testkit::SaveSession s;
+      ASSERT_EQ(s.save->State().Point, 1000);
+      ASSERT_TRUE(s.save->BuyItem(0, 250));
+      ASSERT_TRUE(s.save->Save_State());
     }
     game::ClearSharedRecords();
     engine::DataFolder::SetPersistentDataPath(savedData);
@@ -169,7 +164,7 @@ TEST(SaveProcess, TwoRunsCreateThenLoadAndSpentPointsSurvive) {
 }
 
 TEST(SaveProcess, KeyFromTheEnvironmentIsUsedAndNeverLogged) {
-  TempDir dir("quenza-process");
+  TempFolder dir("quenza-process");
   const std::string data = dir.path() + "/data";
   const std::string key = "env-supplied-save-key-1234";
   const RunResult run =
@@ -186,7 +181,7 @@ TEST(SaveProcess, KeyFromTheEnvironmentIsUsedAndNeverLogged) {
 }
 
 TEST(SaveProcess, BrokenContentExitsNonZeroNamingTheFile) {
-  TempDir dir("quenza-process");
+  TempFolder dir("quenza-process");
   const std::string content = dir.path() + "/content";
   savetest::TestContent::Write(content);
   savetest::WriteText(content + "/PlayerData/Player_6.json", "{\"ID\":6, \"Surname\": }");
@@ -200,7 +195,7 @@ TEST(SaveProcess, BrokenContentExitsNonZeroNamingTheFile) {
 }
 
 TEST(SaveProcess, ADamagedPreferenceStoreIsKeptAsideAndThePlayerToldOnStandardError) {
-  TempDir dir("quenza-process");
+  TempFolder dir("quenza-process");
   const std::string data = dir.path() + "/data";
   const std::string junk = "not an SQLite database";
   savetest::WriteText(data + "/prefs.sqlite3", junk);
@@ -221,7 +216,7 @@ TEST(SaveProcess, ADamagedPreferenceStoreIsKeptAsideAndThePlayerToldOnStandardEr
 }
 
 TEST(SaveProcess, DamagedSettingsFileKeepsThePointsAcrossRuns) {
-  TempDir dir("quenza-process");
+  TempFolder dir("quenza-process");
   const std::string data = dir.path() + "/data";
   const std::vector<std::string> args = {"--headless", "--frames", "3", "--data-dir", data};
   ASSERT_EQ(RunGame(args, dir.path()).status, 0);
@@ -255,7 +250,7 @@ void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
 class CommandLine : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(CommandLine, ChecksItsNumbersAndNames) {
-  TempDir dir("quenza-cli");
+  TempFolder dir("quenza-cli");
   const UsageCase& c = GetParam();
   std::vector<std::string> args = c.args;
   // Runs that pass the checks stay short and in their own folder.

@@ -1,13 +1,12 @@
 #pragma once
-// Shared pieces of the save tests: a temporary folder, a small but valid set
-// of content files, and a scope that points the data and content folders,
-// the save key and the log at them.
+// Shared pieces of the save tests: a small but valid set of content files,
+// and a scope that points the data and content folders, the save key and the
+// log at them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,45 +14,29 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "save/Helper.h"
+#include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 namespace savetest {
 
 namespace fs = std::filesystem;
 
-class TempDir {
- public:
-  explicit TempDir(const char* tag = "quenza-save") {
-    std::string pattern = (fs::temp_directory_path() / (std::string(tag) + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-inline void WriteText(const std::string& path, const std::string& text) {
-  fs::create_directories(fs::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-inline std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testkit::ReadText;
+using testkit::WriteText;
 
 inline std::string JsonList(const std::vector<int>& ids) {
   std::string out = "[";
   for (std::size_t i = 0; i < ids.size(); ++i) out += (i ? "," : "") + std::to_string(ids[i]);
   return out + "]";
+}
+
+// The key an unreadable progress record was kept under, from the log line
+// that says so.
+inline std::optional<std::string> KeptAsideKey(const std::string& log) {
+  const std::size_t at = log.find("kept under key save.unreadable.");
+  if (at == std::string::npos) return std::nullopt;
+  const std::size_t begin = at + std::string("kept under key ").size();
+  return log.substr(begin, log.find(';', begin) - begin);
 }
 
 // Sixteen teams; team 0's roster in a deliberately shuffled order; twenty
@@ -135,7 +118,7 @@ class SaveEnvironment {
   }
 
  private:
-  TempDir root_;
+  testkit::TempFolder root_{"quenza-save"};
   std::string data_, content_, log_, savedData_, savedContent_;
 };
 

@@ -1,22 +1,20 @@
 // Whole matches, computer against computer, played headless to the end.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <array>
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "match/ActionState.h"
-#include "shell/MatchReport.h"
 #include "scenes/HeadlessMatch.h"
+#include "shell/MatchReport.h"
+#include "support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -244,9 +242,9 @@ TEST(MatchSimulation, SameSeedSameOutputByteForByte) {
 // folder keep the stored length (the record's 11 points, 5 sets) for every
 // later run.
 TEST(MatchSimulation, OverridesAreNotSavedInTheDataFolder) {
-  char pattern[] = "/tmp/quenza-sim-test-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string dir = pattern;
+  const testkit::TempFolder folder("quenza-sim-test");
+  ASSERT_TRUE(folder.made());
+  const std::string& dir = folder.path();
   const auto run = [&dir](std::optional<int> points, std::optional<int> sets) {
     SimulationOptions options;
     options.seed = 3;
@@ -265,8 +263,6 @@ TEST(MatchSimulation, OverridesAreNotSavedInTheDataFolder) {
   // Each later run overrides only one of the two: the other is the stored one.
   const SimulationResult second = run(std::nullopt, 1);
   const SimulationResult third = run(5, std::nullopt);
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
   ASSERT_TRUE(second.ok) << second.error;
   EXPECT_EQ(second.pointsPerSet, 11);
   ASSERT_TRUE(third.ok) << third.error;

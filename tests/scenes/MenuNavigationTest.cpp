@@ -27,10 +27,7 @@ int PanelsShown(const MainMenu& menu) {
   return n;
 }
 
-class MenuNavigation : public ::testing::Test {
- protected:
-  menutest::DataDir dir;
-};
+class MenuNavigation : public menutest::InDataFolder {};
 
 TEST_F(MenuNavigation, ExactlyOnePanelShowsWhereverThePlayerGoes) {
   GameRun run(dir.path());

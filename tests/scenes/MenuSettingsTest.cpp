@@ -22,10 +22,7 @@ float Mixer(const char* level) {
   return v;
 }
 
-class MenuSettings : public ::testing::Test {
- protected:
-  menutest::DataDir dir;
-};
+class MenuSettings : public menutest::InDataFolder {};
 
 TEST_F(MenuSettings, PointsAndMusicLevelAreKeptAfterARestart) {
   {

@@ -3,9 +3,7 @@
 // its own, runs headless frames until a condition holds, and reads what a
 // player would see (which scenes are loaded, which panels show).
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,25 +27,15 @@
 #include "services/InfoPanelController.h"
 #include "shell/SceneMager.h"
 #include "services/SoundMger.h"
+#include "support/RunFrames.h"
+#include "support/TempFolder.h"
 
 namespace menutest {
 
-namespace fs = std::filesystem;
-
-class DataDir {
- public:
-  DataDir() {
-    std::string pattern = (fs::temp_directory_path() / "quenza-menus-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~DataDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
+// A test that runs the game in a data folder of its own.
+class InDataFolder : public ::testing::Test {
+ protected:
+  testkit::TempFolder dir{"quenza-menus"};
 };
 
 // One run of the game: boot, frames, the scenes as the player has them.
@@ -76,17 +64,10 @@ class GameRun {
     engine::DataFolder::SetPersistentDataPath(previousDataDir_);
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) app_->world().Frame(kFrame);
-  }
+  void Frames(int n) { testkit::RunFrames(app_->world(), n); }
   // Frames until `done` holds; false when it never did within `maxSeconds` of frames.
   bool RunUntil(const std::function<bool()>& done, double maxSeconds = 30.0) {
-    const int frames = static_cast<int>(maxSeconds / kFrame);
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      app_->world().Frame(kFrame);
-    }
-    return done();
+    return testkit::RunUntil(app_->world(), done, static_cast<int>(maxSeconds / kFrame));
   }
 
   engine::SceneManager& scenes() { return app_->world().scenes(); }

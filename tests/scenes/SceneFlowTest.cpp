@@ -43,10 +43,7 @@ int ObjectsIn(GameRun& run, const char* scene) {
   return s ? s->objectCount() : -1;
 }
 
-class SceneFlow : public ::testing::Test {
- protected:
-  menutest::DataDir dir;
-};
+class SceneFlow : public menutest::InDataFolder {};
 
 TEST_F(SceneFlow, LaunchShowsTheStartUpSceneThenTheBaseAndTheMenu) {
   GameRun run(dir.path());

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "services/InfoPanelController.h"
+#include "support/RunFrames.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ class InfoPanelTest : public ::testing::Test {
     info->ButtonBack = back;
     root->SetActive(true);
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) app.world().Frame(1.0f / 60.0f);
-  }
+  void Frames(int n) { testkit::RunFrames(app.world(), n); }
   engine::Application app;
   engine::GameObject* panelObject = nullptr;
   engine::GameObject* back = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "services/SoundMger.h"
+#include "support/RunFrames.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ TEST_F(SoundMgerWithAudio, ClipListsComeFromContentAndPlayThroughTheirGroups) {
 
 TEST_F(SoundMgerWithAudio, MusicChangeStreamsTheNewClipAndPauseHolds) {
   sound->PlayBackgroundMusic(sound->background_music[1]);
-  for (int i = 0; i < 200 && sound->musicChanging(); ++i) world.Frame(1.0f / 60.0f);
+  testkit::RunUntil(
+      world, [&] { return !sound->musicChanging(); }, 200);
   engine::AudioSource* music = sound->musicSource.source.Get();
   ASSERT_TRUE(music->isPlaying());
   EXPECT_TRUE(music->clip->streamed());

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "services/SoundMger.h"
+#include "support/RunFrames.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ using game::SoundMger;
 
 class SoundMgerTest : public ::testing::Test {
  protected:
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Frame(1.0f / 60.0f);
-  }
+  void Frames(int n) { testkit::RunFrames(world, n); }
   float MusicVol() const {
     float v = 123.0f;
     EXPECT_TRUE(sound->mainMixer.GetFloat("musicVol", v));

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "support/RunFrames.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ class SlowMotionWorld {
     slow = engine::GameObject::Create("TimeScaleManager")->AddComponent<TimeScaleManager>();
   }
   // Real seconds of headless frames.
-  void Seconds(float s) {
-    for (int i = 0, n = static_cast<int>(s * 60.0f + 0.5f); i < n; ++i) world.Frame(1.0f / 60.0f);
-  }
+  void Seconds(float s) { testkit::RunSeconds(world, s); }
   engine::World world;
   TimeScaleManager* slow = nullptr;
 };

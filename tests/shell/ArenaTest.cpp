@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "shell/Arena.h"
 #include "shell/Floor_generator.h"
+#include "support/PictureCamera.h"
 
 namespace {
 
@@ -179,9 +180,7 @@ TEST(BallLook, SizedByTheNearestCameraThatDrawsIt) {
   // A camera that draws into a picture, one switched off and one that does
   // not show the ball's layer do not count, however near.
   b.eye->transform().SetPosition({0.0f, 100.0f, -235.0f});
-  engine::GameObject* picture = engine::GameObject::Create("PictureCamera");
-  picture->transform().SetPosition({0.0f, 30.0f, -65.0f});
-  picture->AddComponent<engine::Camera>()->SetTargetTexture(engine::Texture::RenderTarget(16, 16));
+  testkit::MakePictureCamera({0.0f, 30.0f, -65.0f}, {16, 16});
   engine::GameObject* off = engine::GameObject::Create("OffCamera");
   off->transform().SetPosition({0.0f, 30.0f, -65.0f});
   off->AddComponent<engine::Camera>()->SetEnabled(false);

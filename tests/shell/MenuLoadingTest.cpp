@@ -13,6 +13,7 @@
 #include "shell/CloudSave.h"
 #include "shell/ResetMainMenu.h"
 #include "services/SoundMger.h"
+#include "support/RunFrames.h"
 
 namespace game {
 namespace {
@@ -21,10 +22,6 @@ engine::ApplicationOptions Headless() {
   engine::ApplicationOptions o;
   o.headless = true;
   return o;
-}
-
-void Frames(engine::Application& app, int n) {
-  for (int i = 0; i < n; ++i) app.world().Frame(1.0f / 60.0f);
 }
 
 TEST(CloudSaveTest, MessagesShowForFiveSecondsAndAreAllKept) {
@@ -42,18 +39,18 @@ TEST(CloudSaveTest, MessagesShowForFiveSecondsAndAreAllKept) {
   // Shown as soon as the page wakes, the board hidden until a message comes.
   EXPECT_TRUE(page->LoadingPage->activeSelf());
   EXPECT_FALSE(board->activeSelf());
-  Frames(app, 1);  // its first frame posts "Loading..."
+  testkit::RunFrames(app.world(), 1);  // its first frame posts "Loading..."
   EXPECT_TRUE(board->activeSelf());
   EXPECT_EQ(page->debugText->text(), "Loading...");
-  Frames(app, 120);
+  testkit::RunFrames(app.world(), 120);
   page->AfterLoad();
   EXPECT_FALSE(page->LoadingPage->activeSelf());
   EXPECT_EQ(page->debugText->text(), "Load Completed");
   EXPECT_EQ(page->alldebugText->text(), "Loading...\nLoad Completed\n");
   // Each message keeps the board up for its own five seconds.
-  Frames(app, 4 * 60);
+  testkit::RunFrames(app.world(), 4 * 60);
   EXPECT_TRUE(board->activeSelf());
-  Frames(app, 62);
+  testkit::RunFrames(app.world(), 62);
   EXPECT_FALSE(board->activeSelf());
 }
 
@@ -74,8 +71,9 @@ TEST(ResetMainMenuTest, EachSceneStartsItsMusic) {
   for (const Case& c : {Case{SceneNames::kReward, "reward"}, Case{SceneNames::kStage, "match"},
                         Case{SceneNames::kMainMenu, "menu"}, Case{"Other", "menu"}}) {
     scenes.LoadScene(c.scene, engine::LoadSceneMode::Additive);
-    Frames(app, 1);  // loads happen at the frame's scene step
-    for (int i = 0; i < 600 && mger->musicChanging(); ++i) Frames(app, 1);
+    testkit::RunFrames(app.world(), 1);  // loads happen at the frame's scene step
+    testkit::RunUntil(
+        app.world(), [&] { return !mger->musicChanging(); }, 600);
     EXPECT_EQ(mger->musicSource.clip, c.music) << c.scene;
     // The match scene, added, becomes the active one: its objects go with it.
     if (std::string(c.scene) == SceneNames::kStage) {
@@ -101,9 +99,10 @@ TEST(ResetMainMenuTest, TheSavedLevelsHoldInAMatchReachedWithoutTheMenu) {
   engine::GameObject::Create("ResetMainMenu")->AddComponent<ResetMainMenu>();
 
   scenes.LoadScene(SceneNames::kStage, engine::LoadSceneMode::Additive);
-  Frames(app, 1);
+  testkit::RunFrames(app.world(), 1);
   ASSERT_TRUE(mger->musicChanging());
-  for (int i = 0; i < 600 && (mger->musicChanging() || mger->mainMixer.transitioning()); ++i) Frames(app, 1);
+  testkit::RunUntil(
+      app.world(), [&] { return !mger->musicChanging() && !mger->mainMixer.transitioning(); }, 600);
   EXPECT_EQ(mger->musicSource.clip, "match");
   float level = 0.0f;
   ASSERT_TRUE(mger->mainMixer.GetFloat("musicVol", level));

@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +17,9 @@
 #include "engine/ui/Slider.h"
 #include "scenes/StartupScene.h"
 #include "shell/SceneMager.h"
+#include "support/RunFrames.h"
+#include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 namespace game {
 namespace {
@@ -39,9 +39,7 @@ class SceneMagerTest : public ::testing::Test {
     app.world().scenes().DontDestroyOnLoad(manager->gameObject());
     Frames(1);
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) app.world().Frame(1.0f / 60.0f);
-  }
+  void Frames(int n) { testkit::RunFrames(app.world(), n); }
   bool Loaded(const char* name) { return app.world().scenes().GetSceneByName(name) != nullptr; }
 
   engine::Application app;
@@ -67,7 +65,9 @@ TEST_F(SceneMagerTest, AProgressOfNinetyPercentShowsAsAFullBar) {
 }
 
 TEST_F(SceneMagerTest, ASecondAdditiveLoadWhileOneRunsIsRefused) {
-  const std::string logPath = ::testing::TempDir() + "scenemager.log";
+  const testkit::TempFolder folder("quenza-scenemager");
+  ASSERT_TRUE(folder.made());
+  const std::string logPath = (folder / "scenemager.log").string();
   engine::Log::Open(logPath);
   manager->Load_addScene("A");
   manager->UnloadScene("A", "B");
@@ -75,11 +75,7 @@ TEST_F(SceneMagerTest, ASecondAdditiveLoadWhileOneRunsIsRefused) {
   engine::Log::Close();
   EXPECT_TRUE(Loaded("A"));
   EXPECT_FALSE(Loaded("B"));
-  std::ifstream in(logPath);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_NE(text.str().find("Scene Still Loading"), std::string::npos);
-  std::remove(logPath.c_str());
+  EXPECT_NE(testkit::ReadText(logPath).find("Scene Still Loading"), std::string::npos);
   // Once the first is done, the next one goes through and replaces it.
   manager->UnloadScene("A", "B");
   Frames(20);

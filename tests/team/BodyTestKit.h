@@ -18,6 +18,7 @@
 #include "match/GameTags.h"
 #include "match/Motion.h"
 #include "services/SoundMger.h"
+#include "support/RunFrames.h"
 #include "team/ActionBase.h"
 #include "team/PlayerTemplate.h"
 
@@ -113,10 +114,8 @@ class Court {
 
   engine::Transform* ballpos() const { return ballBody->transform(); }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Frame(kFrame);
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+  void Frames(int n) { testkit::RunFrames(world, n); }
+  void Seconds(float s) { testkit::RunSeconds(world, s); }
 
   int Param(game::ActionBase* a, const char* name) const { return a->animator->GetInteger(name); }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/RunFrames.h"
 
 namespace game {
 namespace {
@@ -155,7 +156,7 @@ TEST_F(FormationManagerTest, CardsGlideTowardTheirPlaces) {
   // Index 0 of the serve places is (31, -120): card target (186, -720).
   EXPECT_NEAR(screen->Cards[0]->anchoredPosition.x, 186.0f * t, 1e-3f);
   EXPECT_NEAR(screen->Cards[0]->anchoredPosition.y, -720.0f * t, 1e-3f);
-  for (int i = 0; i < 400; ++i) world.Frame(engine::Time::fixedDeltaTime);
+  testkit::RunFrames(world, 400, engine::Time::fixedDeltaTime);
   EXPECT_NEAR(screen->Cards[0]->anchoredPosition.y, -720.0f, 0.01f);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "match/BallEvent.h"
+#include "support/RunFrames.h"
 #include "team/ActionBase.h"
 #include "team/Serve_Adjust_Pos.h"
 #include "team/SpawnPlayer.h"
@@ -18,10 +19,6 @@
 
 namespace game {
 namespace {
-
-void Frames(engine::World& world, int n) {
-  for (int i = 0; i < n; ++i) world.Frame(1.0f / 60.0f);
-}
 
 TEST(ShadowLocationTest, MarkerAppearsAfterHalfASecondAndFollowsOnTheFloor) {
   engine::World world;
@@ -36,9 +33,9 @@ TEST(ShadowLocationTest, MarkerAppearsAfterHalfASecondAndFollowsOnTheFloor) {
     g->transform().SetPosition(p);
     return g;
   };
-  Frames(world, 20);
+  testkit::RunFrames(world, 20);
   EXPECT_FALSE(follower->clone) << "not before 0.5 s";
-  Frames(world, 20);
+  testkit::RunFrames(world, 20);
   ASSERT_TRUE(follower->clone);
   EXPECT_EQ(made, 1);
   engine::GameObject* marker = follower->clone.Get();
@@ -48,11 +45,11 @@ TEST(ShadowLocationTest, MarkerAppearsAfterHalfASecondAndFollowsOnTheFloor) {
   EXPECT_FLOAT_EQ(marker->transform().localScale().x, 2.0f);
 
   ball->transform().SetPosition(glm::vec3(-3, 80, 9));
-  Frames(world, 1);
+  testkit::RunFrames(world, 1);
   EXPECT_EQ(marker->transform().position(), glm::vec3(-3, 0.1f, 9));
   EXPECT_FLOAT_EQ(marker->transform().localScale().y, 5.0f) << "at most 5";
   ball->transform().SetPosition(glm::vec3(0, 3, 0));
-  Frames(world, 1);
+  testkit::RunFrames(world, 1);
   EXPECT_FLOAT_EQ(marker->transform().localScale().z, 1.0f) << "at least 1";
 
   ball->SetActive(false);
@@ -64,7 +61,7 @@ TEST(ShadowLocationTest, MarkerAppearsAfterHalfASecondAndFollowsOnTheFloor) {
 TEST(ShadowLocationTest, NoTemplateNoMarker) {
   engine::World world;
   auto* follower = engine::GameObject::Create("thing")->AddComponent<shadow_location>();
-  Frames(world, 40);
+  testkit::RunFrames(world, 40);
   EXPECT_FALSE(follower->clone);
 }
 
@@ -111,20 +108,20 @@ TEST_F(TeamOnCourtTest, ServerSlidesAlongTheEndLineWithinBounds) {
   ball->P1Turn = true;
   moved = true;
   delta = 100.0f;  // 100 px x 0.05 = 5 units
-  Frames(world, 1);
+  testkit::RunFrames(world, 1);
   EXPECT_EQ(drag->Server.Get(), server);
   EXPECT_FLOAT_EQ(server->transform()->position().x, 33.0f) << "stops at 33";
   delta = -200.0f;
-  Frames(world, 1);
+  testkit::RunFrames(world, 1);
   EXPECT_FLOAT_EQ(server->transform()->position().x, 23.0f);
   EXPECT_FLOAT_EQ(server->transform()->position().z, -120.0f);
   moved = false;
-  Frames(world, 1);
+  testkit::RunFrames(world, 1);
   EXPECT_FLOAT_EQ(server->transform()->position().x, 23.0f) << "a touch that did not move does nothing";
   // The other side serving: this control leaves it alone.
   moved = true;
   ball->P1Turn = false;
-  Frames(world, 1);
+  testkit::RunFrames(world, 1);
   EXPECT_FLOAT_EQ(server->transform()->position().x, 23.0f);
 }
 
@@ -132,7 +129,7 @@ TEST_F(TeamOnCourtTest, SideTwosDragIsMirroredAndTheCameraChoosesTheSide) {
   auto* drag = engine::GameObject::Create("drag")->AddComponent<Serve_Adjust_Pos>();
   drag->ballEvent = ball;
   drag->cam = [] { return false; };
-  Frames(world, 130);  // past the 2 s side choice
+  testkit::RunFrames(world, 130);  // past the 2 s side choice
   EXPECT_FALSE(drag->p1);
   ActionBase* server = Move(false, 0);
   server->Selected = true;
@@ -154,13 +151,13 @@ TEST_F(TeamOnCourtTest, OverlayShowsWhoGoesAndTheStates) {
   overlay->P1_GoText = p1Go;
   overlay->P2_StateText = p2State;
   overlay->PosText = posText;
-  Frames(world, 130);
+  testkit::RunFrames(world, 130);
   EXPECT_EQ(overlay->P1.size(), 3u);
   EXPECT_EQ(overlay->P2Move.size(), 3u);
   EXPECT_EQ(p1Go->text(), "NULL");
   Move(true, 2)->Selected = true;
   ball->P2State = ActionState::bump;
-  Frames(world, 2);
+  testkit::RunFrames(world, 2);
   EXPECT_EQ(p1Go->text(), "A2 goset");
   EXPECT_EQ(p2State->text(), "P2:bump");
 

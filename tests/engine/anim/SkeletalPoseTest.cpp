@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "support/RunFrames.h"
 #include "tests/engine/anim/AnimTestKit.h"
 
 namespace {
@@ -313,7 +314,7 @@ TEST_F(SkeletalPoseTest, NothingIsEvaluatedUntilAskedAndOnlyOnceAFrame) {
   engine::AnimationSystem animation;  // the animation step of a headless run
   world.AddSystem(&animation);
   animator->SetInteger("pick", 2);
-  for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60.0f);
+  testkit::RunFrames(world, 30);
   EXPECT_EQ(animator->currentStateName(), "B") << "the animation step ran";
   EXPECT_EQ(pose->evaluationCount(), 0) << "frames alone never pose a body";
   world.Frame(1.0f / 60.0f);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -19,6 +17,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -108,13 +107,11 @@ TEST(AudioSystem, WithoutADeviceSourcesKeepTheirState) {
 class AudioRecording : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("quenza-audio-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(dir.made());
     wav = dir / "out.wav";
     std::ofstream(dir / "alsoft.conf") << "[general]\ndrivers=wave\n[wave]\nfile=" << wav.string() << "\n";
     setenv("ALSOFT_CONF", (dir / "alsoft.conf").c_str(), 1);
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
 
   // Peak of the recorded 32-bit float samples, from the "data" chunk.
   float Peak() const {
@@ -156,7 +153,8 @@ class AudioRecording : public ::testing::Test {
     }
     return Peak();
   }
-  std::filesystem::path dir, wav;
+  testkit::TempFolder dir{"quenza-audio"};
+  std::filesystem::path wav;
 };
 
 TEST_F(AudioRecording, APlayedToneIsInTheRecording) {

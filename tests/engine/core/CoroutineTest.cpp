@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "support/RunFrames.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ engine::Coroutine WaitReal(Probe* p, float seconds) {
 
 class CoroutineTest : public ::testing::Test {
  protected:
-  void RunFrames(int n) {
-    for (int i = 0; i < n; ++i) world.Frame(1.0f / 60.0f);
-  }
+  void RunFrames(int n) { testkit::RunFrames(world, n); }
   engine::World world;
   Host* host = engine::GameObject::Create("host")->AddComponent<Host>();
 };

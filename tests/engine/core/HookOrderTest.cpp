@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "support/RunFrames.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ TEST_F(HookOrderTest, SwitchedOffAndOnInsideALoopIsCalledOnceInItsTurn) {
 TEST_F(HookOrderTest, AComponentLeavesOnlyTheHooksItDoesNotHave) {
   auto* go = engine::GameObject::Create("u");
   auto* u = go->AddComponent<UpdateOnly>();
-  for (int i = 0; i < 3; ++i) world.Frame(0.02f);
+  testkit::RunFrames(world, 3, 0.02f);
   EXPECT_EQ(u->updates, 3);
   EXPECT_TRUE(u->wantsUpdate());
   EXPECT_FALSE(u->wantsFixedUpdate());

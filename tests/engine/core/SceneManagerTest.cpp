@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "support/RunFrames.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(SceneManagerTest, AdditiveAsyncLoadWithHeldActivation) {
   world.Frame(1.0f / 60.0f);
   auto op = sm.LoadSceneAsync("B", engine::LoadSceneMode::Additive);
   op->allowSceneActivation = false;
-  for (int i = 0; i < 10; ++i) world.Frame(1.0f / 60.0f);
+  testkit::RunFrames(world, 10);
   EXPECT_FALSE(op->isDone);
   EXPECT_FLOAT_EQ(op->progress, 0.9f);
   EXPECT_EQ(engine::GameObject::Find("inB"), nullptr);
@@ -70,7 +71,7 @@ TEST_F(SceneManagerTest, AdditiveAsyncLoadWithHeldActivation) {
 TEST_F(SceneManagerTest, UnknownSceneAndLevelLoadTime) {
   auto& sm = world.scenes();
   EXPECT_FALSE(sm.LoadScene("Nope"));
-  for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60.0f);
+  testkit::RunFrames(world, 30);
   sm.LoadScene("A");
   world.Frame(1.0f / 60.0f);
   EXPECT_NEAR(engine::Time::timeSinceLevelLoad(), 0.0f, 1e-5f) << "the scene step of this frame loaded it";

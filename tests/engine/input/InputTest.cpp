@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
@@ -12,6 +11,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
+#include "support/PictureCamera.h"
 
 namespace {
 
@@ -102,11 +102,9 @@ TEST_F(InputTest, ScriptedTapsDragsAndCourtPointsArriveAsTouches) {
   engine::World world;
   engine::InputSystem inputs;
   world.AddSystem(&inputs);
-  engine::GameObject* camObject = engine::GameObject::Create("cam");
-  camObject->SetTag(engine::Camera::kMainCameraTag);
-  camObject->transform().SetPosition({0, 50, -235});
-  camObject->transform().LookAt({0, 0, 0});
-  camObject->AddComponent<engine::Camera>();
+  testkit::CameraLookingAt("cam", {0, 50, -235}, {0, 0, 0})
+      ->gameObject()
+      ->SetTag(engine::Camera::kMainCameraTag);
   auto script = std::make_unique<engine::ScriptedInput>();
   ASSERT_TRUE(script->Parse("0.1 tap 100 200\n0.5 drag 0 0 100 0 0.2\n1.0 tap @0,0,0\n", nullptr));
   inputs.SetScript(std::move(script));

@@ -9,6 +9,7 @@
 
 #include "PhysicsTestUtil.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "support/RunFrames.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(PhysicsWorldOrder, AWorldMadeAfterTheSceneTakesInWhatIsThere) {
   world.AddSystem(physics.get());
   EXPECT_EQ(physics->bodyCount(), 1);
   EXPECT_EQ(physics->colliderCount(), 2);
-  for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60.0f);
+  testkit::RunFrames(world, 60);
   EXPECT_NEAR(ball->transform().position().y, 1.0f, 0.1f);  // landed on the floor
 
   // The physics may go first; the World then carries on without it.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/platform/AtomicFile.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -15,21 +16,14 @@ namespace fs = std::filesystem;
 
 class AtomicFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quenza-atomic-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void SetUp() override { ASSERT_TRUE(folder_.made()); }
   int EntriesInFolder() const {
     int n = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) ++n;
     return n;
   }
-  std::string dir_;
+  testkit::TempFolder folder_{"quenza-atomic"};
+  const std::string dir_ = folder_.path();
 };
 
 TEST_F(AtomicFileTest, WritesReplacesAndReadsBackBinaryData) {

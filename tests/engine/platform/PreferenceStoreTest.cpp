@@ -3,11 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
+#include "support/TempFolder.h"
+#include "support/TextFiles.h"
 
 namespace {
 
@@ -15,18 +16,10 @@ namespace fs = std::filesystem;
 
 class PreferenceStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quenza-prefs-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    file_ = dir_ + "/prefs.sqlite3";
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  std::string dir_;
-  std::string file_;
+  void SetUp() override { ASSERT_TRUE(folder_.made()); }
+  testkit::TempFolder folder_{"quenza-prefs"};
+  const std::string dir_ = folder_.path();
+  const std::string file_ = dir_ + "/prefs.sqlite3";
 };
 
 TEST_F(PreferenceStoreTest, ValuesSurviveReopening) {
@@ -125,13 +118,6 @@ TEST_F(PreferenceStoreTest, SharedStoreLivesInTheDataFolderAndFollowsIt) {
   engine::DataFolder::SetPersistentDataPath(saved);
 }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 TEST_F(PreferenceStoreTest, AFileThatIsNotAStoreIsReportedAsDamaged) {
   std::ofstream(file_) << "plain text, not a database";
   engine::PreferenceStore store(file_);
@@ -159,7 +145,7 @@ TEST_F(PreferenceStoreTest, TheSharedStoreKeepsADamagedFileAsideAndStartsAFreshO
     const std::string name = entry.path().filename().string();
     if (name.rfind("prefs.sqlite3.unreadable-", 0) != 0) continue;
     ++asides;
-    EXPECT_EQ(ReadAll(entry.path().string()), junk);
+    EXPECT_EQ(testkit::ReadText(entry.path().string()), junk);
     EXPECT_NE(notice.find(entry.path().string()), std::string::npos) << notice;
   }
   EXPECT_EQ(asides, 1);

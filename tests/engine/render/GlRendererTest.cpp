@@ -14,6 +14,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "support/PictureCamera.h"
+#include "support/RunFrames.h"
 
 namespace {
 
@@ -47,6 +49,19 @@ void GreenSquare(engine::UiDrawList& list, float size) {
   list.batches.push_back({nullptr, 0, 6, glm::vec4(0.0f)});
 }
 
+// A second camera, drawn after the main one, over the top right quarter of
+// the screen, showing nothing but its green background.
+engine::Camera* GreenInset() {
+  engine::GameObject* second = engine::GameObject::Create("Inset");
+  second->transform().SetPosition({0, 0, -10});
+  auto* inset = second->AddComponent<engine::Camera>();
+  inset->SetDepth(1);
+  inset->SetRect({0.5f, 0.5f, 0.5f, 0.5f});
+  inset->SetBackgroundColor({0, 1, 0, 1});
+  inset->SetCullingMask(0);
+  return inset;
+}
+
 engine::TexturePtr TwoBands() {
   auto t = std::make_shared<engine::Texture>(2, 2);
   const std::uint8_t px[16] = {0, 255, 0, 255, 0, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255};
@@ -55,7 +70,19 @@ engine::TexturePtr TwoBands() {
   return t;
 }
 
-class GlRendererTest : public OffscreenRender {};
+class GlRendererTest : public OffscreenRender {
+ protected:
+  // A camera off at x = 100 sees only layer 3 and draws it over red into a
+  // picture; the main camera, blind to layer 3, sees that picture on a quad
+  // across the origin.
+  void ShowLayerThreeOnAQuad() {
+    const testkit::PictureCamera eye = testkit::MakePictureCamera({100, 0, 0}, {32, 32});
+    eye.camera->SetCullingMask(1u << 3);
+    eye.camera->SetBackgroundColor({1, 0, 0, 1});
+    camera_->SetCullingMask(~(1u << 3));
+    AddMesh("quad", {0, 0, 0}, glm::vec3(8.0f), Unlit({1, 1, 1, 1}, eye.picture));
+  }
+};
 
 TEST_F(GlRendererTest, ColouredCubeAndTexturedQuadLandWhereTheCameraSeesThem) {
   AddMesh("cube", {-2, 0, 0}, glm::vec3(2.0f), Unlit({1, 0, 0, 1}));
@@ -99,13 +126,7 @@ TEST_F(GlRendererTest, CullingMaskHidesLayersAndDisabledRenderersDrawNothing) {
 
 TEST_F(GlRendererTest, LaterCameraDrawsIntoItsViewportOverTheFirst) {
   AddMesh("cube", {0, 0, 0}, glm::vec3(3.0f), Unlit({1, 0, 0, 1}));
-  engine::GameObject* second = engine::GameObject::Create("Inset");
-  second->transform().SetPosition({0, 0, -10});
-  auto* inset = second->AddComponent<engine::Camera>();
-  inset->SetDepth(1);
-  inset->SetRect({0.5f, 0.5f, 0.5f, 0.5f});  // the top right quarter
-  inset->SetBackgroundColor({0, 1, 0, 1});
-  inset->SetCullingMask(0);  // shows nothing but its background
+  GreenInset();
   Draw();
   ExpectColor(Pixel(kSize - 2, 1), {0, 255, 0}, "the inset's corner");
   ExpectColor(Pixel(1, kSize - 2), {0, 0, 255}, "the main camera's corner");
@@ -136,15 +157,7 @@ TEST_F(GlRendererTest, CameraDrawsIntoAPictureThatAQuadShows) {
   // A second camera sees only a green cube on layer 3 and draws into a picture.
   engine::MeshRenderer* cube = AddMesh("cube", {100, 0, 10}, glm::vec3(4.0f), Unlit({0, 1, 0, 1}));
   cube->gameObject()->SetLayer(3);
-  engine::GameObject* eye = engine::GameObject::Create("PictureCamera");
-  eye->transform().SetPosition({100, 0, 0});
-  auto* pictureCamera = eye->AddComponent<engine::Camera>();
-  pictureCamera->SetCullingMask(1u << 3);
-  pictureCamera->SetBackgroundColor({1, 0, 0, 1});
-  auto picture = engine::Texture::RenderTarget(32, 32);
-  pictureCamera->SetTargetTexture(picture);
-  camera_->SetCullingMask(~(1u << 3));
-  AddMesh("quad", {0, 0, 0}, glm::vec3(8.0f), Unlit({1, 1, 1, 1}, picture));
+  ShowLayerThreeOnAQuad();
   Draw();
   ExpectColor(At({0, 0, 0}), {0, 255, 0}, "the cube in the middle of the picture");
   ExpectColor(At({0, 3.8f, 0}), {255, 0, 0}, "the picture's background at its top edge");
@@ -308,15 +321,7 @@ TEST_F(GlRendererTest, OneSidedMeshKeepsItsOutsideInAPicture) {
   auto* r = square->AddComponent<engine::MeshRenderer>();
   r->SetMeshData(SquareFacingPlusZ(true));
   r->SetMaterial(Unlit({0, 1, 0, 1}));
-  engine::GameObject* eye = engine::GameObject::Create("PictureCamera");
-  eye->transform().SetPosition({100, 0, 0});
-  auto* pictureCamera = eye->AddComponent<engine::Camera>();
-  pictureCamera->SetCullingMask(1u << 3);
-  pictureCamera->SetBackgroundColor({1, 0, 0, 1});
-  auto picture = engine::Texture::RenderTarget(32, 32);
-  pictureCamera->SetTargetTexture(picture);
-  camera_->SetCullingMask(~(1u << 3));
-  AddMesh("quad", {0, 0, 0}, glm::vec3(8.0f), Unlit({1, 1, 1, 1}, picture));
+  ShowLayerThreeOnAQuad();
   Draw();
   ExpectColor(At({0, 0, 0}), {0, 255, 0}, "the square's outside in the picture");
 }
@@ -406,13 +411,7 @@ TEST_P(ScaledRenderTest, UiKeepsItsSharpEdgeAtTheScreensOwnPixels) {
 
 TEST_P(ScaledRenderTest, InsetCameraKeepsItsShareOfTheScreen) {
   RedCube(glm::vec3(3.0f));
-  engine::GameObject* second = engine::GameObject::Create("Inset");
-  second->transform().SetPosition({0, 0, -10});
-  auto* inset = second->AddComponent<engine::Camera>();
-  inset->SetDepth(1);
-  inset->SetRect({0.5f, 0.5f, 0.5f, 0.5f});  // the top right quarter
-  inset->SetBackgroundColor({0, 1, 0, 1});
-  inset->SetCullingMask(0);
+  GreenInset();
   Draw();
   ExpectColor(Pixel(kSize - 2, 1), {0, 255, 0}, "the inset's far corner");
   ExpectColor(Pixel(kSize / 2 + 2, kSize / 2 - 3), {0, 255, 0}, "the inset's near corner");
@@ -615,11 +614,11 @@ TEST_F(GlRendererTest, PictureMadeOnFirstDrawIsMadeAgainAfterItsIdleCopyWasDropp
   EXPECT_EQ(made, 1);
   ExpectColor(At({0, 0, 0}), {0, 255, 0}, "the made pixels");
   // Drawn on: made once, however long.
-  for (int i = 0; i < 700; ++i) app_->world().Frame(1.0f / 60.0f);
+  testkit::RunFrames(app_->world(), 700);
   EXPECT_EQ(made, 1);
   // Out of sight long enough for its copy to go, then back.
   quad->SetEnabled(false);
-  for (int i = 0; i < 700; ++i) app_->world().Frame(1.0f / 60.0f);
+  testkit::RunFrames(app_->world(), 700);
   quad->SetEnabled(true);
   Draw();
   EXPECT_EQ(made, 2);

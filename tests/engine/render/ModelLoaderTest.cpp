@@ -10,6 +10,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Assets.h"
 #include "engine/render/ModelLoader.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -99,21 +100,17 @@ std::vector<std::uint8_t> SkinnedTriangle() {
 class ModelLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("quenza-models-" + std::to_string(::getpid()));
+    ASSERT_TRUE(dir_.made());
     fs::create_directories(dir_ / "models");
   }
-  void TearDown() override {
-    engine::Assets::Clear();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void TearDown() override { engine::Assets::Clear(); }
   std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     const fs::path p = dir_ / name;
     std::ofstream(p, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return p.string();
   }
-  fs::path dir_;
+  testkit::TempFolder dir_{"quenza-models"};
 };
 
 TEST_F(ModelLoaderTest, ReadsMeshSkinInParentFirstOrderAndClip) {
@@ -190,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenModelTest, ::testing::Range(0, 4),
 
 TEST_F(ModelLoaderTest, MeshesByResourcePathAndBuiltins) {
   const std::string previous = engine::DataFolder::contentPath();
-  engine::DataFolder::SetContentPath(dir_.string());
+  engine::DataFolder::SetContentPath(dir_.path());
   Write("models/tri.glb", SkinnedTriangle());
   std::string error;
   EXPECT_TRUE(engine::Assets::Mesh("cube", &error));

@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Assets.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -34,16 +35,9 @@ ProgramRun Quenza(const std::string& env, const std::string& args) {
 
 class WindowRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("quenza-window-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void SetUp() override { ASSERT_TRUE(dir_.made()); }
   std::string DataDir() const { return "--data-dir " + (dir_ / "data").string(); }
-  fs::path dir_;
+  testkit::TempFolder dir_{"quenza-window"};
 };
 
 TEST_F(WindowRunTest, ScreenshotWritesAPictureOfTheWindowAndExits) {
