@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "match/BallEvent.h"
 #include "scenes/stage1/ControlLooks.h"
 #include "scenes/stage1/ControlParts.h"
 

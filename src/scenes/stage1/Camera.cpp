@@ -3,6 +3,7 @@
 #include "control/InputTouchManager.h"
 #include "control/cameraMoveEventListener.h"
 #include "engine/core/GameObject.h"
+#include "match/BallEvent.h"
 #include "scenes/stage1/SceneParts.h"
 #include "scenes/stage1/Stage1Controls.h"
 

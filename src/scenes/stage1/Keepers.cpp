@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
-#include "match/BallEvent.h"
 #include "engine/render/ParticleSystem.h"
+#include "match/BallEvent.h"
 #include "match/CelebrationManager.h"
 #include "match/GameScoreManager.h"
 #include "match/Game_Statistics.h"

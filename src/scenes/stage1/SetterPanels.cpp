@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "match/BallEvent.h"
 #include "scenes/stage1/ControlLooks.h"
 #include "scenes/stage1/ControlParts.h"
 

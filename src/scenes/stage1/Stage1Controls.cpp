@@ -2,6 +2,7 @@
 
 #include "control/InputTouchManager.h"
 #include "control/ServeControls.h"
+#include "control/Setter_Ring_Manager.h"
 #include "control/Tutorial_Manager.h"
 #include "control/UiTouch.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "match/BallEvent.h"
 #include "match/MatchSettings.h"
 #include "scenes/stage1/ControlLooks.h"
 #include "scenes/stage1/ControlParts.h"

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "match/BallEvent.h"
 #include "engine/ui/Text.h"
+#include "match/BallEvent.h"
 #include "match/CourtGeometry.h"
 #include "scenes/stage1/SceneParts.h"
 #include "team/PlayerTemplate.h"
