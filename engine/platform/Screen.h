@@ -6,6 +6,13 @@ namespace engine {
 
 enum class ScreenOrientation { Portrait, LandscapeLeft };
 
+// How far in from each edge of the picture nothing is hidden (a notch, rounded
+// corners, a system bar), in pixels. A desktop window has none.
+struct ScreenInsets {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const ScreenInsets&) const = default;
+};
+
 class Screen {
  public:
   static int width() { return width_; }
@@ -23,11 +30,14 @@ class Screen {
     width_ = width > 0 ? width : 1;
     height_ = height > 0 ? height : 1;
   }
+  static const ScreenInsets& safeInsets() { return safeInsets_; }
+  static void SetSafeInsets(const ScreenInsets& insets) { safeInsets_ = insets; }
 
  private:
   static inline int width_ = 720;
   static inline int height_ = 1280;
   static inline bool presented_ = false;
+  static inline ScreenInsets safeInsets_{};
 };
 
 }  // namespace engine

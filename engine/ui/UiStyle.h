@@ -24,6 +24,11 @@ inline constexpr glm::vec4 kWellPressed{0.26f, 0.30f, 0.40f, 1.0f};
 inline constexpr glm::vec4 kWellFocused{0.20f, 0.27f, 0.42f, 1.0f};  // the field being typed into
 inline constexpr glm::vec4 kHandle{1.0f, 1.0f, 1.0f, 1.0f};          // slider knobs
 inline constexpr glm::vec4 kHandlePressed{0.72f, 0.86f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kSecondary{0.22f, 0.26f, 0.36f, 0.95f};  // the choices beside the action
+inline constexpr glm::vec4 kSecondaryPressed{0.14f, 0.17f, 0.24f, 0.95f};
+inline constexpr glm::vec4 kChoiceOff{0.22f, 0.25f, 0.33f, 1.0f};  // a choice not taken
+inline constexpr glm::vec4 kLevelTrack{0.16f, 0.18f, 0.24f, 1.0f};  // a level bar: shown, not dragged
+inline constexpr glm::vec4 kLevelFill{0.86f, 0.92f, 1.0f, 1.0f};
 
 // Sizes.
 inline constexpr int kBodyTextSize = 28;      // and the least a screen text is drawn at

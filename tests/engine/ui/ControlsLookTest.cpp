@@ -6,7 +6,7 @@
 #include "UiEventTestUtil.h"
 #include "UiRaster.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/DefaultControls.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-namespace controls = engine::ui_controls;
+namespace ui = engine::ui;
 
 // Every control on one settings panel, as a player would see it; saved as a
 // picture for a look (portrait and landscape).
@@ -26,8 +26,7 @@ class ControlsLookTest : public uitest::UiEventFixture, public ::testing::WithPa
  protected:
   // One column on a portrait screen; two side by side on a landscape one.
   void BuildPanel(bool landscape) {
-    engine::GameObject* panel = controls::CreatePanel(
-        canvas->transform(), "Panel", landscape ? glm::vec2(1220, 660) : glm::vec2(660, 1160));
+    engine::GameObject* panel = ui::CreatePanel(canvas->transform(), "Panel", ui::Place::Sized(landscape ? glm::vec2(1220, 660) : glm::vec2(660, 1160)));
     engine::GameObject* left = panel;
     engine::GameObject* right = panel;
     if (landscape) {
@@ -48,28 +47,28 @@ class ControlsLookTest : public uitest::UiEventFixture, public ::testing::WithPa
       column->childForceExpandWidth = true;
     }
     auto* title =
-        controls::CreateLabel(&left->transform(), "Settings", {600, 64}, engine::ui_style::kTitleTextSize);
+        ui::CreateLabel(&left->transform(), "Label", ui::Place::Sized({600, 64}), "Settings", {.size = engine::ui_style::kTitleTextSize, .align = engine::TextAnchor::MiddleLeft});
     title->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleCenter);
-    volume = controls::CreateSlider(&left->transform(), {600, 96});
+    volume = ui::CreateSlider(&left->transform(), "Slider", ui::Place::Sized({600, 96}));
     volume->SetValue(0.65f);
-    music = controls::CreateToggle(&left->transform(), "Music");
+    music = ui::CreateToggle(&left->transform(), "Toggle", ui::Place::Sized({480.0f, 96.0f}), "Music");
     music->SetIsOn(true);
-    controls::CreateToggle(&left->transform(), "Vibration");
-    name = controls::CreateInputField(&left->transform(), "Team name");
-    controls::CreateInputField(&right->transform(), "Coach");
+    ui::CreateToggle(&left->transform(), "Toggle", ui::Place::Sized({480.0f, 96.0f}), "Vibration");
+    name = ui::CreateInputField(&left->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Team name");
+    ui::CreateInputField(&right->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Coach");
     // Buttons in a row: normal, pressed, disabled.
     engine::GameObject* row = engine::GameObject::Create("Buttons", &right->transform());
     row->AddComponent<engine::RectTransform>()->sizeDelta = {600, 96};
     auto* line = row->AddComponent<engine::HorizontalLayoutGroup>();
     line->spacing = 12.0f;
     line->childForceExpandWidth = true;
-    controls::CreateButton(&row->transform(), "PLAY", {170, 96});
-    pressed = controls::CreateButton(&row->transform(), "SAVE", {170, 96});
+    ui::CreateButton(&row->transform(), "Button", ui::Place::Sized({170, 96}), "PLAY");
+    pressed = ui::CreateButton(&row->transform(), "Button", ui::Place::Sized({170, 96}), "SAVE");
     pressed->SetPressed(true);
-    controls::CreateButton(&row->transform(), "LOCKED", {170, 96})->interactable = false;
-    scroll = controls::CreateScrollView(&right->transform(), {600, landscape ? 380.0f : 330.0f});
+    ui::CreateButton(&row->transform(), "Button", ui::Place::Sized({170, 96}), "LOCKED")->interactable = false;
+    scroll = ui::CreateScrollList(&right->transform(), "Scroll View", ui::Place::Sized({600, landscape ? 380.0f : 330.0f}));
     for (const char* team : {"Brazil", "Serbia", "Italy", "Japan", "T\xC3\xBCrkiye", "Poland"})
-      controls::CreateButton(scroll->content()->transform(), team, {0, 96});
+      ui::CreateButton(scroll->content()->transform(), "Button", ui::Place::Sized({0, 96}), team);
   }
   engine::Slider* volume = nullptr;
   engine::Toggle* music = nullptr;
@@ -151,19 +150,19 @@ TEST_P(ControlStateLookTest, EachStateHasItsLook) {
   engine::Image* picture = nullptr;
   switch (c.kind) {
     case Kind::Button:
-      control = controls::CreateButton(canvas->transform(), "OK");
+      control = ui::CreateButton(canvas->transform(), "Button", ui::Place::Sized({320.0f, 96.0f}), "OK");
       picture = control->GetComponent<engine::Image>();
       break;
     case Kind::Slider:
-      control = controls::CreateSlider(canvas->transform());
+      control = ui::CreateSlider(canvas->transform(), "Slider", ui::Place::Sized({480.0f, 96.0f}));
       picture = control->targetGraphic();
       break;
     case Kind::Toggle:
-      control = controls::CreateToggle(canvas->transform(), "Music");
+      control = ui::CreateToggle(canvas->transform(), "Toggle", ui::Place::Sized({480.0f, 96.0f}), "Music");
       picture = control->targetGraphic();
       break;
     case Kind::InputField:
-      control = controls::CreateInputField(canvas->transform(), "Name");
+      control = ui::CreateInputField(canvas->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Name");
       picture = control->targetGraphic();
       break;
   }

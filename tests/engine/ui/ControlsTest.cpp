@@ -6,7 +6,7 @@
 #include "UiEventTestUtil.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/DefaultControls.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
@@ -19,7 +19,7 @@
 namespace {
 
 using engine::Input;
-namespace controls = engine::ui_controls;
+namespace ui = engine::ui;
 
 class ControlsTest : public uitest::UiEventFixture {
  protected:
@@ -35,7 +35,7 @@ class ControlsTest : public uitest::UiEventFixture {
 
 TEST_F(ControlsTest, ASliderFollowsTheFingerInWholeNumbers) {
   // 480 wide, centred: its track runs from x 120 to 600.
-  engine::Slider* slider = controls::CreateSlider(canvas->transform());
+  engine::Slider* slider = ui::CreateSlider(canvas->transform(), "Slider", ui::Place::Sized({480.0f, 96.0f}));
   slider->minValue = 0.0f;
   slider->maxValue = 10.0f;
   slider->wholeNumbers = true;
@@ -63,7 +63,7 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerInWholeNumbers) {
 }
 
 TEST_F(ControlsTest, ASliderThatCannotBeUsedIgnoresTheFinger) {
-  engine::Slider* slider = controls::CreateSlider(canvas->transform());
+  engine::Slider* slider = ui::CreateSlider(canvas->transform(), "Slider", ui::Place::Sized({480.0f, 96.0f}));
   slider->interactable = false;
   Script("0.1 drag 168 640 480 640 0.3");
   Frames(40);
@@ -74,7 +74,7 @@ TEST_F(ControlsTest, AToggleGroupKeepsOneOn) {
   auto* group = canvas->gameObject()->AddComponent<engine::ToggleGroup>();
   std::vector<engine::Toggle*> toggles;
   for (int i = 0; i < 3; ++i) {
-    engine::Toggle* t = At(controls::CreateToggle(canvas->transform(), "Option " + std::to_string(i)),
+    engine::Toggle* t = At(ui::CreateToggle(canvas->transform(), "Toggle", ui::Place::Sized({480.0f, 96.0f}), "Option " + std::to_string(i)),
                            {360.0f, 400.0f + 150.0f * static_cast<float>(i)});
     t->SetGroup(group);
     toggles.push_back(t);
@@ -104,7 +104,7 @@ TEST_F(ControlsTest, AToggleGroupKeepsOneOn) {
 }
 
 TEST_F(ControlsTest, ALoneToggleFlipsOnEachTap) {
-  engine::Toggle* t = controls::CreateToggle(canvas->transform(), "Music");
+  engine::Toggle* t = ui::CreateToggle(canvas->transform(), "Toggle", ui::Place::Sized({480.0f, 96.0f}), "Music");
   std::vector<bool> seen;
   subscriptions.push_back(t->onValueChanged.Subscribe([&](bool v) { seen.push_back(v); }));
   Script("0.1 tap 200 640\n0.4 tap 500 640");  // the box, then the label: the whole row counts
@@ -113,7 +113,7 @@ TEST_F(ControlsTest, ALoneToggleFlipsOnEachTap) {
 }
 
 TEST_F(ControlsTest, AnInputFieldTakesTypingWhileFocused) {
-  engine::InputField* field = controls::CreateInputField(canvas->transform(), "Team name");
+  engine::InputField* field = ui::CreateInputField(canvas->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Team name");
   field->characterLimit = 6;
   std::vector<std::string> ended;
   subscriptions.push_back(field->onEndEdit.Subscribe([&](const std::string& s) { ended.push_back(s); }));
@@ -152,7 +152,7 @@ TEST_F(ControlsTest, AnInputFieldTakesTypingWhileFocused) {
 }
 
 TEST_F(ControlsTest, ATouchElsewhereEndsTheEdit) {
-  engine::InputField* field = controls::CreateInputField(canvas->transform(), "Name");
+  engine::InputField* field = ui::CreateInputField(canvas->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Name");
   std::vector<std::string> ended;
   subscriptions.push_back(field->onEndEdit.Subscribe([&](const std::string& s) { ended.push_back(s); }));
   Script("0.1 tap 360 640\n0.5 tap 360 1100");
@@ -166,7 +166,7 @@ TEST_F(ControlsTest, ATouchElsewhereEndsTheEdit) {
 }
 
 TEST_F(ControlsTest, EscapeOrTheBackKeyClosesTheKeyboard) {
-  engine::InputField* field = controls::CreateInputField(canvas->transform(), "Name");
+  engine::InputField* field = ui::CreateInputField(canvas->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Name");
   int ended = 0;
   subscriptions.push_back(field->onEndEdit.Subscribe([&](const std::string&) { ++ended; }));
   Script("0.1 tap 360 640");
@@ -180,7 +180,7 @@ TEST_F(ControlsTest, EscapeOrTheBackKeyClosesTheKeyboard) {
 }
 
 TEST_F(ControlsTest, ALongTextSlidesLeftToKeepTheCaretInView) {
-  engine::InputField* field = controls::CreateInputField(canvas->transform(), "Name");
+  engine::InputField* field = ui::CreateInputField(canvas->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Name");
   Script("0.1 tap 360 640");
   Frames(15);
   ASSERT_TRUE(field->isFocused());
@@ -207,9 +207,9 @@ class ScrollTest : public ControlsTest {
   void SetUp() override {
     ControlsTest::SetUp();
     // A 480 x 480 view (448 inside its margins) over 20 rows of 96 and 8 between.
-    scroll = controls::CreateScrollView(canvas->transform(), {480.0f, 480.0f});
+    scroll = ui::CreateScrollList(canvas->transform(), "Scroll View", ui::Place::Sized({480.0f, 480.0f}));
     for (int i = 0; i < 20; ++i)
-      controls::CreateButton(scroll->content()->transform(), "Row " + std::to_string(i));
+      ui::CreateButton(scroll->content()->transform(), "Button", ui::Place::Sized({320.0f, 96.0f}), "Row " + std::to_string(i));
     Frames(1);
   }
   float contentY() const { return scroll->content()->anchoredPosition.y; }
@@ -313,7 +313,7 @@ class SidewaysPullTest : public ControlsTest, public ::testing::WithParamInterfa
 
 TEST_P(SidewaysPullTest, TheEdgeHoldsAsItsMovementTypeSays) {
   const PullCase& c = GetParam();
-  engine::ScrollRect* scroll = controls::CreateScrollView(canvas->transform(), {480.0f, 200.0f});
+  engine::ScrollRect* scroll = ui::CreateScrollList(canvas->transform(), "Scroll View", ui::Place::Sized({480.0f, 200.0f}));
   scroll->horizontal = true;
   scroll->vertical = false;
   scroll->movementType = c.type;

@@ -7,20 +7,20 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/DefaultControls.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace {
 
 using engine::Input;
-namespace controls = engine::ui_controls;
+namespace ui = engine::ui;
 
 class EventSystemTest : public uitest::UiEventFixture {
  protected:
   // A 300 x 96 button centred at (x, y) from the top left of the 720 x 1280 screen.
   engine::Button* ButtonAt(glm::vec2 at, int* clicks) {
-    engine::Button* b = controls::CreateButton(canvas->transform(), "PLAY", {300.0f, 96.0f});
+    engine::Button* b = ui::CreateButton(canvas->transform(), "Button", ui::Place::Sized({300.0f, 96.0f}), "PLAY");
     b->GetComponent<engine::RectTransform>()->anchoredPosition = {at.x - 360.0f, 640.0f - at.y};
     subscriptions.push_back(b->onClick.Subscribe([clicks] { ++*clicks; }));
     return b;
@@ -158,11 +158,11 @@ class CanvasGroupTouchTest : public EventSystemTest, public ::testing::WithParam
 
 TEST_P(CanvasGroupTouchTest, GroupsGateTouches) {
   const CanvasGroupCase& c = GetParam();
-  engine::GameObject* panel = controls::CreatePanel(canvas->transform(), "Panel", {600, 600});
+  engine::GameObject* panel = ui::CreatePanel(canvas->transform(), "Panel", ui::Place::Sized({600, 600}));
   auto* group = panel->AddComponent<engine::CanvasGroup>();
   group->blocksRaycasts = c.blocksRaycasts;
   group->interactable = c.interactable;
-  engine::Button* button = controls::CreateButton(&panel->transform(), "GO");
+  engine::Button* button = ui::CreateButton(&panel->transform(), "Button", ui::Place::Sized({320.0f, 96.0f}), "GO");
   int clicks = 0;
   subscriptions.push_back(button->onClick.Subscribe([&] { ++clicks; }));
   Script("0.1 hold 360 640 0.2");
@@ -204,7 +204,7 @@ class Probe : public engine::Component,
 
 TEST_F(EventSystemTest, DragAndDropReachesTheTargetUnderTheFinger) {
   const auto box = [&](const std::string& name, glm::vec2 at) {
-    engine::GameObject* go = controls::CreatePanel(canvas->transform(), name, {200, 200});
+    engine::GameObject* go = ui::CreatePanel(canvas->transform(), name, ui::Place::Sized({200, 200}));
     go->GetComponent<engine::RectTransform>()->anchoredPosition = {at.x - 360.0f, 640.0f - at.y};
     return go->AddComponent<Probe>();
   };
@@ -225,7 +225,7 @@ TEST_F(EventSystemTest, DragAndDropReachesTheTargetUnderTheFinger) {
 }
 
 TEST_F(EventSystemTest, ASmallWobbleIsNoDrag) {
-  engine::GameObject* go = controls::CreatePanel(canvas->transform(), "Item", {300, 300});
+  engine::GameObject* go = ui::CreatePanel(canvas->transform(), "Item", ui::Place::Sized({300, 300}));
   Probe* item = go->AddComponent<Probe>();
   Script("0.1 drag 360 640 366 644 0.2");  // under the 12 px threshold
   Frames(30);
