@@ -1,43 +1,36 @@
 // The end-of-match panel.
-#include <string>
-
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiStyle.h"
-#include "match/ClickBinding.h"
 #include "match/GameScoreManager.h"
 #include "match/HudPlacement.h"
+#include "scenes/stage1/HudLooks.h"
 #include "scenes/stage1/HudPanels.h"
-#include "scenes/stage1/HudWidgets.h"
-#include "scenes/stage1/TeamBadges.h"
 
 namespace game {
 
 ResultPanelUI MakeResultPanel(GameScoreManager& score, engine::Transform* parent) {
-  ResultPanelUI ui;
+  namespace ui = engine::ui;
+  using ui::Place;
+  ResultPanelUI out;
   // Takes every touch while it is up, but leaves the score board in view.
-  ui.panel = hud::Stretch("GameWinPanel", parent);
-  hud::Backing(ui.panel, glm::vec4(0.0f), 0.0f);
+  out.panel =
+      ui::CreatePanel(parent, "GameWinPanel", Place::Fill(), {.color = glm::vec4(0.0f), .radius = 0.0f});
   // The first child holds the result line; the button sits at its foot.
-  ui.card = hud::Anchored("WhoWin", &ui.panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
-                          hud::kResultCardSize);
-  hud::Backing(ui.card, hud::kSolidPanel);
-  hud::Placed(ui.card, hud::kResultCardSize);
-  score.WhoWinText = hud::Write(ui.card, "", 60, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
-  score.WhoWinText->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+  out.card = ui::CreatePanel(&out.panel->transform(), "WhoWin", Place::Sized(hud::kResultCardSize),
+                             {.color = hud::kSolidPanel});
+  hud::Placed(out.card, hud::kResultCardSize);
+  ui::TextStyle line = hud::Bold(60);
+  line.wrap = true;
+  score.WhoWinText = ui::AddText(out.card, "", line);
   score.WhoWinText->lineSpacing = 1.1f;
-  const float w = 300.0f;
-  ui.button =
-      hud::MakeButton(hud::Anchored("ContinueButton", &ui.card->transform(), {0.5f, 0.0f}, {0.5f, 0.0f},
-                                    {0.0f, 28.0f}, {w, engine::ui_style::kMinButtonHeight}),
-                      "CONTINUE");
-  BindClick(ui.button, &score, &GameScoreManager::ClickOn_EndSet);
-  score.GameWinPanel = ui.panel;
-  ui.panel->SetActive(false);
-  return ui;
+  out.button = ui::CreateButton(&out.card->transform(), "ContinueButton",
+                                Place::Pinned(ui::anchor::kBottom, ui::anchor::kBottom, {0.0f, 28.0f},
+                                              {300.0f, engine::ui_style::kMinButtonHeight}),
+                                "CONTINUE", hud::Action());
+  ui::OnClick(out.button, &score, &GameScoreManager::ClickOn_EndSet);
+  score.GameWinPanel = out.panel;
+  out.panel->SetActive(false);
+  return out;
 }
 
 }  // namespace game

@@ -2,20 +2,15 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiStyle.h"
-#include "match/ClickBinding.h"
 #include "match/GameScoreManager.h"
 #include "match/HudPlacement.h"
+#include "scenes/stage1/HudLooks.h"
 #include "scenes/stage1/HudPanels.h"
-#include "scenes/stage1/HudWidgets.h"
 #include "scenes/stage1/TeamBadges.h"
 
 namespace game {
-
 namespace hud {
 namespace {
 
@@ -32,38 +27,35 @@ struct BoardTexts {
 // One board: side 1 on the left half, side 2 mirrored on the right. From
 // the edge inwards: flag, short name, serve light, sets won, points.
 BoardTexts Board(GameObject* board) {
+  using ui::Place;
   BoardTexts t;
   // All but solid: the names of far players pass behind it.
-  Backing(board, {0.05f, 0.07f, 0.12f, 0.96f});
+  ui::AddBacking(board, {.color = {0.05f, 0.07f, 0.12f, 0.96f}});
   engine::Transform* b = &board->transform();
-  const float w = hud::kBoardSize.x, h = hud::kBoardSize.y;
+  const float w = kBoardSize.x, h = kBoardSize.y;
   const float mid = (h - 36.0f) * 0.5f;
   // The divide between the two teams' points.
-  At("Divider", b, w * 0.5f - 1.0f, 14.0f, 2.0f, h - 28.0f)
-      ->AddComponent<engine::Image>()
-      ->SetColor({1.0f, 1.0f, 1.0f, 0.25f});
+  ui::CreateImage(b, "Divider", Place::FromTopLeft(w * 0.5f - 1.0f, 14.0f, 2.0f, h - 28.0f),
+                  {.color = {1.0f, 1.0f, 1.0f, 0.25f}});
   for (int s = 0; s < 2; ++s) {
     const bool p1 = s == 0;
-    const char* side = p1 ? "P1" : "P2";
+    const std::string side = p1 ? "P1" : "P2";
     // x of a piece of width `pw` placed `from` pixels in from this side's edge.
     const auto X = [&](float from, float pw) { return p1 ? from : w - from - pw; };
-    t.flags[s] = FlagAt(std::string(side) + "Flag", b, X(12.0f, 54.0f), mid, 54.0f, 36.0f);
-    t.names[s] =
-        Label(std::string(side) + "Name", b, X(74.0f, 74.0f), 0.0f, 74.0f, h, p1 ? "HOME" : "AWAY", 30,
-              p1 ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight, engine::FontStyle::Bold);
-    t.names[s]->resizeTextForBestFit = true;
-    t.names[s]->resizeTextMinSize = 22;
-    GameObject* light =
-        At(std::string(side) + "TurnLight", b, X(150.0f, 16.0f), (h - 16.0f) * 0.5f, 16.0f, 16.0f);
-    Backing(light, kServeLight, 8.0f)->raycastTarget = false;
-    t.lights[s] = light;
-    GameObject* setsBox =
-        At(std::string(side) + "SetsBox", b, X(172.0f, 42.0f), (h - 48.0f) * 0.5f, 42.0f, 48.0f);
-    Backing(setsBox, kSetsBox, 8.0f)->raycastTarget = false;
-    t.sets[s] = Write(Stretch(std::string(side) + "SetText", &setsBox->transform()), "0", 28,
-                      engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
-    t.score[s] = Label(std::string(side) + "ScoreText", b, X(218.0f, 80.0f), 0.0f, 80.0f, h, "0", 52,
-                       engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+    t.flags[s] = CreateFlag(b, side + "Flag", Place::FromTopLeft(X(12.0f, 54.0f), mid, 54.0f, 36.0f));
+    ui::TextStyle name = Bold(30, p1 ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight);
+    name.shrinkTo = 22;
+    t.names[s] = ui::CreateLabel(b, side + "Name", Place::FromTopLeft(X(74.0f, 74.0f), 0.0f, 74.0f, h),
+                                 p1 ? "HOME" : "AWAY", name);
+    t.lights[s] = ui::CreatePanel(b, side + "TurnLight",
+                                  Place::FromTopLeft(X(150.0f, 16.0f), (h - 16.0f) * 0.5f, 16.0f, 16.0f),
+                                  {.color = kServeLight, .radius = 8.0f, .touches = false});
+    GameObject* setsBox = ui::CreatePanel(
+        b, side + "SetsBox", Place::FromTopLeft(X(172.0f, 42.0f), (h - 48.0f) * 0.5f, 42.0f, 48.0f),
+        {.color = kSetsBox, .radius = 8.0f, .touches = false});
+    t.sets[s] = ui::CreateLabel(&setsBox->transform(), side + "SetText", Place::Fill(), "0", Bold(28));
+    t.score[s] = ui::CreateLabel(b, side + "ScoreText", Place::FromTopLeft(X(218.0f, 80.0f), 0.0f, 80.0f, h),
+                                 "0", Bold(52));
   }
   t.lights[1]->SetActive(false);  // side 1 serves first
   return t;
@@ -79,19 +71,37 @@ void WireFirstBoard(GameScoreManager& score, const BoardTexts& t) {
   score.P2TurnLight = t.lights[1];
 }
 
+// Each point label sits on its own parent, shown only while it has a
+// text: under its side's half of the board.
+GameObject* PointLabel(GameScoreManager& score, engine::Transform* board, bool p1) {
+  const float w = kBoardSize.x * 0.5f - 16.0f;
+  GameObject* holder = ui::CreatePanel(
+      board, p1 ? "P1MatchPoint" : "P2MatchPoint",
+      ui::Place::FromTopLeft(p1 ? 8.0f : kBoardSize.x - 8.0f - w, kBoardSize.y + 6.0f, w, kPointLabelHeight),
+      {.color = engine::ui_style::kWarning, .radius = 12.0f, .touches = false});
+  (p1 ? score.P1MatchPointText : score.P2MatchPointText) = ui::CreateLabel(
+      &holder->transform(), p1 ? "P1MatchPointText" : "P2MatchPointText", ui::Place::Fill(), "", Bold(30));
+  holder->SetActive(false);
+  return holder;
+}
+
 }  // namespace
 }  // namespace hud
 
 engine::GameObject* MakeScoreBoard(GameScoreManager& score, engine::Transform* parent, ScoreBoardUI* out) {
+  namespace ui = engine::ui;
+  using ui::Place;
   // ScoreboardShiftPos anchors the root at the top of the screen.
-  engine::GameObject* root = hud::Anchored("ScoreBoard", parent, {0.5f, 1.0f}, {0.5f, 1.0f},
-                                           {0.0f, -hud::kPortraitBoardTop}, hud::kBoardSize);
-  const hud::BoardTexts first = hud::Board(hud::Stretch("Scoreboard", &root->transform()));
+  engine::GameObject* root = ui::CreateBox(
+      parent, "ScoreBoard",
+      Place::Pinned(ui::anchor::kTop, ui::anchor::kTop, {0.0f, -hud::kPortraitBoardTop}, hud::kBoardSize));
+  const hud::BoardTexts first = hud::Board(ui::CreateBox(&root->transform(), "Scoreboard", Place::Fill()));
   hud::WireFirstBoard(score, first);
 
   // The other player's board, at the foot of the screen: two-player games only.
-  engine::GameObject* second = hud::Anchored("Scoreboard2", parent, {0.5f, 0.0f}, {0.5f, 0.0f},
-                                             {0.0f, hud::kSecondBoardBottom}, hud::kBoardSize);
+  engine::GameObject* second = ui::CreateBox(parent, "Scoreboard2",
+                                             Place::Pinned(ui::anchor::kBottom, ui::anchor::kBottom,
+                                                           {0.0f, hud::kSecondBoardBottom}, hud::kBoardSize));
   hud::Placed(second, hud::kBoardSize)->spot = HudPlacement::Spot::SecondBoard;
   const hud::BoardTexts other = hud::Board(second);
   score.P1ScoreText2 = other.score[0];
@@ -107,36 +117,22 @@ engine::GameObject* MakeScoreBoard(GameScoreManager& score, engine::Transform* p
   badges->twoPlayerOnly = second;
   second->SetActive(false);
 
-  // Each point label sits on its own parent, shown only while it has a
-  // text: under its side's half of the board.
-  ScoreBoardUI ui;
-  for (int s = 0; s < 2; ++s) {
-    const bool p1 = s == 0;
-    const float w = hud::kBoardSize.x * 0.5f - 16.0f;
-    engine::GameObject* holder = hud::At(p1 ? "P1MatchPoint" : "P2MatchPoint", &root->transform(),
-                                         p1 ? 8.0f : hud::kBoardSize.x - 8.0f - w, hud::kBoardSize.y + 6.0f,
-                                         w, hud::kPointLabelHeight);
-    hud::Backing(holder, engine::ui_style::kWarning, 12.0f)->raycastTarget = false;
-    engine::Text* label =
-        hud::Write(hud::Stretch(p1 ? "P1MatchPointText" : "P2MatchPointText", &holder->transform()), "", 30,
-                   engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
-    (p1 ? score.P1MatchPointText : score.P2MatchPointText) = label;
-    holder->SetActive(false);
-    ui.pointLabels[s] = holder;
-  }
+  ScoreBoardUI board;
+  for (int s = 0; s < 2; ++s) board.pointLabels[s] = hud::PointLabel(score, &root->transform(), s == 0);
   // The heading rides just above the board.
-  engine::GameObject* heading = hud::Anchored("MatchHeading", &root->transform(), {0.5f, 1.0f}, {0.5f, 0.0f},
-                                              {0.0f, 4.0f}, {hud::kBoardSize.x, 40.0f});
-  score.MatchHeadingText = hud::Write(heading, "", 28);
+  score.MatchHeadingText = ui::CreateLabel(
+      &root->transform(), "MatchHeading",
+      Place::Pinned(ui::anchor::kTop, ui::anchor::kBottom, {0.0f, 4.0f}, {hud::kBoardSize.x, 40.0f}), "",
+      hud::Line(28));
   score.MatchHeadingText->SetColor(hud::kSubtle);
 
-  ui.root = root;
-  ui.second = second;
+  board.root = root;
+  board.second = second;
   for (int s = 0; s < 2; ++s) {
-    ui.names[s] = first.names[s];
-    ui.flags[s] = first.flags[s];
+    board.names[s] = first.names[s];
+    board.flags[s] = first.flags[s];
   }
-  if (out) *out = ui;
+  if (out) *out = board;
   return root;
 }
 

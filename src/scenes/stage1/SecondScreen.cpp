@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "match/HudPlacement.h"
 #include "match/popUpTextControl.h"
 #include "scenes/stage1/SceneParts.h"
@@ -117,19 +117,12 @@ InputTouchManager* BuildSecondScreen(SceneRoots& b, const Stage1Controls& contro
 }
 
 GameObject* MakeWaitPanel(GameObject* canvas) {
-  GameObject* panel = GameObject::Create("WaitPanel", &canvas->transform());
-  auto* rect = panel->AddComponent<engine::RectTransform>();
-  rect->anchorMin = {0.0f, 0.0f};
-  rect->anchorMax = {1.0f, 1.0f};
-  rect->sizeDelta = {0.0f, 0.0f};
+  namespace ui = engine::ui;
   // Dims the court and takes the touches while it is up.
-  panel->AddComponent<engine::Image>()->SetColor({0.02f, 0.03f, 0.06f, 0.7f});
-  GameObject* caption = GameObject::Create("Text", &panel->transform());
-  caption->AddComponent<engine::RectTransform>()->sizeDelta = {600.0f, 120.0f};
-  auto* text = caption->AddComponent<engine::Text>();
-  text->SetFontSize(44);
-  text->SetText("Wait for the other player");
-  text->raycastTarget = false;
+  GameObject* panel = ui::CreatePanel(&canvas->transform(), "WaitPanel", ui::Place::Fill(),
+                                      {.color = {0.02f, 0.03f, 0.06f, 0.7f}});
+  ui::CreateLabel(&panel->transform(), "Text", ui::Place::Sized({600.0f, 120.0f}),
+                  "Wait for the other player", {.size = 44});
   panel->SetActive(false);
   return panel;
 }

@@ -3,8 +3,8 @@
 #include "control/InputTouchManager.h"
 #include "control/Setter_Ring_Manager.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "match/BallEvent.h"
 #include "scenes/stage1/ControlLooks.h"
 #include "scenes/stage1/ControlParts.h"
@@ -25,15 +25,11 @@ engine::GameObject* SetterPanel(const ControlsRoot& controls, engine::GameObject
 
 // The count-down on the screen, big and high, shown while the panels are open.
 engine::Text* SetterCountDown(engine::Transform* canvas) {
-  engine::GameObject* countDown = engine::GameObject::Create("SetterCountDown", canvas);
-  auto* rect = countDown->AddComponent<engine::RectTransform>();
-  rect->anchoredPosition = {0.0f, 420.0f};
-  rect->sizeDelta = {300.0f, 110.0f};
-  auto* text = countDown->AddComponent<engine::Text>();
-  text->SetFontSize(72);
-  text->SetText("03:00");
-  text->raycastTarget = false;  // read, not touched
-  countDown->SetActive(false);
+  namespace ui = engine::ui;
+  // Read, not touched: a text takes no touches.
+  engine::Text* text = ui::CreateLabel(
+      canvas, "SetterCountDown", ui::Place::Centre({0.0f, 420.0f}, {300.0f, 110.0f}), "03:00", {.size = 72});
+  text->gameObject()->SetActive(false);
   return text;
 }
 
