@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiStyle.h"
-#include "match/ScorePanels.h"
+#include "match/HudPlacement.h"
 
 namespace game {
 

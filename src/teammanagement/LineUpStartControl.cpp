@@ -3,9 +3,7 @@
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/DefaultControls.h"
-#include "engine/ui/RectTransform.h"
-#include "match/ClickBinding.h"
+#include "engine/ui/UiBuilder.h"
 #include "team/Select_go.h"
 #include "teammanagement/SpawnCardsForSubs.h"
 
@@ -32,21 +30,19 @@ void LineUpStartControl::Press() {
 }
 
 LineUpStartControl* MakeLineUpStart(SpawnCardsForSubs& board, Select_go& select, engine::Transform* canvas) {
-  engine::GameObject* go = engine::GameObject::Create("ClickToStart", canvas);
-  auto* rect = go->AddComponent<engine::RectTransform>();
+  namespace ui = engine::ui;
   // Where the serve prompt will be, kept from the foot of the screen.
-  rect->anchorMin = rect->anchorMax = {0.5f, 0.0f};
-  rect->anchoredPosition = {0.0f, 290.0f};
-  rect->sizeDelta = {360.0f, 140.0f};
-  engine::Button* button = engine::ui_controls::AddButton(go, "START", 48);
+  engine::Button* button = ui::CreateButton(
+      canvas, "ClickToStart", ui::Place::At(ui::anchor::kBottom, {0.0f, 290.0f}, {360.0f, 140.0f}), "START",
+      {.textSize = 48});
   // The control's logic lives on the canvas, which stays active while the
   // button comes and goes.
   auto* control = canvas->gameObject()->AddComponent<LineUpStartControl>();
   control->board = &board;
   control->select = &select;
-  BindClick(button, control, &LineUpStartControl::Press);
-  board.ClickToStart = go;
-  go->SetActive(false);
+  ui::OnClick(button, control, &LineUpStartControl::Press);
+  board.ClickToStart = button->gameObject();
+  button->gameObject()->SetActive(false);
   return control;
 }
 

@@ -40,7 +40,7 @@
 #include "match/Game_Statistics.h"
 #include "save/SaveManager.h"
 #include "shell/SceneNames.h"
-#include "scenes/Stage1Controls.h"
+#include "scenes/stage1/Stage1Controls.h"
 #include "scenes/Stage1Scene.h"
 #include "scenes/GameBoot.h"
 #include "shell/MatchReport.h"

@@ -6,7 +6,7 @@
 #include "ScoreTestKit.h"
 #include "engine/ui/Text.h"
 #include "match/Game_Statistics.h"
-#include "match/ScorePanels.h"
+#include "scenes/stage1/HudPanels.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "match/BallEvent.h"
 #include "match/GameScoreManager.h"
 #include "match/Game_Statistics.h"
-#include "match/ScorePanels.h"
+#include "scenes/stage1/HudPanels.h"
 #include "match/popUpTextControl.h"
 #include "scenes/GameBoot.h"
 #include "scenes/Stage1Scene.h"

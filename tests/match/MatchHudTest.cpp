@@ -23,7 +23,7 @@
 #include "engine/ui/UiRaster.h"
 #include "engine/ui/UiSystem.h"
 #include "match/Flags.h"
-#include "match/ScorePanels.h"
+#include "scenes/stage1/HudPanels.h"
 #include "match/TimeOut_Manager.h"
 #include "match/popUpTextControl.h"
 #include "support/KeptPicture.h"

@@ -19,7 +19,7 @@
 #include "match/GameScoreManager.h"
 #include "match/GameTags.h"
 #include "match/Game_Statistics.h"
-#include "match/ScorePanels.h"
+#include "scenes/stage1/HudPanels.h"
 #include "match/ScoreTable_Manager.h"
 #include "services/SoundMger.h"
 #include "support/RunFrames.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "match/ScorePanels.h"
+#include "scenes/stage1/HudPanels.h"
 #include "match/TimeOut_Manager.h"
 #include "save/SaveManager.h"
 #include "services/InfoPanelController.h"

@@ -1,11 +1,13 @@
 #pragma once
 // The touch controls of "Stage 1" for one screen: the rings, panels, star
 // and error ring in the court, the serve prompt on the screen, and the
-// touch input that reads them. Every court target is a trigger on a layer
-// of its own that meets nothing, so the ball and the players pass through.
+// touch input that reads them (one builder per control: ControlParts.h).
+#include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <vector>
 
-#include <glm/vec3.hpp>
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Camera;
@@ -16,6 +18,7 @@ namespace game {
 
 class BallEvent;
 class InputTouchManager;
+class Setter_Ring_Manager;
 class TimeOut_Manager;
 
 struct Stage1ControlParts {
@@ -28,22 +31,32 @@ struct Stage1ControlParts {
   bool half = false;  // the screen is half of a split screen
 };
 
+// What a screen's touch input reads: the court targets (the cameras show
+// each player of a two-player game the ones meant for them, so both screens
+// read the same) and the interface's hit test.
+struct TouchWiring {
+  engine::Ref<BallEvent> ball;
+  engine::Ref<engine::GameObject> lightRing, powerRing, spikePanel, blockRing, tossRing, setterRing;
+  engine::Ref<Setter_Ring_Manager> setterRingManager;
+  engine::Ref<engine::GameObject> hitStar, errorRing;
+  float powerRingRadius = 0.0f;
+  std::function<bool(glm::vec2 point, bool began)> uiTouch;
+};
+void WireTouchInput(InputTouchManager& input, const TouchWiring& wiring);
+
 struct Stage1Controls {
   InputTouchManager* input = nullptr;
   std::vector<engine::GameObject*> roots;  // built switched off; the scene switches them on
+  TouchWiring wiring;
 };
 
 Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts);
 
 // The second screen of a two-player game: its own touch input, on its own
-// camera and canvas, reading the court targets of the first screen's (the
-// cameras show each player the ones meant for them), and its own serve
-// prompt and waiting panel. Built under the first screen's controls.
-InputTouchManager* BuildSecondScreenControls(InputTouchManager& first, engine::GameObject* canvas,
+// camera and canvas, wired as the first screen's, and its own serve
+// prompt. Built under the first screen's controls.
+InputTouchManager* BuildSecondScreenControls(const Stage1Controls& first, engine::GameObject* canvas,
                                              engine::Camera* camera, engine::GameObject* scoreboard);
-
-// The panel a screen of a two-player game shows while the other player is busy.
-engine::GameObject* MakeWaitPanel(engine::GameObject* canvas);
 
 // Pixels of the 720 px wide reference screen that `worldSize` court units
 // at `worldPoint` span through `camera` (the screen of Screen::width()).

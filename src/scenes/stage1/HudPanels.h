@@ -3,23 +3,12 @@
 // screen as UI objects, for the "Stage 1" scene builder: each function builds
 // one panel under `parent`, wires it into its component and hands back the
 // buttons a player (or the headless simulation, through Click()) presses.
-//
-// Sizes are reference pixels (720 px on the shorter screen side). The score
-// board sits at the top (ScoreboardShiftPos places it by orientation); the
-// panels take the rest of the screen: below the board in portrait, to its
-// right in landscape, so nothing covers the score.
-#include <glm/glm.hpp>
-#include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/platform/Screen.h"
+// Where they stand on the screen: match/HudPlacement.h.
 
 namespace engine {
 class Button;
 class GameObject;
 class Image;
-class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
@@ -30,76 +19,6 @@ class GameScoreManager;
 class Game_Statistics;
 class ScoreTable_Manager;
 class TimeOut_Manager;
-
-namespace hud {
-// The score board's size and where ScoreboardShiftPos puts it.
-inline constexpr glm::vec2 kBoardSize{600.0f, 84.0f};
-inline constexpr float kPointLabelHeight = 48.0f;
-inline constexpr float kPortraitBoardTop = 100.0f;
-inline constexpr float kLandscapeBoardLeft = 60.0f;
-inline constexpr float kLandscapeBoardTop = 50.0f;
-// Panels keep this far from the board and the screen's edges.
-inline constexpr float kPanelMargin = 10.0f;
-inline constexpr glm::vec2 kStatsPanelSize{600.0f, 680.0f};
-inline constexpr glm::vec2 kIndividualPanelSize{600.0f, 684.0f};
-inline constexpr glm::vec2 kResultCardSize{600.0f, 460.0f};
-
-// The canvas in reference pixels for a screen of `screen` pixels.
-glm::vec2 CanvasSize(glm::vec2 screen);
-// The part of the canvas a panel may use (x right, y down from the top left):
-// below the score board in portrait, right of it in landscape; in a
-// two-player game above the other player's board too.
-struct Area {
-  glm::vec2 min, max;
-};
-Area PanelArea(glm::vec2 canvas, bool twoPlayer = false);
-// Where the other player's board stands: at the foot of the screen, centred
-// in portrait, under the first board's side in landscape.
-inline constexpr float kSecondBoardBottom = 40.0f;
-}  // namespace hud
-
-// Keeps a panel in the free part of the screen, centred, shrunk only if the
-// screen is too small for it; or (UnderBoard) a small plate just below the
-// score board; or (SecondBoard) the other player's board. Placed when shown
-// and when the screen turns.
-class HudPlacement : public engine::Component {
- public:
-  enum class Spot { Panel, UnderBoard, SecondBoard };
-  engine::Ref<engine::RectTransform> rect;
-  glm::vec2 size{0.0f};
-  Spot spot = Spot::Panel;
-
-  void OnEnable() override;
-  void Update() override;
-  void Place();
-
- private:
-  glm::ivec2 placedFor_{0};
-};
-
-// Fills the teams' short names and flags into the texts and images listed
-// each time they are shown (and at the first frame, when the match's teams
-// are surely chosen); hides the other player's score board in a one-player
-// game.
-class TeamBadges : public engine::Component {
- public:
-  struct Name {
-    engine::Ref<engine::Text> text;
-    bool p1 = true;
-  };
-  struct Flag {
-    engine::Ref<engine::Image> image;
-    bool p1 = true;
-  };
-  std::vector<Name> names;
-  std::vector<Flag> flags;
-  // Shown only in a two-player game.
-  engine::Ref<engine::GameObject> twoPlayerOnly;
-
-  void OnEnable() override;
-  void Start() override;
-  void Fill();
-};
 
 struct ScoreBoardUI {
   engine::GameObject* root = nullptr;    // placed by ScoreboardShiftPos

@@ -1,0 +1,28 @@
+#include "engine/render/Camera.h"
+
+#include "control/InputTouchManager.h"
+#include "control/cameraMoveEventListener.h"
+#include "engine/core/GameObject.h"
+#include "match/BallEvent.h"
+#include "scenes/stage1/SceneParts.h"
+#include "scenes/stage1/Stage1Controls.h"
+
+namespace game::stage1 {
+
+cameraMoveEventListener* BuildMainCamera(SceneRoots& b, const BallParts& ball,
+                                         const Stage1Controls& controls) {
+  engine::GameObject* cameraObject = b.Root("Main Camera");
+  cameraObject->SetTag(engine::Camera::kMainCameraTag);
+  cameraObject->transform().SetPosition({0.0f, 60.0f, -190.0f});
+  cameraObject->transform().LookAt({0.0f, 0.0f, 0.0f});
+  controls.input->cam = cameraObject->AddComponent<engine::Camera>();
+  auto* cameraMove = cameraObject->AddComponent<cameraMoveEventListener>();
+  cameraMove->ballEvent = ball.event;
+  cameraMove->ballpos = ball.ball;
+  cameraMove->lightRingpos = controls.wiring.lightRing;
+  cameraMove->powerRing = ball.powerMeter;
+  cameraMove->spikePanel = controls.wiring.spikePanel;
+  return cameraMove;
+}
+
+}  // namespace game::stage1
