@@ -1,8 +1,8 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/HeadlessWindow.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/HeadlessWindow.h"
 
 namespace engine {
 namespace {
