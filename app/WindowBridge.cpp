@@ -5,7 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/Window.h"
+#include "engine/core/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"

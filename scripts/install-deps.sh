@@ -7,9 +7,9 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libgles-dev libegl-dev
   libbullet-dev libglm-dev libtinygltf-dev
-  libopenal-dev libstb-dev fonts-dejavu-core
+  libopenal-dev libstb-dev
   libpugixml-dev nlohmann-json3-dev libssl-dev libsqlite3-dev
-  libspdlog-dev libcli11-dev
+  libspdlog-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   openssl xvfb xauth
 )

@@ -21,6 +21,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/ClipSampler.h"
 #include "engine/anim/InverseKinematics.h"
 #include "engine/anim/PoseSettings.h"
@@ -30,7 +31,6 @@
 
 namespace engine {
 
-class Animator;
 class GameObject;
 class Transform;
 

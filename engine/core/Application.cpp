@@ -1,29 +1,14 @@
 #include "engine/core/Application.h"
 
-#include <cassert>
-
-#include "engine/anim/AnimationSystem.h"
+#include "engine/core/HeadlessWindow.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/physics/Physics.h"
-#include "engine/platform/HeadlessWindow.h"
-#include "engine/render/DebugDraw.h"
 
 namespace engine {
 namespace {
 bool gQuit = false;
 int gStatus = 0;
 }  // namespace
-
-ApplicationSystems ApplicationSystems::Simulation() {
-  ApplicationSystems s;
-  s.systems.push_back(std::make_unique<PhysicsWorld>());
-  s.systems.push_back(std::make_unique<AnimationSystem>());
-  return s;
-}
-
-Application::Application(ApplicationOptions options)
-    : Application(std::move(options), ApplicationSystems::Simulation()) {}
 
 Application::Application(ApplicationOptions options, ApplicationSystems systems)
     : options_(std::move(options)), window_(std::move(systems.window)), systems_(std::move(systems.systems)) {
@@ -48,12 +33,6 @@ Application::~Application() {
   window_.reset();
 }
 
-PhysicsWorld& Application::physics() {
-  PhysicsWorld* p = world_->GetSystem<PhysicsWorld>();
-  assert(p && "Application::physics: this application was made without a PhysicsWorld system");
-  return *p;
-}
-
 void Application::Quit(int status) {
   gQuit = true;
   gStatus = status;
@@ -72,7 +51,6 @@ bool Application::RunFrame() {
   const bool paced = !options_.headless && !options_.fixedFrames && window_->hasGraphics();
   const float dt = paced ? window_->NextFrameSeconds() : kHeadlessFrame * options_.speed;
   world_->Frame(dt);
-  DebugDraw::Clear();
   window_->Present();
   ++framesRun_;
   realSeconds_ += dt;

@@ -2,9 +2,10 @@
 // Owns the World and runs frames: headless frames of exactly 1/60 s as fast
 // as the machine allows, or real-time frames paced by a platform window.
 //
-// The program creates the systems (physics, animation, the renderer, later
-// input and audio) and the window, and hands them over; the Application owns
-// them from then on and takes them down after the scenes.
+// The program creates the systems (physics, animation, the renderer, input,
+// audio) and the window, and hands them over; the Application owns them from
+// then on and takes them down after the scenes. The core knows the systems
+// only as EngineSystems.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,12 +13,10 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Window.h"
 #include "engine/core/World.h"
-#include "engine/platform/Window.h"
 
 namespace engine {
-
-class PhysicsWorld;
 
 struct ApplicationOptions {
   bool headless = false;
@@ -35,16 +34,15 @@ struct ApplicationSystems {
   std::unique_ptr<Window> window;  // none: a headless window
   // Added to the World in this order, so each frame hook reaches them so.
   std::vector<std::unique_ptr<EngineSystem>> systems;
-
-  // What a run without a screen needs: physics and animation.
-  static ApplicationSystems Simulation();
 };
 
 class Application {
  public:
   static constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
-  // A headless run with the simulation systems.
+  // A headless run with the simulation systems (physics and animation).
+  // Defined with the whole engine (engine/SimulationSystems.cpp), which sees
+  // those folders: a target that calls it links quenza_engine.
   explicit Application(ApplicationOptions options = {});
   Application(ApplicationOptions options, ApplicationSystems systems);
   ~Application();
@@ -52,7 +50,6 @@ class Application {
   Application& operator=(const Application&) = delete;
 
   World& world() { return *world_; }
-  PhysicsWorld& physics();
   Window& window() { return *window_; }
   const ApplicationOptions& options() const { return options_; }
   template <typename T>

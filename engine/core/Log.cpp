@@ -2,6 +2,7 @@
 
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/null_sink.h>
+#include <spdlog/spdlog.h>
 
 #include <filesystem>
 #include <memory>
@@ -33,6 +34,7 @@ void Log::Open(const std::string& path) {
     logger->flush_on(spdlog::level::info);
     Logger() = logger;
     OpenPath() = path;
+    open_ = true;
   } catch (const spdlog::spdlog_ex&) {
     // A log that cannot be opened must not stop the game.
   }
@@ -42,9 +44,16 @@ void Log::Close() {
   Logger()->flush();
   Logger() = std::make_shared<spdlog::logger>("quenza", std::make_shared<spdlog::sinks::null_sink_mt>());
   OpenPath().clear();
+  open_ = false;
 }
 
-spdlog::logger& Log::Get() { return *Logger(); }
+void Log::Flush() { Logger()->flush(); }
+
+void Log::Write(Level level, std::string_view line) {
+  static constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn,
+                                                          spdlog::level::err};
+  Logger()->log(kLevels[static_cast<int>(level)], line);
+}
 const std::string& Log::Path() { return OpenPath(); }
 
 }  // namespace engine

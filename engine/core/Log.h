@@ -1,31 +1,44 @@
 #pragma once
 // Diagnostic log: a file in the data folder, never shown to the player.
-#include <spdlog/spdlog.h>
+// Formatting is fmt's, checked at compile time; the logger behind it (spdlog)
+// stays inside Log.cpp, so a file that logs does not parse it.
+#include <fmt/core.h>
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 class Log {
  public:
-  // Opens (appends to) the log file. Until then lines go nowhere.
+  enum class Level { Info, Warn, Error };
+
+  // Opens (appends to) the log file. Until then lines go nowhere and are not
+  // even formatted.
   static void Open(const std::string& path);
   static void Close();
-  static spdlog::logger& Get();
+  // Writes what is buffered to the file.
+  static void Flush();
   static const std::string& Path();
+  static bool IsOpen() { return open_; }
 
   template <typename... A>
-  static void Info(spdlog::format_string_t<A...> fmt, A&&... args) {
-    Get().info(fmt, std::forward<A>(args)...);
+  static void Info(fmt::format_string<A...> format, A&&... args) {
+    if (open_) Write(Level::Info, fmt::vformat(format, fmt::make_format_args(args...)));
   }
   template <typename... A>
-  static void Warn(spdlog::format_string_t<A...> fmt, A&&... args) {
-    Get().warn(fmt, std::forward<A>(args)...);
+  static void Warn(fmt::format_string<A...> format, A&&... args) {
+    if (open_) Write(Level::Warn, fmt::vformat(format, fmt::make_format_args(args...)));
   }
   template <typename... A>
-  static void Error(spdlog::format_string_t<A...> fmt, A&&... args) {
-    Get().error(fmt, std::forward<A>(args)...);
+  static void Error(fmt::format_string<A...> format, A&&... args) {
+    if (open_) Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
   }
+
+  static void Write(Level level, std::string_view line);
+
+ private:
+  static inline bool open_ = false;
 };
 
 }  // namespace engine

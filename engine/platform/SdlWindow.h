@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/Window.h"
+#include "engine/core/Window.h"
 
 namespace engine {
 

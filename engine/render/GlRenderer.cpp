@@ -12,7 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Window.h"
+#include "engine/core/Window.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRendererImpl.h"
 #include "engine/render/GlShaders.h"
@@ -228,6 +229,8 @@ void GlRenderer::OnRender() {
     glDeleteSync(frameFence_);
   }
   frameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  // Debug lines live for the frame that drew them.
+  DebugDraw::Clear();
 }
 
 bool GlRenderer::PrepareSceneTarget(glm::ivec2 screen) {

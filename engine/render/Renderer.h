@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/ui/UiDrawList.h"
+#include "engine/render/UiDrawList.h"
 
 namespace engine {
 

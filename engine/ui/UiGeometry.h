@@ -3,7 +3,7 @@
 // share a batch.
 #include <glm/glm.hpp>
 
-#include "engine/ui/UiDrawList.h"
+#include "engine/render/UiDrawList.h"
 
 namespace engine {
 

@@ -17,7 +17,7 @@
 
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiAtlas.h"
-#include "engine/ui/UiDrawList.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiStyle.h"
 

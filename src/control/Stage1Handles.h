@@ -3,6 +3,7 @@
 // match scene "Stage 1"; the scene's builder fills it in.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 
 namespace engine {
 class Button;
@@ -20,6 +21,7 @@ class SpawnCardsForSubs;
 class Stage1Handles : public engine::Component {
  public:
   static inline Stage1Handles* Instance = nullptr;
+  engine::SingleInstance<Stage1Handles> instance_{Instance, this};
 
   engine::Ref<BallEvent> ball;
   engine::Ref<Select_go> select;
@@ -32,9 +34,9 @@ class Stage1Handles : public engine::Component {
   engine::Ref<engine::Button> resultButton;  // the result panel's button
   bool finished = false;                     // the result panel was closed
 
-  void Awake() override { Instance = this; }
+  void Awake() override { instance_.Take(); }
   void OnDestroy() override {
-    if (Instance == this) Instance = nullptr;
+    instance_.Release();
   }
 };
 

@@ -11,11 +11,11 @@
 namespace game {
 
 void Tutorial_Manager::Awake() {
-  if (!Instance) Instance = this;
+  instance_.KeepFirst();
 }
 
 void Tutorial_Manager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instance_.Release();
 }
 
 void Tutorial_Manager::Tutorial_Setup() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -20,6 +21,7 @@ namespace game {
 class Tutorial_Manager : public engine::Component {
  public:
   static inline Tutorial_Manager* Instance = nullptr;
+  engine::SingleInstance<Tutorial_Manager> instance_{Instance, this};
   static constexpr float kTipLength = 2.0f;  // real seconds of a tip's animation
 
   bool GameStarted = false;

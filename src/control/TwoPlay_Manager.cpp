@@ -63,12 +63,12 @@ void TwoPlay_Manager::Awake() {
     engine::GameObject::Destroy(this);
     return;
   }
-  Instance = this;
+  instance_.Take();
   if (StartUpCam) engine::GameObject::Destroy(StartUpCam.Get());
 }
 
 void TwoPlay_Manager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instance_.Release();
 }
 
 void TwoPlay_Manager::Set_Camera(int mode) {

@@ -8,6 +8,7 @@
 // by side, so nothing is turned.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ TwoPlayScreens TwoPlayLayout(int mode);
 class TwoPlay_Manager : public engine::Component {
  public:
   static inline TwoPlay_Manager* Instance = nullptr;
+  engine::SingleInstance<TwoPlay_Manager> instance_{Instance, this};
 
   engine::Ref<engine::Camera> P1_cam;
   engine::Ref<engine::Camera> P2_cam;

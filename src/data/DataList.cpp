@@ -5,7 +5,7 @@ namespace game {
 DataList::DataList() {
   // Registered on creation, not in Awake, so the holder is reachable as soon
   // as the scene that carries it has been built.
-  if (Instance == nullptr) Instance = this;
+  instance_.KeepFirst();
 }
 
 DataList::~DataList() { Unregister(); }
@@ -13,7 +13,7 @@ DataList::~DataList() { Unregister(); }
 void DataList::OnDestroy() { Unregister(); }
 
 void DataList::Unregister() {
-  if (Instance == this) Instance = nullptr;
+  instance_.Release();
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "data/PlayerData.h"
 #include "data/TeamData.h"
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ class DataList : public engine::Component {
  public:
   // The first holder created registers itself; later ones leave it alone.
   static inline DataList* Instance = nullptr;
+  engine::SingleInstance<DataList> instance_{Instance, this};
 
   DataList();
   ~DataList() override;

@@ -128,6 +128,10 @@ class BallEvent : public engine::Component {
   // whose player touched, B the other; the rules overwrite both states.
   void Controller(const engine::Collision& col, bool p1, bool A_Control, bool B_Control, ActionState& A_state,
                   ActionState& B_state);
+  // A blocker of side p1 touched the ball: the block is now the last touch,
+  // both sides count their touches afresh, and the attack is over. Only a
+  // block that holds counts as the rally's block.
+  void BlockTouch(bool p1, bool holds);
   // One computer blocker of side p1: waits for the end of the attack's
   // flight, then `waitime` more seconds, then raises AI_BlockEvent.
   engine::Coroutine Block_AI(bool p1, float waitime);

@@ -435,4 +435,12 @@ engine::Coroutine BallEvent::Block_AI(bool p1, float waitime) {
   AI_BlockEvent.Raise(p1);
 }
 
+void BallEvent::BlockTouch(bool p1, bool holds) {
+  P1_touchTime = 0;
+  P2_touchTime = 0;
+  P1LastTouched = p1;
+  JustAttacked = false;
+  JustBlocked = holds;
+}
+
 }  // namespace game

@@ -30,18 +30,18 @@ void PlayMusicIfLoaded(std::size_t index) {
 }  // namespace
 
 Game_Statistics::~Game_Statistics() {
-  if (Instance == this) Instance = nullptr;
+  instance_.Release();
 }
 
 void Game_Statistics::Awake() {
-  if (!Instance) Instance = this;
+  instance_.KeepFirst();
   Show(MatchStats_Panel.Get(), false);
   Show(IndividualStats_Panel.Get(), false);
   ResetCounters();
 }
 
 void Game_Statistics::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instance_.Release();
 }
 
 void Game_Statistics::ResetCounters() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -38,6 +39,7 @@ class Game_Statistics : public engine::Component {
 
   // The first one made registers itself; later ones leave it alone.
   static inline Game_Statistics* Instance = nullptr;
+  engine::SingleInstance<Game_Statistics> instance_{Instance, this};
 
   engine::Ref<engine::GameObject> MatchStats_Panel;
   engine::Ref<engine::Text> ACES_P1_txt;

@@ -26,11 +26,11 @@ std::int64_t LocalTicksNow() {
 }  // namespace
 
 HeartStateManager::~HeartStateManager() {
-  if (Instance == this) Instance = nullptr;
+  instance_.Release();
 }
 
 void HeartStateManager::Awake() {
-  if (!Instance) Instance = this;
+  instance_.KeepFirst();
 }
 
 void HeartStateManager::OnEnable() {
@@ -40,7 +40,7 @@ void HeartStateManager::OnEnable() {
 
 void HeartStateManager::OnDestroy() {
   loaded_.Reset();
-  if (Instance == this) Instance = nullptr;
+  instance_.Release();
 }
 
 void HeartStateManager::HeartStateUpdate() {
@@ -54,11 +54,11 @@ void HeartStateManager::HeartStateUpdate() {
 }
 
 Points_Manager::~Points_Manager() {
-  if (Instance == this) Instance = nullptr;
+  instance_.Release();
 }
 
 void Points_Manager::Awake() {
-  if (!Instance) Instance = this;
+  instance_.KeepFirst();
 }
 
 void Points_Manager::OnEnable() {
@@ -68,7 +68,7 @@ void Points_Manager::OnEnable() {
 
 void Points_Manager::OnDestroy() {
   loaded_.Reset();
-  if (Instance == this) Instance = nullptr;
+  instance_.Release();
 }
 
 void Points_Manager::Current_Points_Update() {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -18,6 +19,7 @@ namespace game {
 class HeartStateManager : public engine::Component {
  public:
   static inline HeartStateManager* Instance = nullptr;
+  engine::SingleInstance<HeartStateManager> instance_{Instance, this};
 
   std::string heartPerfab = "ui/heart_full";
   std::string emptyHeartPerfab = "ui/heart_empty";
@@ -39,6 +41,7 @@ class HeartStateManager : public engine::Component {
 class Points_Manager : public engine::Component {
  public:
   static inline Points_Manager* Instance = nullptr;
+  engine::SingleInstance<Points_Manager> instance_{Instance, this};
 
   std::vector<engine::Ref<engine::Text>> current_Point_Text;
 

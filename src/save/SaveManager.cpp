@@ -70,16 +70,16 @@ void SaveManager::Awake() {
     engine::GameObject::Destroy(gameObject());
     return;
   }
-  Ins = this;
+  instance_.Take();
   engine::World::Current().scenes().DontDestroyOnLoad(gameObject());
 }
 
 SaveManager::~SaveManager() {
-  if (Ins == this) Ins = nullptr;
+  instance_.Release();
 }
 
 void SaveManager::OnDestroy() {
-  if (Ins == this) Ins = nullptr;
+  instance_.Release();
 }
 
 void SaveManager::Start() {

@@ -21,6 +21,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
+#include "engine/core/SingleInstance.h"
 #include "save/Availble_ItemData.h"
 #include "save/MYT_PlayerData.h"
 #include "save/SaveState.h"
@@ -32,6 +33,7 @@ class DataList;
 class SaveManager : public engine::Component {
  public:
   static inline SaveManager* Ins = nullptr;
+  engine::SingleInstance<SaveManager> instance_{Ins, this};
 
   static constexpr const char* kSaveKey = "save";
   static constexpr const char* kUnreadableKeyPrefix = "save.unreadable.";

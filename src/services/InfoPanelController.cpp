@@ -11,16 +11,16 @@
 namespace game {
 
 InfoPanelController::~InfoPanelController() {
-  if (Ins == this) Ins = nullptr;
+  instance_.Release();
 }
 
 void InfoPanelController::Awake() {
-  if (!Ins) Ins = this;
+  instance_.KeepFirst();
   if (!panel && transform()->childCount() > 0) panel = transform()->GetChild(0)->gameObject();
 }
 
 void InfoPanelController::OnDestroy() {
-  if (Ins == this) Ins = nullptr;
+  instance_.Release();
 }
 
 void InfoPanelController::InfoPanelOn(const std::string& text, float waittime) {

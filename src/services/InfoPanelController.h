@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -18,6 +19,7 @@ class InfoPanelController : public engine::Component {
  public:
   // The first one made registers itself; later ones leave it alone.
   static inline InfoPanelController* Ins = nullptr;
+  engine::SingleInstance<InfoPanelController> instance_{Ins, this};
 
   engine::Ref<engine::GameObject> panel;  // its first child
   engine::Ref<engine::Text> infoText;

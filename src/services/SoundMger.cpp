@@ -56,11 +56,11 @@ SoundMixer::SoundMixer() {
 }
 
 SoundMger::~SoundMger() {
-  if (Ins == this) Ins = nullptr;
+  instance_.Release();
 }
 
 void SoundMger::Awake() {
-  if (!Ins) Ins = this;
+  instance_.KeepFirst();
   engine::World* world = engine::World::TryCurrent();
   soundOn_ = world && world->GetSystem<engine::AudioSystem>() != nullptr;
   if (!soundOn_) return;
@@ -129,7 +129,7 @@ engine::AudioClipPtr SoundMger::Clip(const SoundClip& name) {
 }
 
 void SoundMger::OnDestroy() {
-  if (Ins == this) Ins = nullptr;
+  instance_.Release();
 }
 
 void SoundMger::Update() { mainMixer.Advance(engine::Time::unscaledDeltaTime); }

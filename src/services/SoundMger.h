@@ -14,6 +14,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 
 namespace engine {
 class AudioSource;
@@ -58,6 +59,7 @@ class SoundMger : public engine::Component {
  public:
   // The first one made registers itself; later ones leave it alone.
   static inline SoundMger* Ins = nullptr;
+  engine::SingleInstance<SoundMger> instance_{Ins, this};
   // Every clip the sound list names is there and playable: checked once at a
   // windowed start, so a missing sound stops the game naming the file.
   static bool CheckClips(std::string* error);

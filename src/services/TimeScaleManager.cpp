@@ -7,15 +7,15 @@
 namespace game {
 
 TimeScaleManager::~TimeScaleManager() {
-  if (Instance == this) Instance = nullptr;
+  instance_.Release();
 }
 
 void TimeScaleManager::Awake() {
-  if (!Instance) Instance = this;
+  instance_.KeepFirst();
 }
 
 void TimeScaleManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instance_.Release();
 }
 
 void TimeScaleManager::DoSlowMotion(float slowdownFactor) {

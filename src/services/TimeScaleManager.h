@@ -5,6 +5,7 @@
 // shrinks with the time scale, so physics keeps stepping 50 times per real
 // second.
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ class TimeScaleManager : public engine::Component {
 
   // The first one made registers itself; later ones leave it alone.
   static inline TimeScaleManager* Instance = nullptr;
+  engine::SingleInstance<TimeScaleManager> instance_{Instance, this};
 
   float slowdownLength = 3.0f;
   float slowDownRate = 1.0f;

@@ -27,11 +27,11 @@ void Tell(const std::string& text, float seconds) {
 }  // namespace
 
 MainMenu::~MainMenu() {
-  if (Instance == this) Instance = nullptr;
+  instance_.Release();
 }
 
 void MainMenu::Awake() {
-  if (!Instance) Instance = this;
+  instance_.KeepFirst();
   if (SceneMager::Ins) SceneMager::Ins->Screen_Rotation(ScreenRotation::AutoRotation);
 }
 
@@ -40,7 +40,7 @@ void MainMenu::OnEnable() {
 }
 
 void MainMenu::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instance_.Release();
 }
 
 void MainMenu::Start() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -17,6 +18,7 @@ class DataList;
 class MainMenu : public engine::Component {
  public:
   static inline MainMenu* Instance = nullptr;
+  engine::SingleInstance<MainMenu> instance_{Instance, this};
   static constexpr int kRewardGamePoints = 100;
   static constexpr const char* kNotEnoughPoints = "Not Enough Points";
   static constexpr const char* kResetInfo = "Reset Completed.\n Please Restart: ";

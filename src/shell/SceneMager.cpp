@@ -27,15 +27,15 @@ float ShownProgress(float progress) { return progress >= 0.9f ? 1.0f : progress;
 }  // namespace
 
 SceneMager::~SceneMager() {
-  if (Ins == this) Ins = nullptr;
+  instance_.Release();
 }
 
 void SceneMager::Awake() {
-  if (!Ins) Ins = this;
+  instance_.KeepFirst();
 }
 
 void SceneMager::OnDestroy() {
-  if (Ins == this) Ins = nullptr;
+  instance_.Release();
 }
 
 void SceneMager::Start() {

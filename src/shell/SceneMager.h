@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 
 namespace engine {
 class Animation;
@@ -28,6 +29,7 @@ enum class ScreenRotation { Portrait, Landscape, AutoRotation };
 class SceneMager : public engine::Component {
  public:
   static inline SceneMager* Ins = nullptr;
+  engine::SingleInstance<SceneMager> instance_{Ins, this};
 
   // Palettes of the logo animation's lines, one per mode.
   enum Palette { kLeague = 0, kCup = 1, kFriendly = 2, kChallenge = 3 };

@@ -25,20 +25,16 @@ void ActionBase::BlockContact() {
   const glm::vec3 at = BallPosition();
   be.PopUpTextStart(true, at, "BLOCK");
   be.PopUpTextStart(false, at, "BLOCK");
-  be.P1_touchTime = 0;
-  be.P2_touchTime = 0;
-  be.P1LastTouched = P1_Side;
   // The block is now the last touch: a beaten one scores nothing for the blocker.
-  be.JustAttacked = false;
-  be.JustBlocked = true;
+  const bool holds = BlockHolds(role, blockPower, be.indiPower);
+  be.BlockTouch(P1_Side, holds);
   if (soundManager && !soundManager->HitBallSound.empty())
     soundManager->PlaySingle(soundManager->HitBallSound[0]);
 
   const float attackFlight = be.duration;
   const float weakBlock = (100.0f - static_cast<float>(blockPower)) * 0.01f;
-  if (!BlockHolds(role, blockPower, be.indiPower)) {
+  if (!holds) {
     // Beaten: the ball drops off the hands into the blocker's own court.
-    be.JustBlocked = false;
     if (TimeScaleManager::Instance) TimeScaleManager::Instance->DoSlowMotion(0.9f);
     Blocked_ball_Location(!P1_Side, std::min(weakBlock + attackFlight * 1.5f, 2.3f));
   } else {

@@ -23,13 +23,13 @@ std::string Vec(const glm::vec3& v) { return fmt::format("({:.2f}, {:.2f}, {:.2f
 }  // namespace
 
 void Select_go::Awake() {
-  Instance = this;
+  instance_.Take();
   if (!ballEvent) ballEvent = GetComponent<BallEvent>();
   data = DataList::Instance;
 }
 
 void Select_go::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  instance_.Release();
 }
 
 void Select_go::OnEnable() {

@@ -13,6 +13,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "match/ActionState.h"
 
 namespace game {
@@ -44,6 +45,7 @@ class Select_go : public engine::Component {
   DataList* data = nullptr;
 
   static inline Select_go* Instance = nullptr;
+  engine::SingleInstance<Select_go> instance_{Instance, this};
 
   void Awake() override;
   void OnEnable() override;

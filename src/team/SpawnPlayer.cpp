@@ -26,7 +26,7 @@ SpawnPlayer::SpawnPlayer() { dataList = DataList::Instance; }
 SpawnPlayer::~SpawnPlayer() { Unregister(); }
 
 void SpawnPlayer::Awake() {
-  if (!Instance) Instance = this;
+  instance_.KeepFirst();
 }
 
 void SpawnPlayer::OnEnable() { ListenToSaveManager(); }
@@ -41,7 +41,7 @@ void SpawnPlayer::OnDisable() { respawnSub_.Reset(); }
 void SpawnPlayer::OnDestroy() { Unregister(); }
 
 void SpawnPlayer::Unregister() {
-  if (Instance == this) Instance = nullptr;
+  instance_.Release();
 }
 
 void SpawnPlayer::ListenToSaveManager() {

@@ -11,6 +11,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "team/ObjectTemplate.h"
 
 namespace engine {
@@ -42,6 +43,7 @@ class SpawnPlayer : public engine::Component {
   static constexpr int kStarLevelBelow = 99;
 
   static inline SpawnPlayer* Instance = nullptr;
+  engine::SingleInstance<SpawnPlayer> instance_{Instance, this};
 
   // The one player template, used for both sides.
   ObjectTemplate playerTemplate;

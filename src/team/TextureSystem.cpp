@@ -58,7 +58,7 @@ TextureSystem::TextureSystem() = default;
 TextureSystem::~TextureSystem() { Unregister(); }
 
 void TextureSystem::Awake() {
-  if (!Instance) Instance = this;
+  instance_.KeepFirst();
   if (skinColor.empty()) {
     // Light to dark; content may replace them.
     skinColor = {glm::vec4{0.98f, 0.85f, 0.74f, 1.0f}, glm::vec4{0.91f, 0.74f, 0.60f, 1.0f},
@@ -75,7 +75,7 @@ void TextureSystem::Start() {
 void TextureSystem::OnDestroy() { Unregister(); }
 
 void TextureSystem::Unregister() {
-  if (Instance == this) Instance = nullptr;
+  instance_.Release();
 }
 
 namespace {

@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ class TextureSystem : public engine::Component {
   static constexpr const char* kMainTex = "_MainTex";
 
   static inline TextureSystem* Instance = nullptr;
+  engine::SingleInstance<TextureSystem> instance_{Instance, this};
 
   // Digit pictures 0 to 9.
   std::vector<engine::TexturePtr> numTex;

@@ -12,22 +12,20 @@
 #include "data/DataList.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Assets.h"
+#include "engine/ui/UiStyle.h"
 #include "team/RecordColours.h"
 #include "team/TextureSystem.h"
 
+// The digits are rasterised here until the engine's Font can hand out one
+// glyph's coverage; the font itself comes from the content folder.
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
 
 namespace game {
 
 namespace {
-
-constexpr const char* kDigitFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 std::uint8_t Byte(float c) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
@@ -74,7 +72,8 @@ engine::TexturePtr BlockDigit(int d) {
   return t;
 }
 
-std::vector<unsigned char> ReadFile(const char* path) {
+std::vector<unsigned char> ReadFile(const std::string& path) {
+  if (path.empty()) return {};
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -82,7 +81,8 @@ std::vector<unsigned char> ReadFile(const char* path) {
 
 // White glyphs with their coverage as alpha, centred in the digit picture.
 bool FontDigits(std::vector<engine::TexturePtr>& out) {
-  static const std::vector<unsigned char> font = ReadFile(kDigitFont);
+  static const std::vector<unsigned char> font =
+      ReadFile(engine::Resources::Resolve(engine::ui_style::kBoldFont));
   stbtt_fontinfo info;
   if (font.empty() || !stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0)))
     return false;
@@ -134,18 +134,21 @@ engine::TexturePtr TextureSystem::LoadPicture(const std::string& resourcePath) {
   if (resourcePath.empty()) return nullptr;
   const std::string file = engine::Resources::Resolve(resourcePath);
   if (file.empty()) return nullptr;
-  int w = 0, h = 0, channels = 0;
-  stbi_set_flip_vertically_on_load(1);  // row 0 at the bottom
-  unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
-  if (!data) {
-    engine::Log::Warn("Picture {} could not be read: {}", resourcePath, stbi_failure_reason());
+  std::string error;
+  const engine::TexturePtr decoded = engine::LoadTextureFile(file, &error);
+  if (!decoded) {
+    engine::Log::Warn("Picture {} could not be read: {}", resourcePath, error);
     return nullptr;
   }
+  const int w = decoded->width(), h = decoded->height();
   auto t = std::make_shared<engine::Texture>(resourcePath);
   t->SetName(resourcePath);
   t->Resize(w, h);
-  std::copy(data, data + static_cast<std::size_t>(w) * h * 4, t->pixels().begin());
-  stbi_image_free(data);
+  // Files keep their top row first; the composition's row 0 is the bottom.
+  const std::size_t row = static_cast<std::size_t>(w) * 4;
+  for (int y = 0; y < h; ++y)
+    std::copy_n(decoded->pixels().begin() + static_cast<long>(row * static_cast<std::size_t>(h - 1 - y)), row,
+                t->pixels().begin() + static_cast<long>(row * static_cast<std::size_t>(y)));
   t->MarkChanged();
   return t;
 }

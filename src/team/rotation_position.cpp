@@ -127,14 +127,14 @@ rotation_position::rotation_position() = default;
 rotation_position::~rotation_position() { Unregister(); }
 
 void rotation_position::Awake() {
-  Instance = this;
+  instance_.Take();
   P1_isServed = true;
 }
 
 void rotation_position::OnDestroy() { Unregister(); }
 
 void rotation_position::Unregister() {
-  if (Instance == this) Instance = nullptr;
+  instance_.Release();
 }
 
 void rotation_position::Nav_Pos(bool P1, int posIndex) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "match/RallyPositions.h"
 
 namespace engine {
@@ -42,6 +43,7 @@ class rotation_position : public RallyPositions {
   static constexpr std::array<float, 3> kLaneX{30.0f, 0.0f, -30.0f};
 
   static inline rotation_position* Instance = nullptr;
+  engine::SingleInstance<rotation_position> instance_{Instance, this};
 
   std::array<engine::Ref<engine::GameObject>, 6> P1_posIndicator;
   std::array<engine::Ref<engine::GameObject>, 6> P2_posIndicator;

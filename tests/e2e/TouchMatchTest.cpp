@@ -33,7 +33,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiDrawList.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 #include "match/BallEvent.h"
 #include "match/GameScoreManager.h"

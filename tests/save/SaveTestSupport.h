@@ -108,7 +108,7 @@ class SaveEnvironment {
   const std::string& data() const { return data_; }
   const std::string& content() const { return content_; }
   std::string LogText() const {
-    engine::Log::Get().flush();
+    engine::Log::Flush();
     return ReadText(log_);
   }
   static int Count(const std::string& text, const std::string& piece) {

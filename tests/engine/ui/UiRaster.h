@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/UiDrawList.h"
+#include "engine/render/UiDrawList.h"
 
 namespace uitest {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A window with no screen: a fixed size, no events, no graphics, and frames
 // of exactly `frameSeconds`, run as fast as the machine allows.
-#include "engine/platform/Window.h"
+#include "engine/core/Window.h"
 
 namespace engine {
 
