@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/ui/UiDrawList.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/ui/UiRaster.h"
 
 namespace testkit {
