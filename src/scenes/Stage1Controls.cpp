@@ -11,7 +11,6 @@
 #include "control/ServeControls.h"
 #include "control/Setter_Ring_Manager.h"
 #include "control/SpikePanelManager.h"
-#include "control/UiTouch.h"
 #include "control/Tutorial_Manager.h"
 #include "control/blockController.h"
 #include "control/lightRingEventListener.h"
@@ -197,7 +196,6 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
   input->ballEvent = parts.ball;
   input->P1input = parts.p1Screen;
   input->cam = parts.camera;
-  input->UiTouchLink = [](glm::vec2 point, bool began) { return UiTouch(point, began); };
   out.input = input;
 
   // Power ring: the gauge on the ball, ringed, tapped off centre to aim.
@@ -471,7 +469,6 @@ InputTouchManager* BuildSecondScreenControls(InputTouchManager& first, GameObjec
   input->hitStar = first.hitStar;
   input->errorRing = first.errorRing;
   input->powerRingRadius = first.powerRingRadius;
-  input->UiTouchLink = first.UiTouchLink;
   input->P1input = false;
   input->cam = camera;
   MakeServeControls(*input, scoreboard, &canvas->transform(), true);

@@ -163,6 +163,7 @@ InputTouchManager* BuildSecondScreen(Builder& b, InputTouchManager& input, camer
   }
   GameObject* canvas2Object = b.Root("Canvas_P2");
   auto* canvas2 = canvas2Object->AddComponent<engine::Canvas>();
+  canvas2->clickOnPress = true;  // a match's buttons fire as the finger lands
   // The other player's score board, at the top of their own screen.
   if (GameObject* second = boardUi.second) {
     second->transform().SetParent(&canvas2Object->transform(), false);
@@ -347,6 +348,7 @@ void BuildStage1(engine::Scene&) {
   const bool twoPlayer = dataList && dataList->gameData && dataList->gameData->Is2playGame;
   GameObject* canvas = b.Root("Canvas");
   auto* canvas1 = canvas->AddComponent<engine::Canvas>();
+  canvas1->clickOnPress = true;  // a match's buttons fire as the finger lands
   ScoreBoardUI boardUi;
   GameObject* board = MakeScoreBoard(*score, &canvas->transform(), &boardUi);
   // A half of a split screen keeps its board at the top centre.
