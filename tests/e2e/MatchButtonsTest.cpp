@@ -14,12 +14,6 @@
 
 namespace {
 
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-  return n;
-}
-
 bool Blue(glm::u8vec4 c) { return c.b > 200 && c.r < 80; }
 
 // Teams 9 and 10, seed 2: side 1, the person's, serves first.
@@ -36,10 +30,10 @@ TEST(MatchButtons, EachTapOnTheServePromptClicksItsButtonOnce) {
   const std::string log = run.Log();
   for (const char* button :
        {"Blockers_Button", "TimeOut_Button", "Skip_Button", "PauseButton", "ResumeButton", "Subs_button"})
-    EXPECT_EQ(Count(log, std::string("button clicked: ") + button + "\n"), 1) << button << "\n" << log;
-  EXPECT_EQ(Count(log, "button clicked: "), 6) << log;
-  EXPECT_EQ(Count(log, "pause menu shown"), 1);
-  EXPECT_EQ(Count(log, "pause menu hidden"), 1);
+    EXPECT_EQ(e2e::Count(log, std::string("button clicked: ") + button + "\n"), 1) << button << "\n" << log;
+  EXPECT_EQ(e2e::Count(log, "button clicked: "), 6) << log;
+  EXPECT_EQ(e2e::Count(log, "pause menu shown"), 1);
+  EXPECT_EQ(e2e::Count(log, "pause menu hidden"), 1);
 
   // BLOCKERS toggled once: three marks over it, where there were two. The
   // two stand in the gaps of the three, so one picture tells them apart.
@@ -60,8 +54,8 @@ TEST(MatchButtons, ATapOnJumpServeClicksItOnce) {
   const e2e::Run run = e2e::Quenza(kMatch + "--script " + script.string() + " --seconds 4", "serve");
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string log = run.Log();
-  EXPECT_EQ(Count(log, "button clicked: JumpServe\n"), 1) << log;
-  EXPECT_EQ(Count(log, "button clicked: "), 1) << log;
+  EXPECT_EQ(e2e::Count(log, "button clicked: JumpServe\n"), 1) << log;
+  EXPECT_EQ(e2e::Count(log, "button clicked: "), 1) << log;
   std::filesystem::remove_all(run.dataDir);
   std::filesystem::remove_all(dir);
 }
