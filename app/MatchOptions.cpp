@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "save/SaveManager.h"
 #include "shell/SceneNames.h"
@@ -32,14 +33,19 @@ class CommandLineMatch : public engine::Component {
  public:
   explicit CommandLineMatch(MatchOptions options) : options_(std::move(options)) {}
 
-  // The touches and the widgets' hit test live as long as this object, which
-  // goes with the scenes, while the world is still there.
-  void Own(std::unique_ptr<engine::InputSystem> input, std::unique_ptr<engine::UiSystem> ui) {
+  // The touches, the widgets' hit test and the event system that hands the
+  // touches to the widgets live as long as this object, which goes with the
+  // scenes, while the world is still there.
+  void Own(std::unique_ptr<engine::InputSystem> input, std::unique_ptr<engine::EventSystem> events,
+           std::unique_ptr<engine::UiSystem> ui) {
     input_ = std::move(input);
+    events_ = std::move(events);
     ui_ = std::move(ui);
     if (input_) engine::World::Current().AddSystem(input_.get());
+    if (events_) engine::World::Current().AddSystem(events_.get());
   }
   void OnDestroy() override {
+    if (events_) engine::World::Current().RemoveSystem(events_.get());
     if (input_) engine::World::Current().RemoveSystem(input_.get());
   }
 
@@ -90,6 +96,7 @@ class CommandLineMatch : public engine::Component {
   MatchOptions options_;
   int phase_ = 0;
   std::unique_ptr<engine::InputSystem> input_;
+  std::unique_ptr<engine::EventSystem> events_;
   std::unique_ptr<engine::UiSystem> ui_;
 };
 
@@ -155,7 +162,11 @@ bool StartMatch(engine::Application& app, const MatchOptions& options, std::stri
     }
     touches->SetScript(std::move(script));
   }
-  // The serve prompt's buttons are hit-tested against the screen's canvas.
+  // The touches reach the serve prompt's buttons as in the window: through
+  // an event system, after the input.
+  std::unique_ptr<engine::EventSystem> events;
+  if (!app.world().GetSystem<engine::EventSystem>()) events = std::make_unique<engine::EventSystem>();
+  // The buttons are hit-tested against the screen's canvas.
   std::unique_ptr<engine::UiSystem> ui;
   if (!engine::UiSystem::Instance()) {
     ui = std::make_unique<engine::UiSystem>();
@@ -166,7 +177,7 @@ bool StartMatch(engine::Application& app, const MatchOptions& options, std::stri
     }
   }
   engine::GameObject* starter = engine::GameObject::Create("CommandLineMatch");
-  starter->AddComponent<CommandLineMatch>(options)->Own(std::move(input), std::move(ui));
+  starter->AddComponent<CommandLineMatch>(options)->Own(std::move(input), std::move(events), std::move(ui));
   app.world().scenes().DontDestroyOnLoad(starter);
   return true;
 }

@@ -30,6 +30,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "match/BallEvent.h"
 #include "match/GameScoreManager.h"
@@ -167,7 +168,10 @@ MatchOutcome PlayOne(const Settings& settings, std::uint64_t seed) {
     engine::Application app(options);
     engine::InputSystem inputs;
     app.world().AddSystem(&inputs);
+    // The taps reach the buttons as a finger's do in the window.
     engine::UiSystem ui;
+    engine::EventSystem events(&ui);
+    app.world().AddSystem(&events);
     std::string error;
     if (!ui.LoadFonts(error) || !game::Boot(app, game::BootOptions{}, &error)) {
       out.error = error;
@@ -211,6 +215,7 @@ MatchOutcome PlayOne(const Settings& settings, std::uint64_t seed) {
         out.ok = true;
       }
     }
+    app.world().RemoveSystem(&events);
     app.world().RemoveSystem(&inputs);
   }
   engine::Input::Reset();

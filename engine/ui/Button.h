@@ -13,11 +13,8 @@ class Button : public Selectable, public IPointerClickHandler {
   Event<> onClick;
 
   // Presses the button as a tap would: nothing happens when it cannot be used.
-  bool Click() {
-    if (!interactable || !isActiveAndEnabled()) return false;
-    onClick.Raise();
-    return true;
-  }
+  // Each click is logged with the button's name, whoever made it.
+  bool Click();
   void OnPointerClick(PointerEventData&) override {
     if (IsInteractable()) Click();
   }

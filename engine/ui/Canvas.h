@@ -35,6 +35,11 @@ class Canvas : public Component {
   // overlap on screen, the higher one glides up above the lower, so names of
   // players standing close stay readable.
   bool keepClear = false;
+  // Its buttons click as the finger lands rather than as it lifts (the
+  // release then clicks nothing): a match's controls, where the moment of
+  // the tap is the play. Menus keep the default, so a finger can slide off
+  // to change its mind.
+  bool clickOnPress = false;
 
   // In a camera's viewport (see above).
   bool InViewport() const { return renderMode == CanvasRenderMode::ScreenSpaceCamera && worldCamera; }

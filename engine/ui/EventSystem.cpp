@@ -53,6 +53,13 @@ GameObject* ExecuteHierarchy(GameObject* object, F&& f) {
   return target;
 }
 
+// The nearest active canvas the object is on.
+const Canvas* CanvasOf(const GameObject* object) {
+  for (const Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
+    if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) return c;
+  return nullptr;
+}
+
 bool Contains(const std::vector<Ref<GameObject>>& list, const GameObject* o) {
   return std::any_of(list.begin(), list.end(), [o](const Ref<GameObject>& r) { return r.Get() == o; });
 }
@@ -101,9 +108,7 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 
 const UiLayout* EventSystem::LayoutOf(const GameObject* object) {
   if (!object) return nullptr;
-  const Canvas* canvas = nullptr;
-  for (const Transform* t = &object->transform(); t && !canvas; t = t->parent())
-    if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) canvas = c;
+  const Canvas* canvas = CanvasOf(object);
   if (!canvas) return nullptr;
   layout_.Resolve(*canvas, screenSize(), ViewProjection(), false);
   return &layout_;
@@ -140,6 +145,15 @@ void EventSystem::Hover(Pointer& p, GameObject* target) {
   p.hovered.swap(chain_);
 }
 
+void EventSystem::Click(Pointer& p, GameObject* target) {
+  PointerEventData& d = p.data;
+  GameObject* press = p.press.Get();
+  if (!press || !d.eligibleForClick || FindHandler<IPointerClickHandler>(target) != press) return;
+  // One click a touch, whichever end of it gives it.
+  d.eligibleForClick = false;
+  Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+}
+
 void EventSystem::Release(Pointer& p, GameObject* target, bool canceled) {
   PointerEventData& d = p.data;
   d.pointerCurrentRaycast = target;
@@ -147,8 +161,7 @@ void EventSystem::Release(Pointer& p, GameObject* target, bool canceled) {
   Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
   // A click only where the press was: a finger that slid off and let go
   // elsewhere clicks nothing.
-  if (!canceled && press && d.eligibleForClick && FindHandler<IPointerClickHandler>(target) == press)
-    Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+  if (!canceled) Click(p, target);
   if (d.dragging) {
     if (!canceled) ExecuteHierarchy<IDropHandler>(target, [&](IDropHandler& h) { h.OnDrop(d); });
     Execute<IEndDragHandler>(p.drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
@@ -212,6 +225,7 @@ void EventSystem::Process() {
       d.useDragThreshold = true;
       Execute<IInitializePotentialDragHandler>(
           drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+      if (const Canvas* canvas = CanvasOf(hit); canvas && canvas->clickOnPress) Click(p, hit);
       continue;
     }
 

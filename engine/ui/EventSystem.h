@@ -4,9 +4,12 @@
 // (UiSystem::Raycast: CanvasGroups that do not block raycasts let touches
 // through) and sends the pointer events to the widgets' handlers
 // (PointerEvents.h): enter and exit, down and up, click when released over
-// what took the press, begin drag, drag, end drag and drop after a short
-// travel, and focus (the selected object) for text fields. Each finger is
-// its own pointer, so two thumbs work two controls at once.
+// what took the press (on the press itself on a canvas that asks for it,
+// Canvas::clickOnPress; never both), begin drag, drag, end drag and drop
+// after a short travel, and focus (the selected object) for text fields.
+// Each finger is its own pointer, so two thumbs work two controls at once.
+// This is the one touch path, menus and match alike: the game's own ray
+// casts get only the touches no UI target took.
 //
 // A touch that began on a UI target belongs to the interface for its whole
 // life; the game's ray casts skip it:
@@ -83,6 +86,8 @@ class EventSystem final : public EngineSystem {
   };
   Pointer& PointerFor(int id);
   void Hover(Pointer& p, GameObject* target);
+  // Clicks what took the press if `target` is still it, once a touch.
+  void Click(Pointer& p, GameObject* target);
   void Release(Pointer& p, GameObject* target, bool canceled);
   glm::mat4 ViewProjection() const;
   UiSystem* ui() const;

@@ -1,6 +1,8 @@
 #pragma once
 // The touch input of one screen. Touches: each frame the first finger (or
-// the pointer) casts a ray into the court and the target it hits decides
+// the pointer) that the interface did not take (engine::EventSystem, which
+// gives every touch to the screen's widgets first and clicks their buttons)
+// casts a ray into the court, and the target it hits decides
 // the coming hit: the power ring or spike panel aims a serve or spike, the
 // target ring a reception, set or spike, the floor a dive, the block ring a
 // block, a setter panel the setter's option. A tap writes the aim into the
@@ -85,12 +87,6 @@ class InputTouchManager : public engine::Component {
   engine::RaycastHit hitInfo;
   engine::Ray ray;
 
-  // The screen's widgets take a touch before the court does: given a screen
-  // point, true when a widget there took it (a button is pressed on the
-  // touch's first frame). Empty: no widgets. The UI event system can take
-  // this seat when it comes.
-  std::function<bool(glm::vec2 point, bool began)> UiTouchLink;
-
   // The power ring after a human toss (empty: this screen's own PowerRingOn)
   // and the tutorial's serve tip (empty: no tip).
   std::function<void(bool)> PowerRingOnLink;
@@ -167,7 +163,6 @@ class InputTouchManager : public engine::Component {
   engine::Subscription powerRingSub_;
   engine::Subscription groundedSub_;
   engine::Subscription tossRingSub_;
-  int uiFinger_ = -100;  // the finger a widget took, until it lifts
   // Two-player: the fingers that went down on this screen's half. Only they
   // act for this side, wherever they are lifted.
   void TrackFingers();

@@ -19,6 +19,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "match/BallEvent.h"
 #include "match/GameTags.h"
 #include "match/ShowObject.h"
@@ -94,29 +95,19 @@ void InputTouchManager::Update() {
   // Before the lock, so no finger's first frame goes unseen.
   if (twoPlay) TrackFingers();
   if (stopTime > 0.0f) return;
+  const engine::EventSystem* ui = engine::EventSystem::current();
   const engine::Touch* finger = nullptr;
   for (int i = 0; i < engine::Input::touchCount(); ++i) {
     const engine::Touch& t = engine::Input::GetTouch(i);
     if (t.phase == engine::TouchPhase::Canceled) continue;
     // A finger of the other half, or one of ours wandered off our half.
     if (twoPlay && (!Owns(t.fingerId) || !TwoPlay_CheckTouch(t.position))) continue;
+    // A finger that went down on a widget is the interface's until it lifts.
+    if (ui && ui->IsPointerOverGameObject(t.fingerId)) continue;
     finger = &t;
     break;
   }
-  if (!finger) {
-    uiFinger_ = -100;
-    return;
-  }
-  // A finger that went down on a widget stays the widget's until it lifts.
-  if (finger->fingerId == uiFinger_) {
-    if (finger->phase == engine::TouchPhase::Ended) uiFinger_ = -100;
-    return;
-  }
-  const bool began = finger->phase == engine::TouchPhase::Began;
-  if (UiTouchLink && UiTouchLink(finger->position, began)) {
-    if (finger->phase != engine::TouchPhase::Ended) uiFinger_ = finger->fingerId;
-    return;
-  }
+  if (!finger) return;
   engine::Camera* camera = cam.Get();
   if (!camera) camera = engine::Camera::main();
   if (!camera) return;

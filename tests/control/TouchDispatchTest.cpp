@@ -18,6 +18,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiSystem.h"
 #include "match/GameTags.h"
 #include "match/ScoreTestKit.h"
 
@@ -32,7 +39,9 @@ using scoretest::TriggerBox;
 class DispatchWorld : public scoretest::MatchWorld {
  public:
   explicit DispatchWorld(bool p1Human = true, bool p2Human = false) : MatchWorld(p1Human, p2Human) {
+    // As in the window: the interface takes a touch before the court.
     world.AddSystem(&inputs);
+    world.AddSystem(&events);
     world.AddSystem(&physics);
     GameObject* camObject = GameObject::Create("Camera");
     camObject->transform().SetPosition({0.0f, 60.0f, -190.0f});
@@ -64,16 +73,38 @@ class DispatchWorld : public scoretest::MatchWorld {
     world.scenes().DestroyAll();
     world.FlushDestroyed();
     world.RemoveSystem(&physics);
+    world.RemoveSystem(&events);
     world.RemoveSystem(&inputs);
+  }
+  // The screen point (origin bottom left, as Input takes it) that shows `p`.
+  glm::vec2 OnScreen(glm::vec3 p) const {
+    return glm::vec2(camera->WorldToScreenPoint(p, static_cast<float>(engine::Screen::width()),
+                                                static_cast<float>(engine::Screen::height())));
   }
   // A tap on the screen point that shows `p`, held for `frames` frames.
   void TapCourt(glm::vec3 p, int frames = 3) {
-    const glm::vec3 s = camera->WorldToScreenPoint(p, static_cast<float>(engine::Screen::width()),
-                                                   static_cast<float>(engine::Screen::height()));
-    engine::Input::Press(1, glm::vec2(s));
+    const glm::vec2 s = OnScreen(p);
+    engine::Input::Press(1, s);
     Frames(frames);
-    engine::Input::Release(1, glm::vec2(s));
+    engine::Input::Release(1, s);
     Frames(1);
+  }
+  // A 200 x 120 button centred on the screen point `at`, counting its clicks.
+  engine::Button* ButtonOver(glm::vec2 at, bool clickOnPress) {
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+    canvas->clickOnPress = clickOnPress;
+    GameObject* o = GameObject::Create("Blockers_Button", canvas->transform());
+    auto* rect = o->AddComponent<engine::RectTransform>();
+    const glm::vec2 screen(static_cast<float>(engine::Screen::width()),
+                           static_cast<float>(engine::Screen::height()));
+    // From the bottom left corner, in reference pixels (y up, as Input's points).
+    rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};
+    rect->anchoredPosition = at / engine::CanvasScaleFactor(screen);
+    rect->sizeDelta = {200.0f, 120.0f};
+    o->AddComponent<engine::Image>();
+    auto* button = o->AddComponent<engine::Button>();
+    clickSub = button->onClick.Subscribe([this] { ++clicks; });
+    return button;
   }
   struct Sent {
     bool p1;
@@ -90,9 +121,12 @@ class DispatchWorld : public scoretest::MatchWorld {
   GameObject* errorRing = nullptr;
   std::vector<Sent> selected, moved;
   std::vector<bool> blocks;
+  engine::UiSystem ui;
+  engine::EventSystem events{&ui};
+  int clicks = 0;
 
  private:
-  engine::Subscription selects, moves, blocksSub;
+  engine::Subscription selects, moves, blocksSub, clickSub;
 };
 
 engine::RaycastHit HitAt(glm::vec3 p) {
@@ -341,20 +375,83 @@ TEST(TouchDispatch, ATapOnNothingSetsNoLock) {
   EXPECT_TRUE(w.moved.empty());
 }
 
-TEST(TouchDispatch, AWidgetTakesTheTouchBeforeTheCourt) {
+// A button over the block band: the interface takes the touch, the court
+// never sees it, and the button clicks once, on the press or on the release
+// as its canvas says.
+struct WidgetTapCase {
+  const char* name;
+  bool clickOnPress;
+  int clicksWhileHeld;
+};
+class WidgetTap : public ::testing::TestWithParam<WidgetTapCase> {};
+
+TEST_P(WidgetTap, TheButtonTakesTheTouchBeforeTheCourtAndClicksOnce) {
+  const WidgetTapCase& c = GetParam();
   DispatchWorld w;
-  int widgetTouches = 0;
-  w.input->UiTouchLink = [&widgetTouches](glm::vec2, bool began) {
-    widgetTouches += began;
-    return true;
-  };
-  GameObject* block = TriggerBox("blockRing", InputTouchManager::kBlockLayer, {0.0f, 30.0f, 0.0f}, {100.0f, 24.0f, 4.0f});
-  (void)block;
+  TriggerBox("blockRing", InputTouchManager::kBlockLayer, {0.0f, 30.0f, 0.0f}, {100.0f, 24.0f, 4.0f});
+  const glm::vec2 s = w.OnScreen({10.0f, 30.0f, 0.0f});
+  w.ButtonOver(s, c.clickOnPress);
+  w.Frames(1);
+  w.ball->P1Turn = false;  // side 2 attacks: a court tap here would block
+  engine::Input::Press(1, s);
+  w.Frames(4);
+  EXPECT_EQ(w.clicks, c.clicksWhileHeld);
+  engine::Input::Release(1, s);
+  w.Frames(3);
+  EXPECT_EQ(w.clicks, 1) << "one tap, one click";
+  EXPECT_TRUE(w.blocks.empty()) << "the court saw the interface's touch";
+  EXPECT_FLOAT_EQ(w.input->stopTime, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvases, WidgetTap,
+    ::testing::Values(WidgetTapCase{.name = "MatchClicksOnPress", .clickOnPress = true, .clicksWhileHeld = 1},
+                      WidgetTapCase{
+                          .name = "MenuClicksOnRelease", .clickOnPress = false, .clicksWhileHeld = 0}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(TouchDispatch, AFingerOnAButtonLeavesTheCourtToTheNextFinger) {
+  DispatchWorld w;
+  TriggerBox("blockRing", InputTouchManager::kBlockLayer, {0.0f, 30.0f, 0.0f}, {100.0f, 24.0f, 4.0f});
+  const glm::vec2 onBand = w.OnScreen({10.0f, 30.0f, 0.0f});
+  const glm::vec2 onButton = w.OnScreen({-30.0f, 30.0f, 0.0f});
+  w.ButtonOver(onButton, true);
   w.Frames(1);
   w.ball->P1Turn = false;
-  w.TapCourt({10.0f, 30.0f, 0.0f});
-  EXPECT_EQ(widgetTouches, 1) << "pressed once, on the touch's first frame";
+  engine::Input::Press(1, onButton);
+  w.Frames(2);
+  EXPECT_EQ(w.clicks, 1);
   EXPECT_TRUE(w.blocks.empty());
+  // The first finger still holds the button; the second, on the band, blocks.
+  engine::Input::Press(2, onBand);
+  w.Frames(2);
+  ASSERT_EQ(w.blocks.size(), 1u);
+  EXPECT_NEAR(w.ball->blockingPoint.x, 10.0f, 1.0f);
+  engine::Input::Release(1, onButton);
+  engine::Input::Release(2, onBand);
+  w.Frames(2);
+  EXPECT_EQ(w.clicks, 1);
+}
+
+TEST(TouchDispatch, AFingerThatBeganOnTheCourtStaysTheCourtsOverAButton) {
+  DispatchWorld w;
+  TriggerBox("blockRing", InputTouchManager::kBlockLayer, {0.0f, 30.0f, 0.0f}, {100.0f, 24.0f, 4.0f});
+  const glm::vec2 onBand = w.OnScreen({10.0f, 30.0f, 0.0f});
+  const glm::vec2 onButton = w.OnScreen({-30.0f, 30.0f, 0.0f});
+  w.ButtonOver(onButton, true);
+  w.Frames(1);
+  w.ball->P1Turn = false;
+  engine::Input::Press(1, onBand);
+  w.Frames(2);
+  ASSERT_EQ(w.blocks.size(), 1u);
+  // Slid onto the button and held there past the lock: still the court's finger.
+  engine::Input::Move(1, onButton);
+  w.Seconds(0.4f);
+  engine::Input::Release(1, onButton);
+  w.Frames(2);
+  EXPECT_EQ(w.clicks, 0) << "a finger the court took clicks nothing";
+  EXPECT_GE(w.blocks.size(), 2u) << "the held finger blocks again once the lock is over";
+  EXPECT_NEAR(w.ball->blockingPoint.x, -30.0f, 1.0f) << "where the finger is now, under the button";
 }
 
 TEST(TouchDispatch, TwoPlayerTouchesCountOnlyInsideTheScreensViewport) {

@@ -19,7 +19,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -228,6 +230,7 @@ class SplitTouch : public scoretest::MatchWorld {
     engine::Screen::SetSize(720, 1280);
     data->gameData->Is2playGame = true;
     world.AddSystem(&inputs);
+    world.AddSystem(&events);
     world.AddSystem(&physics);
     for (int s = 0; s < 2; ++s) {
       const bool p1 = s == 0;
@@ -260,6 +263,7 @@ class SplitTouch : public scoretest::MatchWorld {
     world.scenes().DestroyAll();
     world.FlushDestroyed();
     world.RemoveSystem(&physics);
+    world.RemoveSystem(&events);
     world.RemoveSystem(&inputs);
   }
   // Where screen s shows the court point p, in touch pixels.
@@ -270,6 +274,8 @@ class SplitTouch : public scoretest::MatchWorld {
   static glm::vec3 BlockPoint() { return {10.0f, 30.0f, 0.0f}; }
 
   engine::InputSystem inputs;
+  engine::UiSystem ui;
+  engine::EventSystem events{&ui};
   engine::PhysicsWorld physics;
   engine::Camera* cams[2] = {};
   InputTouchManager* inputs_[2] = {};
@@ -364,6 +370,35 @@ TEST(SplitTouch, FortyFingersAndTouchesOutsideTheWindowDoNoHarm) {
   w.Frames(2);
   EXPECT_EQ(w.moved, (std::vector<bool>{true, true}));
   EXPECT_EQ(w.blocks, (std::vector<bool>{false, false}));
+}
+
+TEST(SplitTouch, AButtonOnOneHalfTakesItsFingerWhileTheOtherHalfPlays) {
+  SplitTouch w;
+  const glm::vec2 onRing = w.Shown(0, w.RingPoint());
+  const glm::vec2 onBlock = w.Shown(1, SplitTouch::BlockPoint());
+  // Screen 2's canvas, in its camera's upper half, with a button over the block band.
+  auto* canvas = GameObject::Create("Canvas_P2")->AddComponent<engine::Canvas>();
+  canvas->renderMode = engine::CanvasRenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = w.cams[1];
+  canvas->clickOnPress = true;
+  GameObject* button = GameObject::Create("Tap_button", canvas->transform());
+  auto* rect = button->AddComponent<engine::RectTransform>();
+  rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};
+  rect->anchoredPosition = onBlock - glm::vec2(0.0f, 640.0f);  // from the half's foot, y up
+  rect->sizeDelta = {200.0f, 120.0f};
+  button->AddComponent<engine::Image>();
+  int clicks = 0;
+  engine::Subscription counted =
+      button->AddComponent<engine::Button>()->onClick.Subscribe([&clicks] { ++clicks; });
+  engine::Input::Press(1, onRing);
+  engine::Input::Press(2, onBlock);
+  w.Frames(2);
+  engine::Input::Release(1, onRing);
+  engine::Input::Release(2, onBlock);
+  w.Frames(2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(w.blocks.empty()) << "screen 2's court saw the button's finger";
+  EXPECT_EQ(w.moved, std::vector<bool>{true}) << "screen 1 played on";
 }
 
 // A canvas in a camera's half: laid out there, and turned for the player across.

@@ -45,6 +45,12 @@ std::optional<Picture> LoadPng(const std::filesystem::path& file) {
   return p;
 }
 
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
 std::vector<float> LogNumbers(const std::string& log, const std::string& key) {
   const std::size_t at = log.rfind(key);
   std::vector<float> out;

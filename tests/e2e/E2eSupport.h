@@ -29,6 +29,9 @@ struct Picture {
 };
 std::optional<Picture> LoadPng(const std::filesystem::path& file);
 
+// How many times `what` occurs in `text` (lines of a log).
+int Count(const std::string& text, const std::string& what);
+
 // The numbers after `key` in the log's last line holding it: "key (1.0, 2.0, 3.0)" -> {1, 2, 3}.
 std::vector<float> LogNumbers(const std::string& log, const std::string& key);
 

@@ -34,6 +34,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "match/BallEvent.h"
 #include "match/GameScoreManager.h"
@@ -291,7 +292,10 @@ MatchRun PlayByTouch(bool spikePanel, std::uint64_t seed, bool tutorial = false)
   engine::Application app(options);
   engine::InputSystem inputs;
   app.world().AddSystem(&inputs);
+  // The widgets get the taps first, as in the window.
   engine::UiSystem ui;
+  engine::EventSystem events(&ui);
+  app.world().AddSystem(&events);
   std::string error;
   EXPECT_TRUE(ui.LoadFonts(error)) << error;
   EXPECT_TRUE(Boot(app, BootOptions{}, &error)) << error;
@@ -303,6 +307,7 @@ MatchRun PlayByTouch(bool spikePanel, std::uint64_t seed, bool tutorial = false)
   app.world().scenes().DontDestroyOnLoad(playerObject);
 
   app.Run();
+  app.world().RemoveSystem(&events);
   app.world().RemoveSystem(&inputs);
   EXPECT_TRUE(player->error.empty()) << player->error;
   EXPECT_TRUE(player->done);

@@ -9,12 +9,6 @@
 
 namespace {
 
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-  return n;
-}
-
 TEST(TwoPlayerMatch, BothHalvesServeWithThePowerRingFromTwoFingersAtOnce) {
   const std::string script = std::string(QUENZA_SOURCE_DIR) + "/tests/e2e/two_player_match.script";
   const e2e::Run run =
@@ -23,16 +17,16 @@ TEST(TwoPlayerMatch, BothHalvesServeWithThePowerRingFromTwoFingersAtOnce) {
   const std::string log = run.Log();
   ASSERT_NE(log.find("scene loaded: Stage 1"), std::string::npos) << log;
   // Each side served from its own half and aimed on its own power ring.
-  EXPECT_GE(Count(log, "P1 screen serve: side 1 serves"), 2) << log;
-  EXPECT_GE(Count(log, "P2 screen serve: side 2 serves"), 2) << log;
-  EXPECT_GE(Count(log, "P1 screen touch: powerRing"), 2);
-  EXPECT_GE(Count(log, "P2 screen touch: powerRing"), 2);
+  EXPECT_GE(e2e::Count(log, "P1 screen serve: side 1 serves"), 2) << log;
+  EXPECT_GE(e2e::Count(log, "P2 screen serve: side 2 serves"), 2) << log;
+  EXPECT_GE(e2e::Count(log, "P1 screen touch: powerRing"), 2);
+  EXPECT_GE(e2e::Count(log, "P2 screen touch: powerRing"), 2);
   // A half never acts for the other side: the other finger of each pair, on
   // the other half, served for no one.
-  EXPECT_EQ(Count(log, "P1 screen serve: side 2"), 0);
-  EXPECT_EQ(Count(log, "P2 screen serve: side 1"), 0);
+  EXPECT_EQ(e2e::Count(log, "P1 screen serve: side 2"), 0);
+  EXPECT_EQ(e2e::Count(log, "P2 screen serve: side 1"), 0);
   // The serves were played: the rallies ended on the floor and were scored.
-  EXPECT_GE(Count(log, "Score++"), 4);
+  EXPECT_GE(e2e::Count(log, "Score++"), 4);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ HudParts BuildHud(SceneRoots& b, const KeeperParts& keepers, const BallParts& ba
   HudParts out;
   out.canvasObject = b.Root("Canvas");
   out.canvas = out.canvasObject->AddComponent<engine::Canvas>();
+  out.canvas->clickOnPress = true;  // a match's buttons fire as the finger lands
   engine::Transform* canvas = &out.canvasObject->transform();
   engine::GameObject* board = MakeScoreBoard(*keepers.score, canvas, &out.board);
   // A half of a split screen keeps its board at the top centre.

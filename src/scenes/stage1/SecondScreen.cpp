@@ -69,7 +69,7 @@ GameObject* BuildSecondCanvas(SceneRoots& b, const ScoreBoardUI& boardUi, int mo
   const glm::vec2 boardAt = mode == 0 ? glm::vec2(-50.0f, -12.0f) : glm::vec2(0.0f, -hud::kPortraitBoardTop);
   if (boardUi.root) PlaceAtTop(boardUi.root, boardAt);
   GameObject* canvas2Object = b.Root("Canvas_P2");
-  canvas2Object->AddComponent<engine::Canvas>();
+  canvas2Object->AddComponent<engine::Canvas>()->clickOnPress = true;  // as the first screen's
   if (GameObject* second = boardUi.second) {
     second->transform().SetParent(&canvas2Object->transform(), false);
     if (auto* placement = second->GetComponent<HudPlacement>()) placement->SetEnabled(false);

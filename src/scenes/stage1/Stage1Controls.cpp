@@ -4,7 +4,6 @@
 #include "control/ServeControls.h"
 #include "control/Setter_Ring_Manager.h"
 #include "control/Tutorial_Manager.h"
-#include "control/UiTouch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Physics.h"
@@ -35,7 +34,6 @@ float TargetPixels(const engine::Camera& camera, const glm::vec3& worldPoint, fl
 
 void WireTouchInput(InputTouchManager& input, const TouchWiring& wiring) {
   input.ballEvent = wiring.ball;
-  input.UiTouchLink = wiring.uiTouch;
   input.lightRing = wiring.lightRing;
   if (wiring.powerRing) {
     input.powerRing = wiring.powerRing;
@@ -73,7 +71,6 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
   out.input = input;
   TouchWiring& wiring = out.wiring;
   wiring.ball = parts.ball;
-  wiring.uiTouch = [](glm::vec2 point, bool began) { return UiTouch(point, began); };
 
   if (GameObject* meter = parts.powerMeter) {
     const stage1::PowerRingParts ring = stage1::BuildPowerRing(controls, meter);

@@ -2,7 +2,6 @@
 // The touch controls of "Stage 1" for one screen: the rings, panels, star
 // and error ring in the court, the serve prompt on the screen, and the
 // touch input that reads them (one builder per control: ControlParts.h).
-#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -40,7 +39,6 @@ struct TouchWiring {
   engine::Ref<Setter_Ring_Manager> setterRingManager;
   engine::Ref<engine::GameObject> hitStar, errorRing;
   float powerRingRadius = 0.0f;
-  std::function<bool(glm::vec2 point, bool began)> uiTouch;
 };
 void WireTouchInput(InputTouchManager& input, const TouchWiring& wiring);
 

@@ -61,6 +61,55 @@ INSTANTIATE_TEST_SUITE_P(
                       GestureCase{"TwoTaps", "0.1 tap 360 640\n0.5 tap 360 640", 2}),
     [](const auto& p) { return p.param.name; });
 
+// A canvas whose buttons click as the finger lands: the press clicks, and
+// nothing a finger does after that clicks again.
+class PressGestureTest : public ButtonGestureTest {};
+
+TEST_P(PressGestureTest, ClicksOnceWhenPressedOnTheButton) {
+  canvas->clickOnPress = true;
+  int clicks = 0;
+  engine::Button* button = ButtonAt({360, 640}, &clicks);
+  Script(GetParam().script);
+  Frames(90);
+  EXPECT_EQ(clicks, GetParam().clicks);
+  EXPECT_FALSE(button->pressed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, PressGestureTest,
+                         ::testing::Values(GestureCase{"Tap", "0.1 tap 360 640", 1},
+                                           GestureCase{"TapBeside", "0.1 tap 360 760", 0},
+                                           GestureCase{"DragOff", "0.1 drag 360 640 360 1000 0.3", 1},
+                                           GestureCase{"Held", "0.1 hold 360 640 1.0", 1},
+                                           GestureCase{"BeganBesideEndedOn", "0.1 drag 360 900 360 640 0.3",
+                                                       0},
+                                           GestureCase{"TwoTaps", "0.1 tap 360 640\n0.5 tap 360 640", 2}),
+                         [](const auto& p) { return p.param.name; });
+
+TEST_F(EventSystemTest, OnAPressCanvasTheClickComesInTheFrameTheFingerLands) {
+  canvas->clickOnPress = true;
+  int clicks = 0;
+  ButtonAt({360, 640}, &clicks);
+  int onOther = 0;
+  engine::Canvas* menu = uitest::MakeCanvas("Menu");
+  engine::Button* other = ui::CreateButton(menu->transform(), "BACK", ui::Place::Sized({300.0f, 96.0f}), "BACK");
+  other->GetComponent<engine::RectTransform>()->anchoredPosition = {0.0f, -400.0f};  // 1040 from the top
+  subscriptions.push_back(other->onClick.Subscribe([&onOther] { ++onOther; }));
+  Input::Press(1, {360.0f, 640.0f});  // Input counts y up from the bottom: the middle either way
+  Frames(1);
+  EXPECT_EQ(clicks, 1) << "clicked as it landed";
+  Frames(5);
+  Input::Release(1, {360.0f, 640.0f});
+  Frames(2);
+  EXPECT_EQ(clicks, 1) << "the release clicks nothing more";
+  // Another canvas keeps the default: its button waits for the release.
+  Input::Press(2, {360.0f, 240.0f});
+  Frames(3);
+  EXPECT_EQ(onOther, 0);
+  Input::Release(2, {360.0f, 240.0f});
+  Frames(2);
+  EXPECT_EQ(onOther, 1);
+}
+
 TEST_F(EventSystemTest, APressedButtonLooksPressedOnlyWhileTheFingerIsOnIt) {
   int clicks = 0;
   engine::Button* button = ButtonAt({360, 640}, &clicks);
