@@ -11,7 +11,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libssl-dev libsqlite3-dev
   libspdlog-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  openssl xvfb xauth
+  clang-format openssl xvfb xauth
 )
 
 missing=()
