@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "ScriptFile.h"
 #include "competitions/FriendlyMatchSetup.h"
 #include "control/AutoTouchPlayer.h"
 #include "services/TimeScaleManager.h"
@@ -15,7 +16,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "save/SaveManager.h"
@@ -154,9 +154,9 @@ bool StartMatch(engine::Application& app, const MatchOptions& options, std::stri
     touches = input.get();
   }
   if (!options.script.empty()) {
-    auto script = std::make_unique<engine::ScriptedInput>();
     std::string why;
-    if (!script->LoadFile(options.script, &why)) {
+    std::unique_ptr<engine::ScriptedInput> script = LoadScriptFile(options.script, &why);
+    if (!script) {
       if (error) *error = options.script + ": " + why;
       return false;
     }

@@ -2,10 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "ScriptFile.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -30,9 +30,9 @@ void DevelopmentOptions::ApplyTo(game::BootOptions& boot) const { boot.startScen
 bool DevelopmentOptions::StartHeadless(engine::Application& app, const std::string& scriptFile,
                                        std::string* error) {
   if (scriptFile.empty()) return true;
-  auto script = std::make_unique<engine::ScriptedInput>();
   std::string why;
-  if (!script->LoadFile(scriptFile, &why)) {
+  std::unique_ptr<engine::ScriptedInput> script = LoadScriptFile(scriptFile, &why);
+  if (!script) {
     if (error) *error = "the script " + scriptFile + " cannot be played: " + why;
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include "FrameTools.h"
 #include "LaunchReport.h"
+#include "ScriptFile.h"
 #include "WindowBridge.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
@@ -45,8 +46,8 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
   render.SetLevelsOfDetail(!options.fullDetail);
   auto input = std::make_unique<engine::InputSystem>();
   if (!options.script.empty()) {
-    auto script = std::make_unique<engine::ScriptedInput>();
-    if (!script->LoadFile(options.script, error)) return std::nullopt;
+    std::unique_ptr<engine::ScriptedInput> script = LoadScriptFile(options.script, error);
+    if (!script) return std::nullopt;
     input->SetScript(std::move(script));
   }
   auto bridge = std::make_unique<WindowBridge>(*window, *input);

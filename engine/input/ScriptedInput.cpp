@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Assert.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
@@ -97,10 +97,9 @@ bool ScriptedInput::LoadFile(const std::string& path, std::string* error) {
 
 glm::vec2 ScriptedInput::ToScreen(const Point& p, glm::vec2 screen) const {
   if (!p.court) return {p.value.x, screen.y - p.value.y};
-  const Camera* cam = Camera::main();
-  if (!cam) return screen * 0.5f;
-  const glm::vec3 s = cam->WorldToScreenPoint(p.value, screen.x, screen.y);
-  return {s.x, s.y};
+  QUENZA_ASSERT(project_, "a court point needs a projection: SetCourtProjection on the script first");
+  if (!project_) return screen * 0.5f;
+  return project_(p.value, screen);
 }
 
 bool ScriptedInput::finished() const { return next_ >= commands_.size() && active_.empty(); }

@@ -3,16 +3,19 @@
 // Move, Release), for end-to-end tests and demos. One command a line; '#'
 // starts a comment. Times are seconds of frame time since the run began.
 // A point is screen pixels from the top left ("360 640"), or a court point
-// projected through the main camera ("@0,0,-45").
+// ("@0,0,-45") placed on the screen by the court projection its owner gives
+// (the render layer's ProjectThroughMainCamera in the game); a court point
+// with none is a wiring mistake (the screen's centre where asserts are off).
 //
 //   1.5 tap X Y                      down, then up 0.05 s later
 //   2.0 hold X Y SECONDS             down, up after SECONDS
 //   3.0 drag X1 Y1 X2 Y2 SECONDS     down, moved each frame, up at the end
 //   4.0 pinch X Y R1 R2 SECONDS      two fingers R1 either side of X Y, to R2
 //   5.0 finger ID down|move|up X Y   one finger by hand, for gestures in parallel
+#include <functional>
 #include <glm/glm.hpp>
-
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,6 +30,11 @@ class ScriptedInput {
   // drawable size in pixels.
   void Step(double now, glm::vec2 screen);
   bool finished() const;
+
+  // Where a world point lies on a `screen`-sized drawable, in pixels as
+  // Input counts them (y up from the bottom).
+  using CourtProjection = std::function<glm::vec2(const glm::vec3& world, glm::vec2 screen)>;
+  void SetCourtProjection(CourtProjection projection) { project_ = std::move(projection); }
   std::size_t commandCount() const { return commands_.size(); }
 
   struct Point {
@@ -53,6 +61,7 @@ class ScriptedInput {
   void Advance(Active& a, double now, glm::vec2 screen);
 
   std::vector<Command> commands_;
+  CourtProjection project_;
   std::size_t next_ = 0;
   std::vector<Active> active_;
   static constexpr int kHandFingerBase = 500;  // clear of real finger ids

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Ray.h"
 
 namespace engine {
 
@@ -19,12 +20,6 @@ class Camera;
 class Collider;
 class Rigidbody;
 class Transform;
-
-struct Ray {
-  glm::vec3 origin{0.0f};
-  glm::vec3 direction{0.0f, 0.0f, 1.0f};  // normalised
-  glm::vec3 GetPoint(float d) const { return origin + direction * d; }
-};
 
 struct RaycastHit {
   glm::vec3 point{0.0f};

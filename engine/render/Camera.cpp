@@ -58,4 +58,11 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, float screenWidth, 
   return glm::vec3(vx + (ndc.x + 1.0f) * 0.5f * vw, vy + (ndc.y + 1.0f) * 0.5f * vh, clip.w);
 }
 
+glm::vec2 ProjectThroughMainCamera(const glm::vec3& world, glm::vec2 screen) {
+  const Camera* cam = Camera::main();
+  if (!cam) return screen * 0.5f;
+  const glm::vec3 s = cam->WorldToScreenPoint(world, screen.x, screen.y);
+  return {s.x, s.y};
+}
+
 }  // namespace engine

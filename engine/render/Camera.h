@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/physics/Physics.h"
+#include "engine/core/Ray.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -75,5 +75,10 @@ class Camera : public Component {
   CameraClear clear_ = CameraClear::Color;
   TexturePtr target_;
 };
+
+// Where a world point lies on a `screen`-sized drawable through the main
+// camera, in pixels y up from the bottom; the centre when there is none. The
+// shape a scripted touch's court projection takes.
+glm::vec2 ProjectThroughMainCamera(const glm::vec3& world, glm::vec2 screen);
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -89,6 +90,7 @@ void AutoTouchPlayer::Update() {
 
 void AutoTouchPlayer::Tap(const std::string& where) {
   auto script = std::make_unique<engine::ScriptedInput>();
+  script->SetCourtProjection(engine::ProjectThroughMainCamera);
   std::string err;
   const double now = engine::Time::unscaledTime;
   if (record)

@@ -136,6 +136,7 @@ class TouchPlayer : public engine::Component {
   // court point through the camera, as a script line.
   void Tap(const std::string& where) {
     auto script = std::make_unique<engine::ScriptedInput>();
+    script->SetCourtProjection(engine::ProjectThroughMainCamera);
     std::string err;
     const std::string line = std::to_string(engine::Time::unscaledTime) + " tap " + where;
     if (!script->Parse(line, &err)) {

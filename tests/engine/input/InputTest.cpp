@@ -1,9 +1,11 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -102,10 +104,12 @@ TEST_F(InputTest, ScriptedTapsDragsAndCourtPointsArriveAsTouches) {
   engine::World world;
   engine::InputSystem inputs;
   world.AddSystem(&inputs);
-  testkit::CameraLookingAt("cam", {0, 50, -235}, {0, 0, 0})
-      ->gameObject()
-      ->SetTag(engine::Camera::kMainCameraTag);
+  // The camera looks past the court's centre, so the centre lies off the
+  // middle of the screen.
+  engine::Camera* camera = testkit::CameraLookingAt("cam", {0, 50, -235}, {30, 0, 0});
+  camera->gameObject()->SetTag(engine::Camera::kMainCameraTag);
   auto script = std::make_unique<engine::ScriptedInput>();
+  script->SetCourtProjection(engine::ProjectThroughMainCamera);
   ASSERT_TRUE(script->Parse("0.1 tap 100 200\n0.5 drag 0 0 100 0 0.2\n1.0 tap @0,0,0\n", nullptr));
   inputs.SetScript(std::move(script));
   inputs.SetScreen({720, 1280}, {720, 1280});
@@ -130,10 +134,28 @@ TEST_F(InputTest, ScriptedTapsDragsAndCourtPointsArriveAsTouches) {
   EXPECT_EQ(tapAt, glm::vec2(100, 1280 - 200));
   EXPECT_NEAR(dragEnd.x, 100.0f, 1e-3f);
   EXPECT_NEAR(dragEnd.y, 1280.0f, 1e-3f);
-  // The court's centre is where the camera looks: the middle of the screen.
-  EXPECT_NEAR(courtTap.x, 360.0f, 1.0f);
-  EXPECT_NEAR(courtTap.y, 640.0f, 1.0f);
+  // The court point lands where the main camera shows it.
+  const glm::vec3 shown = camera->WorldToScreenPoint({0, 0, 0}, 720.0f, 1280.0f);
+  EXPECT_GT(std::abs(shown.x - 360.0f), 20.0f) << "the camera must look away from the centre";
+  EXPECT_NEAR(courtTap.x, shown.x, 1.0f);
+  EXPECT_NEAR(courtTap.y, shown.y, 1.0f);
   EXPECT_TRUE(inputs.script()->finished());
+}
+
+// A court point in a script whose owner gave no projection is a wiring
+// mistake (the demo player's taps once all landed in the middle that way):
+// it stops a test build; a player's build taps the middle of the screen.
+TEST_F(InputTest, ACourtPointWithNoProjectionIsAWiringMistake) {
+  engine::ScriptedInput script;
+  ASSERT_TRUE(script.Parse("0.05 tap @40,0,-20\n", nullptr));
+  if (engine::kAssertsOn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(script.Step(0.1, {720.0f, 1280.0f}), "needs a projection");
+    return;
+  }
+  script.Step(0.1, {720.0f, 1280.0f});
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(360, 640));
 }
 
 TEST_F(InputTest, TypingAndKeysReadInTheirOrderForOneFrame) {
