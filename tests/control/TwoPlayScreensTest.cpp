@@ -272,6 +272,15 @@ class SplitTouch : public scoretest::MatchWorld {
   }
   glm::vec3 RingPoint() const { return ring->transform().position(); }
   static glm::vec3 BlockPoint() { return {10.0f, 30.0f, 0.0f}; }
+  // Two fingers tap at once, one on each half, held for two frames.
+  void TapBoth(glm::vec2 first, glm::vec2 second) {
+    engine::Input::Press(1, first);
+    engine::Input::Press(2, second);
+    Frames(2);
+    engine::Input::Release(1, first);
+    engine::Input::Release(2, second);
+    Frames(2);
+  }
 
   engine::InputSystem inputs;
   engine::UiSystem ui;
@@ -362,12 +371,7 @@ TEST(SplitTouch, FortyFingersAndTouchesOutsideTheWindowDoNoHarm) {
   w.Seconds(0.6f);
   w.ring->SetActive(true);
   w.Frames(1);
-  engine::Input::Press(1, onRing);
-  engine::Input::Press(2, onBlock);
-  w.Frames(2);
-  engine::Input::Release(1, onRing);
-  engine::Input::Release(2, onBlock);
-  w.Frames(2);
+  w.TapBoth(onRing, onBlock);
   EXPECT_EQ(w.moved, (std::vector<bool>{true, true}));
   EXPECT_EQ(w.blocks, (std::vector<bool>{false, false}));
 }
@@ -390,12 +394,7 @@ TEST(SplitTouch, AButtonOnOneHalfTakesItsFingerWhileTheOtherHalfPlays) {
   int clicks = 0;
   engine::Subscription counted =
       button->AddComponent<engine::Button>()->onClick.Subscribe([&clicks] { ++clicks; });
-  engine::Input::Press(1, onRing);
-  engine::Input::Press(2, onBlock);
-  w.Frames(2);
-  engine::Input::Release(1, onRing);
-  engine::Input::Release(2, onBlock);
-  w.Frames(2);
+  w.TapBoth(onRing, onBlock);
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(w.blocks.empty()) << "screen 2's court saw the button's finger";
   EXPECT_EQ(w.moved, std::vector<bool>{true}) << "screen 1 played on";

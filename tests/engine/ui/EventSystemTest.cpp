@@ -35,16 +35,21 @@ struct GestureCase {
   int clicks;
 };
 
-class ButtonGestureTest : public EventSystemTest, public ::testing::WithParamInterface<GestureCase> {};
+class ButtonGestureTest : public EventSystemTest, public ::testing::WithParamInterface<GestureCase> {
+ protected:
+  // Plays the case's gesture over the button; the clicks must be the case's
+  // and the button let go at the end.
+  void PlayGesture() {
+    int clicks = 0;
+    engine::Button* button = ButtonAt({360, 640}, &clicks);
+    Script(GetParam().script);
+    Frames(90);
+    EXPECT_EQ(clicks, GetParam().clicks);
+    EXPECT_FALSE(button->pressed());
+  }
+};
 
-TEST_P(ButtonGestureTest, ClicksOnlyWhenReleasedOverThePressedButton) {
-  int clicks = 0;
-  engine::Button* button = ButtonAt({360, 640}, &clicks);
-  Script(GetParam().script);
-  Frames(90);
-  EXPECT_EQ(clicks, GetParam().clicks);
-  EXPECT_FALSE(button->pressed());
-}
+TEST_P(ButtonGestureTest, ClicksOnlyWhenReleasedOverThePressedButton) { PlayGesture(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Gestures, ButtonGestureTest,
@@ -67,12 +72,7 @@ class PressGestureTest : public ButtonGestureTest {};
 
 TEST_P(PressGestureTest, ClicksOnceWhenPressedOnTheButton) {
   canvas->clickOnPress = true;
-  int clicks = 0;
-  engine::Button* button = ButtonAt({360, 640}, &clicks);
-  Script(GetParam().script);
-  Frames(90);
-  EXPECT_EQ(clicks, GetParam().clicks);
-  EXPECT_FALSE(button->pressed());
+  PlayGesture();
 }
 
 INSTANTIATE_TEST_SUITE_P(Gestures, PressGestureTest,
