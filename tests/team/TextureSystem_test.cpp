@@ -207,11 +207,12 @@ TEST_F(TextureSystemTest, WornItemsAreDrawnAtTheirSlots) {
 TEST_F(TextureSystemTest, UsersOwnPlayersOnSideOneWearTheirEquippedItems) {
   system->skinColor = {glm::vec4(1, 1, 1, 1)};
   Player(0).DefaultItems = std::vector<int>{0, 1, -1, -1, -1, -1};
-  // The save manager stays switched off: no start-up load in a unit test.
+  // The save manager stays switched off (no start-up load in a unit test), so
+  // it is registered by hand where the team reads the progress.
   auto* saveObject = engine::GameObject::Create("save");
   saveObject->SetActive(false);
   SaveManager* save = saveObject->AddComponent<SaveManager>();
-  SaveManager::Ins = save;
+  ProgressService::Ins = save;
   auto mine = std::make_shared<MYT_PlayerData>(0);
   mine->OwnerItems = {-1, -1, 2, -1, -1, -1};
   save->state->MyTeam = {mine};
@@ -228,7 +229,7 @@ TEST_F(TextureSystemTest, UsersOwnPlayersOnSideOneWearTheirEquippedItems) {
   data->gameData->P1_Team = 4;
   engine::TexturePtr otherTeam = system->TextureSkinGene(0, true);
   EXPECT_TRUE(Near(TextureSystem::GetPixel(*otherTeam, 80, 10), green)) << "side 1 not the user's team";
-  SaveManager::Ins = nullptr;
+  ProgressService::Ins = nullptr;
 }
 
 TEST_F(TextureSystemTest, UpdatersPutTheTexturesOnTheBodyMaterials) {
