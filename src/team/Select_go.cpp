@@ -11,8 +11,8 @@
 #include "match/BallEvent.h"
 #include "services/ProgressService.h"
 #include "team/ActionBase.h"
+#include "team/SubsBoard.h"
 #include "team/rotation_position.h"
-#include "teammanagement/SpawnCardsForSubs.h"
 
 namespace game {
 namespace {
