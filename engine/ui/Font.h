@@ -37,6 +37,19 @@ class Font {
   float Advance(char32_t cp, float pixelSize) const;
   float Kerning(char32_t left, char32_t right, float pixelSize) const;
 
+  // One glyph's coverage, for pictures drawn outside the atlas: one byte a
+  // pixel (0 to 255), top row first. Scaled so that the font's ascent to
+  // descent spans `pixelHeight` pixels (not an em size: that is how a
+  // picture of a given height fits its glyphs). `left` and `top` place the
+  // top-left corner from the pen on the baseline, `top` negative above it.
+  // A code point the font lacks draws as '?'; a blank glyph has no pixels.
+  struct GlyphCoverage {
+    int width = 0, height = 0;
+    int left = 0, top = 0;
+    std::vector<std::uint8_t> alpha;
+  };
+  GlyphCoverage RenderGlyph(char32_t cp, float pixelHeight) const;
+
   // stb_truetype's font record, for the atlas that bakes the glyphs.
   const void* info() const;
   const std::uint8_t* data() const { return bytes_.data(); }
