@@ -1,7 +1,8 @@
 #pragma once
 // A TrueType font (read with stb_truetype): metrics for laying out text at
-// any pixel size. The glyph pictures live in the UiAtlas. Sizes are em sizes
-// in pixels, as font sizes are elsewhere.
+// any pixel size. The glyph pictures live in the UiAtlas (RenderGlyph hands
+// one to a picture drawn elsewhere). Sizes are em sizes in pixels, as font
+// sizes are elsewhere.
 #include <cstdint>
 #include <memory>
 #include <string>
