@@ -167,6 +167,19 @@ float Font::Kerning(char32_t left, char32_t right, float pixelSize) const {
   return static_cast<float>(stbtt_GetGlyphKernAdvance(&info_->font, a, b)) * Scale(pixelSize);
 }
 
+Font::GlyphCoverage Font::RenderGlyph(char32_t cp, float pixelHeight) const {
+  GlyphCoverage out;
+  const float scale = stbtt_ScaleForPixelHeight(&info_->font, pixelHeight);
+  const int glyph = Lookup(Displayable(cp)).index;
+  unsigned char* bitmap =
+      stbtt_GetGlyphBitmap(&info_->font, scale, scale, glyph, &out.width, &out.height, &out.left, &out.top);
+  if (!bitmap) return GlyphCoverage{};
+  out.alpha.assign(bitmap,
+                   bitmap + static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+  stbtt_FreeBitmap(bitmap, nullptr);
+  return out;
+}
+
 // ---------------------------------------------------------------------------
 
 struct UiAtlas::Impl {

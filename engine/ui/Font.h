@@ -1,7 +1,8 @@
 #pragma once
 // A TrueType font (read with stb_truetype): metrics for laying out text at
-// any pixel size. The glyph pictures live in the UiAtlas. Sizes are em sizes
-// in pixels, as font sizes are elsewhere.
+// any pixel size. The glyph pictures live in the UiAtlas (RenderGlyph hands
+// one to a picture drawn elsewhere). Sizes are em sizes in pixels, as font
+// sizes are elsewhere.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,6 +37,19 @@ class Font {
   char32_t Displayable(char32_t cp) const;
   float Advance(char32_t cp, float pixelSize) const;
   float Kerning(char32_t left, char32_t right, float pixelSize) const;
+
+  // One glyph's coverage, for pictures drawn outside the atlas: one byte a
+  // pixel (0 to 255), top row first. Scaled so that the font's ascent to
+  // descent spans `pixelHeight` pixels (not an em size: that is how a
+  // picture of a given height fits its glyphs). `left` and `top` place the
+  // top-left corner from the pen on the baseline, `top` negative above it.
+  // A code point the font lacks draws as '?'; a blank glyph has no pixels.
+  struct GlyphCoverage {
+    int width = 0, height = 0;
+    int left = 0, top = 0;
+    std::vector<std::uint8_t> alpha;
+  };
+  GlyphCoverage RenderGlyph(char32_t cp, float pixelHeight) const;
 
   // stb_truetype's font record, for the atlas that bakes the glyphs.
   const void* info() const;

@@ -5,6 +5,7 @@
 
 #include "control/InputTouchManager.h"
 #include "control/Setter_Ring_Manager.h"
+#include "control/Stage1Handles.h"
 #include "control/Tutorial_Manager.h"
 #include "control/blockController.h"
 #include "engine/core/GameObject.h"
@@ -18,9 +19,8 @@
 #include "engine/ui/UiSystem.h"
 #include "match/BallEvent.h"
 #include "match/ballHitPower.h"
-#include "control/Stage1Handles.h"
 #include "team/Select_go.h"
-#include "teammanagement/SpawnCardsForSubs.h"
+#include "team/SubsBoard.h"
 
 namespace game {
 namespace {

@@ -16,7 +16,7 @@ class GameScoreManager;
 class InputTouchManager;
 class Game_Statistics;
 class Select_go;
-class SpawnCardsForSubs;
+class SubsBoard;
 
 class Stage1Handles : public engine::Component {
  public:
@@ -25,7 +25,7 @@ class Stage1Handles : public engine::Component {
 
   engine::Ref<BallEvent> ball;
   engine::Ref<Select_go> select;
-  engine::Ref<SpawnCardsForSubs> board;
+  engine::Ref<SubsBoard> board;
   engine::Ref<GameScoreManager> score;
   engine::Ref<Game_Statistics> stats;
   engine::Ref<InputTouchManager> input;   // side 1's screen

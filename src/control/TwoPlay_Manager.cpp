@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "shell/SceneMager.h"
+#include "services/ScreenRotator.h"
 
 namespace game {
 namespace {
@@ -56,7 +56,7 @@ void TwoPlay_Manager::Awake() {
   const GameData* settings = data && data->gameData ? data->gameData.get() : nullptr;
   if (!settings || !settings->Is2playGame) {
     // Not a two-player game: one screen as it was.
-    if (SceneMager* scenes = SceneMager::Ins) scenes->Screen_Rotation(ScreenRotation::AutoRotation);
+    if (ScreenRotator* screen = ScreenRotator::Ins) screen->Screen_Rotation(ScreenRotation::AutoRotation);
     if (StartUpCam) StartUpCam->SetActive(true);
     if (P1_NormalCam) engine::GameObject::Destroy(P1_NormalCam.Get());
     if (P1_CloseUpCam) engine::GameObject::Destroy(P1_CloseUpCam.Get());
@@ -64,11 +64,13 @@ void TwoPlay_Manager::Awake() {
     return;
   }
   instance_.Take();
+  panelsInstance_.Take();
   if (StartUpCam) engine::GameObject::Destroy(StartUpCam.Get());
 }
 
 void TwoPlay_Manager::OnDestroy() {
   instance_.Release();
+  panelsInstance_.Release();
 }
 
 void TwoPlay_Manager::Set_Camera(int mode) {
@@ -128,8 +130,8 @@ void TwoPlay_Manager::Set_Camera(int mode) {
     canvas->worldCamera = P2_cam.Get();
     canvas->turned = layout.p2UiTurned;
   }
-  if (SceneMager* scenes = SceneMager::Ins)
-    scenes->Screen_Rotation(layout.landscape ? ScreenRotation::Landscape : ScreenRotation::Portrait);
+  if (ScreenRotator* screen = ScreenRotator::Ins)
+    screen->Screen_Rotation(layout.landscape ? ScreenRotation::Landscape : ScreenRotation::Portrait);
   WaitPanelOn(true);
   WaitPanelOn(false);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/render/Camera.h"
+#include "services/WaitPanels.h"
 
 namespace engine {
 class Canvas;
@@ -31,10 +32,12 @@ struct TwoPlayScreens {
 // Modes beyond 0..2 read as 0.
 TwoPlayScreens TwoPlayLayout(int mode);
 
-class TwoPlay_Manager : public engine::Component {
+class TwoPlay_Manager : public engine::Component, public WaitPanels {
  public:
   static inline TwoPlay_Manager* Instance = nullptr;
   engine::SingleInstance<TwoPlay_Manager> instance_{Instance, this};
+  // The same manager, as the substitution board sees it.
+  engine::SingleInstance<WaitPanels> panelsInstance_{WaitPanels::Ins, this};
 
   engine::Ref<engine::Camera> P1_cam;
   engine::Ref<engine::Camera> P2_cam;
@@ -58,7 +61,7 @@ class TwoPlay_Manager : public engine::Component {
   void Set_Camera(int mode);
   // Shows or hides the waiting panel on side p1's screen.
   void WaitPanelOn(bool p1);
-  void WaitPanelOff(bool p1);
+  void WaitPanelOff(bool p1) override;
 
  private:
   cameraMoveEventListener* Listener(bool p1) const;

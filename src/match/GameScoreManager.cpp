@@ -11,7 +11,6 @@
 #include "match/Game_Statistics.h"
 #include "match/MatchBall.h"
 #include "match/ShowObject.h"
-#include "save/SaveManager.h"
 #include "services/SoundMger.h"
 #include "team/rotation_position.h"
 

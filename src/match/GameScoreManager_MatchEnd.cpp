@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "match/BallEvent.h"
 #include "match/GameScoreManager.h"
-#include "save/SaveManager.h"
+#include "services/ProgressService.h"
 #include "services/SoundMger.h"
 
 namespace game {
@@ -62,7 +62,7 @@ engine::Coroutine GameScoreManager::MatchEnd(bool p1, float d) {
   if (game.gameMode == GameMode::League) RecordLeagueResult(winnerHuman);
   if (game.gameMode == GameMode::Cup && settings) RecordCupResult(p1, winnerHuman);
 
-  if (SaveManager* save = SaveManager::Ins) {
+  if (ProgressService* save = ProgressService::Ins) {
     save->Save_GameData(false);
   } else {
     engine::Log::Warn("no save manager: the match result is not saved");
@@ -86,7 +86,7 @@ void GameScoreManager::RecordCupResult(bool p1Won, bool humanWon) {
 }
 
 void GameScoreManager::RecordLeagueResult(bool humanWon) {
-  SaveManager* save = SaveManager::Ins;
+  ProgressService* save = ProgressService::Ins;
   if (!save) {
     engine::Log::Warn("no save manager: the league result is not recorded");
     return;

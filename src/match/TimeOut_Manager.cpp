@@ -11,8 +11,8 @@
 #include "match/BallEvent.h"
 #include "match/MatchBall.h"
 #include "match/ShowObject.h"
-#include "save/SaveManager.h"
 #include "services/InfoPanelController.h"
+#include "services/ProgressService.h"
 #include "services/SoundMger.h"
 #include "team/ActionBase.h"
 #include "team/SpawnPlayer.h"
@@ -27,7 +27,7 @@ void ShowImage(engine::Image* image, bool on) {
 }
 
 
-SaveState* Progress() { return SaveManager::Ins ? &SaveManager::Ins->State() : nullptr; }
+SaveState* Progress() { return ProgressService::Ins ? &ProgressService::Ins->State() : nullptr; }
 
 void Inform(const std::string& text) {
   if (InfoPanelController* info = InfoPanelController::Ins)

@@ -3,11 +3,11 @@
 #include <ctime>
 
 #include "data/DataList.h"
+#include "data/SaveTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "save/SaveManager.h"
-#include "save/SaveTime.h"
 
 namespace game {
 namespace {

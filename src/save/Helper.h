@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "save/SaveState.h"
+#include "data/SaveState.h"
 
 namespace game {
 

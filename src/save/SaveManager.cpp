@@ -71,15 +71,18 @@ void SaveManager::Awake() {
     return;
   }
   instance_.Take();
+  serviceInstance_.Take();
   engine::World::Current().scenes().DontDestroyOnLoad(gameObject());
 }
 
 SaveManager::~SaveManager() {
   instance_.Release();
+  serviceInstance_.Release();
 }
 
 void SaveManager::OnDestroy() {
   instance_.Release();
+  serviceInstance_.Release();
 }
 
 void SaveManager::Start() {

@@ -2,7 +2,8 @@
 // The save manager: loads the fixed content into the data holder at
 // start-up, keeps the user's progress (SaveState) and the settings record on
 // disk, and offers the progress operations the shop, the rewards, the roster
-// and the competitions call.
+// and the competitions call. The match and the team see it only as the
+// ProgressService it registers (services/ProgressService.h).
 //
 // Progress lives under the preference key "save" (XML, AES-128, Base64);
 // settings in <data>/SaveData/GameData/Gamedata_1.quenza (a one-string
@@ -17,23 +18,26 @@
 #include <string>
 #include <vector>
 
+#include "data/Availble_ItemData.h"
 #include "data/GameData.h"
+#include "data/MYT_PlayerData.h"
+#include "data/SaveState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/SingleInstance.h"
-#include "save/Availble_ItemData.h"
-#include "save/MYT_PlayerData.h"
-#include "save/SaveState.h"
+#include "services/ProgressService.h"
 
 namespace game {
 
 class DataList;
 
-class SaveManager : public engine::Component {
+class SaveManager : public engine::Component, public ProgressService {
  public:
   static inline SaveManager* Ins = nullptr;
   engine::SingleInstance<SaveManager> instance_{Ins, this};
+  // The same manager, as the match and the team see it.
+  engine::SingleInstance<ProgressService> serviceInstance_{ProgressService::Ins, this};
 
   static constexpr const char* kSaveKey = "save";
   static constexpr const char* kUnreadableKeyPrefix = "save.unreadable.";
@@ -55,22 +59,15 @@ class SaveManager : public engine::Component {
   std::shared_ptr<SaveState> state = std::make_shared<SaveState>();
   // A progress record from another store, or none. Nothing here fills it.
   std::shared_ptr<SaveState> stateFromCloud;
-  // Raised by team spawning once the user's team stands in the menu.
-  engine::Event<> OnLoaded;
   // The outcome of the save-source decision.
   engine::Event<std::string> OnMessage;
   DataList* dataList = nullptr;
-
-  // Hook for team spawning: it subscribes SpawnPlayer.P1_Respawn_MYTeam here.
-  // Raised after the save-source decision and after a reset; with no
-  // spawner subscribed nothing happens.
-  engine::Event<> RespawnMyTeamRequested;
 
   // The phone decides between a cloud and the local save; elsewhere the
   // decision is skipped.
   bool usePhoneSaveDecision = kPhonePlatform;
 
-  SaveState& State() { return *state; }
+  SaveState& State() override { return *state; }
 
   // What the player was told about saving in this run, oldest first.
   std::vector<std::string> playerNotices;
@@ -96,8 +93,8 @@ class SaveManager : public engine::Component {
   engine::Coroutine Decide_Use_Cloud_Local_SAVE();
 
   // False (and a log line) when the value could not be stored.
-  bool Save_State();
-  bool Save_GameData(bool reset);
+  bool Save_State() override;
+  bool Save_GameData(bool reset) override;
   bool IsSaveFile() const;
 
   // False, with nothing replaced and the player told, when the current
@@ -114,7 +111,7 @@ class SaveManager : public engine::Component {
   // Pays `cost` points when the balance allows; does not save.
   bool BuyItem(int Item_ID, int cost);
   std::shared_ptr<Availble_ItemData> FetchItemByID(int id) const;
-  std::shared_ptr<MYT_PlayerData> FetchMYTByID(int id) const;
+  std::shared_ptr<MYT_PlayerData> FetchMYTByID(int id) const override;
   // Equips item `selectedItem` in its slot on own-team player `P_Index`; does not save.
   void selectItem(int P_Index, int selectedItem);
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "save/SaveState.h"
+#include "data/SaveState.h"
 
 namespace game::SaveStateXml {
 

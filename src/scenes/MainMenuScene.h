@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 
 namespace engine {
 class Button;
@@ -69,11 +70,10 @@ struct MainMenuHandles {
 class MainMenuScene : public engine::Component {
  public:
   static inline MainMenuScene* Instance = nullptr;
+  engine::SingleInstance<MainMenuScene> instance_{Instance, this};
   MainMenuHandles handles;
-  void Awake() override { Instance = this; }
-  void OnDestroy() override {
-    if (Instance == this) Instance = nullptr;
-  }
+  void Awake() override { instance_.Take(); }
+  void OnDestroy() override { instance_.Release(); }
 };
 
 void BuildMainMenuScene(engine::Scene& scene);

@@ -1,6 +1,7 @@
 #pragma once
 // The match's pause control and pause menu (resume, back to the menu).
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 
 namespace engine {
 class Button;
@@ -24,11 +25,10 @@ struct PauseMenuUI {
 class PauseMenuHandles : public engine::Component {
  public:
   static inline PauseMenuHandles* Instance = nullptr;
+  engine::SingleInstance<PauseMenuHandles> instance_{Instance, this};
   PauseMenuUI ui;
-  void Awake() override { Instance = this; }
-  void OnDestroy() override {
-    if (Instance == this) Instance = nullptr;
-  }
+  void Awake() override { instance_.Take(); }
+  void OnDestroy() override { instance_.Release(); }
 };
 
 PauseMenuUI BuildPauseMenu(engine::Transform* canvas);

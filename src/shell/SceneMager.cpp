@@ -28,14 +28,17 @@ float ShownProgress(float progress) { return progress >= 0.9f ? 1.0f : progress;
 
 SceneMager::~SceneMager() {
   instance_.Release();
+  rotatorInstance_.Release();
 }
 
 void SceneMager::Awake() {
   instance_.KeepFirst();
+  if (instance_.registered()) rotatorInstance_.Take();
 }
 
 void SceneMager::OnDestroy() {
   instance_.Release();
+  rotatorInstance_.Release();
 }
 
 void SceneMager::Start() {

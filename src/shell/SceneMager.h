@@ -12,6 +12,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SingleInstance.h"
+#include "services/ScreenRotator.h"
 
 namespace engine {
 class Animation;
@@ -24,12 +25,12 @@ class Text;
 
 namespace game {
 
-enum class ScreenRotation { Portrait, Landscape, AutoRotation };
-
-class SceneMager : public engine::Component {
+class SceneMager : public engine::Component, public ScreenRotator {
  public:
   static inline SceneMager* Ins = nullptr;
   engine::SingleInstance<SceneMager> instance_{Ins, this};
+  // The same manager, as the match's screens see it.
+  engine::SingleInstance<ScreenRotator> rotatorInstance_{ScreenRotator::Ins, this};
 
   // Palettes of the logo animation's lines, one per mode.
   enum Palette { kLeague = 0, kCup = 1, kFriendly = 2, kChallenge = 3 };
@@ -71,7 +72,7 @@ class SceneMager : public engine::Component {
   void BackToMenuScene();
   void Fade_Anim_play();
   void LinesColor(const std::vector<glm::vec4>& color);
-  void Screen_Rotation(ScreenRotation _screen);
+  void Screen_Rotation(ScreenRotation _screen) override;
 
   // The cover's opacity now (0 when there is no cover).
   float coverAlpha() const;

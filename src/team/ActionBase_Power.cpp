@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "match/BallEvent.h"
-#include "save/SaveManager.h"
+#include "services/ProgressService.h"
 #include "team/ActionBase.h"
 #include "team/ActionBaseInline.h"
 
@@ -47,8 +47,8 @@ void ActionBase::InitPower() {
   const bool ownTeam = P1_Side && settings && settings->P1_Team == 0;
   std::vector<int> items;
   if (ownTeam) {
-    if (SaveManager::Ins) {
-      if (auto mine = SaveManager::Ins->FetchMYTByID(ID)) items = mine->OwnerItems;
+    if (ProgressService::Ins) {
+      if (auto mine = ProgressService::Ins->FetchMYTByID(ID)) items = mine->OwnerItems;
     }
   } else if (record->DefaultItems) {
     items = *record->DefaultItems;

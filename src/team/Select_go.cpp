@@ -3,16 +3,16 @@
 #include <cmath>
 #include <limits>
 
+#include "data/DataEnums.h"
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "data/DataEnums.h"
 #include "match/BallEvent.h"
-#include "save/SaveManager.h"
+#include "services/ProgressService.h"
 #include "team/ActionBase.h"
+#include "team/SubsBoard.h"
 #include "team/rotation_position.h"
-#include "teammanagement/SpawnCardsForSubs.h"
 
 namespace game {
 namespace {
@@ -250,8 +250,8 @@ void Select_go::Update_Current_LineUps(bool p1) {
   if (gd.LineUps_Reset) {
     const int team = p1 ? gd.P1_Team : gd.P2_Team;
     std::vector<int> roster;
-    if (team == 0 && SaveManager::Ins) {
-      for (const auto& m : SaveManager::Ins->State().MyTeam)
+    if (team == 0 && ProgressService::Ins) {
+      for (const auto& m : ProgressService::Ins->State().MyTeam)
         if (m) roster.push_back(m->ID);
     } else if (team >= 0 && team < static_cast<int>(data->TeamData.size()) && data->TeamData[static_cast<std::size_t>(team)]) {
       roster = data->TeamData[static_cast<std::size_t>(team)]->TeamMates.value_or(std::vector<int>{});

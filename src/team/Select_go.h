@@ -21,13 +21,13 @@ namespace game {
 class ActionBase;
 class BallEvent;
 class DataList;
-class SpawnCardsForSubs;
+class SubsBoard;
 
 class Select_go : public engine::Component {
  public:
   using Prefab = engine::GameObject* (*)(engine::Transform* parent);
 
-  engine::Ref<SpawnCardsForSubs> spawnCardsForSubs;
+  engine::Ref<SubsBoard> spawnCardsForSubs;
   engine::Ref<engine::GameObject> autoSubsPanel;
   Prefab inPanelTemplate = nullptr;   // notice for a player coming in
   Prefab outPanelTemplate = nullptr;  // notice for a player going out

@@ -6,7 +6,7 @@
 #include "team/ActionBase.h"
 #include "team/Select_go.h"
 #include "team/SpawnPlayer.h"
-#include "teammanagement/SpawnCardsForSubs.h"
+#include "team/SubsBoard.h"
 
 namespace game {
 namespace {
@@ -49,7 +49,7 @@ engine::Coroutine Select_go::Spawn_Subs_Players() {
 
 void Select_go::TakeOverTeams() {
   SpawnPlayer* spawner = SpawnPlayer::Instance;
-  SpawnCardsForSubs* board = spawnCardsForSubs.Get();
+  SubsBoard* board = spawnCardsForSubs.Get();
   for (bool p1 : {true, false}) {
     auto& moves = Moves(p1);
     auto& bodies = p1 ? P1 : P2;

@@ -8,7 +8,7 @@
 #include "team/ActionBase.h"
 #include "team/Select_go.h"
 #include "team/SpawnPlayer.h"
-#include "teammanagement/SpawnCardsForSubs.h"
+#include "team/SubsBoard.h"
 
 namespace game {
 namespace {
@@ -51,7 +51,7 @@ void Select_go::AUTOSUB_Libero_Rule(bool P1side) {
     if (libero->posNo >= 0 && libero->posNo <= 2) return;
   }
   if (!ballEvent || ballEvent->P1Turn == P1side) return;
-  SpawnCardsForSubs* board = spawnCardsForSubs.Get();
+  SubsBoard* board = spawnCardsForSubs.Get();
   if (!board) return;
   const int liberoId = board->Replacement(P1side) == -1 ? board->LiberoFirst(P1side) : board->LiberoSecond(P1side);
   ActionBase* in = liberoId >= 0 ? FetchPlayerByID(P1side, liberoId) : nullptr;
@@ -68,7 +68,7 @@ void Select_go::AUTOSUB_Libero_Rule(bool P1side) {
 }
 
 ActionBase* Select_go::AutoSubs_Find_Libero_Replacement(bool P1side) {
-  SpawnCardsForSubs* board = spawnCardsForSubs.Get();
+  SubsBoard* board = spawnCardsForSubs.Get();
   const int recorded = board ? board->Replacement(P1side) : -1;
   if (recorded != -1) {
     ActionBase* p = FetchPlayerByID(P1side, recorded);

@@ -11,7 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "match/GameTags.h"
-#include "save/SaveManager.h"
+#include "services/ProgressService.h"
 #include "team/ActionBase.h"
 #include "team/PlayerLook.h"
 #include "team/PlayerTemplate.h"
@@ -45,8 +45,8 @@ void SpawnPlayer::Unregister() {
 }
 
 void SpawnPlayer::ListenToSaveManager() {
-  if (respawnSub_.Active() || !SaveManager::Ins) return;
-  respawnSub_ = SaveManager::Ins->RespawnMyTeamRequested.Subscribe([this] { P1_Respawn_MYTeam(); });
+  if (respawnSub_.Active() || !ProgressService::Ins) return;
+  respawnSub_ = ProgressService::Ins->RespawnMyTeamRequested.Subscribe([this] { P1_Respawn_MYTeam(); });
 }
 
 DataList* SpawnPlayer::Data() const { return dataList ? dataList.Get() : DataList::Instance; }
@@ -59,8 +59,8 @@ std::vector<int> SpawnPlayer::RosterIDs(int teamNum) const {
   const std::vector<int> mates = team.TeamMates.value_or(std::vector<int>{});
   if (teamNum != 0) return mates;
   // The user's team: as many players as the team record has, in the saved order.
-  if (!SaveManager::Ins || !SaveManager::Ins->state) return mates;
-  const auto& mine = SaveManager::Ins->state->MyTeam;
+  if (!ProgressService::Ins) return mates;
+  const auto& mine = ProgressService::Ins->State().MyTeam;
   std::vector<int> ids;
   for (std::size_t i = 0; i < mates.size() && i < mine.size(); ++i)
     ids.push_back(mine[i] ? mine[i]->ID : mates[i]);
@@ -70,8 +70,8 @@ std::vector<int> SpawnPlayer::RosterIDs(int teamNum) const {
 }
 
 std::string SpawnPlayer::ShownName(int id) const {
-  if (SaveManager::Ins && SaveManager::Ins->state) {
-    const auto& names = SaveManager::Ins->state->edit_name;
+  if (ProgressService::Ins) {
+    const auto& names = ProgressService::Ins->State().edit_name;
     if (id >= 0 && id < static_cast<int>(names.size()) && !names[static_cast<std::size_t>(id)].empty())
       return names[static_cast<std::size_t>(id)];
   }

@@ -3,7 +3,7 @@
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "save/SaveManager.h"
+#include "services/ProgressService.h"
 #include "team/ActionBase.h"
 #include "team/SpawnPlayer.h"
 
@@ -41,13 +41,13 @@ engine::Coroutine SpawnPlayer::Respawn_MYTeam() {
     StartCoroutine(Spawn_Characters(true, 0));
     while (!SpawnDone) co_await engine::Wait::NextFrame();
   }
-  if (SaveManager::Ins) SaveManager::Ins->OnLoaded.Raise();
+  if (ProgressService::Ins) ProgressService::Ins->OnLoaded.Raise();
   PlayersMoveInventory();
 }
 
 bool SpawnPlayer::Check_Player_in_LineUps(int LineUP_No) {
-  if (!SaveManager::Ins || !SaveManager::Ins->state) return false;
-  const auto& mine = SaveManager::Ins->state->MyTeam;
+  if (!ProgressService::Ins) return false;
+  const auto& mine = ProgressService::Ins->State().MyTeam;
   if (LineUP_No < 0 || LineUP_No >= static_cast<int>(mine.size()) ||
       !mine[static_cast<std::size_t>(LineUP_No)])
     return false;
@@ -70,10 +70,9 @@ bool SpawnPlayer::Check_Player_in_LineUps(int LineUP_No) {
 
 void SpawnPlayer::Update_MyTeam_Rosters() {
   const DataList* data = Data();
-  if (!data || data->TeamData.empty() || !data->TeamData[0] || !SaveManager::Ins || !SaveManager::Ins->state)
-    return;
+  if (!data || data->TeamData.empty() || !data->TeamData[0] || !ProgressService::Ins) return;
   const std::size_t places = data->TeamData[0]->TeamMates ? data->TeamData[0]->TeamMates->size() : 0;
-  const auto& mine = SaveManager::Ins->state->MyTeam;
+  const auto& mine = ProgressService::Ins->State().MyTeam;
   for (std::size_t n = 0; n < places && n < mine.size(); ++n) {
     if (Check_Player_in_LineUps(static_cast<int>(n)) || !mine[n]) continue;
     if (n >= P1.size()) {

@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/MeshRenderer.h"
 #include "match/GameTags.h"
-#include "save/SaveManager.h"
+#include "services/ProgressService.h"
 #include "team/PlayerTemplate.h"
 
 namespace game {
@@ -222,9 +222,8 @@ engine::TexturePtr TextureSystem::TextureJerseyGene(int id, int stageNo, bool Ho
 std::vector<int> TextureSystem::WornItems(int P_Index, bool P1) const {
   const DataList* data = dataList ? dataList.Get() : DataList::Instance;
   // The user's own players wear what she equipped; everybody else their defaults.
-  if (P1 && data && data->gameData && data->gameData->P1_Team == 0 && SaveManager::Ins &&
-      SaveManager::Ins->state) {
-    for (const auto& mine : SaveManager::Ins->state->MyTeam)
+  if (P1 && data && data->gameData && data->gameData->P1_Team == 0 && ProgressService::Ins) {
+    for (const auto& mine : ProgressService::Ins->State().MyTeam)
       if (mine && mine->ID == P_Index) return mine->OwnerItems;
   }
   if (data && P_Index >= 0 && P_Index < static_cast<int>(data->PlayerData.size()) &&

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,15 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Assets.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/UiStyle.h"
 #include "team/RecordColours.h"
 #include "team/TextureSystem.h"
-
-// The digits are rasterised here until the engine's Font can hand out one
-// glyph's coverage; the font itself comes from the content folder.
-#define STB_TRUETYPE_IMPLEMENTATION
-#define STBTT_STATIC
-#include <stb/stb_truetype.h>
 
 namespace game {
 
@@ -72,27 +64,17 @@ engine::TexturePtr BlockDigit(int d) {
   return t;
 }
 
-std::vector<unsigned char> ReadFile(const std::string& path) {
-  if (path.empty()) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // White glyphs with their coverage as alpha, centred in the digit picture.
 bool FontDigits(std::vector<engine::TexturePtr>& out) {
-  static const std::vector<unsigned char> font =
-      ReadFile(engine::Resources::Resolve(engine::ui_style::kBoldFont));
-  stbtt_fontinfo info;
-  if (font.empty() || !stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0)))
-    return false;
+  std::string error;
+  const std::unique_ptr<engine::Font> font = engine::Font::Load(engine::ui_style::kBoldFont, error);
+  if (!font) return false;
   const int W = TextureSystem::kDigitWidth;
   const int H = TextureSystem::kDigitHeight;
-  const float scale = stbtt_ScaleForPixelHeight(&info, H * 1.25f);
   out.clear();
   for (int d = 0; d < 10; ++d) {
-    int gw = 0, gh = 0, xoff = 0, yoff = 0;
-    unsigned char* glyph = stbtt_GetCodepointBitmap(&info, scale, scale, '0' + d, &gw, &gh, &xoff, &yoff);
+    const engine::Font::GlyphCoverage glyph = font->RenderGlyph(U'0' + static_cast<char32_t>(d), H * 1.25f);
+    const int gw = glyph.width, gh = glyph.height;
     auto t = std::make_shared<engine::Texture>(W, H);
     t->SetName("digit_" + std::to_string(d));
     const int left = (W - gw) / 2;
@@ -106,10 +88,9 @@ bool FontDigits(std::vector<engine::TexturePtr>& out) {
         if (x < 0 || x >= W) continue;
         const std::size_t i = (static_cast<std::size_t>(y) * W + x) * 4;
         p[i] = p[i + 1] = p[i + 2] = 255;
-        p[i + 3] = glyph[gy * gw + gx];
+        p[i + 3] = glyph.alpha[static_cast<std::size_t>(gy * gw + gx)];
       }
     }
-    stbtt_FreeBitmap(glyph, nullptr);
     out.push_back(std::move(t));
   }
   return true;

@@ -13,6 +13,7 @@
 #include "control/VirtualCam.h"
 #include "control/cameraMoveEventListener.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
@@ -26,7 +27,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "match/ScoreTestKit.h"
+#include "services/ScreenRotator.h"
+#include "services/WaitPanels.h"
 #include "support/PictureCamera.h"
+#include "teammanagement/SpawnCardsForSubs.h"
 
 namespace {
 
@@ -39,6 +43,14 @@ bool Same(const engine::Rect& a, const engine::Rect& b) {
 }
 
 bool Sees(const engine::Camera& cam, int layer) { return ((cam.cullingMask() >> layer) & 1u) != 0; }
+
+// Stands in for the scene manager: keeps every rotation the screens ask for.
+struct RotationRequests : game::ScreenRotator {
+  RotationRequests() { slot.Take(); }
+  void Screen_Rotation(game::ScreenRotation rotation) override { asked.push_back(rotation); }
+  std::vector<game::ScreenRotation> asked;
+  engine::SingleInstance<game::ScreenRotator> slot{Ins, this};
+};
 
 // Screen 1's camera with its listener, virtual cameras, canvas and the
 // two-player manager that splits the display, as the match scene wires them.
@@ -190,6 +202,39 @@ INSTANTIATE_TEST_SUITE_P(Modes, TwoPlayLayouts,
                                            ModeCase{1, {0.5f, 0, 0.5f, 1}, {0, 0, 0.5f, 1}, true, 180.0f, true},
                                            ModeCase{2, {0.5f, 0, 0.5f, 1}, {0, 0, 0.5f, 1}, true, 0.0f, false}),
                          ModeName);
+
+TEST_P(TwoPlayLayouts, TheDeviceTurnsForTheSplitAndTheBoardLetsBothPlayersIn) {
+  const ModeCase& c = GetParam();
+  RotationRequests rotations;
+  Screens s(c.mode);
+  const auto wanted = c.landscape ? game::ScreenRotation::Landscape : game::ScreenRotation::Portrait;
+  EXPECT_EQ(rotations.asked, std::vector<game::ScreenRotation>{wanted});
+  EXPECT_EQ(game::WaitPanels::Ins, s.manager);
+  ASSERT_TRUE(s.waits[0]->activeSelf() && s.waits[1]->activeSelf());
+
+  auto* board = GameObject::Create("Board")->AddComponent<game::SpawnCardsForSubs>();
+  board->Start_On_Click();
+  EXPECT_TRUE(board->lineUpsConfirmed);
+  EXPECT_FALSE(s.waits[0]->activeSelf());
+  EXPECT_FALSE(s.waits[1]->activeSelf());
+
+  GameObject::Destroy(s.manager->gameObject());
+  s.Frames(1);
+  EXPECT_EQ(game::WaitPanels::Ins, nullptr) << "a manager on its way out unregisters";
+}
+
+TEST(TwoPlayLayouts, AOneScreenGameLetsTheDeviceTurnAndShowsNoWaitPanels) {
+  RotationRequests rotations;
+  scoretest::MatchWorld w;
+  w.data->gameData->Is2playGame = false;
+  GameObject::Create("TwoPlay_Manager")->AddComponent<game::TwoPlay_Manager>();
+  EXPECT_EQ(rotations.asked, std::vector<game::ScreenRotation>{game::ScreenRotation::AutoRotation});
+  EXPECT_EQ(game::WaitPanels::Ins, nullptr);
+  // The board's start finds no panels to hide and still starts.
+  auto* board = GameObject::Create("Board")->AddComponent<game::SpawnCardsForSubs>();
+  board->Start_On_Click();
+  EXPECT_TRUE(board->lineUpsConfirmed);
+}
 
 TEST(TwoPlayLayouts, AnUnknownModeReadsAsTheUprightSplit) {
   EXPECT_TRUE(Same(game::TwoPlayLayout(7).p1, game::TwoPlayLayout(0).p1));

@@ -327,9 +327,35 @@ TEST(SaveManager, ASecondManagerGoesAndTheFirstStays) {
   s.world.Frame(kFrame);
   EXPECT_FALSE(ref) << "the duplicate's object is destroyed";
   EXPECT_EQ(SaveManager::Ins, s.save);
+  EXPECT_EQ(game::ProgressService::Ins, s.save) << "the duplicate never took the service's slot";
   (void)second;
   // The first one lives in the persistent scene.
   EXPECT_EQ(s.save->gameObject()->scene(), &s.world.scenes().persistentScene());
+}
+
+// The match and the team reach the manager only as the progress service it
+// registers: the same live record, the same events, and nothing once it is gone.
+TEST(SaveManager, TheProgressServiceIsTheLiveManagerUntilItIsDestroyed) {
+  SaveEnvironment env;
+  SaveSession s;
+  game::ProgressService* service = game::ProgressService::Ins;
+  ASSERT_EQ(service, s.save);
+  EXPECT_EQ(&service->State(), s.save->state.get());
+  ASSERT_FALSE(s.save->State().MyTeam.empty());
+  const auto& first = s.save->State().MyTeam.front();
+  EXPECT_EQ(service->FetchMYTByID(first->ID), first);
+  EXPECT_EQ(service->FetchMYTByID(-1), nullptr);
+
+  int respawns = 0;
+  auto sub = service->RespawnMyTeamRequested.Subscribe([&] { ++respawns; });
+  ASSERT_TRUE(s.save->ResetSaveState());
+  EXPECT_EQ(respawns, 1) << "a reset asks the team to respawn through the service";
+  EXPECT_EQ(&service->State(), s.save->state.get()) << "still the live record after the reset";
+
+  engine::GameObject::Destroy(s.save->gameObject());
+  s.world.Frame(kFrame);
+  EXPECT_EQ(game::ProgressService::Ins, nullptr);
+  EXPECT_EQ(SaveManager::Ins, nullptr);
 }
 
 TEST(SaveManager, FilledListsAreLeftAlone) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/RewardedAds.h"
+#include "data/Availble_ItemData.h"
 #include "engine/platform/OpenURL.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiLayout.h"
 #include "progression/HeartStateManager.h"
-#include "save/Availble_ItemData.h"
 #include "shell/Contact_Click.h"
 #include "shell/MainMenu.h"
 #include "tests/scenes/MenuTestKit.h"

@@ -117,6 +117,10 @@ TEST_F(SceneMagerTest, AutomaticRotationAllowsEveryOrientation) {
   manager->Screen_Rotation(ScreenRotation::Landscape);
   for (bool allowed : manager->autorotate) EXPECT_FALSE(allowed);
   EXPECT_EQ(manager->requestedRotation, ScreenRotation::Landscape);
+  // The match's screens ask through the rotator slot: the same manager.
+  ASSERT_EQ(ScreenRotator::Ins, manager);
+  ScreenRotator::Ins->Screen_Rotation(ScreenRotation::AutoRotation);
+  EXPECT_EQ(manager->requestedRotation, ScreenRotation::AutoRotation);
 }
 
 }  // namespace

@@ -50,11 +50,12 @@ class SpawnPlayerTest : public ::testing::Test {
     }
     data->PlayerData[41]->Qualified_LV_MyTeam = 3;  // a star
 
-    // The save manager stays switched off: no start-up load in a unit test.
+    // The save manager stays switched off (no start-up load in a unit test), so
+    // it is registered by hand where the team reads the progress.
     saveObject = engine::GameObject::Create("save");
     saveObject->SetActive(false);
     save = saveObject->AddComponent<SaveManager>();
-    SaveManager::Ins = save;
+    ProgressService::Ins = save;
     for (int i = 0; i < 60; ++i) save->state->edit_name.push_back("Shown" + std::to_string(i));
     // The user's roster, in her own order.
     for (int id : {7, 6, 5, 4, 3, 2, 1, 0, 9})
@@ -67,7 +68,7 @@ class SpawnPlayerTest : public ::testing::Test {
       return PlayerTemplate(p, r, parent);
     };
   }
-  void TearDown() override { SaveManager::Ins = nullptr; }
+  void TearDown() override { ProgressService::Ins = nullptr; }
 
   static int Count(const std::vector<engine::Ref<engine::GameObject>>& bodies) {
     int n = 0;

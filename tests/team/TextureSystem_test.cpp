@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/UiStyle.h"
 #include "save/SaveManager.h"
 
 namespace game {
@@ -66,6 +71,41 @@ class TextureSystemTest : public ::testing::Test {
   DataList* data = nullptr;
   TextureSystem* system = nullptr;
 };
+
+// With no number pictures in the content, the shirt numbers are the bold
+// font's digits, whole and centred; the block digits only when no font reads.
+TEST_F(TextureSystemTest, DigitsAreTheBoldFontsGlyphsCentred) {
+  std::string error;
+  const auto font = engine::Font::Load(engine::ui_style::kBoldFont, error);
+  ASSERT_TRUE(font) << error;
+  auto* fresh = engine::GameObject::Create("fresh")->AddComponent<TextureSystem>();
+  fresh->dataList = data;
+  ASSERT_TRUE(fresh->TextureJerseyGene(0, 0, true)) << "a jersey asks for the digits";
+  ASSERT_EQ(fresh->numTex.size(), 10u);
+  for (int d = 0; d < 10; ++d) {
+    SCOPED_TRACE(d);
+    const engine::Texture& t = *fresh->numTex[static_cast<std::size_t>(d)];
+    ASSERT_EQ(t.width(), TextureSystem::kDigitWidth);
+    ASSERT_EQ(t.height(), TextureSystem::kDigitHeight);
+    const auto glyph =
+        font->RenderGlyph(U'0' + static_cast<char32_t>(d), TextureSystem::kDigitHeight * 1.25f);
+    ASSERT_LE(glyph.width, t.width());
+    ASSERT_LE(glyph.height, t.height());
+    std::uint64_t ink = 0, glyphInk = 0, soft = 0;
+    int minX = t.width(), maxX = -1;
+    for (int y = 0; y < t.height(); ++y)
+      for (int x = 0; x < t.width(); ++x) {
+        const std::uint8_t a = t.pixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4 + 3];
+        ink += a;
+        soft += a > 0 && a < 255;
+        if (a) minX = std::min(minX, x), maxX = std::max(maxX, x);
+      }
+    for (std::uint8_t a : glyph.alpha) glyphInk += a;
+    EXPECT_EQ(ink, glyphInk) << "the whole glyph, nothing else";
+    EXPECT_GT(soft, 0u) << "anti-aliased, not a block digit";
+    EXPECT_LE(std::abs((minX + maxX + 1) - t.width()), 2) << "centred across";
+  }
+}
 
 TEST_F(TextureSystemTest, RegistersTheFirstInstanceOnly) {
   EXPECT_EQ(TextureSystem::Instance, system);
@@ -207,11 +247,12 @@ TEST_F(TextureSystemTest, WornItemsAreDrawnAtTheirSlots) {
 TEST_F(TextureSystemTest, UsersOwnPlayersOnSideOneWearTheirEquippedItems) {
   system->skinColor = {glm::vec4(1, 1, 1, 1)};
   Player(0).DefaultItems = std::vector<int>{0, 1, -1, -1, -1, -1};
-  // The save manager stays switched off: no start-up load in a unit test.
+  // The save manager stays switched off (no start-up load in a unit test), so
+  // it is registered by hand where the team reads the progress.
   auto* saveObject = engine::GameObject::Create("save");
   saveObject->SetActive(false);
   SaveManager* save = saveObject->AddComponent<SaveManager>();
-  SaveManager::Ins = save;
+  ProgressService::Ins = save;
   auto mine = std::make_shared<MYT_PlayerData>(0);
   mine->OwnerItems = {-1, -1, 2, -1, -1, -1};
   save->state->MyTeam = {mine};
@@ -228,7 +269,7 @@ TEST_F(TextureSystemTest, UsersOwnPlayersOnSideOneWearTheirEquippedItems) {
   data->gameData->P1_Team = 4;
   engine::TexturePtr otherTeam = system->TextureSkinGene(0, true);
   EXPECT_TRUE(Near(TextureSystem::GetPixel(*otherTeam, 80, 10), green)) << "side 1 not the user's team";
-  SaveManager::Ins = nullptr;
+  ProgressService::Ins = nullptr;
 }
 
 TEST_F(TextureSystemTest, UpdatersPutTheTexturesOnTheBodyMaterials) {

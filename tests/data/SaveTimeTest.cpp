@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "save/SaveTime.h"
+#include "data/SaveTime.h"
 
 namespace {
 

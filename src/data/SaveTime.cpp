@@ -1,4 +1,4 @@
-#include "save/SaveTime.h"
+#include "data/SaveTime.h"
 
 #include <cstdio>
 #include <ctime>

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "data/Availble_ItemData.h"
 #include "data/League_Team.h"
+#include "data/MYT_PlayerData.h"
+#include "data/SaveTime.h"
 #include "data/Score.h"
-#include "save/Availble_ItemData.h"
-#include "save/MYT_PlayerData.h"
-#include "save/SaveTime.h"
 
 namespace game {
 

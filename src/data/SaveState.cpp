@@ -1,4 +1,4 @@
-#include "save/SaveState.h"
+#include "data/SaveState.h"
 
 #include <algorithm>
 
