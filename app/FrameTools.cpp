@@ -2,26 +2,26 @@
 
 #include <cstdio>
 #include <ctime>
+#include <iostream>
 #include <iterator>
 #include <optional>
-#include <iostream>
 #include <vector>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
-#include "engine/core/World.h"
-#include "engine/physics/Physics.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProfileWindow.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Assets.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "match/BallEvent.h"
 #include "scenes/Stage1Scene.h"
-#include "engine/render/Assets.h"
-#include "engine/render/Renderer.h"
 
 namespace app {
 namespace {
@@ -50,18 +50,22 @@ void ScreenshotSystem::OnRender() {
     engine::Application::Quit(1);
     return;
   }
-  engine::Log::Info("screenshot {} ({}x{}) after {:.2f} s", file_, size.x, size.y, engine::Time::unscaledTime);
+  engine::Log::Info("screenshot {} ({}x{}) after {:.2f} s", file_, size.x, size.y,
+                    engine::Time::unscaledTime);
   if (const engine::Camera* cam = engine::Camera::main()) {
     const glm::vec3 p = cam->transform()->position();
     const glm::vec3 f = cam->transform()->forward();
-    engine::Log::Info("screenshot camera at ({:.1f}, {:.1f}, {:.1f}) looking ({:.2f}, {:.2f}, {:.2f}), view {:.1f} degrees",
-                      p.x, p.y, p.z, f.x, f.y, f.z, cam->fieldOfView());
+    engine::Log::Info(
+        "screenshot camera at ({:.1f}, {:.1f}, {:.1f}) looking ({:.2f}, {:.2f}, {:.2f}), view {:.1f} degrees",
+        p.x, p.y, p.z, f.x, f.y, f.z, cam->fieldOfView());
     // Where the ball is in the picture, for the tests that look for it.
     if (const game::Stage1Handles* stage = game::Stage1Handles::Instance; stage && stage->ball) {
       const glm::vec3 b = stage->ball->transform()->position();
       const glm::vec3 s = cam->WorldToScreenPoint(b, static_cast<float>(size.x), static_cast<float>(size.y));
-      engine::Log::Info("screenshot ball at ({:.1f}, {:.1f}, {:.1f}), on screen ({:.0f}, {:.0f}) from the top left, {:.1f} away",
-                        b.x, b.y, b.z, s.x, static_cast<float>(size.y) - s.y, s.z);
+      engine::Log::Info(
+          "screenshot ball at ({:.1f}, {:.1f}, {:.1f}), on screen ({:.0f}, {:.0f}) from the top left, {:.1f} "
+          "away",
+          b.x, b.y, b.z, s.x, static_cast<float>(size.y) - s.y, s.z);
     }
   }
   engine::Application::Quit(0);
@@ -100,15 +104,16 @@ void FrameStatsSystem::OnRender() {
   const double logic = costs ? costs->frameMs - physics - animation - render - audio : 0.0;
   // CPU time a frame, whatever else the machine runs: the whole program
   // (with the software GL driver's threads) and this thread alone.
-  const double processCpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID), threadCpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+  const double processCpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID),
+               threadCpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
   const double cpu = 1000.0 * (processCpu - processCpu_) / n, mainCpu = 1000.0 * (threadCpu - threadCpu_) / n;
   processCpu_ = processCpu;
   threadCpu_ = threadCpu;
   std::printf(
       "fps %.1f  draw calls %lld  triangles %lld  ms a frame: logic %.2f physics %.2f animation %.2f "
       "render %.2f audio %.2f  cpu ms a frame %.2f (main thread %.2f)\n",
-      frames_ / seconds_, drawCalls_ / frames_, triangles_ / frames_, logic, physics, animation, render, audio,
-      cpu, mainCpu);
+      frames_ / seconds_, drawCalls_ / frames_, triangles_ / frames_, logic, physics, animation, render,
+      audio, cpu, mainCpu);
   std::fflush(stdout);
   seconds_ = 0.0;
   frames_ = 0;

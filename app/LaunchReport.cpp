@@ -1,11 +1,12 @@
 #include "LaunchReport.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -74,7 +75,8 @@ double ReadStatusMb(const std::string& status, const char* key) {
 }  // namespace
 
 double MillisecondsSinceProcessStart() {
-  return StartOffset() + std::chrono::duration<double, std::milli>(Clock::now() - kFirstInitialisation).count();
+  return StartOffset() +
+         std::chrono::duration<double, std::milli>(Clock::now() - kFirstInitialisation).count();
 }
 
 void LaunchReport::Mark(std::string_view step) {

@@ -1,14 +1,12 @@
 #include "MatchOptions.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <memory>
 
 #include "ScriptFile.h"
 #include "competitions/FriendlyMatchSetup.h"
 #include "control/AutoTouchPlayer.h"
-#include "services/TimeScaleManager.h"
 #include "data/DataList.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
@@ -19,8 +17,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "save/SaveManager.h"
-#include "shell/SceneNames.h"
 #include "scenes/Stage1Scene.h"
+#include "services/TimeScaleManager.h"
+#include "shell/SceneNames.h"
 #include "team/Select_go.h"
 #include "teammanagement/SpawnCardsForSubs.h"
 
@@ -103,15 +102,19 @@ class CommandLineMatch : public engine::Component {
 }  // namespace
 
 void AddPlayerOptions(CLI::App& cli, MatchOptions& options) {
-  cli.add_option("--two-player", options.twoPlayer,
-                 "Two people on one device, side 1 against side 2, each on a half of the screen: MODE 0 upright, "
-                 "top and bottom; 1 on its side, facing each other; 2 on its side, side by side (with --match)")
+  cli.add_option(
+         "--two-player", options.twoPlayer,
+         "Two people on one device, side 1 against side 2, each on a half of the screen: MODE 0 upright, "
+         "top and bottom; 1 on its side, facing each other; 2 on its side, side by side (with --match)")
       ->check(CLI::Range(0, 2));
-  cli.add_option("--difficulty", options.difficulty, "Difficulty 0, 1 or 2 (deeper slow motion at 0), with --match")
+  cli.add_option("--difficulty", options.difficulty,
+                 "Difficulty 0, 1 or 2 (deeper slow motion at 0), with --match")
       ->check(CLI::Range(0, 2));
-  cli.add_flag("--defend-assist", options.defendAssist, "Show the chase ring where the computer's attack lands");
+  cli.add_flag("--defend-assist", options.defendAssist,
+               "Show the chase ring where the computer's attack lands");
   cli.add_flag("--block-assist", options.blockAssist, "Show where on the net to block the computer's attack");
-  cli.add_flag("--spike-panel", options.spikePanel, "Aim serves and spikes on the spike panel, not the power ring");
+  cli.add_flag("--spike-panel", options.spikePanel,
+               "Aim serves and spikes on the spike panel, not the power ring");
   cli.add_flag("--autoplay", options.autoplay,
                "Side 1 tapped by the game itself, each control at its best moment and place after a person's "
                "reaction time (a demo match; each control's showing goes to the log)");
@@ -124,7 +127,9 @@ bool ApplyMatchOptions(const MatchOptions& options, game::GameData& gd, int team
   }
   for (int team : options.teams) {
     if (team < 0 || team >= teamCount) {
-      if (error) *error = "no such team: " + std::to_string(team) + " (teams are 0 to " + std::to_string(teamCount - 1) + ")";
+      if (error)
+        *error = "no such team: " + std::to_string(team) + " (teams are 0 to " +
+                 std::to_string(teamCount - 1) + ")";
       return false;
     }
   }

@@ -21,13 +21,13 @@ struct GameData;
 namespace app {
 
 struct MatchOptions {
-  std::vector<int> teams;  // side 1, side 2; empty: no match from the command line
+  std::vector<int> teams;        // side 1, side 2; empty: no match from the command line
   std::optional<int> twoPlayer;  // screen layout of a two-player game (0, 1, 2)
   bool cpu = false;
   std::optional<int> difficulty;  // 0, 1 or 2
   bool defendAssist = false, blockAssist = false, spikePanel = false;
   std::optional<int> points, sets;
-  std::string script;  // a touch script for a headless run (a window plays its own --script)
+  std::string script;     // a touch script for a headless run (a window plays its own --script)
   bool autoplay = false;  // side 1's touches made by the AutoTouchPlayer
   bool wanted() const { return !teams.empty(); }
 };
@@ -38,7 +38,8 @@ void AddPlayerOptions(CLI::App& cli, MatchOptions& options);
 
 // Writes the match into the settings record: teams, who steers which side,
 // difficulty, assists. False with `error` for a team that does not exist.
-bool ApplyMatchOptions(const MatchOptions& options, game::GameData& settings, int teamCount, std::string* error);
+bool ApplyMatchOptions(const MatchOptions& options, game::GameData& settings, int teamCount,
+                       std::string* error);
 
 // Starts a command-line match in a booted game: touches (with the script),
 // widgets to hit-test them, and the starter that opens "Stage 1" once the

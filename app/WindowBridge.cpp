@@ -3,16 +3,17 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Window.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
-#include "engine/core/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 
 namespace app {
 
-WindowBridge::WindowBridge(engine::Window& window, engine::InputSystem& input) : window_(window), input_(input) {
+WindowBridge::WindowBridge(engine::Window& window, engine::InputSystem& input)
+    : window_(window), input_(input) {
   window_.SetRawEventHandler([this](const void* event) { input_.HandlePlatformEvent(event); });
   engine::Screen::SetPresented(true);
   OnInput();
@@ -32,7 +33,7 @@ bool WindowBridge::ConnectUi(engine::RenderSystem& renderer, std::string* error)
   }
   engine::UiSystem* ui = ui_.get();
   renderer.SetUiSource([ui, views = std::vector<engine::UiSystem::View>()](engine::UiDrawList& out,
-                                                                          glm::ivec2 screen) mutable {
+                                                                           glm::ivec2 screen) mutable {
     const glm::vec2 size(screen);
     // A split screen: the labels over the players in each screen's own view.
     views.clear();

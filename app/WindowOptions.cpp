@@ -7,8 +7,8 @@
 #include "WindowSystems.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
-#include "shell/DrawnContent.h"
 #include "services/SoundMger.h"
+#include "shell/DrawnContent.h"
 
 namespace app {
 namespace {
@@ -64,7 +64,8 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
                "Every frame lasts exactly 1/60 s of game time, drawn as fast as possible or at --fps (tests, "
                "recordings)");
   cli.add_flag("--mute", options.mute, "No sound (the game keeps its sound state)");
-  cli.add_option("--script", options.script, "Play the scripted touches in FILE (see engine/input/ScriptedInput.h)")
+  cli.add_option("--script", options.script,
+                 "Play the scripted touches in FILE (see engine/input/ScriptedInput.h)")
       ->check(CLI::ExistingFile)
       ->check([](const std::string& path) {
         // A script that does not parse is a usage error, named by its line.
@@ -72,9 +73,10 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
         std::string error;
         return script.LoadFile(path, &error) ? std::string() : error;
       });
-  auto* launch = cli.add_flag("--launch-report", options.launchReport,
-                              "Print the steps of the start-up with the milliseconds since the process began, "
-                              "and the memory, then exit once the main menu takes taps");
+  auto* launch =
+      cli.add_flag("--launch-report", options.launchReport,
+                   "Print the steps of the start-up with the milliseconds since the process began, "
+                   "and the memory, then exit once the main menu takes taps");
   for (const char* headless : {"--headless", "--simulate"})
     if (CLI::Option* other = cli.get_option_no_throw(headless)) launch->excludes(other);
   cli.add_option("--after", options.after,

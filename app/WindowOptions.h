@@ -16,15 +16,15 @@ namespace app {
 struct WindowOptions {
   int width = 720;  // portrait by default
   int height = 1280;
-  int fps = 60;            // frame cap; the display's refresh caps it too
-  bool fpsGiven = false;   // --fps was asked for: it caps fixed frames too
-  bool stats = false;      // print draw calls and triangles once a second
-  std::string screenshot;  // write a PNG of the window, then stop
-  double after = 0.0;      // ... after this many seconds since the start (unscaled)
-  bool fixedFrames = false;  // frames of exactly 1/60 s, drawn as fast as possible
-  bool mute = false;         // sound plays at no volume
-  std::string script;        // scripted touches
-  bool launchReport = false; // time the start-up to a menu that takes taps, then stop
+  int fps = 60;               // frame cap; the display's refresh caps it too
+  bool fpsGiven = false;      // --fps was asked for: it caps fixed frames too
+  bool stats = false;         // print draw calls and triangles once a second
+  std::string screenshot;     // write a PNG of the window, then stop
+  double after = 0.0;         // ... after this many seconds since the start (unscaled)
+  bool fixedFrames = false;   // frames of exactly 1/60 s, drawn as fast as possible
+  bool mute = false;          // sound plays at no volume
+  std::string script;         // scripted touches
+  bool launchReport = false;  // time the start-up to a menu that takes taps, then stop
   // The 3D scene's share of the screen's resolution; the UI is always sharp.
   float renderScale = 1.0f;
   bool fullDetail = false;  // no coarser levels for small models

@@ -4,13 +4,13 @@
 #include "LaunchReport.h"
 #include "ScriptFile.h"
 #include "WindowBridge.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
 
 namespace app {
 
@@ -62,7 +62,8 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
   systems.systems.push_back(std::make_unique<engine::AnimationSystem>());
   systems.systems.push_back(std::move(renderer));
   // Sound comes after the frame's logic; without a device it plays silently.
-  systems.systems.push_back(std::make_unique<engine::AudioSystem>(engine::AudioSystem::Options{options.mute}));
+  systems.systems.push_back(
+      std::make_unique<engine::AudioSystem>(engine::AudioSystem::Options{options.mute}));
   if (!options.screenshot.empty())
     systems.systems.push_back(std::make_unique<ScreenshotSystem>(render, options.screenshot, options.after));
   if (options.launchReport) systems.systems.push_back(std::make_unique<LaunchProbeSystem>());

@@ -5,7 +5,6 @@
 // contacts, fixed-step coroutines); Update; coroutines; animation and IK;
 // LateUpdate; rendering; end-of-frame destruction.
 #include <CLI/CLI.hpp>
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -15,16 +14,16 @@
 #include <utility>
 #include <vector>
 
+#include "LaunchReport.h"
+#include "MatchEntry.h"
+#include "MatchOptions.h"
+#include "SceneOption.h"
+#include "WindowOptions.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
-#include "SceneOption.h"
 #include "scenes/GameBoot.h"
 #include "scenes/HeadlessMatch.h"
-#include "MatchEntry.h"
-#include "LaunchReport.h"
-#include "MatchOptions.h"
-#include "WindowOptions.h"
 
 namespace {
 
@@ -66,8 +65,8 @@ CLI::Validator WholeNumberUpTo(unsigned long long max) {
 }
 
 const CLI::Validator kNotEmpty(
-    [](std::string& text) -> std::string { return text.empty() ? "must not be empty" : std::string(); }, "TEXT",
-    "not empty");
+    [](std::string& text) -> std::string { return text.empty() ? "must not be empty" : std::string(); },
+    "TEXT", "not empty");
 
 // A match of an even number of sets can end in a tie.
 const CLI::Validator kOddSets(
@@ -92,28 +91,37 @@ int main(int argc, char** argv) {
   unsigned long long seed = 0;
   std::string dataDir, logFile;
 
-  cli.add_flag("--headless", run.headless, "Run without a window: frames of exactly 1/60 s, as fast as possible");
-  auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of (frame) time")->check(FiniteRange(0, 1e9));
-  auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(WholeNumberUpTo(1000000000000ULL));
+  cli.add_flag("--headless", run.headless,
+               "Run without a window: frames of exactly 1/60 s, as fast as possible");
+  auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of (frame) time")
+                         ->check(FiniteRange(0, 1e9));
+  auto* framesOpt =
+      cli.add_option("--frames", frames, "Stop after N frames")->check(WholeNumberUpTo(1000000000000ULL));
   auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random numbers (default 0)")
                       ->check(WholeNumberUpTo(std::numeric_limits<unsigned long long>::max()));
-  cli.add_option("--data-dir", dataDir, "Folder for saves, settings and the log (default $XDG_DATA_HOME/quenza-volleyball)")
+  cli.add_option("--data-dir", dataDir,
+                 "Folder for saves, settings and the log (default $XDG_DATA_HOME/quenza-volleyball)")
       ->check(kNotEmpty);
-  cli.add_option("--log", logFile, "Write the diagnostic log to FILE (default <data-dir>/quenza.log)")->check(kNotEmpty);
+  cli.add_option("--log", logFile, "Write the diagnostic log to FILE (default <data-dir>/quenza.log)")
+      ->check(kNotEmpty);
   cli.add_option("--speed", run.speed, "Game speed multiplier for headless runs (default 1)")
       ->check(FiniteRange(1e-3, 1e3));
 
   bool simulate = false;
   std::vector<int> teams;
   int points = 0, sets = 0;
-  cli.add_flag("--simulate", simulate,
-               "Computer against computer to the end of the match, then print the result (implies --headless; "
-               "works in a fresh temporary data folder unless --data-dir is given)");
+  cli.add_flag(
+      "--simulate", simulate,
+      "Computer against computer to the end of the match, then print the result (implies --headless; "
+      "works in a fresh temporary data folder unless --data-dir is given)");
   auto* teamsOpt = cli.add_option("--teams", teams, "Team IDs of side 1 and side 2 for --simulate, as A,B")
                        ->delimiter(',')
                        ->expected(2);
-  auto* pointsOpt = cli.add_option("--points", points, "Points that win a set, for --simulate and --match")->check(CLI::Range(1, 99));
-  auto* setsOpt = cli.add_option("--sets", sets, "Sets of the match (1, 3, 5, 7 or 9), for --simulate and --match")->check(kOddSets);
+  auto* pointsOpt = cli.add_option("--points", points, "Points that win a set, for --simulate and --match")
+                        ->check(CLI::Range(1, 99));
+  auto* setsOpt =
+      cli.add_option("--sets", sets, "Sets of the match (1, 3, 5, 7 or 9), for --simulate and --match")
+          ->check(kOddSets);
 
   // The window: its size, frame cap, counters and screenshots.
   app::WindowOptions windowOptions;
@@ -150,8 +158,10 @@ int main(int argc, char** argv) {
     if (*setsOpt) sim.sets = sets;
     sim.dataDir = dataDir;
     // Without a data folder of its own the run keeps no log unless asked.
-    if (!logFile.empty()) engine::Log::Open(logFile);
-    else if (!dataDir.empty()) engine::Log::Open(dataDir + "/quenza.log");
+    if (!logFile.empty())
+      engine::Log::Open(logFile);
+    else if (!dataDir.empty())
+      engine::Log::Open(dataDir + "/quenza.log");
     const game::SimulationResult result = game::RunSimulation(sim);
     engine::Log::Close();
     if (!result.ok) {
@@ -175,7 +185,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::Log::Open(logFile.empty() ? engine::DataFolder::persistentDataPath() + "/quenza.log" : logFile);
-  engine::Log::Info("Quenza Volleyball {} starting ({})", QUENZA_VERSION, run.headless ? "headless" : "window");
+  engine::Log::Info("Quenza Volleyball {} starting ({})", QUENZA_VERSION,
+                    run.headless ? "headless" : "window");
 
   // Two players on the device's side: a landscape window unless a size was asked for.
   if (matchOptions.twoPlayer && *matchOptions.twoPlayer != 0 && cli.get_option("--size")->count() == 0)
@@ -224,7 +235,8 @@ int main(int argc, char** argv) {
 
   engine::Application app(run);
   std::string error;
-  if (!game::Boot(app, boot, &error) || !development.StartHeadless(app, personPlays ? std::string() : windowOptions.script, &error)) {
+  if (!game::Boot(app, boot, &error) ||
+      !development.StartHeadless(app, personPlays ? std::string() : windowOptions.script, &error)) {
     std::cerr << "quenza: " << error << "\n";
     engine::Log::Error("start-up failed: {}", error);
     return 1;

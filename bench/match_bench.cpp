@@ -25,10 +25,16 @@ void BM_HeadlessMatch(benchmark::State& state) {
     frames += r.frames;
     benchmark::DoNotOptimize(r.report.data());
   }
-  state.counters["frames/match"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  state.counters["frames/match"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(BM_HeadlessMatch)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->MeasureProcessCPUTime();
+BENCHMARK(BM_HeadlessMatch)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -20,7 +20,6 @@
 #include <system_error>
 
 #include "control/AutoTouchPlayer.h"
-#include "services/TimeScaleManager.h"
 #include "data/DataList.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -36,9 +35,10 @@
 #include "match/GameScoreManager.h"
 #include "match/Game_Statistics.h"
 #include "save/SaveManager.h"
-#include "shell/SceneNames.h"
-#include "scenes/Stage1Scene.h"
 #include "scenes/GameBoot.h"
+#include "scenes/Stage1Scene.h"
+#include "services/TimeScaleManager.h"
+#include "shell/SceneNames.h"
 #include "team/Select_go.h"
 #include "teammanagement/SpawnCardsForSubs.h"
 
@@ -225,7 +225,9 @@ MatchOutcome PlayOne(const Settings& settings, std::uint64_t seed) {
 }
 
 int Arg(int argc, char** argv, int i, int fallback) { return argc > i ? std::atoi(argv[i]) : fallback; }
-double ArgF(int argc, char** argv, int i, double fallback) { return argc > i ? std::atof(argv[i]) : fallback; }
+double ArgF(int argc, char** argv, int i, double fallback) {
+  return argc > i ? std::atof(argv[i]) : fallback;
+}
 
 }  // namespace
 
@@ -278,24 +280,27 @@ int main(int argc, char** argv) {
       all.opponentBlocks += m.opponentBlocks, all.opponentAces += m.opponentAces;
       Did& d = all.did;
       d.serves += m.did.serves, d.computerServes += m.did.computerServes, d.powerTaps += m.did.powerTaps;
-      d.receptionTaps += m.did.receptionTaps, d.attackTaps += m.did.attackTaps, d.freeBallTaps += m.did.freeBallTaps;
+      d.receptionTaps += m.did.receptionTaps, d.attackTaps += m.did.attackTaps,
+          d.freeBallTaps += m.did.freeBallTaps;
       d.setTaps += m.did.setTaps, d.setterTaps += m.did.setterTaps, d.blockTaps += m.did.blockTaps;
-      d.spikePanelTaps += m.did.spikePanelTaps, d.powerSum += m.did.powerSum, d.blocksHeld += m.did.blocksHeld;
+      d.spikePanelTaps += m.did.spikePanelTaps, d.powerSum += m.did.powerSum,
+          d.blocksHeld += m.did.blocksHeld;
     }
     const int rallies = all.points[0] + all.points[1];
     const Did& d = all.did;
     std::printf("\ndifficulty %d: %d matches\n", difficulty, played);
-    std::printf("  rallies won %d of %d (%.0f%%), sets won %d of %d, matches won %d of %d\n", all.points[0], rallies,
-                rallies ? 100.0 * all.points[0] / rallies : 0.0, all.sets[0], all.sets[0] + all.sets[1], matchesWon,
-                played);
-    std::printf("  perfect receptions %d (computer %d), reception taps %d\n", all.perfect, all.opponentPerfect,
-                d.receptionTaps);
+    std::printf("  rallies won %d of %d (%.0f%%), sets won %d of %d, matches won %d of %d\n", all.points[0],
+                rallies, rallies ? 100.0 * all.points[0] / rallies : 0.0, all.sets[0],
+                all.sets[0] + all.sets[1], matchesWon, played);
+    std::printf("  perfect receptions %d (computer %d), reception taps %d\n", all.perfect,
+                all.opponentPerfect, d.receptionTaps);
     std::printf("  attacks %d, attack points %d (computer %d), blocks %d of %d block taps (computer %d)\n",
-                all.attempts, all.attackPoints, all.opponentAttackPoints, all.blocks, d.blockTaps, all.opponentBlocks);
+                all.attempts, all.attackPoints, all.opponentAttackPoints, all.blocks, d.blockTaps,
+                all.opponentBlocks);
     std::printf("  aces %d (computer %d), serve faults %d, serves %d, mean power at the tap %.0f\n", all.aces,
                 all.opponentAces, all.faults, d.serves, d.powerTaps ? d.powerSum / d.powerTaps : 0.0);
-    std::printf("  taps: power ring %d, setter options %d, sets %d, free balls %d, ring attacks %d\n", d.powerTaps,
-                d.setterTaps, d.setTaps, d.freeBallTaps, d.attackTaps);
+    std::printf("  taps: power ring %d, setter options %d, sets %d, free balls %d, ring attacks %d\n",
+                d.powerTaps, d.setterTaps, d.setTaps, d.freeBallTaps, d.attackTaps);
   }
   return failed ? 1 : 0;
 }

@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
   game::SimulationTally all;
   int over60 = 0, failed = 0, pointsPlayed = 0;
   double gameSeconds = 0.0;
-  std::printf("%5s %7s %8s %8s %6s %6s %6s %6s %6s\n", "seed", "rallies", "longest", "mean", "att", "dug%", "aces",
-              "blocks", "faults");
+  std::printf("%5s %7s %8s %8s %6s %6s %6s %6s %6s\n", "seed", "rallies", "longest", "mean", "att", "dug%",
+              "aces", "blocks", "faults");
   for (int seed = first; seed < first + count; ++seed) {
     game::SimulationOptions options;
     options.seed = static_cast<std::uint64_t>(seed);
@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     all.ralliesOver60s += t.ralliesOver60s;
     all.attacksTouched += t.attacksTouched;
     all.blocksHeld += t.blocksHeld;
-    for (std::size_t k = 0; k < all.ralliesByAttacks.size(); ++k) all.ralliesByAttacks[k] += t.ralliesByAttacks[k];
+    for (std::size_t k = 0; k < all.ralliesByAttacks.size(); ++k)
+      all.ralliesByAttacks[k] += t.ralliesByAttacks[k];
     all.liberoExchanges += t.liberoExchanges;
     all.longestRally = std::max(all.longestRally, t.longestRally);
     for (int s = 0; s < 2; ++s) {
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
               played ? gameSeconds / played / 60.0 : 0.0);
   std::printf("attacks %d (%.2f a rally), dug %.0f%%, blocked back %.0f%%\n", attacks,
               static_cast<double>(attacks) / (all.rallies ? all.rallies : 1),
-              attacks ? 100.0 * all.attacksTouched / attacks : 0.0, attacks ? 100.0 * all.blocksHeld / attacks : 0.0);
+              attacks ? 100.0 * all.attacksTouched / attacks : 0.0,
+              attacks ? 100.0 * all.blocksHeld / attacks : 0.0);
   std::printf("rallies by attacks:");
   for (std::size_t k = 0; k < all.ralliesByAttacks.size(); ++k) std::printf(" %d", all.ralliesByAttacks[k]);
   std::printf("\n");

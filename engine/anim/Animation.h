@@ -3,7 +3,6 @@
 // Clips are keyframes of scale and opacity over time; playing one samples it
 // each frame onto the object's local scale and the `alpha` it exposes.
 #include <glm/glm.hpp>
-
 #include <string>
 #include <vector>
 

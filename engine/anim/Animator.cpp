@@ -101,7 +101,9 @@ void Animator::SetFloat(int id, float target, float dampTime, float deltaTime) {
 void Animator::SetIntegerSlow(int id, int value) {
   Store(Ensure(id, AnimatorParameterType::Int), static_cast<float>(value));
 }
-void Animator::SetBool(int id, bool value) { Store(Ensure(id, AnimatorParameterType::Bool), value ? 1.0f : 0.0f); }
+void Animator::SetBool(int id, bool value) {
+  Store(Ensure(id, AnimatorParameterType::Bool), value ? 1.0f : 0.0f);
+}
 void Animator::SetTrigger(int id) { Store(Ensure(id, AnimatorParameterType::Trigger), 1.0f); }
 void Animator::ResetTrigger(int id) { Store(Ensure(id, AnimatorParameterType::Trigger), 0.0f); }
 
@@ -144,7 +146,8 @@ void Animator::ResolveConditions() {
       c.slot = -1;
       for (std::size_t k = 0; k < ids_.size(); ++k)
         if (ids_[k] == c.parameter) c.slot = static_cast<int>(k);
-      if (c.slot >= 0) readers[static_cast<std::size_t>(c.slot)].push_back(static_cast<std::uint32_t>(tests_.size()));
+      if (c.slot >= 0)
+        readers[static_cast<std::size_t>(c.slot)].push_back(static_cast<std::uint32_t>(tests_.size()));
       tests_.push_back(Test{c.slot, c.op, c.value});
       testState_.push_back(static_cast<std::uint32_t>(i));
     }
@@ -186,15 +189,19 @@ inline void Animator::Recheck(std::size_t test) {
   if (now == static_cast<bool>(testHolds_[test])) return;
   testHolds_[test] = now;
   const std::uint32_t state = testState_[test];
-  if (now) --failing_[state];
-  else ++failing_[state];
+  if (now)
+    --failing_[state];
+  else
+    ++failing_[state];
   SetHolds(state, failing_[state] == 0);
 }
 
 inline void Animator::SetHolds(std::size_t state, bool holds) {
   const std::uint64_t bit = std::uint64_t{1} << (state % 64);
-  if (holds) holds_[state / 64] |= bit;
-  else holds_[state / 64] &= ~bit;
+  if (holds)
+    holds_[state / 64] |= bit;
+  else
+    holds_[state / 64] &= ~bit;
 }
 
 inline bool Animator::Holds(const Test& t) const {
@@ -221,8 +228,10 @@ void Animator::Evaluate(float deltaTime) {
   // Parameters are only ever appended, so the slots stay valid until one is
   // added; between times only the states testing a changed parameter can
   // have changed their answer.
-  if (resolvedFor_ != ids_.size()) ResolveConditions();
-  else if (changedMask_ || allChanged_) RecheckChanged();
+  if (resolvedFor_ != ids_.size())
+    ResolveConditions();
+  else if (changedMask_ || allChanged_)
+    RecheckChanged();
   int chosen = static_cast<int>(states_.size()) - 1;
   for (std::size_t w = 0; w < holds_.size(); ++w) {
     if (holds_[w]) {

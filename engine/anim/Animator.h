@@ -4,9 +4,8 @@
 // by data rules, and the head and hand goals that inverse kinematics reads in
 // OnAnimatorIK. Here the controller is the state machine that game code
 // drives; SkeletalPose turns its state and goals into a pose when drawn.
-#include <glm/glm.hpp>
-
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -50,8 +49,10 @@ class Animator : public Component {
     // Set by every player every step: the place the id was last found at is
     // tried here, without a call.
     const std::uint8_t hint = findHint_[static_cast<std::uint32_t>(id) & 31u];
-    if (hint < ids_.size() && ids_[hint] == id) Store(hint, static_cast<float>(value));
-    else SetIntegerSlow(id, value);
+    if (hint < ids_.size() && ids_[hint] == id)
+      Store(hint, static_cast<float>(value));
+    else
+      SetIntegerSlow(id, value);
   }
   void SetBool(int id, bool value);
   void SetTrigger(int id);
@@ -128,8 +129,10 @@ class Animator : public Component {
     const bool changed = values_[i] != value;
     values_[i] = value;
     if (!changed) return;
-    if (i < 64) changedMask_ |= std::uint64_t{1} << i;
-    else allChanged_ = true;
+    if (i < 64)
+      changedMask_ |= std::uint64_t{1} << i;
+    else
+      allChanged_ = true;
   }
   void SetIntegerSlow(int id, int value);
   bool Holds(const Test& t) const;

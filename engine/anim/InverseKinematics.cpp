@@ -1,9 +1,8 @@
 #include "engine/anim/InverseKinematics.h"
 
-#include <glm/gtx/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtx/quaternion.hpp>
 
 namespace engine {
 namespace {

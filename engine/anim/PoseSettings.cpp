@@ -1,9 +1,8 @@
 #include "engine/anim/PoseSettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
 

@@ -19,7 +19,6 @@
 //     "rightArm": {...}
 //   }
 #include <glm/glm.hpp>
-
 #include <string>
 #include <string_view>
 #include <vector>

@@ -66,9 +66,9 @@ void SkeletalPose::ResolveBones() {
   if (side(leftArm_.upper) > 0.0f && side(rightArm_.upper) < 0.0f) std::swap(leftArm_, rightArm_);
   // A bone the settings name and the model lacks turns its look or reach off.
   if (skeleton_.empty()) return;
-  for (const std::string* bone : {&settings_.head, &settings_.leftArm.upper, &settings_.leftArm.lower,
-                                  &settings_.leftArm.hand, &settings_.rightArm.upper, &settings_.rightArm.lower,
-                                  &settings_.rightArm.hand})
+  for (const std::string* bone :
+       {&settings_.head, &settings_.leftArm.upper, &settings_.leftArm.lower, &settings_.leftArm.hand,
+        &settings_.rightArm.upper, &settings_.rightArm.lower, &settings_.rightArm.hand})
     if (skeleton_.Find(*bone) < 0 && warned_.insert("bone " + *bone).second)
       Log::Warn("pose: the model has no bone \"{}\"; its look-at or reach is off", *bone);
 }
@@ -154,7 +154,8 @@ void SkeletalPose::AdvanceStride(const Animator* a, double now) {
   // After a pause off screen there is no stride on screen to continue.
   const double dt = lastEvaluated_ >= 0.0 ? now - lastEvaluated_ : 0.0;
   if (dt <= 0.0 || dt > kLongestStep) return;
-  const float speed = glm::length(glm::vec2(a->GetFloat(wb.horizontal), a->GetFloat(wb.vertical))) / wb.fullSpeed;
+  const float speed =
+      glm::length(glm::vec2(a->GetFloat(wb.horizontal), a->GetFloat(wb.vertical))) / wb.fullSpeed;
   const float pace = std::clamp(speed, wb.minSpeed, wb.maxSpeed);
   walkPhase_ += static_cast<float>(dt) * pace / wb.cycle;
   walkPhase_ -= std::floor(walkPhase_);

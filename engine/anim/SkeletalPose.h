@@ -12,9 +12,8 @@
 //   pose->SetModel(skeleton, clips);
 //   pose->SetSettings(settings);        // from the animator's content file
 //   ... in the render step: upload(pose->skinMatrices());
-#include <glm/glm.hpp>
-
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <unordered_map>

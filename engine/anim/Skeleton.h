@@ -9,7 +9,6 @@
 //   skeleton.ComputeSkin(model, skin);       // model * inverseBind
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
 #include <memory>
 #include <vector>
 

@@ -4,7 +4,6 @@
 // always lower than its own (-1 for a root).
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
 #include <string>
 #include <vector>
 
@@ -40,7 +39,7 @@ struct ClipChannel {
   int bone = -1;
   ChannelPath path = ChannelPath::Rotation;
   Interpolation interpolation = Interpolation::Linear;
-  std::vector<float> times;   // seconds, increasing
+  std::vector<float> times;  // seconds, increasing
   std::vector<float> values;
 };
 

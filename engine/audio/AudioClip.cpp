@@ -9,7 +9,8 @@
 
 namespace engine {
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath, bool streamed, std::string* error) {
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath, bool streamed,
+                                           std::string* error) {
   auto fail = [&](const std::string& why) -> std::shared_ptr<AudioClip> {
     if (error) *error = resourcePath + ".ogg: " + why;
     return nullptr;
@@ -29,7 +30,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath, bool
   const stb_vorbis_info info = stb_vorbis_get_info(v);
   const unsigned frames = stb_vorbis_stream_length_in_samples(v);
   stb_vorbis_close(v);
-  if (info.channels < 1 || info.channels > 2 || info.sample_rate == 0) return fail("unsupported channel layout");
+  if (info.channels < 1 || info.channels > 2 || info.sample_rate == 0)
+    return fail("unsupported channel layout");
   clip->channels_ = info.channels;
   clip->sampleRate_ = static_cast<int>(info.sample_rate);
   clip->length_ = static_cast<float>(frames) / static_cast<float>(info.sample_rate);
@@ -59,7 +61,8 @@ bool AudioClip::Check(const std::string& resourcePath, std::string* error) {
   if (!v) return fail("not an Ogg Vorbis sound");
   const stb_vorbis_info info = stb_vorbis_get_info(v);
   stb_vorbis_close(v);
-  if (info.channels < 1 || info.channels > 2 || info.sample_rate == 0) return fail("unsupported channel layout");
+  if (info.channels < 1 || info.channels > 2 || info.sample_rate == 0)
+    return fail("unsupported channel layout");
   return true;
 }
 
@@ -70,8 +73,8 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int channels
   clip->channels_ = channels < 1 ? 1 : channels;
   clip->sampleRate_ = sampleRate > 0 ? sampleRate : 22050;
   clip->samples_ = std::move(samples);
-  clip->length_ = static_cast<float>(clip->samples_.size()) /
-                  static_cast<float>(clip->channels_ * clip->sampleRate_);
+  clip->length_ =
+      static_cast<float>(clip->samples_.size()) / static_cast<float>(clip->channels_ * clip->sampleRate_);
   return clip;
 }
 

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void AudioMixer::Expose(std::string name, float db) { levels_[std::move(name)] = std::clamp(db, kSilentDb, kMaxDb); }
+void AudioMixer::Expose(std::string name, float db) {
+  levels_[std::move(name)] = std::clamp(db, kSilentDb, kMaxDb);
+}
 
 int AudioMixer::AddGroup(std::string name, std::string level, int parent) {
   groups_.push_back({std::move(name), std::move(level), parent});

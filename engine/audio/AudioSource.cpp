@@ -19,9 +19,7 @@ void AudioSource::Stop() {
   time_ = 0.0f;
 }
 
-float AudioSource::EffectiveGain() const {
-  return volume * (mixer ? mixer->GroupGain(mixerGroup) : 1.0f);
-}
+float AudioSource::EffectiveGain() const { return volume * (mixer ? mixer->GroupGain(mixerGroup) : 1.0f); }
 
 void AudioSource::OnEnable() { Registry<AudioSource>::Add(this); }
 

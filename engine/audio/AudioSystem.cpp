@@ -152,8 +152,8 @@ struct AudioSystem::Impl {
     if (s.clip->streamed()) {
       int err = 0;
       v.clip = s.clip;
-      v.decoder = stb_vorbis_open_memory(s.clip->encoded().data(), static_cast<int>(s.clip->encoded().size()), &err,
-                                         nullptr);
+      v.decoder = stb_vorbis_open_memory(s.clip->encoded().data(), static_cast<int>(s.clip->encoded().size()),
+                                         &err, nullptr);
       if (!v.decoder) {
         Log::Warn("sound: cannot decode {}", s.clip->name());
         Release(v);
@@ -204,7 +204,8 @@ struct AudioSystem::Impl {
       float offset = 0.0f;
       alGetSourcef(v.source, AL_SEC_OFFSET, &offset);
       const double played = v.framesQueuedBefore / v.clip->frequency() + offset;
-      s.SetTime(static_cast<float>(std::fmod(played, std::max(0.001, static_cast<double>(v.clip->length())))));
+      s.SetTime(
+          static_cast<float>(std::fmod(played, std::max(0.001, static_cast<double>(v.clip->length())))));
       return;
     }
     if (state == AL_PAUSED) alSourcePlay(v.source);
@@ -221,8 +222,10 @@ struct AudioSystem::Impl {
 };
 
 AudioSystem::AudioSystem(Options options) : options_(options), impl_(std::make_unique<Impl>()) {
-  if (!impl_->Open()) Log::Info("sound: {}; playing silently", impl_->error);
-  else Log::Info("sound: device open{}", options_.mute ? " (muted)" : "");
+  if (!impl_->Open())
+    Log::Info("sound: {}; playing silently", impl_->error);
+  else
+    Log::Info("sound: device open{}", options_.mute ? " (muted)" : "");
 }
 
 AudioSystem::~AudioSystem() { impl_->Close(); }
@@ -246,7 +249,8 @@ void AudioSystem::Step(float realSeconds) {
     const bool live = Registry<AudioSource>::Contains(v.owner) && v.owner->voice == static_cast<int>(i) &&
                       (v.owner->isPlaying() || v.owner->paused());
     if (!live) {
-      if (Registry<AudioSource>::Contains(v.owner) && v.owner->voice == static_cast<int>(i)) v.owner->voice = -1;
+      if (Registry<AudioSource>::Contains(v.owner) && v.owner->voice == static_cast<int>(i))
+        v.owner->voice = -1;
       impl_->Release(v);
     }
   }
@@ -259,7 +263,8 @@ void AudioSystem::Step(float realSeconds) {
       float t = s->time() + realSeconds * s->pitch;
       const float length = s->clip ? s->clip->length() : 0.0f;
       if (t >= length) {
-        if (s->loop && length > 0.0f) t = std::fmod(t, length);
+        if (s->loop && length > 0.0f)
+          t = std::fmod(t, length);
         else {
           s->Finished();
           continue;

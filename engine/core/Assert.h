@@ -10,14 +10,14 @@
 #ifdef NDEBUG
 #define QUENZA_ASSERT(condition, message) ((void)0)
 #else
-#define QUENZA_ASSERT(condition, message)                                                             \
-  ((condition) ? (void)0                                                                              \
-               : ::engine::detail::AssertFailed(#condition, message, __FILE__, __LINE__))
+#define QUENZA_ASSERT(condition, message) \
+  ((condition) ? (void)0 : ::engine::detail::AssertFailed(#condition, message, __FILE__, __LINE__))
 #endif
 
 namespace engine {
 namespace detail {
-[[noreturn]] inline void AssertFailed(const char* condition, const char* message, const char* file, int line) {
+[[noreturn]] inline void AssertFailed(const char* condition, const char* message, const char* file,
+                                      int line) {
   std::fprintf(stderr, "%s:%d: assertion failed: %s\n  %s\n", file, line, condition, message);
   std::fflush(stderr);
   std::abort();

@@ -12,9 +12,9 @@ namespace engine {
 struct WaitCondition {
   enum class Kind { None, GameTime, RealTime, NextFrame, FixedStep, Until, While };
   Kind kind = Kind::None;
-  double until = 0.0;          // GameTime / RealTime deadline
-  long long frame = 0;         // frame in which the wait began
-  long long fixedStep = 0;     // fixed step count when the wait began
+  double until = 0.0;       // GameTime / RealTime deadline
+  long long frame = 0;      // frame in which the wait began
+  long long fixedStep = 0;  // fixed step count when the wait began
   std::function<bool()> predicate;
 };
 
@@ -95,7 +95,7 @@ struct Awaiter {
 Awaiter Seconds(float seconds);   // game time: slowed by the time scale
 Awaiter Realtime(float seconds);  // real time: not slowed
 Awaiter NextFrame();
-Awaiter FixedUpdate();            // after the next physics step
+Awaiter FixedUpdate();  // after the next physics step
 Awaiter Until(std::function<bool()> predicate);
 Awaiter While(std::function<bool()> predicate);
 

@@ -46,7 +46,9 @@ class Ref {
   Ref& operator=(const Ref&) = default;
   // A Ref moved from is empty, with the empty token again.
   Ref(Ref&& o) noexcept
-      : life_(std::move(o.life_)), token_(std::exchange(o.token_, &kNoTarget)), ptr_(std::exchange(o.ptr_, nullptr)) {}
+      : life_(std::move(o.life_)),
+        token_(std::exchange(o.token_, &kNoTarget)),
+        ptr_(std::exchange(o.ptr_, nullptr)) {}
   Ref& operator=(Ref&& o) noexcept {
     life_ = std::move(o.life_);
     token_ = std::exchange(o.token_, &kNoTarget);

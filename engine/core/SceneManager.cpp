@@ -20,7 +20,9 @@ SceneManager::SceneManager() {
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+  builders_[name] = std::move(builder);
+}
 
 bool SceneManager::IsRegistered(const std::string& name) const { return builders_.count(name) != 0; }
 

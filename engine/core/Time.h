@@ -14,12 +14,12 @@ class Time {
   static float unscaledDeltaTime;  // real frame time
   static float fixedDeltaTime;     // game time between fixed steps
   static float timeScale;
-  static double time;               // game time since start
-  static double unscaledTime;       // real time since start
-  static double fixedTime;          // game time of the last fixed step
-  static double levelLoadTime;      // game time when the last single scene load finished
+  static double time;           // game time since start
+  static double unscaledTime;   // real time since start
+  static double fixedTime;      // game time of the last fixed step
+  static double levelLoadTime;  // game time when the last single scene load finished
   static std::int64_t frameCount;
-  static bool inFixedTimeStep;      // true while FixedUpdate and the physics step run
+  static bool inFixedTimeStep;  // true while FixedUpdate and the physics step run
 
   static float timeSinceLevelLoad() { return static_cast<float>(time - levelLoadTime); }
   static void Reset();

@@ -2,10 +2,9 @@
 // Position, rotation and scale of a scene object, relative to its parent.
 // Forward is +z, up is +y, right is +x. Euler angles are in degrees and apply
 // roll (z), then pitch (x), then yaw (y).
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
-#include <cstdint>
 #include <string_view>
 #include <vector>
 

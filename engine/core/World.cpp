@@ -60,8 +60,10 @@ void World::SyncHooks(Component* c) {
   const bool live = c->started_ && c->isActiveAndEnabled();
   if (live == c->inHooks_) return;
   c->inHooks_ = live;
-  if (live) JoinHooks(c);
-  else LeaveHooks(c);
+  if (live)
+    JoinHooks(c);
+  else
+    LeaveHooks(c);
 }
 
 void World::LeaveHooks(Component* c) {
@@ -168,7 +170,8 @@ void World::ForEachSystem(Call&& call) {
 }
 
 void World::Frame(float realDeltaTime) {
-  const auto frameStart = profiling_ ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
+  const auto frameStart =
+      profiling_ ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
   ++Time::frameCount;
   Time::unscaledDeltaTime = realDeltaTime;
   Time::unscaledTime += realDeltaTime;
@@ -197,7 +200,8 @@ void World::Frame(float realDeltaTime) {
     Time::inFixedTimeStep = false;
     ++steps;
   }
-  if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min<double>(fixedAccumulator_, Time::fixedDeltaTime);
+  if (steps == kMaxFixedStepsPerFrame)
+    fixedAccumulator_ = std::min<double>(fixedAccumulator_, Time::fixedDeltaTime);
   fixedStepsLastFrame_ = steps;
 
   RunPendingStarts();
@@ -209,7 +213,8 @@ void World::Frame(float realDeltaTime) {
   ForEachSystem([](EngineSystem* s) { s->OnRender(); });
   if (!destroyComponents_.empty() || !destroyObjects_.empty()) FlushDestroyed();
   CompactLists();
-  if (profiling_) profileFrame_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
+  if (profiling_)
+    profileFrame_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
 }
 
 void World::CompactLists() {
@@ -256,7 +261,8 @@ void World::DestroyImmediate(Component* c) {
   GameObject* owner = c->owner_;
   if (!owner) return;
   auto& list = owner->components_;
-  auto it = std::find_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+  auto it = std::find_if(list.begin(), list.end(),
+                         [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
 }
 

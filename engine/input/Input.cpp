@@ -58,7 +58,8 @@ void Input::BeginFrame() {
     switch (e.kind) {
       case Event::Down: {
         if (at >= 0 || count_ >= kMaxTouches) break;
-        touches_[static_cast<std::size_t>(count_++)] = Touch{e.id, e.position, glm::vec2(0.0f), TouchPhase::Began};
+        touches_[static_cast<std::size_t>(count_++)] =
+            Touch{e.id, e.position, glm::vec2(0.0f), TouchPhase::Began};
         break;
       }
       case Event::Motion: {

@@ -6,9 +6,8 @@
 //
 // Fingers, the mouse and scripted input all enter through Press/Move/Release,
 // which queue; InputSystem applies the queue at the start of the frame.
-#include <glm/glm.hpp>
-
 #include <array>
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -4,7 +4,6 @@
 // events reach Input through HandlePlatformEvent, called by the window for
 // each raw event it pumps.
 #include <glm/glm.hpp>
-
 #include <memory>
 
 #include "engine/core/EngineSystem.h"

@@ -144,9 +144,12 @@ void ScriptedInput::Step(double now, glm::vec2 screen) {
     if (c.kind == Command::Finger) {
       const int id = kHandFingerBase + c.finger;  // stable per script finger
       const glm::vec2 p = ToScreen(c.a, screen);
-      if (c.fingerAction == 0) Input::Press(id, p);
-      else if (c.fingerAction == 1) Input::Move(id, p);
-      else Input::Release(id, p);
+      if (c.fingerAction == 0)
+        Input::Press(id, p);
+      else if (c.fingerAction == 1)
+        Input::Move(id, p);
+      else
+        Input::Release(id, p);
       continue;
     }
     Active a{&c, {nextId_++, nextId_++}, false};

@@ -23,14 +23,16 @@ std::string& ContentOverride() {
 
 std::string DataFolder::persistentDataPath() {
   if (!DataOverride().empty()) return DataOverride();
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + ApplicationFolder();
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::string(xdg) + "/" + ApplicationFolder();
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::string(home) + "/.local/share/" + ApplicationFolder();
   return "./" + ApplicationFolder();
 }
 
 void DataFolder::SetApplicationFolder(const std::string& name) {
-  if (!name.empty() && name.find('/') == std::string::npos && name != "." && name != "..") ApplicationFolder() = name;
+  if (!name.empty() && name.find('/') == std::string::npos && name != "." && name != "..")
+    ApplicationFolder() = name;
 }
 
 void DataFolder::SetPersistentDataPath(const std::string& path) {

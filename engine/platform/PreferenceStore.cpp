@@ -63,7 +63,6 @@ bool ReadFaulted(const std::string& key) { return ReadFault().Hits(key); }
 
 bool IsDamage(int code) { return (code & 0xFF) == SQLITE_NOTADB || (code & 0xFF) == SQLITE_CORRUPT; }
 
-
 // Moves the damaged database and its journals aside; the name kept, or empty.
 std::string KeepDamagedAside(const std::string& file, std::string* error) {
   std::error_code ec;

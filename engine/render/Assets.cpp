@@ -49,7 +49,7 @@ MeshDataPtr Assets::Mesh(const std::string& name, std::string* error) {
   if (!model) return nullptr;
   if (index >= static_cast<int>(model->meshes.size())) {
     SetAssetError(error, path + ": has " + std::to_string(model->meshes.size()) + " meshes, no mesh #" +
-                        std::to_string(index));
+                             std::to_string(index));
     return nullptr;
   }
   return model->meshes[static_cast<std::size_t>(index)].mesh;

@@ -4,9 +4,8 @@
 // Collection is off until a view that draws the lines switches it on, so a
 // headless run spends nothing on them; callers that compute many points can
 // ask enabled() first.
-#include <glm/glm.hpp>
-
 #include <cstddef>
+#include <glm/glm.hpp>
 #include <vector>
 
 namespace engine {

@@ -2,19 +2,19 @@
 // batched, then the effects and the UI.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <tuple>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Window.h"
-#include "engine/render/DebugDraw.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/GlRendererImpl.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Light.h"

@@ -29,7 +29,9 @@ class Window;
 namespace gl {
 
 // Whether the camera draws the component's layer.
-inline bool Shows(const Camera& camera, const Component& c) { return camera.ShowsLayer(c.gameObject()->layer()); }
+inline bool Shows(const Camera& camera, const Component& c) {
+  return camera.ShowsLayer(c.gameObject()->layer());
+}
 
 // Vertex attribute slots shared by the shaders.
 enum Attribute : GLuint {
@@ -61,7 +63,7 @@ struct Mesh {
   GLsizei indexCount = 0;
   int triangles = 0;
   bool skinned = false;
-  bool oneSided = false;  // MeshData::oneSided
+  bool oneSided = false;         // MeshData::oneSided
   glm::vec3 boundsCenter{0.0f};  // a sphere around the vertices, for culling
   float boundsRadius = 0.0f;
   // A large mesh drawn opaque is cut into parts by place (MeshParts.h), its

@@ -6,7 +6,8 @@ namespace engine {
 
 MeshBuilder::MeshBuilder(std::string name) { mesh_.name = std::move(name); }
 
-std::uint32_t MeshBuilder::Vertex(const glm::vec3& p, const glm::vec3& n, const glm::vec2& uv, const glm::vec4& c) {
+std::uint32_t MeshBuilder::Vertex(const glm::vec3& p, const glm::vec3& n, const glm::vec2& uv,
+                                  const glm::vec4& c) {
   mesh_.positions.push_back(p);
   mesh_.normals.push_back(n);
   mesh_.uvs.push_back(uv);
@@ -34,12 +35,12 @@ MeshBuilder& MeshBuilder::Box(const glm::vec3& center, const glm::vec3& size, co
   const glm::vec3 hx = rotation * glm::vec3(h.x, 0, 0), hy = rotation * glm::vec3(0, h.y, 0),
                   hz = rotation * glm::vec3(0, 0, h.z);
   // Each face's u x v points outward.
-  Quad(center + hy, z, x, color);   // top
-  Quad(center - hy, x, z, color);   // bottom
-  Quad(center + hx, y, z, color);   // +x
-  Quad(center - hx, z, y, color);   // -x
-  Quad(center + hz, x, y, color);   // +z
-  Quad(center - hz, y, x, color);   // -z
+  Quad(center + hy, z, x, color);  // top
+  Quad(center - hy, x, z, color);  // bottom
+  Quad(center + hx, y, z, color);  // +x
+  Quad(center - hx, z, y, color);  // -x
+  Quad(center + hz, x, y, color);  // +z
+  Quad(center - hz, y, x, color);  // -z
   return *this;
 }
 

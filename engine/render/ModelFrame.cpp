@@ -23,7 +23,8 @@ void MirrorMesh(MeshData& mesh) {
   for (glm::vec3& n : mesh.normals) n.x = -n.x;
   for (glm::vec2& uv : mesh.uvs) uv.y = 1.0f - uv.y;
   // A mirror turns the winding: put it back so front faces stay front.
-  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+    std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
   ++mesh.version;
 }
 

@@ -1,7 +1,5 @@
 #include "engine/render/ModelLoader.h"
 
-#include "engine/render/ModelFrame.h"
-
 #include <tiny_gltf.h>
 
 #include <algorithm>
@@ -11,6 +9,8 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 #include <map>
+
+#include "engine/render/ModelFrame.h"
 
 namespace engine {
 namespace {
@@ -311,7 +311,8 @@ ModelMesh ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh,
       doubleSided = true;
     glm::vec4 partColor(1.0f);
     if (prim.material >= 0 && prim.material < static_cast<int>(model.materials.size())) {
-      const auto& factor = model.materials[static_cast<std::size_t>(prim.material)].pbrMetallicRoughness.baseColorFactor;
+      const auto& factor =
+          model.materials[static_cast<std::size_t>(prim.material)].pbrMetallicRoughness.baseColorFactor;
       if (factor.size() == 4) partColor = glm::vec4(factor[0], factor[1], factor[2], factor[3]);
     }
     parts.push_back({base, data->positions.size(), partColor});
@@ -328,7 +329,8 @@ ModelMesh ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& mesh,
     throw LoadError{"mesh \"" + mesh.name + "\" is not made of whole triangles"};
   // Merged into one mesh, primitives of different plain colours (a ball's
   // panels) keep them as vertex colours.
-  const bool mixed = std::any_of(parts.begin(), parts.end(), [&](const Part& q) { return q.color != parts[0].color; });
+  const bool mixed =
+      std::any_of(parts.begin(), parts.end(), [&](const Part& q) { return q.color != parts[0].color; });
   if (mixed && data->colors.empty()) {
     data->colors.resize(data->positions.size(), glm::vec4(1.0f));
     for (const Part& q : parts)

@@ -26,7 +26,9 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
   void SetValue(float v);
   // Sets without raising onValueChanged.
   void SetValueWithoutNotify(float v);
-  float normalizedValue() const { return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.0f; }
+  float normalizedValue() const {
+    return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.0f;
+  }
   void SetNormalizedValue(float t) { SetValue(minValue + (maxValue - minValue) * t); }
 
   // Moved along the track with the value (its anchors).

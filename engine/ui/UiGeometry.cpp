@@ -69,8 +69,9 @@ void AddSlicedQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, gl
   batch.indexCount += 54;
 }
 
-void AddRadialFill(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec2 max, const glm::vec4& uv,
-                   float amount, float hole, bool clockwise, const glm::vec4& color, const glm::vec4& clip) {
+void AddRadialFill(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec2 max,
+                   const glm::vec4& uv, float amount, float hole, bool clockwise, const glm::vec4& color,
+                   const glm::vec4& clip) {
   amount = std::clamp(amount, 0.0f, 1.0f);
   hole = std::clamp(hole, 0.0f, 0.999f);
   if (amount <= 0.0f || Outside(clip, min, max)) return;

@@ -26,8 +26,8 @@ void AddSlicedQuad(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, gl
 // clockwise on the screen (or not), with its middle left out to `hole` (a
 // part of the radius, 0 for a pie). Texture coordinates follow the position
 // within `uv`, as a plain quad's do.
-void AddRadialFill(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec2 max, const glm::vec4& uv,
-                   float amount, float hole, bool clockwise, const glm::vec4& color,
+void AddRadialFill(UiDrawList& out, const TexturePtr& texture, glm::vec2 min, glm::vec2 max,
+                   const glm::vec4& uv, float amount, float hole, bool clockwise, const glm::vec4& color,
                    const glm::vec4& clip = glm::vec4(0.0f));
 
 }  // namespace engine

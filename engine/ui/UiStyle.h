@@ -26,7 +26,7 @@ inline constexpr glm::vec4 kHandle{1.0f, 1.0f, 1.0f, 1.0f};          // slider k
 inline constexpr glm::vec4 kHandlePressed{0.72f, 0.86f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kSecondary{0.22f, 0.26f, 0.36f, 0.95f};  // the choices beside the action
 inline constexpr glm::vec4 kSecondaryPressed{0.14f, 0.17f, 0.24f, 0.95f};
-inline constexpr glm::vec4 kChoiceOff{0.22f, 0.25f, 0.33f, 1.0f};  // a choice not taken
+inline constexpr glm::vec4 kChoiceOff{0.22f, 0.25f, 0.33f, 1.0f};   // a choice not taken
 inline constexpr glm::vec4 kLevelTrack{0.16f, 0.18f, 0.24f, 1.0f};  // a level bar: shown, not dragged
 inline constexpr glm::vec4 kLevelFill{0.86f, 0.92f, 1.0f, 1.0f};
 
@@ -41,7 +41,7 @@ inline constexpr float kTouchTarget = 96.0f;      // the least a finger is given
 inline constexpr float kTrackHeight = 16.0f;      // a slider's bar
 inline constexpr float kHandleSize = 56.0f;       // a slider's knob
 inline constexpr float kCheckBoxSize = 56.0f;
-inline constexpr float kSpacing = 16.0f;          // between controls in a panel
+inline constexpr float kSpacing = 16.0f;  // between controls in a panel
 inline constexpr float kCaretWidth = 3.0f;
 // Text at this size or larger is a title and drawn bold.
 inline constexpr int kBoldFromSize = 40;

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <utility>
-
 #include <glm/gtc/quaternion.hpp>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -114,12 +113,14 @@ void UiSystem::BuildDrawList(glm::vec2 screenSize, const std::vector<View>& view
         const View& view = views[v];
         if (((view.layers >> layer) & 1u) == 0) continue;
         // Its own batches, clipped to the view.
-        out.batches.push_back(UiBatch{nullptr, static_cast<std::uint32_t>(out.indices.size()), 0, glm::vec4(-1.0f)});
+        out.batches.push_back(
+            UiBatch{nullptr, static_cast<std::uint32_t>(out.indices.size()), 0, glm::vec4(-1.0f)});
         const std::size_t first = out.batches.size();
         const std::size_t firstVertex = out.vertices.size();
         DrawCanvas(*canvas, screenSize, view.viewProjection, out);
         glm::vec2 foot;
-        if (view.turned && WorldToScreen(view.viewProjection, canvas->transform()->position(), screenSize, foot))
+        if (view.turned &&
+            WorldToScreen(view.viewProjection, canvas->transform()->position(), screenSize, foot))
           for (std::size_t i = firstVertex; i < out.vertices.size(); ++i)
             out.vertices[i].position = 2.0f * foot - out.vertices[i].position;
         if (canvas->keepClear) NoteLabel(*canvas, firstVertex, out, static_cast<int>(v), view.turned);
@@ -146,8 +147,8 @@ void UiSystem::BuildDrawList(glm::vec2 screenSize, const std::vector<View>& view
 void UiSystem::NoteLabel(const Canvas& canvas, std::size_t firstVertex, const UiDrawList& out, int view,
                          bool turned) {
   if (firstVertex >= out.vertices.size()) return;  // hidden or off screen
-  LabelSpan span{&canvas, view, turned, firstVertex, out.vertices.size(), glm::vec2(1e30f), glm::vec2(-1e30f),
-                 0.0f, 0.0f, 0.0f};
+  LabelSpan span{&canvas,           view, turned, firstVertex, out.vertices.size(), glm::vec2(1e30f),
+                 glm::vec2(-1e30f), 0.0f, 0.0f,   0.0f};
   for (std::size_t i = firstVertex; i < out.vertices.size(); ++i) {
     span.lo = glm::min(span.lo, out.vertices[i].position);
     span.hi = glm::max(span.hi, out.vertices[i].position);
@@ -196,8 +197,9 @@ void UiSystem::KeepLabelsClear(UiDrawList& out) {
     span.lift = std::min(span.lift, kMostRows * (span.high - span.low + kGap));
   }
   for (LabelSpan& span : labels_) {
-    const std::uint64_t key = (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(span.canvas)) << 2) ^
-                              static_cast<std::uint64_t>(span.view);
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(span.canvas)) << 2) ^
+        static_cast<std::uint64_t>(span.view);
     auto [it, first] = lifts_.try_emplace(key, span.lift);
     float& shown = it->second;
     if (!first) shown += (span.lift - shown) * kGlide;
@@ -247,7 +249,9 @@ void UiSystem::DrawCanvas(Canvas& canvas, glm::vec2 screenSize, const glm::mat4&
   // batch is its own, so a clip it turns is no one else's.
   const bool turn = canvas.turned && canvas.renderMode != CanvasRenderMode::WorldSpace;
   const std::size_t firstVertex = out.vertices.size();
-  if (turn) out.batches.push_back(UiBatch{nullptr, static_cast<std::uint32_t>(out.indices.size()), 0, glm::vec4(-1.0f)});
+  if (turn)
+    out.batches.push_back(
+        UiBatch{nullptr, static_cast<std::uint32_t>(out.indices.size()), 0, glm::vec4(-1.0f)});
   const std::size_t firstBatch = out.batches.size();
   // Images under texts under children: each widget draws its picture, then
   // its text, in tree order.
@@ -320,12 +324,13 @@ void UiSystem::DrawImage(const UiNode& node, const Image& image, UiDrawList& out
     const TexturePtr* picture = &image.texture();
     if (!*picture && !image.sprite().empty()) picture = &SpriteTexture(image.sprite());
     if (*picture) {
-      AddRadialFill(out, *picture, min, max, uv, amount, image.radialHole, image.fillClockwise, color, node.clip);
+      AddRadialFill(out, *picture, min, max, uv, amount, image.radialHole, image.fillClockwise, color,
+                    node.clip);
     } else {
       // No picture: plain colour, round by its own shape.
       const glm::vec2 white = atlas_.whiteUv();
-      AddRadialFill(out, atlas_.texture(), min, max, {white, white}, amount, image.radialHole, image.fillClockwise,
-                    color, node.clip);
+      AddRadialFill(out, atlas_.texture(), min, max, {white, white}, amount, image.radialHole,
+                    image.fillClockwise, color, node.clip);
     }
     return;
   }

@@ -8,16 +8,16 @@
 //   if (!ui.LoadFonts(error)) { std::fprintf(stderr, "%s\n", error.c_str()); return 1; }
 //   ...
 //   ui.BuildDrawList(screenSize, camera.viewProjection, drawList);  // each frame
-#include <glm/glm.hpp>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/UiDrawList.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiAtlas.h"
-#include "engine/render/UiDrawList.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiStyle.h"
 
@@ -104,9 +104,9 @@ class UiSystem {
     int view;
     bool turned;
     std::size_t firstVertex, endVertex;
-    glm::vec2 lo, hi;     // screen pixels, as drawn
-    float low, high;      // the same upward on the viewer's screen
-    float lift;           // how far it moves up this frame
+    glm::vec2 lo, hi;  // screen pixels, as drawn
+    float low, high;   // the same upward on the viewer's screen
+    float lift;        // how far it moves up this frame
   };
   std::vector<LabelSpan> labels_;
   std::vector<std::size_t> labelOrder_;

@@ -28,10 +28,12 @@ void InputTouchManager::OnEnable() {
   if (!cam) cam = GetComponent<engine::Camera>();
   if (engine::GameObject* ring = errorRing.Get()) ring->SetActive(false);
   if (BallEvent* ball = ballEvent.Get()) {
-    setterRingSub_ = ball->SetterRingOnEvent.Subscribe([this](bool p1, ActionState state) { SetterRingOn(p1, state); });
+    setterRingSub_ =
+        ball->SetterRingOnEvent.Subscribe([this](bool p1, ActionState state) { SetterRingOn(p1, state); });
     powerRingSub_ = ball->PowerRingOnEvent.Subscribe([this](bool p1) { PowerRingOn(p1); });
     groundedSub_ = ball->BallGroundedEvent.Subscribe([this] { PowerRingOff(); });
-    tossRingSub_ = ball->LightRingOnEvent.Subscribe([this](bool p1, ActionState state) { TossPosRingOn(p1, state); });
+    tossRingSub_ =
+        ball->LightRingOnEvent.Subscribe([this](bool p1, ActionState state) { TossPosRingOn(p1, state); });
   }
 }
 
@@ -102,7 +104,8 @@ void InputTouchManager::ServeNow(int _serveType) {
 
   const bool server = ball->P1Turn;
   if (data && data->gameData && data->gameData->Is2playGame)
-    engine::Log::Info("{} screen serve: side {} serves, type {}", P1input ? "P1" : "P2", server ? 1 : 2, serveType);
+    engine::Log::Info("{} screen serve: side {} serves, type {}", P1input ? "P1" : "P2", server ? 1 : 2,
+                      serveType);
   ball->StartServeEventCaller(server, serveType);
   StartCoroutine(ServeHit(server));
   ScoreboardOn();

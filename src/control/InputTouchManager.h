@@ -17,17 +17,14 @@
 // each option writes the aim of the setter's ball and sends the setter.
 #include <array>
 #include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-
 #include "match/ActionState.h"
 
 namespace engine {
@@ -156,7 +153,8 @@ class InputTouchManager : public engine::Component {
   void FinishSetterChoice(bool p, engine::GameObject* outhitObject, bool tossRing);
   // A set: its aim, the setter sent with setterMove, for a quick set the
   // quick attacker too.
-  void SendSetterBall(bool p, glm::vec3 aim, ActionState setterMove, bool quick, engine::GameObject* outhitObject);
+  void SendSetterBall(bool p, glm::vec3 aim, ActionState setterMove, bool quick,
+                      engine::GameObject* outhitObject);
 
   engine::Subscription gameStartSub_;
   engine::Subscription setterRingSub_;

@@ -5,11 +5,11 @@
 
 #include "control/InputTouchManager.h"
 #include "control/Setter_Ring_Manager.h"
-#include "services/TimeScaleManager.h"
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "match/BallEvent.h"
+#include "services/TimeScaleManager.h"
 
 namespace game {
 namespace {
@@ -22,7 +22,9 @@ constexpr float kSetHeight = 35.0f;
 constexpr float kQuickSetHeight = 30.0f;
 
 // x of the aim: the touch's x, or drawn for a computer choice (posX 0).
-float AimX(float posX) { return posX != 0.0f ? posX : engine::Random::Range(-kSetterAimReach, kSetterAimReach); }
+float AimX(float posX) {
+  return posX != 0.0f ? posX : engine::Random::Range(-kSetterAimReach, kSetterAimReach);
+}
 
 }  // namespace
 
@@ -102,7 +104,7 @@ void InputTouchManager::SetterRing_Dump_OnClick(engine::GameObject* outhitObject
 }
 
 void InputTouchManager::SendSetterBall(bool p, glm::vec3 aim, ActionState setterMove, bool quick,
-                                        engine::GameObject* outhitObject) {
+                                       engine::GameObject* outhitObject) {
   BallEvent& ball = *ballEvent.Get();
   ball.TempEndPoint = aim;
   ball.MoveNowEvent.Raise(p, setterMove, false, ball.EndPoint);
@@ -120,8 +122,8 @@ void InputTouchManager::Setter_FrontRowPass_Onclick(engine::GameObject* outhitOb
   const bool p = ball->P1Turn;
   // The side stays in setterToss, as the choice of setter left it.
   const float x = AimX(posX);
-  SendSetterBall(p, glm::vec3(x, kSetHeight, OwnHalf(p, engine::Random::Range(5.0f, 10.0f))), ActionState::toss,
-                 false, outhitObject);
+  SendSetterBall(p, glm::vec3(x, kSetHeight, OwnHalf(p, engine::Random::Range(5.0f, 10.0f))),
+                 ActionState::toss, false, outhitObject);
 }
 
 void InputTouchManager::Setter_BackRowPass_Onclick(engine::GameObject* outhitObject, float posX) {
@@ -159,8 +161,8 @@ void InputTouchManager::Setter_QuickSpike_BackRow_Onclick(engine::GameObject* ou
   const bool p = ball->P1Turn;
   const float x =
       posX != 0.0f ? posX : ball->EndPoint.x + engine::Random::Range(-kBackQuickSpread, kBackQuickSpread);
-  SendSetterBall(p, glm::vec3(x, kSetHeight, OwnHalf(p, engine::Random::Range(30.0f, 35.0f))), ActionState::toss,
-                 true, outhitObject);
+  SendSetterBall(p, glm::vec3(x, kSetHeight, OwnHalf(p, engine::Random::Range(30.0f, 35.0f))),
+                 ActionState::toss, true, outhitObject);
 }
 
 engine::Coroutine InputTouchManager::TossLight_for_Setter(bool P1) {

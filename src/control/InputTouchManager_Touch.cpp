@@ -4,11 +4,9 @@
 // plays the contact as it plays any other.
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "control/InputTouchManager.h"
-#include "services/TimeScaleManager.h"
 #include "control/Tutorial_Manager.h"
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +22,7 @@
 #include "match/GameTags.h"
 #include "match/ShowObject.h"
 #include "services/SoundMger.h"
+#include "services/TimeScaleManager.h"
 
 namespace game {
 namespace {
@@ -63,7 +62,8 @@ void InputTouchManager::Start() {
   Show(lightRing.Get(), false);
   Show(TossPosRing.Get(), false);
   if (const GameData* settings = data && data->gameData ? data->gameData.get() : nullptr) {
-    IsSpikePanel = settings->Is2playGame && !P1input ? settings->P2_SpikePanel_Mode : settings->P1_SpikePanel_Mode;
+    IsSpikePanel =
+        settings->Is2playGame && !P1input ? settings->P2_SpikePanel_Mode : settings->P1_SpikePanel_Mode;
     if (!settings->Is2playGame)
       if (Tutorial_Manager* tips = Tutorial_Manager::Instance) tips->Tutorial_Setup();
   }
@@ -83,7 +83,8 @@ void InputTouchManager::TrackFingers() {
   const int touches = std::min(engine::Input::touchCount(), engine::Input::kMaxTouches);
   for (int i = 0; i < touches; ++i) {
     const engine::Touch& t = engine::Input::GetTouch(i);
-    const bool mine = t.phase == engine::TouchPhase::Began ? TwoPlay_CheckTouch(t.position) : Owns(t.fingerId);
+    const bool mine =
+        t.phase == engine::TouchPhase::Began ? TwoPlay_CheckTouch(t.position) : Owns(t.fingerId);
     if (mine && t.phase != engine::TouchPhase::Canceled) kept[static_cast<std::size_t>(count++)] = t.fingerId;
   }
   ownFingers_ = kept;
@@ -121,8 +122,7 @@ void InputTouchManager::RayCast() {
   engine::PhysicsWorld* physics = engine::PhysicsWorld::Instance();
   if (!ball || !physics) return;
   const bool ownTurn = ball->P1Turn == P1input;
-  const std::uint32_t mask =
-      ownTurn ? (1u << kTargetLayer) | (1u << kFloorLayer) : (1u << kBlockLayer);
+  const std::uint32_t mask = ownTurn ? (1u << kTargetLayer) | (1u << kFloorLayer) : (1u << kBlockLayer);
   engine::RaycastHit hit;
   // The targets are triggers: the ball flies through them.
   if (!physics->Raycast(ray, hit, 1e9f, mask, true) || !hit.collider) return;
@@ -225,7 +225,8 @@ void InputTouchManager::PressLightRing(engine::GameObject* outhitObject, const e
   } else if (state == ActionState::attack) {
     StartCoroutine(HitStarControl(90.0f));
     const float depth = std::clamp(3.0f * dy + 45.0f, 20.0f, 87.0f);
-    ball.TempEndPoint = glm::vec3(std::clamp(ring.x + 3.0f * dx, -42.0f, 42.0f), 3.0f, TowardOpponent(p, depth));
+    ball.TempEndPoint =
+        glm::vec3(std::clamp(ring.x + 3.0f * dx, -42.0f, 42.0f), 3.0f, TowardOpponent(p, depth));
     ball.hitPower = 100.0f;
     ball.indiPower = 100;
   } else if (state == ActionState::toss) {

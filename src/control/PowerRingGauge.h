@@ -17,7 +17,7 @@ namespace game {
 
 class PowerRingGauge : public engine::Component {
  public:
-  engine::Ref<engine::Slider> slider;                 // the gauge, 0..100
+  engine::Ref<engine::Slider> slider;                     // the gauge, 0..100
   std::vector<engine::Ref<engine::GameObject>> segments;  // clockwise from the top
 
   // How many of `count` segments a value of 0..100 lights: a part is lit

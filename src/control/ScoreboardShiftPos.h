@@ -8,7 +8,7 @@
 namespace engine {
 class Camera;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -17,12 +17,13 @@ constexpr float kHalfButtonsUp = 200.0f;
 constexpr float kButtonsUp = 290.0f;
 constexpr glm::vec2 kServeButtonSize{240.0f, 120.0f};  // a thumb's target, 96 px at the least
 
-engine::Button* ServeButton(const std::string& name, engine::Transform* parent, float x, const std::string& caption,
-                            bool half) {
+engine::Button* ServeButton(const std::string& name, engine::Transform* parent, float x,
+                            const std::string& caption, bool half) {
   namespace ui = engine::ui;
-  return ui::CreateButton(parent, name,
-                          ui::Place::At(ui::anchor::kBottom, {x, half ? kHalfButtonsUp : kButtonsUp}, kServeButtonSize),
-                          caption, {.textSize = 32});
+  return ui::CreateButton(
+      parent, name,
+      ui::Place::At(ui::anchor::kBottom, {x, half ? kHalfButtonsUp : kButtonsUp}, kServeButtonSize), caption,
+      {.textSize = 32});
 }
 
 }  // namespace
@@ -48,9 +49,9 @@ ServeControlsUI MakeServeControls(InputTouchManager& input, engine::GameObject* 
   ui::OnClick(out.tapButton, &input, &InputTouchManager::ServeNow, 0);
 
   // Below the score board and the pause button, clear of both.
-  out.subsButton = ui::CreateButton(prompt, "Subs_button",
-                                    ui::Place::At(ui::anchor::kTopRight, {-130.0f, -280.0f}, kServeButtonSize), "SUBS",
-                                    {.textSize = 32});
+  out.subsButton = ui::CreateButton(
+      prompt, "Subs_button", ui::Place::At(ui::anchor::kTopRight, {-130.0f, -280.0f}, kServeButtonSize),
+      "SUBS", {.textSize = 32});
 
   input.clickTServe = out.clickTServe;
   input.Serve_button = serve;

@@ -22,8 +22,8 @@ void Setter_Ring_Manager::Awake() {
 void Setter_Ring_Manager::OnEnable() {
   DumpPowerOn = true;
   if (engine::GameObject* backQuick = SetterRing_QuickSpike_BackRow.Get()) backQuick->SetActive(true);
-  for (engine::GameObject* panel : {SetterRing_Dump.Get(), SetterRing_FrontPass.Get(), SetterRing_BackPass.Get(),
-                                    SetterRing_QuickSpike.Get()})
+  for (engine::GameObject* panel : {SetterRing_Dump.Get(), SetterRing_FrontPass.Get(),
+                                    SetterRing_BackPass.Get(), SetterRing_QuickSpike.Get()})
     if (panel) panel->SetActive(true);
   Locate_QuickSpike_Button();
   if (engine::Text* text = TimeText.Get()) text->gameObject()->SetActive(true);
@@ -37,7 +37,8 @@ void Setter_Ring_Manager::OnDisable() {
 
 std::string Setter_Ring_Manager::CountDownText(int seconds, float hundredths) {
   char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d", std::max(seconds, 0), std::clamp(static_cast<int>(hundredths), 0, 99));
+  std::snprintf(text, sizeof text, "%02d:%02d", std::max(seconds, 0),
+                std::clamp(static_cast<int>(hundredths), 0, 99));
   return text;
 }
 
@@ -61,8 +62,9 @@ engine::Coroutine Setter_Ring_Manager::Timer_Count_Down() {
 void Setter_Ring_Manager::Panels_Off(engine::GameObject* HItted) { StartCoroutine(PanelsOff(HItted)); }
 
 engine::Coroutine Setter_Ring_Manager::PanelsOff(engine::GameObject* Hitted) {
-  for (engine::GameObject* panel : {SetterRing_Dump.Get(), SetterRing_FrontPass.Get(), SetterRing_BackPass.Get(),
-                                    SetterRing_QuickSpike.Get(), SetterRing_QuickSpike_BackRow.Get()}) {
+  for (engine::GameObject* panel :
+       {SetterRing_Dump.Get(), SetterRing_FrontPass.Get(), SetterRing_BackPass.Get(),
+        SetterRing_QuickSpike.Get(), SetterRing_QuickSpike_BackRow.Get()}) {
     if (!panel) continue;
     // The back-row quick panel lives on the back-row panel: keep that one up under it.
     const bool keep = panel == Hitted ||

@@ -28,16 +28,14 @@ class Stage1Handles : public engine::Component {
   engine::Ref<SubsBoard> board;
   engine::Ref<GameScoreManager> score;
   engine::Ref<Game_Statistics> stats;
-  engine::Ref<InputTouchManager> input;   // side 1's screen
-  engine::Ref<InputTouchManager> input2;  // side 2's, in a two-player game
+  engine::Ref<InputTouchManager> input;      // side 1's screen
+  engine::Ref<InputTouchManager> input2;     // side 2's, in a two-player game
   engine::Ref<engine::Button> nextButton;    // "NEXT" on the statistics panel
   engine::Ref<engine::Button> resultButton;  // the result panel's button
   bool finished = false;                     // the result panel was closed
 
   void Awake() override { instance_.Take(); }
-  void OnDestroy() override {
-    instance_.Release();
-  }
+  void OnDestroy() override { instance_.Release(); }
 };
 
 }  // namespace game

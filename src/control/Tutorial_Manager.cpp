@@ -2,21 +2,17 @@
 
 #include <cmath>
 
-#include "services/TimeScaleManager.h"
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "services/TimeScaleManager.h"
 
 namespace game {
 
-void Tutorial_Manager::Awake() {
-  instance_.KeepFirst();
-}
+void Tutorial_Manager::Awake() { instance_.KeepFirst(); }
 
-void Tutorial_Manager::OnDestroy() {
-  instance_.Release();
-}
+void Tutorial_Manager::OnDestroy() { instance_.Release(); }
 
 void Tutorial_Manager::Tutorial_Setup() {
   const DataList* data = DataList::Instance;
@@ -44,7 +40,10 @@ void Tutorial_Manager::Tutorial_HitBallTip(int scene) {
     if (!settings || !settings->tutorial_On) return;
     if (!IsHitballPlayed && !IsBumpPlayed && !IsBlockPlayed) return;
     if (!settings->P1Control && !settings->P2Control) return;
-    bool* still = scene == 0 ? &IsHitballPlayed : scene == 1 ? &IsBumpPlayed : scene == 2 ? &IsBlockPlayed : nullptr;
+    bool* still = scene == 0   ? &IsHitballPlayed
+                  : scene == 1 ? &IsBumpPlayed
+                  : scene == 2 ? &IsBlockPlayed
+                               : nullptr;
     if (!still || !*still) return;
     *still = false;
   } else if (scene < 0 || scene > 2) {

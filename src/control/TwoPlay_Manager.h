@@ -24,9 +24,9 @@ class cameraMoveEventListener;
 
 // Where each screen lies and which way it faces, for a layout mode.
 struct TwoPlayScreens {
-  engine::Rect p1, p2;   // normalised viewports, origin bottom left
+  engine::Rect p1, p2;  // normalised viewports, origin bottom left
   bool landscape = false;
-  float p2Roll = 0.0f;   // degrees, screen 2's picture about its view axis
+  float p2Roll = 0.0f;  // degrees, screen 2's picture about its view axis
   bool p2UiTurned = false;
 };
 // Modes beyond 0..2 read as 0.

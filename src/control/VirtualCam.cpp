@@ -20,7 +20,8 @@ VirtualCam::Pose VirtualCam::Evaluate() const {
   dir = glm::normalize(dir);
   const glm::vec3 up = std::abs(dir.y) > 0.9999f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
   // Forward is +z; the roll turns the picture about it.
-  pose.rotation = glm::quatLookAtLH(dir, up) * glm::angleAxis(glm::radians(roll), glm::vec3(0.0f, 0.0f, 1.0f));
+  pose.rotation =
+      glm::quatLookAtLH(dir, up) * glm::angleAxis(glm::radians(roll), glm::vec3(0.0f, 0.0f, 1.0f));
   return pose;
 }
 

@@ -16,7 +16,8 @@ namespace game {
 engine::Coroutine blockController::BlockTip() {
   co_await engine::Wait::Seconds(0.5f);
   if (Tutorial_Manager* tips = Tutorial_Manager::Instance) tips->Tutorial_GameStart_Click(2);
-  while (Tutorial_Manager::Instance && Tutorial_Manager::Instance->AnimPlaying()) co_await engine::Wait::NextFrame();
+  while (Tutorial_Manager::Instance && Tutorial_Manager::Instance->AnimPlaying())
+    co_await engine::Wait::NextFrame();
 }
 
 float blockController::Pulse(double t) {

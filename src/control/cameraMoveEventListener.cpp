@@ -1,10 +1,10 @@
 #include "control/cameraMoveEventListener.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 
+#include "control/VirtualCam.h"
 #include "data/DataList.h"
 #include "data/GameData.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +12,6 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "control/VirtualCam.h"
 #include "match/BallEvent.h"
 
 namespace game {
@@ -98,8 +97,10 @@ void cameraMoveEventListener::FixedUpdate() {
   if (!ballEvent || ballEvent->preStarting) return;
   const bool inTurn = ballEvent->P1Turn == P1Cam;
   if (Shown(powerRing) && inTurn) {
-    if (P2_Game) VitualCamSwitch(closeUpCam.Get());
-    else followCam = true;
+    if (P2_Game)
+      VitualCamSwitch(closeUpCam.Get());
+    else
+      followCam = true;
     return;
   }
   if (P2_Game) {
@@ -132,9 +133,11 @@ void cameraMoveEventListener::FollowVirtualCam(bool snap) {
   // it exactly in the middle, where the ring is tapped.
   const bool following = glm::length(live->followWeight) > 0.0f;
   const bool there = glm::distance(t->position(), pose.position) < 1.0f;
-  const float k = snap || (following && there) ? 1.0f
-                                                : std::clamp(kBlendRate * engine::Time::unscaledDeltaTime, 0.0f, 1.0f);
-  t->SetPositionAndRotation(glm::mix(t->position(), pose.position, k), glm::slerp(t->rotation(), pose.rotation, k));
+  const float k = snap || (following && there)
+                      ? 1.0f
+                      : std::clamp(kBlendRate * engine::Time::unscaledDeltaTime, 0.0f, 1.0f);
+  t->SetPositionAndRotation(glm::mix(t->position(), pose.position, k),
+                            glm::slerp(t->rotation(), pose.rotation, k));
   ShowCloseView(live == (closeUpCam ? closeUpCam->GetComponent<VirtualCam>() : nullptr));
   if (cam) cam->SetFieldOfView(cam->fieldOfView() + (pose.fieldOfView - cam->fieldOfView()) * k);
   blended_ = true;
@@ -169,7 +172,8 @@ void cameraMoveEventListener::ViewPointShift(bool P1) {
   }
 }
 
-void cameraMoveEventListener::Viewmode(float Portrait_fieldView, float Landscape_fieldView, const glm::vec3& camPos) {
+void cameraMoveEventListener::Viewmode(float Portrait_fieldView, float Landscape_fieldView,
+                                       const glm::vec3& camPos) {
   if (cam) {
     const float target = engine::Screen::portrait() ? Portrait_fieldView : Landscape_fieldView;
     cam->SetFieldOfView(cam->fieldOfView() + (target - cam->fieldOfView()) * 0.1f);

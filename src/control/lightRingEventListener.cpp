@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "control/Tutorial_Manager.h"
@@ -40,7 +39,8 @@ void lightRingEventListener::OnEnable() {
   subs_.push_back(ball->BallGroundedEvent.Subscribe([this] { LightRingOff(); }));
   subs_.push_back(ball->LightRingOffEvent.Subscribe([this] { LightRingOff(); }));
   subs_.push_back(ball->BlockSuccessEvent.Subscribe([this](bool p1) { LightRingOff(p1); }));
-  subs_.push_back(ball->LightRingChaseOnEvent.Subscribe([this](bool p1, ActionState s) { ChasetRingOn(p1, s); }));
+  subs_.push_back(
+      ball->LightRingChaseOnEvent.Subscribe([this](bool p1, ActionState s) { ChasetRingOn(p1, s); }));
 }
 
 void lightRingEventListener::OnDisable() { subs_.clear(); }
@@ -48,8 +48,10 @@ void lightRingEventListener::OnDisable() { subs_.clear(); }
 void lightRingEventListener::Start() {
   const DataList* data = DataList::Instance;
   const int difficulty = data && data->gameData ? data->gameData->Difficulty : 0;
-  if (difficulty == 1) chaseRingSwiftTime = 1.5f;
-  else if (difficulty == 2) chaseRingSwiftTime = 1.0f;
+  if (difficulty == 1)
+    chaseRingSwiftTime = 1.5f;
+  else if (difficulty == 2)
+    chaseRingSwiftTime = 1.0f;
   Show(lightRingSuper.Get(), false);
   LightRing_DefaultSetting(ActionState::defend);
   Show(lightRing.Get(), false);
@@ -106,7 +108,8 @@ engine::Coroutine lightRingEventListener::LightingRing(bool, ActionState actionS
     ball = ballEvent.Get();
     ring = lightRing.Get();
     parent = LightRingParent ? &LightRingParent->transform() : nullptr;
-    if (!ball || !ring || !parent || !ring->activeSelf() || ball->progress <= 0.0f || ball->ballgrounded) break;
+    if (!ball || !ring || !parent || !ring->activeSelf() || ball->progress <= 0.0f || ball->ballgrounded)
+      break;
     e = ball->EndPoint;
     parent->SetPosition(glm::vec3(e.x, e.y - kBelowEnd, e.z));
     LightRingScale();

@@ -6,15 +6,13 @@
 // side, the chase ring wanders over the human half toward where the attack
 // will land, and the block-assist ring marks the point on the net in line
 // with it.
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
-
 #include "match/ActionState.h"
 
 namespace engine {

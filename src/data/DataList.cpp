@@ -12,8 +12,6 @@ DataList::~DataList() { Unregister(); }
 
 void DataList::OnDestroy() { Unregister(); }
 
-void DataList::Unregister() {
-  instance_.Release();
-}
+void DataList::Unregister() { instance_.Release(); }
 
 }  // namespace game

@@ -36,6 +36,8 @@ class DataList : public engine::Component {
 };
 
 // The live settings record, or null before the save manager has loaded one.
-inline GameData* CurrentSettings() { return DataList::Instance ? DataList::Instance->gameData.get() : nullptr; }
+inline GameData* CurrentSettings() {
+  return DataList::Instance ? DataList::Instance->gameData.get() : nullptr;
+}
 
 }  // namespace game

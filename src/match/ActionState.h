@@ -22,17 +22,28 @@ enum class ActionState : std::uint8_t {
 // The state's own name, for logs and overlays; "" for a value out of range.
 constexpr const char* ActionStateName(ActionState s) {
   switch (s) {
-    case ActionState::none: return "none";
-    case ActionState::startServe: return "startServe";
-    case ActionState::serve: return "serve";
-    case ActionState::bump: return "bump";
-    case ActionState::toss: return "toss";
-    case ActionState::attack: return "attack";
-    case ActionState::defend: return "defend";
-    case ActionState::dump: return "dump";
-    case ActionState::setterToss: return "setterToss";
-    case ActionState::errorDive: return "errorDive";
-    case ActionState::QuickSpike: return "QuickSpike";
+    case ActionState::none:
+      return "none";
+    case ActionState::startServe:
+      return "startServe";
+    case ActionState::serve:
+      return "serve";
+    case ActionState::bump:
+      return "bump";
+    case ActionState::toss:
+      return "toss";
+    case ActionState::attack:
+      return "attack";
+    case ActionState::defend:
+      return "defend";
+    case ActionState::dump:
+      return "dump";
+    case ActionState::setterToss:
+      return "setterToss";
+    case ActionState::errorDive:
+      return "errorDive";
+    case ActionState::QuickSpike:
+      return "QuickSpike";
   }
   return "";
 }

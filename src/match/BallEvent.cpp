@@ -14,7 +14,6 @@
 namespace game {
 namespace {
 
-
 // Without a settings record the match runs as the record's defaults say.
 bool SideIsHuman(bool p1) {
   static const GameData defaults;

@@ -4,7 +4,6 @@
 // progress, the touch counters, the court bounds and the pop-up displays. It
 // owns the match events; every other match component keeps a reference to it.
 #include <glm/glm.hpp>
-
 #include <string>
 
 #include "engine/core/Component.h"
@@ -92,9 +91,9 @@ class BallEvent : public engine::Component {
   engine::Event<bool, ActionState> LightRingOnEvent;
   engine::Event<bool, ActionState> LightRingChaseOnEvent;
   engine::Event<bool, ActionState> SetterRingOnEvent;
-  engine::Event<bool, ActionState, glm::vec3> SelectGoEvent;  // side, state, destination
+  engine::Event<bool, ActionState, glm::vec3> SelectGoEvent;       // side, state, destination
   engine::Event<bool, ActionState, bool, glm::vec3> MoveNowEvent;  // side, state, BlockMove, destination
-  engine::Event<engine::GameObject*> GetRewardEvent;  // the reward box, or null for the floor
+  engine::Event<engine::GameObject*> GetRewardEvent;               // the reward box, or null for the floor
   engine::Event<> PlayerSetup_BeforeStartEvent;
   // Class-wide, so managers can subscribe before or without a ball.
   static inline engine::Event<> GameStartEvent;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "services/TimeScaleManager.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,6 +19,7 @@
 #include "match/Game_Statistics.h"
 #include "match/MatchSettings.h"
 #include "match/RallyPositions.h"
+#include "services/TimeScaleManager.h"
 #include "team/rotation_position.h"
 
 namespace game {

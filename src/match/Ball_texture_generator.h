@@ -22,7 +22,7 @@ class Ball_texture_generator : public engine::Component {
   std::vector<engine::TexturePtr> BallTexture;  // three expected
   // Or three models, one a look, when the looks differ in shape rather than picture.
   std::vector<std::string> BallMeshes;
-  int chosenStyle = -1;                         // the look drawn, -1 before Start
+  int chosenStyle = -1;  // the look drawn, -1 before Start
 
   void Start() override;
 };

@@ -4,7 +4,7 @@ namespace game {
 
 // Court geometry the scene is built with (court units).
 namespace Court {
-inline constexpr float kNetTop = 22.4f;        // women's net, 2.24 m
+inline constexpr float kNetTop = 22.4f;         // women's net, 2.24 m
 inline constexpr float kNetBandHeight = 10.0f;  // the mesh below the tape
 inline constexpr float kNetHalfWidth = 50.0f;   // posts just outside the sidelines
 inline constexpr float kBallRadius = 1.05f;

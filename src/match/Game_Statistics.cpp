@@ -29,9 +29,7 @@ void PlayMusicIfLoaded(std::size_t index) {
 
 }  // namespace
 
-Game_Statistics::~Game_Statistics() {
-  instance_.Release();
-}
+Game_Statistics::~Game_Statistics() { instance_.Release(); }
 
 void Game_Statistics::Awake() {
   instance_.KeepFirst();
@@ -40,9 +38,7 @@ void Game_Statistics::Awake() {
   ResetCounters();
 }
 
-void Game_Statistics::OnDestroy() {
-  instance_.Release();
-}
+void Game_Statistics::OnDestroy() { instance_.Release(); }
 
 void Game_Statistics::ResetCounters() {
   for (int* counter :

@@ -26,7 +26,6 @@ void ShowImage(engine::Image* image, bool on) {
   if (image) image->gameObject()->SetActive(on);
 }
 
-
 SaveState* Progress() { return ProgressService::Ins ? &ProgressService::Ins->State() : nullptr; }
 
 void Inform(const std::string& text) {

@@ -25,13 +25,9 @@ std::int64_t LocalTicksNow() {
 
 }  // namespace
 
-HeartStateManager::~HeartStateManager() {
-  instance_.Release();
-}
+HeartStateManager::~HeartStateManager() { instance_.Release(); }
 
-void HeartStateManager::Awake() {
-  instance_.KeepFirst();
-}
+void HeartStateManager::Awake() { instance_.KeepFirst(); }
 
 void HeartStateManager::OnEnable() {
   if (SaveManager::Ins && !loaded_.Active())
@@ -53,13 +49,9 @@ void HeartStateManager::HeartStateUpdate() {
   if (Heart_Notice) Heart_Notice->SetActive(h == 0);
 }
 
-Points_Manager::~Points_Manager() {
-  instance_.Release();
-}
+Points_Manager::~Points_Manager() { instance_.Release(); }
 
-void Points_Manager::Awake() {
-  instance_.KeepFirst();
-}
+void Points_Manager::Awake() { instance_.KeepFirst(); }
 
 void Points_Manager::OnEnable() {
   if (SaveManager::Ins && !loaded_.Active())

@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "save/Helper.h"
 #include "save/SaveManager.h"
-#include "shell/SceneNames.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/StartupScene.h"
+#include "shell/SceneNames.h"
 
 namespace game {
 

@@ -90,7 +90,8 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
       result.report = MatchReport(score, stats) + RallyLengthLines(t);
       result.p1Sets = score.P1Set;
       result.p2Sets = score.P2Set;
-      for (int set = 0; set < score.P1Set + score.P2Set && set < static_cast<int>(score.P1_scores.size()); ++set)
+      for (int set = 0; set < score.P1Set + score.P2Set && set < static_cast<int>(score.P1_scores.size());
+           ++set)
         result.setScores.emplace_back(score.P1_scores[static_cast<std::size_t>(set)],
                                       score.P2_scores[static_cast<std::size_t>(set)]);
       result.pointsPerSet = score.PointToWin_Set;

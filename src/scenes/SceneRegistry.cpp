@@ -1,9 +1,9 @@
 #include "scenes/SceneRegistry.h"
 
 #include "scenes/MainMenuScene.h"
-#include "shell/SceneNames.h"
 #include "scenes/Stage1Scene.h"
 #include "scenes/StartupScene.h"
+#include "shell/SceneNames.h"
 
 namespace game {
 

@@ -10,18 +10,14 @@
 
 namespace game {
 
-InfoPanelController::~InfoPanelController() {
-  instance_.Release();
-}
+InfoPanelController::~InfoPanelController() { instance_.Release(); }
 
 void InfoPanelController::Awake() {
   instance_.KeepFirst();
   if (!panel && transform()->childCount() > 0) panel = transform()->GetChild(0)->gameObject();
 }
 
-void InfoPanelController::OnDestroy() {
-  instance_.Release();
-}
+void InfoPanelController::OnDestroy() { instance_.Release(); }
 
 void InfoPanelController::InfoPanelOn(const std::string& text, float waittime) {
   if (infoText) infoText->SetText(text);

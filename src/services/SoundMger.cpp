@@ -1,7 +1,6 @@
 #include "services/SoundMger.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
@@ -10,9 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Resources.h"
 
 namespace game {
 namespace {
@@ -48,16 +47,15 @@ void SoundPlayer::UnPause() {
 
 SoundMixer::SoundMixer() {
   const int master = AddGroup("Master");
-  for (const auto& [group, level] : {std::pair{kMusicGroup, "musicVol"}, std::pair{kSfxGroup, "sfxVol"},
-                                     std::pair{kSfx02Group, "sfx02Vol"}, std::pair{kSfx03Group, "sfx03Vol"}}) {
+  for (const auto& [group, level] :
+       {std::pair{kMusicGroup, "musicVol"}, std::pair{kSfxGroup, "sfxVol"},
+        std::pair{kSfx02Group, "sfx02Vol"}, std::pair{kSfx03Group, "sfx03Vol"}}) {
     Expose(level, 0.0f);
     AddGroup(group, level, master);
   }
 }
 
-SoundMger::~SoundMger() {
-  instance_.Release();
-}
+SoundMger::~SoundMger() { instance_.Release(); }
 
 void SoundMger::Awake() {
   instance_.KeepFirst();
@@ -121,16 +119,15 @@ engine::AudioClipPtr SoundMger::Clip(const SoundClip& name) {
   if (it != clips_.end()) return it->second;
   std::string error;
   // Music is long: it is decoded as it plays.
-  const bool streamed = std::find(background_music.begin(), background_music.end(), name) != background_music.end();
+  const bool streamed =
+      std::find(background_music.begin(), background_music.end(), name) != background_music.end();
   engine::AudioClipPtr clip = engine::AudioClip::Load(name, streamed, &error);
   if (!clip) engine::Log::Warn("sound: {}", error);
   clips_.emplace(name, clip);
   return clip;
 }
 
-void SoundMger::OnDestroy() {
-  instance_.Release();
-}
+void SoundMger::OnDestroy() { instance_.Release(); }
 
 void SoundMger::Update() { mainMixer.Advance(engine::Time::unscaledDeltaTime); }
 

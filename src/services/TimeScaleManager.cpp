@@ -6,17 +6,11 @@
 
 namespace game {
 
-TimeScaleManager::~TimeScaleManager() {
-  instance_.Release();
-}
+TimeScaleManager::~TimeScaleManager() { instance_.Release(); }
 
-void TimeScaleManager::Awake() {
-  instance_.KeepFirst();
-}
+void TimeScaleManager::Awake() { instance_.KeepFirst(); }
 
-void TimeScaleManager::OnDestroy() {
-  instance_.Release();
-}
+void TimeScaleManager::OnDestroy() { instance_.Release(); }
 
 void TimeScaleManager::DoSlowMotion(float slowdownFactor) {
   // A scale of 0 would also stop the physics steps that end slow motion, and

@@ -87,7 +87,8 @@ engine::MeshDataPtr Lines(float y) {
     strip(0.0f, side * A::kAttackLine, 2.0f * hw, w);
     // The attack lines' dashed extensions beyond the sidelines.
     for (int i = 0; i < 5; ++i)
-      for (float s : {-1.0f, 1.0f}) strip(s * (hw + 2.0f + 4.0f * static_cast<float>(i)), side * A::kAttackLine, 1.5f, w);
+      for (float s : {-1.0f, 1.0f})
+        strip(s * (hw + 2.0f + 4.0f * static_cast<float>(i)), side * A::kAttackLine, 1.5f, w);
   }
   return m.Build();
 }
@@ -97,11 +98,11 @@ engine::MeshDataPtr NetMesh() {
   // Local to the net collider's centre: the band is 10 high, the tape on top.
   const float top = 5.0f, bottom = -5.0f, half = 50.0f;
   m.Quad({0, 0, 0}, {2.0f * 45.0f, 0, 0}, {0, top - bottom, 0}, kNetDark);
-  m.Quad({0, 0, 0}, {0, top - bottom, 0}, {2.0f * 45.0f, 0, 0}, kNetDark);  // seen from the other side
-  m.Box({0, top - 0.35f, 0}, {2.0f * 45.0f + 1.0f, 0.7f, 0.3f}, kUntinted);     // top tape
-  m.Box({0, bottom + 0.25f, 0}, {2.0f * 45.0f, 0.5f, 0.2f}, kUntinted);         // bottom cord
+  m.Quad({0, 0, 0}, {0, top - bottom, 0}, {2.0f * 45.0f, 0, 0}, kNetDark);   // seen from the other side
+  m.Box({0, top - 0.35f, 0}, {2.0f * 45.0f + 1.0f, 0.7f, 0.3f}, kUntinted);  // top tape
+  m.Box({0, bottom + 0.25f, 0}, {2.0f * 45.0f, 0.5f, 0.2f}, kUntinted);      // bottom cord
   for (float s : {-1.0f, 1.0f}) {
-    m.Box({s * 45.0f, 0, 0}, {0.5f, top - bottom, 0.35f}, kUntinted);           // side bands
+    m.Box({s * 45.0f, 0, 0}, {0.5f, top - bottom, 0.35f}, kUntinted);  // side bands
     // Antennae: 1.8 m rods, 0.8 m above the tape, in red and white bands.
     const float base = bottom, bandLength = 1.0f;
     for (int i = 0; i < 18; ++i)
@@ -140,8 +141,8 @@ const std::array<glm::vec4, 8> kCrowdColors{{
 // most seats, and advertising boards along the front. Only the faces that
 // look toward the court are built: the cameras never see the others, and a
 // software renderer pays for every triangle.
-void Stand(MeshBuilder& m, const glm::vec3& front, const glm::vec3& along, const glm::vec3& away, float length,
-           std::uint32_t seed) {
+void Stand(MeshBuilder& m, const glm::vec3& front, const glm::vec3& along, const glm::vec3& away,
+           float length, std::uint32_t seed) {
   constexpr int kRows = 9;
   constexpr float kRowDepth = 14.0f, kRowRise = 9.0f;
   const glm::vec3 a = glm::normalize(along), out = glm::normalize(away);
@@ -161,7 +162,8 @@ void Stand(MeshBuilder& m, const glm::vec3& front, const glm::vec3& along, const
       if (h % 10 < 2) continue;  // empty seats
       const float t = (static_cast<float>(s) + 0.5f) / static_cast<float>(seats) - 0.5f;
       const float lean = static_cast<float>(h % 7) * 0.4f - 1.2f;
-      const glm::vec3 p = front + a * (t * length + lean) + out * (depth + kRowDepth * 0.5f) + up * (height + 4.0f);
+      const glm::vec3 p =
+          front + a * (t * length + lean) + out * (depth + kRowDepth * 0.5f) + up * (height + 4.0f);
       m.Quad(p, u * 4.2f, up * 8.0f, kCrowdColors[(h >> 8) % kCrowdColors.size()]);
       m.Quad(p + up * 5.6f - out * 0.1f, u * 2.6f, up * 2.8f, {0.86f, 0.68f, 0.55f, 1.0f});
     }
@@ -169,7 +171,8 @@ void Stand(MeshBuilder& m, const glm::vec3& front, const glm::vec3& along, const
   // Boards between the free zone and the first row.
   for (int i = 0; i < 6; ++i) {
     const float t = (static_cast<float>(i) + 0.5f) / 6.0f - 0.5f;
-    const glm::vec4 board = i % 2 == 0 ? glm::vec4(0.05f, 0.35f, 0.75f, 1.0f) : glm::vec4(0.95f, 0.75f, 0.1f, 1.0f);
+    const glm::vec4 board =
+        i % 2 == 0 ? glm::vec4(0.05f, 0.35f, 0.75f, 1.0f) : glm::vec4(0.95f, 0.75f, 0.1f, 1.0f);
     m.Quad(front + a * (t * length) + out * 8.0f + up * 5.0f, u * (length / 6.0f - 1.0f), up * 10.0f, board);
   }
 }
@@ -239,7 +242,8 @@ ArenaParts BuildArena(GameObject* floorObject, GameObject* netObject, GameObject
   // looks hang from a child at the surface.
   // The colliders' own placeholder renderers give way to the looks.
   for (GameObject* o : {floorObject, netObject})
-    if (auto* placeholder = o ? o->GetComponent<engine::MeshRenderer>() : nullptr) placeholder->SetEnabled(false);
+    if (auto* placeholder = o ? o->GetComponent<engine::MeshRenderer>() : nullptr)
+      placeholder->SetEnabled(false);
   GameObject* surface = ArenaChild(nullptr, "FloorLook");
   if (floorObject) surface->transform().SetParent(&floorObject->transform(), false);
   surface->transform().SetPosition({0.0f, 0.0f, 0.0f});

@@ -17,10 +17,10 @@ namespace game {
 class Floor_generator;
 
 namespace ArenaSize {
-inline constexpr float kCourtHalfWidth = 45.0f;    // 9 m across
-inline constexpr float kCourtHalfLength = 90.0f;   // 18 m long
-inline constexpr float kAttackLine = 30.0f;        // 3 m from the net
-inline constexpr float kLineWidth = 0.5f;          // 5 cm
+inline constexpr float kCourtHalfWidth = 45.0f;   // 9 m across
+inline constexpr float kCourtHalfLength = 90.0f;  // 18 m long
+inline constexpr float kAttackLine = 30.0f;       // 3 m from the net
+inline constexpr float kLineWidth = 0.5f;         // 5 cm
 inline constexpr float kApronHalfWidth = 260.0f;
 inline constexpr float kApronHalfLength = 330.0f;
 }  // namespace ArenaSize

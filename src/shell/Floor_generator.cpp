@@ -1,8 +1,8 @@
 #include "shell/Floor_generator.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/GameObject.h"
 
 namespace game {
 namespace {
@@ -55,8 +55,10 @@ engine::Material* Floor_generator::Zone(const std::string& name) const {
 }
 
 void Floor_generator::SetColor(const std::string& name, const glm::vec4& color) {
-  if (engine::Material* m = Zone(name)) m->SetColor(color);
-  else engine::Log::Warn("floor: no colour property {}", name);
+  if (engine::Material* m = Zone(name))
+    m->SetColor(color);
+  else
+    engine::Log::Warn("floor: no colour property {}", name);
 }
 
 const glm::vec4& Floor_generator::GetColor(const std::string& name) const {

@@ -2,9 +2,8 @@
 // The court floor's colours: the front-row zone between the attack lines, the
 // back-row zones, the free zone around the court ("base") and the wooden
 // apron beyond it, each from a small palette, and the free zone's size.
-#include <glm/glm.hpp>
-
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -32,7 +31,7 @@ class Floor_generator : public engine::Component {
   };
   FieldFloorMaterials FieldFloor;
   engine::Ref<engine::GameObject> baseZone;  // scaled by the base size
-  glm::vec2 baseFullSize{600.0f, 700.0f};   // the free zone at size (1, 1)
+  glm::vec2 baseFullSize{600.0f, 700.0f};    // the free zone at size (1, 1)
 
   // Called with the free zone's new size in court units, so the floor's
   // shapes can follow it.

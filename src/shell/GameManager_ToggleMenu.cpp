@@ -7,8 +7,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "shell/SceneNames.h"
 #include "shell/SceneMager.h"
+#include "shell/SceneNames.h"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "save/SaveManager.h"
-#include "shell/SceneNames.h"
 #include "services/InfoPanelController.h"
 #include "shell/SceneMager.h"
+#include "shell/SceneNames.h"
 #include "team/rotation_position.h"
 
 namespace game {
@@ -26,9 +26,7 @@ void Tell(const std::string& text, float seconds) {
 
 }  // namespace
 
-MainMenu::~MainMenu() {
-  instance_.Release();
-}
+MainMenu::~MainMenu() { instance_.Release(); }
 
 void MainMenu::Awake() {
   instance_.KeepFirst();
@@ -39,9 +37,7 @@ void MainMenu::OnEnable() {
   if (SceneMager::Ins) SceneMager::Ins->Fade_In_Now();
 }
 
-void MainMenu::OnDestroy() {
-  instance_.Release();
-}
+void MainMenu::OnDestroy() { instance_.Release(); }
 
 void MainMenu::Start() {
   if (!dataList) dataList = DataList::Instance;

@@ -12,7 +12,8 @@ namespace game {
 namespace {
 
 std::string TeamName(const DataList& data, int team) {
-  if (team < 0 || team >= static_cast<int>(data.TeamData.size()) || !data.TeamData[static_cast<std::size_t>(team)])
+  if (team < 0 || team >= static_cast<int>(data.TeamData.size()) ||
+      !data.TeamData[static_cast<std::size_t>(team)])
     return "team " + std::to_string(team);
   return data.TeamData[static_cast<std::size_t>(team)]->TeamName;
 }
@@ -21,20 +22,22 @@ void PlayerLines(std::string& out, const DataList& data, const Game_Statistics& 
   const SpawnPlayer* spawner = SpawnPlayer::Instance;
   std::vector<int> roster = spawner ? spawner->RosterIDs(team) : std::vector<int>{};
   out += fmt::format("{} players\n", TeamName(data, team));
-  out += fmt::format("  {:<4} {:<22} {:>6} {:>9} {:>6} {:>7}\n", "role", "name", "points", "att/try", "blocks",
-                     "ace/srv");
+  out += fmt::format("  {:<4} {:<22} {:>6} {:>9} {:>6} {:>7}\n", "role", "name", "points", "att/try",
+                     "blocks", "ace/srv");
   for (std::size_t k = 0; k < roster.size() && k < static_cast<std::size_t>(Game_Statistics::kLineUps); ++k) {
     const int id = roster[k];
     std::string role = "?";
-    if (id >= 0 && id < static_cast<int>(data.PlayerData.size()) && data.PlayerData[static_cast<std::size_t>(id)])
+    if (id >= 0 && id < static_cast<int>(data.PlayerData.size()) &&
+        data.PlayerData[static_cast<std::size_t>(id)])
       role = std::string(EnumName(data.PlayerData[static_cast<std::size_t>(id)]->Role));
     const std::string name = spawner ? spawner->ShownName(id) : std::to_string(id);
     const int lineUp = static_cast<int>(k);
     const auto col = [&](int c) { return stats.Individual(p1, lineUp, c, Game_Statistics::kWholeMatch); };
-    out += fmt::format("  {:<4} {:<22} {:>6} {:>9} {:>6} {:>7}\n", role, name, col(Game_Statistics::kPointsWon),
-                       fmt::format("{}/{}", col(Game_Statistics::kAttackPoints), col(Game_Statistics::kAttackAttempts)),
-                       col(Game_Statistics::kBlockPoints),
-                       fmt::format("{}/{}", col(Game_Statistics::kAces), col(Game_Statistics::kServes)));
+    out += fmt::format(
+        "  {:<4} {:<22} {:>6} {:>9} {:>6} {:>7}\n", role, name, col(Game_Statistics::kPointsWon),
+        fmt::format("{}/{}", col(Game_Statistics::kAttackPoints), col(Game_Statistics::kAttackAttempts)),
+        col(Game_Statistics::kBlockPoints),
+        fmt::format("{}/{}", col(Game_Statistics::kAces), col(Game_Statistics::kServes)));
   }
 }
 
@@ -55,7 +58,9 @@ std::string MatchReport(const GameScoreManager& score, const Game_Statistics& st
   out += fmt::format("Sets: {}-{}\n", score.P1Set, score.P2Set);
   out += fmt::format("Winner: {}\n", score.P1Set > score.P2Set ? a : b);
   out += fmt::format("{:<20} {:>8} {:>8}\n", "", gd.P1_Team >= 0 ? a.substr(0, 8) : "P1", b.substr(0, 8));
-  const auto row = [&out](const char* label, int p1, int p2) { out += fmt::format("{:<20} {:>8} {:>8}\n", label, p1, p2); };
+  const auto row = [&out](const char* label, int p1, int p2) {
+    out += fmt::format("{:<20} {:>8} {:>8}\n", label, p1, p2);
+  };
   row("Aces", stats.ACES_P1, stats.ACES_P2);
   row("Blocks", stats.BLOCKS_P1, stats.BLOCKS_P2);
   row("Serve faults", stats.FAULTS_P1, stats.FAULTS_P2);

@@ -1,10 +1,10 @@
 #include "shell/MatchSimulation.h"
 
+#include "control/Stage1Handles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "match/GameScoreManager.h"
 #include "match/Game_Statistics.h"
-#include "control/Stage1Handles.h"
 #include "shell/MatchReport.h"
 #include "shell/SimulationDriver.h"
 

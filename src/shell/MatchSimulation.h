@@ -31,17 +31,17 @@ struct SimulationOptions {
 struct SimulationTally {
   std::array<int, 11> touches{};  // flights launched, by the kind of touch (ActionState value)
   int rallies = 0;
-  int rotations = 0;         // side-outs that moved a side's rotation on
-  int liberoExchanges = 0;   // automatic libero exchanges
-  std::string serveOrderFault;  // empty when every set began with the right server
-  double longestRally = 0.0;   // game seconds
+  int rotations = 0;              // side-outs that moved a side's rotation on
+  int liberoExchanges = 0;        // automatic libero exchanges
+  std::string serveOrderFault;    // empty when every set began with the right server
+  double longestRally = 0.0;      // game seconds
   std::string longestRallyStory;  // its touches: side and kind, e.g. "1v 2b 2t 2A 1B"
-  double rallySeconds = 0.0;   // game seconds of all rallies together
+  double rallySeconds = 0.0;      // game seconds of all rallies together
   int ralliesOver30s = 0;
   int ralliesOver60s = 0;
   int attackLaunches = 0;  // flights of touches that can score an attack point (attack, dump, a third touch)
-  int attacksTouched = 0;      // attacks (attack, quick spike, dump) the other side touched again
-  int blocksHeld = 0;          // blocks that sent the ball back into the attackers' half
+  int attacksTouched = 0;  // attacks (attack, quick spike, dump) the other side touched again
+  int blocksHeld = 0;      // blocks that sent the ball back into the attackers' half
   std::array<int, 16> ralliesByAttacks{};  // rallies by their number of attacks (15: fifteen or more)
   // The match counters, side 1 then side 2.
   std::array<int, 2> aces{}, blocks{}, serveFaults{}, attackPoints{}, attackAttempts{};

@@ -5,10 +5,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "shell/SceneNames.h"
-#include "shell/SceneMager.h"
-#include "shell/SetAudioLevels.h"
 #include "services/SoundMger.h"
+#include "shell/SceneMager.h"
+#include "shell/SceneNames.h"
+#include "shell/SetAudioLevels.h"
 
 namespace game {
 namespace {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "competitions/FriendlyMatchSetup.h"
+#include "control/Stage1Handles.h"
 #include "data/DataList.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +18,6 @@
 #include "match/GameScoreManager.h"
 #include "save/SaveManager.h"
 #include "shell/SceneNames.h"
-#include "control/Stage1Handles.h"
 #include "team/Select_go.h"
 #include "team/rotation_position.h"
 #include "teammanagement/SpawnCardsForSubs.h"
@@ -75,9 +75,9 @@ std::string SimulationDriver::BallReport(const BallEvent* ball) {
   return fmt::format(
       "ball at ({:.1f}, {:.1f}, {:.1f}) moving ({:.1f}, {:.1f}, {:.1f}){}, states {}/{}, touches {}/{}, "
       "inControl {}, progress {:.2f}, grounded {}",
-      p.x, p.y, p.z, v.x, v.y, v.z, body && body->isKinematic() ? " held" : "", static_cast<int>(ball->P1State),
-      static_cast<int>(ball->P2State), ball->P1_touchTime, ball->P2_touchTime, ball->inControl, ball->progress,
-      ball->ballgrounded);
+      p.x, p.y, p.z, v.x, v.y, v.z, body && body->isKinematic() ? " held" : "",
+      static_cast<int>(ball->P1State), static_cast<int>(ball->P2State), ball->P1_touchTime,
+      ball->P2_touchTime, ball->inControl, ball->progress, ball->ballgrounded);
 }
 
 void SimulationDriver::Fail(std::string why) {
@@ -123,7 +123,8 @@ void SimulationDriver::OnLaunch(const BallEvent& ball, ActionState state) {
     rallyStory_ += kLetters[i];
   }
   if (lastAttackSide_ != 0 && side != lastAttackSide_) ++tally_.attacksTouched;
-  const bool attack = state == ActionState::attack || state == ActionState::QuickSpike || state == ActionState::dump;
+  const bool attack =
+      state == ActionState::attack || state == ActionState::QuickSpike || state == ActionState::dump;
   lastAttackSide_ = attack ? side : 0;
   rallyAttacks_ += attack;
 }
@@ -162,7 +163,8 @@ void SimulationDriver::PressWhenShown(engine::Button* button, double& shownSince
   }
   if (shownSince < 0.0) {
     shownSince = engine::Time::unscaledTime;
-    engine::Log::Info("driver: {} shown at {:.2f} s of game time", button->gameObject()->name(), engine::Time::time);
+    engine::Log::Info("driver: {} shown at {:.2f} s of game time", button->gameObject()->name(),
+                      engine::Time::time);
   }
   if (engine::Time::unscaledTime - shownSince + 1e-9 >= options_.pressDelay) {
     shownSince = -1.0;

@@ -1,7 +1,6 @@
 // Player component: what a blocker's contact does to the ball.
 #include <algorithm>
 
-#include "services/TimeScaleManager.h"
 #include "data/DataEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -9,6 +8,7 @@
 #include "match/BallEvent.h"
 #include "match/Motion.h"
 #include "services/SoundMger.h"
+#include "services/TimeScaleManager.h"
 #include "team/ActionBase.h"
 #include "team/ActionBaseInline.h"
 

@@ -59,7 +59,8 @@ const SharedModel* Shared(std::string* error) {
     s->clips = std::make_shared<std::vector<engine::SkeletalClip>>(s->model->clips);
     s->head = s->skeleton->Find(PlayerModel::kHeadBone);
     const std::optional<std::string> json = engine::Resources::LoadText(PlayerModel::kPoseSettings);
-    if (!json) failure = std::string("content/") + PlayerModel::kPoseSettings + ".json: missing";
+    if (!json)
+      failure = std::string("content/") + PlayerModel::kPoseSettings + ".json: missing";
     else if (!engine::PoseSettings::FromJson(*json, s->settings, why))
       failure = std::string("content/") + PlayerModel::kPoseSettings + ".json: " + why;
     else if (s->head < 0)

@@ -17,7 +17,6 @@
 namespace game {
 namespace {
 
-
 std::string Vec(const glm::vec3& v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
 
 }  // namespace
@@ -28,14 +27,13 @@ void Select_go::Awake() {
   data = DataList::Instance;
 }
 
-void Select_go::OnDestroy() {
-  instance_.Release();
-}
+void Select_go::OnDestroy() { instance_.Release(); }
 
 void Select_go::OnEnable() {
   if (!ballEvent) return;
   subs_.clear();
-  subs_.push_back(ballEvent->SelectGoEvent.Subscribe([this](bool p1, ActionState s, glm::vec3 d) { SelectGo(p1, s, d); }));
+  subs_.push_back(ballEvent->SelectGoEvent.Subscribe(
+      [this](bool p1, ActionState s, glm::vec3 d) { SelectGo(p1, s, d); }));
   subs_.push_back(ballEvent->MoveNowEvent.Subscribe(
       [this](bool p1, ActionState s, bool block, glm::vec3 d) { Move_Now(p1, s, block, d); }));
   subs_.push_back(ballEvent->BlockEvent.Subscribe([this](bool p1) { BlockGo(p1); }));
@@ -69,8 +67,8 @@ int Select_go::CloserGo(ActionState state, glm::vec3 destination, bool p1, bool 
   return ClosestNum(Moves(p1), destination, justTouched, state, BlockMove);
 }
 
-int Select_go::ClosestNum(const std::vector<engine::Ref<ActionBase>>& Move, glm::vec3 destination, int justTouchNum,
-                          ActionState state, bool BlockMove) {
+int Select_go::ClosestNum(const std::vector<engine::Ref<ActionBase>>& Move, glm::vec3 destination,
+                          int justTouchNum, ActionState state, bool BlockMove) {
   int best = -1;
   float bestD = std::numeric_limits<float>::infinity();
   for (std::size_t i = 0; i < Move.size(); ++i) {
@@ -89,15 +87,19 @@ int Select_go::ClosestNum(const std::vector<engine::Ref<ActionBase>>& Move, glm:
     }
     const glm::vec3 delta = p->transform()->position() - destination;
     float d = glm::dot(delta, delta);
-    if (state == ActionState::bump && p->role == RolePos::L) d = std::max(d - 50.0f, 10.0f);
-    else if (state == ActionState::toss && p->role == RolePos::S) d = std::max(d - 50.0f, 10.0f);
-    else if (c != 0.0f) d = std::max(d - c, 10.0f);
+    if (state == ActionState::bump && p->role == RolePos::L)
+      d = std::max(d - 50.0f, 10.0f);
+    else if (state == ActionState::toss && p->role == RolePos::S)
+      d = std::max(d - 50.0f, 10.0f);
+    else if (c != 0.0f)
+      d = std::max(d - c, 10.0f);
     if (d < bestD) {
       bestD = d;
       best = static_cast<int>(i);
     }
   }
-  if (best < 0) engine::Log::Info("Closest num = -1, can't find right player, state:{}", ActionStateName(state));
+  if (best < 0)
+    engine::Log::Info("Closest num = -1, can't find right player, state:{}", ActionStateName(state));
   if (state == ActionState::toss || state == ActionState::attack) ballEvent->distanceToNext = bestD;
   return best;
 }
@@ -166,7 +168,8 @@ void Select_go::Move_Now(bool p1, ActionState state, bool BlockMove, glm::vec3 d
       break;
     case ActionState::errorDive:
       player->Selected = true;
-      engine::Log::Info("{}{}: Error Dive, go to : {}", p1 ? "P1, " : "P2, ", PlayerName(player), Vec(destination));
+      engine::Log::Info("{}{}: Error Dive, go to : {}", p1 ? "P1, " : "P2, ", PlayerName(player),
+                        Vec(destination));
       player->DiveTOError(destination);
       break;
     case ActionState::QuickSpike:
@@ -236,7 +239,8 @@ void Select_go::PlayerPos_Update(bool p1, std::vector<engine::Ref<ActionBase>>& 
     p->gameObject()->SetActive(onCourt);
     p->SetEnabled(onCourt);
   }
-  if (rotation_position* table = rotation_position::Instance) (p1 ? table->P1_Can_rotation : table->P2_Can_rotation) = false;
+  if (rotation_position* table = rotation_position::Instance)
+    (p1 ? table->P1_Can_rotation : table->P2_Can_rotation) = false;
 }
 
 void Select_go::Update_Current_LineUps(bool p1) {
@@ -253,7 +257,8 @@ void Select_go::Update_Current_LineUps(bool p1) {
     if (team == 0 && ProgressService::Ins) {
       for (const auto& m : ProgressService::Ins->State().MyTeam)
         if (m) roster.push_back(m->ID);
-    } else if (team >= 0 && team < static_cast<int>(data->TeamData.size()) && data->TeamData[static_cast<std::size_t>(team)]) {
+    } else if (team >= 0 && team < static_cast<int>(data->TeamData.size()) &&
+               data->TeamData[static_cast<std::size_t>(team)]) {
       roster = data->TeamData[static_cast<std::size_t>(team)]->TeamMates.value_or(std::vector<int>{});
     }
     for (std::size_t k = 0; k < lineUps.size() && k < roster.size(); ++k) lineUps[k] = roster[k];
@@ -272,7 +277,8 @@ void Select_go::Update_Current_LineUps(bool p1) {
 
 void Select_go::SelectStarterToPLAY(bool p1) {
   if (data && data->gameData) {
-    const std::vector<int> lineUps = (p1 ? data->gameData->P1_LineUps : data->gameData->P2_LineUps).value_or(std::vector<int>{});
+    const std::vector<int> lineUps =
+        (p1 ? data->gameData->P1_LineUps : data->gameData->P2_LineUps).value_or(std::vector<int>{});
     auto& moves = Moves(p1);
     for (std::size_t i = 0; i < lineUps.size(); ++i) {
       for (auto& ref : moves) {

@@ -5,7 +5,6 @@
 // every rally (rotation, line-ups, libero rule, standing positions). Between
 // rallies it restores stamina and handles the automatic libero exchanges.
 #include <glm/glm.hpp>
-
 #include <string>
 #include <vector>
 

@@ -62,8 +62,10 @@ void Select_go::TakeOverTeams() {
       if (!p) continue;
       p->SetEnabled(true);
       if (board && p->role == RolePos::L) {
-        if (board->LiberoFirst(p1) == -1) board->LiberoFirst(p1) = p->ID;
-        else if (board->LiberoSecond(p1) == -1) board->LiberoSecond(p1) = p->ID;
+        if (board->LiberoFirst(p1) == -1)
+          board->LiberoFirst(p1) = p->ID;
+        else if (board->LiberoSecond(p1) == -1)
+          board->LiberoSecond(p1) = p->ID;
       }
     }
   }

@@ -53,7 +53,8 @@ void Select_go::AUTOSUB_Libero_Rule(bool P1side) {
   if (!ballEvent || ballEvent->P1Turn == P1side) return;
   SubsBoard* board = spawnCardsForSubs.Get();
   if (!board) return;
-  const int liberoId = board->Replacement(P1side) == -1 ? board->LiberoFirst(P1side) : board->LiberoSecond(P1side);
+  const int liberoId =
+      board->Replacement(P1side) == -1 ? board->LiberoFirst(P1side) : board->LiberoSecond(P1side);
   ActionBase* in = liberoId >= 0 ? FetchPlayerByID(P1side, liberoId) : nullptr;
   ActionBase* out = nullptr;
   for (auto& ref : Moves(P1side))
@@ -77,7 +78,8 @@ ActionBase* Select_go::AutoSubs_Find_Libero_Replacement(bool P1side) {
       board->Update_Replacement(P1side, -1);
       return p;
     }
-    engine::Log::Info("REPLACEMENT ERROR!! Replacement:{} is playing in the Game! Pos no:{}", PlayerName(p), p->posNo);
+    engine::Log::Info("REPLACEMENT ERROR!! Replacement:{} is playing in the Game! Pos no:{}", PlayerName(p),
+                      p->posNo);
     return nullptr;
   }
   for (RolePos role : {RolePos::M, RolePos::R, RolePos::H, RolePos::S}) {
@@ -117,20 +119,23 @@ void Select_go::SUBS_IN_and_OUT(bool P1side, ActionBase* IN, ActionBase* OUT) {
   if (isActiveAndEnabled()) StartCoroutine(AUTO_PANEL_Display(P1side, IN, OUT));
 }
 
-engine::Coroutine Select_go::AUTO_PANEL_Display(bool P1side, engine::Ref<ActionBase> IN, engine::Ref<ActionBase> OUT) {
+engine::Coroutine Select_go::AUTO_PANEL_Display(bool P1side, engine::Ref<ActionBase> IN,
+                                                engine::Ref<ActionBase> OUT) {
   engine::GameObject* panel = autoSubsPanel.Get();
   engine::Transform* child = panel ? panel->transform().GetChild(P1side ? 0 : 1) : nullptr;
   if (child && IN && OUT && data) {
     const auto label = [this](const ActionBase* p) {
       int number = 0;
-      if (p->ID >= 0 && p->ID < static_cast<int>(data->PlayerData.size()) && data->PlayerData[static_cast<std::size_t>(p->ID)])
+      if (p->ID >= 0 && p->ID < static_cast<int>(data->PlayerData.size()) &&
+          data->PlayerData[static_cast<std::size_t>(p->ID)])
         number = data->PlayerData[static_cast<std::size_t>(p->ID)]->Number;
       return PlayerName(p) + " (" + std::to_string(number) + ")";
     };
     const auto notice = [&](Prefab prefab, const ActionBase* p) {
       if (!prefab) return;
       engine::GameObject* made = prefab(child);
-      if (auto* text = made ? made->GetComponentInChildren<engine::Text>(true) : nullptr) text->SetText(label(p));
+      if (auto* text = made ? made->GetComponentInChildren<engine::Text>(true) : nullptr)
+        text->SetText(label(p));
     };
     notice(inPanelTemplate, IN.Get());
     notice(outPanelTemplate, OUT.Get());
@@ -146,7 +151,8 @@ engine::Coroutine Select_go::Destroy_AutoSubsPanel(float waittime) {
   while (countdown > 0.0f) {
     co_await engine::Wait::NextFrame();
     // One unscaled fixed step per frame, whatever slow motion is doing.
-    countdown -= engine::Time::timeScale > 0.0f ? engine::Time::fixedDeltaTime / engine::Time::timeScale : 0.02f;
+    countdown -=
+        engine::Time::timeScale > 0.0f ? engine::Time::fixedDeltaTime / engine::Time::timeScale : 0.02f;
   }
   panel = autoSubsPanel.Get();
   if (!panel) co_return;

@@ -25,9 +25,7 @@ SpawnPlayer::SpawnPlayer() { dataList = DataList::Instance; }
 
 SpawnPlayer::~SpawnPlayer() { Unregister(); }
 
-void SpawnPlayer::Awake() {
-  instance_.KeepFirst();
-}
+void SpawnPlayer::Awake() { instance_.KeepFirst(); }
 
 void SpawnPlayer::OnEnable() { ListenToSaveManager(); }
 
@@ -40,9 +38,7 @@ void SpawnPlayer::OnDisable() { respawnSub_.Reset(); }
 
 void SpawnPlayer::OnDestroy() { Unregister(); }
 
-void SpawnPlayer::Unregister() {
-  instance_.Release();
-}
+void SpawnPlayer::Unregister() { instance_.Release(); }
 
 void SpawnPlayer::ListenToSaveManager() {
   if (respawnSub_.Active() || !ProgressService::Ins) return;

@@ -74,9 +74,7 @@ void TextureSystem::Start() {
 
 void TextureSystem::OnDestroy() { Unregister(); }
 
-void TextureSystem::Unregister() {
-  instance_.Release();
-}
+void TextureSystem::Unregister() { instance_.Release(); }
 
 namespace {
 

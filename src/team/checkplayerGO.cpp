@@ -20,7 +20,6 @@ constexpr bool kPhone = true;
 constexpr bool kPhone = false;
 #endif
 
-
 void Show(const engine::Ref<engine::Text>& text, std::string value) {
   if (engine::Text* t = text.Get()) t->SetText(std::move(value));
 }

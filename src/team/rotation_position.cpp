@@ -133,9 +133,7 @@ void rotation_position::Awake() {
 
 void rotation_position::OnDestroy() { Unregister(); }
 
-void rotation_position::Unregister() {
-  instance_.Release();
-}
+void rotation_position::Unregister() { instance_.Release(); }
 
 void rotation_position::Nav_Pos(bool P1, int posIndex) {
   switch (posIndex) {

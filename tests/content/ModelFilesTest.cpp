@@ -34,12 +34,14 @@ std::vector<std::vector<float>> Floats(const tinygltf::Model& m, int index) {
   const tinygltf::BufferView& v = m.bufferViews[static_cast<std::size_t>(a.bufferView)];
   const int n = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a.type));
   const int stride = a.ByteStride(v);
-  const unsigned char* base = m.buffers[static_cast<std::size_t>(v.buffer)].data.data() + v.byteOffset + a.byteOffset;
+  const unsigned char* base =
+      m.buffers[static_cast<std::size_t>(v.buffer)].data.data() + v.byteOffset + a.byteOffset;
   std::vector<std::vector<float>> out(a.count, std::vector<float>(static_cast<std::size_t>(n)));
   for (std::size_t i = 0; i < a.count; ++i)
     for (int c = 0; c < n; ++c) {
       if (a.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT) {
-        std::memcpy(&out[i][static_cast<std::size_t>(c)], base + i * static_cast<std::size_t>(stride) + c * 4u, 4);
+        std::memcpy(&out[i][static_cast<std::size_t>(c)],
+                    base + i * static_cast<std::size_t>(stride) + c * 4u, 4);
       } else if (a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT) {
         std::uint16_t s = 0;
         std::memcpy(&s, base + i * static_cast<std::size_t>(stride) + c * 2u, 2);
@@ -74,11 +76,12 @@ TEST(PlayerModel, HasTheNamedSkeletonParentsFirst) {
     names.insert(m.nodes[static_cast<std::size_t>(joints[k])].name);
     if (k == 0) continue;
     ASSERT_TRUE(parent.count(joints[k])) << m.nodes[static_cast<std::size_t>(joints[k])].name;
-    ASSERT_TRUE(place.count(parent[joints[k]])) << "parent after " << m.nodes[static_cast<std::size_t>(joints[k])].name;
+    ASSERT_TRUE(place.count(parent[joints[k]]))
+        << "parent after " << m.nodes[static_cast<std::size_t>(joints[k])].name;
   }
-  for (const char* bone : {"hips", "spine", "chest", "neck", "head", "upperArm_L", "lowerArm_L", "hand_L",
-                           "upperArm_R", "lowerArm_R", "hand_R", "thigh_L", "shin_L", "foot_L", "thigh_R",
-                           "shin_R", "foot_R"})
+  for (const char* bone :
+       {"hips", "spine", "chest", "neck", "head", "upperArm_L", "lowerArm_L", "hand_L", "upperArm_R",
+        "lowerArm_R", "hand_R", "thigh_L", "shin_L", "foot_L", "thigh_R", "shin_R", "foot_R"})
     EXPECT_TRUE(names.count(bone)) << bone;
   const tinygltf::Accessor& ibm = m.accessors[static_cast<std::size_t>(m.skins[0].inverseBindMatrices)];
   EXPECT_EQ(ibm.count, joints.size());
@@ -121,7 +124,8 @@ TEST(PlayerModel, StandsOnTheFloorThreeUnitsBelowTheOrigin) {
   const tinygltf::Model m = Load("player.glb");
   double low = 1e9, high = -1e9;
   for (const auto& mesh : m.meshes) {
-    const tinygltf::Accessor& a = m.accessors[static_cast<std::size_t>(mesh.primitives.at(0).attributes.at("POSITION"))];
+    const tinygltf::Accessor& a =
+        m.accessors[static_cast<std::size_t>(mesh.primitives.at(0).attributes.at("POSITION"))];
     ASSERT_EQ(a.minValues.size(), 3u);
     low = std::min(low, a.minValues[1]);
     high = std::max(high, a.maxValues[1]);
@@ -140,10 +144,10 @@ TEST(PlayerModel, EveryAnimatorStateHasAClip) {
   ASSERT_FALSE(states.empty());
   for (const std::string& s : states) EXPECT_TRUE(clips.count(s)) << s;
   // Pose variants picked by a parameter value.
-  for (const char* v : {"Dive_2", "Dive_3", "Dive_4", "Dive_5", "Dig_Reaction_3", "Dig_Reaction_4",
-                        "Dig_Reaction_5", "Spike_2", "Setter_Attack_2", "Setter_Attack_3", "Landing_2",
-                        "Landing_3", "Celebrate_Spot_10", "Celebrate_Huddle_2", "National_Anthem_2",
-                        "Idle_Front_2", "Tired_2", "Tired_3"})
+  for (const char* v :
+       {"Dive_2", "Dive_3", "Dive_4", "Dive_5", "Dig_Reaction_3", "Dig_Reaction_4", "Dig_Reaction_5",
+        "Spike_2", "Setter_Attack_2", "Setter_Attack_3", "Landing_2", "Landing_3", "Celebrate_Spot_10",
+        "Celebrate_Huddle_2", "National_Anthem_2", "Idle_Front_2", "Tired_2", "Tired_3"})
     EXPECT_TRUE(clips.count(v)) << v;
 }
 
@@ -160,7 +164,8 @@ TEST(PlayerModel, ClipsAnimateJointsWithIncreasingKeys) {
       for (std::size_t k = 1; k < times.size(); ++k) ASSERT_GT(times[k][0], times[k - 1][0]) << a.name;
       if (ch.target_path == "rotation") {
         for (const auto& q : Floats(m, s.output))
-          ASSERT_NEAR(std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3]), 1.0f, 1e-3f) << a.name;
+          ASSERT_NEAR(std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3]), 1.0f, 1e-3f)
+              << a.name;
       }
     }
   }
@@ -176,7 +181,8 @@ TEST_P(HairStyle, IsOneRigidMeshOnTheHeadBone) {
   ASSERT_TRUE(node.extras.Has("attachBone"));
   EXPECT_EQ(node.extras.Get("attachBone").Get<std::string>(), "head");
   // Modelled round the head joint: nothing further than half a metre.
-  const auto& a = m.accessors[static_cast<std::size_t>(m.meshes[0].primitives.at(0).attributes.at("POSITION"))];
+  const auto& a =
+      m.accessors[static_cast<std::size_t>(m.meshes[0].primitives.at(0).attributes.at("POSITION"))];
   for (int c = 0; c < 3; ++c) {
     EXPECT_GT(a.minValues[static_cast<std::size_t>(c)], -5.0);
     EXPECT_LT(a.maxValues[static_cast<std::size_t>(c)], 5.0);

@@ -85,14 +85,57 @@ TEST_P(CameraViewpoints, OwnSideStatePicksPositionAndAngle) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CameraViewpoints,
     ::testing::Values(
-        ViewCase{"ServeSide1ClampedAt18", true, ActionState::startServe, 30.0f, false, {}, {18, 50, -235}, 28, 24},
-        ViewCase{"ServeSide2LooksBackFrom235", false, ActionState::startServe, -5.0f, false, {}, {-5, 50, 235}, 28, 24},
-        ViewCase{"BumpFollowsTheRingX", true, ActionState::bump, 10.0f, true, {-20, 3, -50}, {-20, 160, -235}, 40, 28},
-        ViewCase{"BumpRingDeepWidensTen", true, ActionState::bump, 0.0f, true, {5, 3, -85}, {5, 160, -235}, 50, 38},
-        ViewCase{"BumpRingWideWidensTen", true, ActionState::bump, 0.0f, true, {60, 3, -40}, {45, 160, -235}, 50, 38},
-        ViewCase{"BumpWithoutRingFollowsBall", true, ActionState::bump, -60.0f, false, {0, 3, -85}, {-45, 160, -235}, 40, 28},
-        ViewCase{"SetterTossCentred", false, ActionState::setterToss, 20.0f, false, {}, {0, 100, 235}, 45, 28},
-        ViewCase{"AnyOtherStateClampedAt35", true, ActionState::defend, 50.0f, false, {}, {35, 160, -235}, 42, 31},
+        ViewCase{
+            "ServeSide1ClampedAt18", true, ActionState::startServe, 30.0f, false, {}, {18, 50, -235}, 28, 24},
+        ViewCase{"ServeSide2LooksBackFrom235",
+                 false,
+                 ActionState::startServe,
+                 -5.0f,
+                 false,
+                 {},
+                 {-5, 50, 235},
+                 28,
+                 24},
+        ViewCase{"BumpFollowsTheRingX",
+                 true,
+                 ActionState::bump,
+                 10.0f,
+                 true,
+                 {-20, 3, -50},
+                 {-20, 160, -235},
+                 40,
+                 28},
+        ViewCase{"BumpRingDeepWidensTen",
+                 true,
+                 ActionState::bump,
+                 0.0f,
+                 true,
+                 {5, 3, -85},
+                 {5, 160, -235},
+                 50,
+                 38},
+        ViewCase{"BumpRingWideWidensTen",
+                 true,
+                 ActionState::bump,
+                 0.0f,
+                 true,
+                 {60, 3, -40},
+                 {45, 160, -235},
+                 50,
+                 38},
+        ViewCase{"BumpWithoutRingFollowsBall",
+                 true,
+                 ActionState::bump,
+                 -60.0f,
+                 false,
+                 {0, 3, -85},
+                 {-45, 160, -235},
+                 40,
+                 28},
+        ViewCase{
+            "SetterTossCentred", false, ActionState::setterToss, 20.0f, false, {}, {0, 100, 235}, 45, 28},
+        ViewCase{
+            "AnyOtherStateClampedAt35", true, ActionState::defend, 50.0f, false, {}, {35, 160, -235}, 42, 31},
         ViewCase{"Side2OtherState", false, ActionState::attack, -40.0f, false, {}, {-35, 160, 235}, 42, 31}),
     [](const ::testing::TestParamInfo<ViewCase>& p) { return p.param.name; });
 
@@ -143,7 +186,8 @@ TEST(CameraMove, PowerRingOnOwnTurnFollowsTheBallFromBehind) {
   EXPECT_FLOAT_EQ(rig.cam->fieldOfView(), cameraMoveEventListener::kFollowFovPortrait);
   // The server's or attacker's body behind the ball is not drawn over the ring.
   EXPECT_FLOAT_EQ(rig.cam->nearClipPlane(), cameraMoveEventListener::kFollowNearClip);
-  EXPECT_LT(cameraMoveEventListener::kFollowNearClip, glm::distance(p, glm::vec3(10.0f, 40.0f, -60.0f)) - 1.05f);
+  EXPECT_LT(cameraMoveEventListener::kFollowNearClip,
+            glm::distance(p, glm::vec3(10.0f, 40.0f, -60.0f)) - 1.05f);
   // Nor are the names over the players, which would lie over the ring.
   EXPECT_FALSE(rig.cam->drawsWorldCanvases());
   // The other side's turn: the camera lets go and glides again, seeing near things again.

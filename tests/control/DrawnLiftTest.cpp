@@ -23,7 +23,8 @@ TEST(DrawnLift, StaysTheSameHeightAboveAFlatRingAtEveryScale) {
     ring->transform().SetLocalScale(glm::vec3(scale));
     world.Frame(1.0f / 60.0f);
     const glm::vec3 at = drawn->transform().position();
-    EXPECT_NEAR(at.y, 0.5f, 1e-3f) << "scale " << scale;  // above the painted court (0.1) and its lines (0.15)
+    EXPECT_NEAR(at.y, 0.5f, 1e-3f) << "scale "
+                                   << scale;  // above the painted court (0.1) and its lines (0.15)
     EXPECT_NEAR(at.x, 10.0f, 1e-3f);
     EXPECT_NEAR(at.z, -50.0f, 1e-3f);
   }

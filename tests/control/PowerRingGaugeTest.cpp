@@ -30,7 +30,9 @@ INSTANTIATE_TEST_SUITE_P(Values, PowerRingGaugeLit,
                                            LitCase{"FirstStep", 5.0f, 1}, LitCase{"Half", 50.0f, 10},
                                            LitCase{"NearlyFull", 99.0f, 19}, LitCase{"Full", 100.0f, 20},
                                            LitCase{"AboveFull", 130.0f, 20}, LitCase{"BelowEmpty", -5.0f, 0}),
-                         [](const ::testing::TestParamInfo<LitCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<LitCase>& p) {
+                           return std::string(p.param.name);
+                         });
 
 TEST(PowerRingGauge, FollowsItsSliderEachFrame) {
   engine::World world;
@@ -39,7 +41,8 @@ TEST(PowerRingGauge, FollowsItsSliderEachFrame) {
   slider->maxValue = 100.0f;
   auto* gauge = meter->AddComponent<PowerRingGauge>();
   gauge->slider = slider;
-  for (int i = 0; i < 4; ++i) gauge->segments.push_back(engine::GameObject::Create("Gauge", &meter->transform()));
+  for (int i = 0; i < 4; ++i)
+    gauge->segments.push_back(engine::GameObject::Create("Gauge", &meter->transform()));
   const auto lit = [&] {
     std::string s;
     for (auto& segment : gauge->segments) s += segment->activeSelf() ? '#' : '.';

@@ -84,7 +84,7 @@ struct OptionCase {
   void (InputTouchManager::*option)(engine::GameObject*, float);
   bool p1;
   ActionState stateAfter;
-  float y, nearDepth, farDepth;  // depth from the net; negative: toward the opponent
+  float y, nearDepth, farDepth;     // depth from the net; negative: toward the opponent
   std::vector<ActionState> events;  // moves, then a quick attacker's choice
 };
 
@@ -119,27 +119,61 @@ TEST_P(SetterOption, AimStateAndEventsByOption) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Options, SetterOption,
-    ::testing::Values(
-        OptionCase{"dump", &InputTouchManager::SetterRing_Dump_OnClick, true, ActionState::dump, 3.0f, -45.0f, -10.0f,
-                   {ActionState::dump}},
-        OptionCase{"dump by side 2", &InputTouchManager::SetterRing_Dump_OnClick, false, ActionState::dump, 3.0f,
-                   -45.0f, -10.0f, {ActionState::dump}},
-        OptionCase{"front row", &InputTouchManager::Setter_FrontRowPass_Onclick, true, ActionState::setterToss,
-                   35.0f, 5.0f, 10.0f, {ActionState::toss}},
-        OptionCase{"back row", &InputTouchManager::Setter_BackRowPass_Onclick, false, ActionState::setterToss,
-                   35.0f, 30.0f, 35.0f, {ActionState::setterToss}},
-        OptionCase{"quick spike", &InputTouchManager::Setter_QuickSpike_Onclick, true, ActionState::QuickSpike,
-                   30.0f, 5.0f, 10.0f, {ActionState::toss, ActionState::QuickSpike}},
-        OptionCase{"back-row quick spike", &InputTouchManager::Setter_QuickSpike_BackRow_Onclick, false,
-                   ActionState::QuickSpike, 35.0f, 30.0f, 35.0f, {ActionState::toss, ActionState::QuickSpike}}),
-    [](const auto& param) {
-      std::string n = param.param.name;
-      for (char& ch : n)
-        if (ch == ' ' || ch == '-') ch = '_';
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Options, SetterOption,
+                         ::testing::Values(OptionCase{"dump",
+                                                      &InputTouchManager::SetterRing_Dump_OnClick,
+                                                      true,
+                                                      ActionState::dump,
+                                                      3.0f,
+                                                      -45.0f,
+                                                      -10.0f,
+                                                      {ActionState::dump}},
+                                           OptionCase{"dump by side 2",
+                                                      &InputTouchManager::SetterRing_Dump_OnClick,
+                                                      false,
+                                                      ActionState::dump,
+                                                      3.0f,
+                                                      -45.0f,
+                                                      -10.0f,
+                                                      {ActionState::dump}},
+                                           OptionCase{"front row",
+                                                      &InputTouchManager::Setter_FrontRowPass_Onclick,
+                                                      true,
+                                                      ActionState::setterToss,
+                                                      35.0f,
+                                                      5.0f,
+                                                      10.0f,
+                                                      {ActionState::toss}},
+                                           OptionCase{"back row",
+                                                      &InputTouchManager::Setter_BackRowPass_Onclick,
+                                                      false,
+                                                      ActionState::setterToss,
+                                                      35.0f,
+                                                      30.0f,
+                                                      35.0f,
+                                                      {ActionState::setterToss}},
+                                           OptionCase{"quick spike",
+                                                      &InputTouchManager::Setter_QuickSpike_Onclick,
+                                                      true,
+                                                      ActionState::QuickSpike,
+                                                      30.0f,
+                                                      5.0f,
+                                                      10.0f,
+                                                      {ActionState::toss, ActionState::QuickSpike}},
+                                           OptionCase{"back-row quick spike",
+                                                      &InputTouchManager::Setter_QuickSpike_BackRow_Onclick,
+                                                      false,
+                                                      ActionState::QuickSpike,
+                                                      35.0f,
+                                                      30.0f,
+                                                      35.0f,
+                                                      {ActionState::toss, ActionState::QuickSpike}}),
+                         [](const auto& param) {
+                           std::string n = param.param.name;
+                           for (char& ch : n)
+                             if (ch == ' ' || ch == '-') ch = '_';
+                           return n;
+                         });
 
 struct QuickCase {
   float setterX;
@@ -147,8 +181,8 @@ struct QuickCase {
 };
 
 TEST(SetterOptions, ComputerQuickSetGoesBesideTheSetterAndInwardNearTheLines) {
-  const std::vector<QuickCase> cases = {{40.0f, {25.0f}}, {-40.0f, {-25.0f}}, {0.0f, {15.0f, -15.0f}},
-                                        {32.0f, {47.0f, 17.0f}}};
+  const std::vector<QuickCase> cases = {
+      {40.0f, {25.0f}}, {-40.0f, {-25.0f}}, {0.0f, {15.0f, -15.0f}}, {32.0f, {47.0f, 17.0f}}};
   for (const QuickCase& c : cases) {
     bool sawBoth = c.allowed.size() == 1;
     std::vector<bool> seen(c.allowed.size(), false);
@@ -170,7 +204,8 @@ TEST(SetterOptions, ComputerQuickSetGoesBesideTheSetterAndInwardNearTheLines) {
 TEST(SetterOptions, QuickSpikePanelStandsWhereTheSetterPlaysClampedTo24) {
   SetterWorld w;
   engine::GameObject* quick = engine::GameObject::Create("QuickSpike", &w.input->SetterRing->transform());
-  engine::GameObject* backQuick = engine::GameObject::Create("QuickSpike_BackRow", &w.input->SetterRing->transform());
+  engine::GameObject* backQuick =
+      engine::GameObject::Create("QuickSpike_BackRow", &w.input->SetterRing->transform());
   w.manager->SetterRing_QuickSpike = quick;
   w.manager->SetterRing_QuickSpike_BackRow = backQuick;
   w.ball->EndPoint.x = 40.0f;
@@ -217,10 +252,17 @@ TEST(SetterOptions, ComputerSetterNeverOpensThePanelAndChoosesWithinOneAndAHalfS
     }
     ASSERT_EQ(w.sent.size(), 1u);
     switch (w.sent[0].state) {
-      case ActionState::dump: ++dumps; break;
-      case ActionState::toss: ++front; break;
-      case ActionState::setterToss: ++back; break;
-      default: ADD_FAILURE() << "unexpected option";
+      case ActionState::dump:
+        ++dumps;
+        break;
+      case ActionState::toss:
+        ++front;
+        break;
+      case ActionState::setterToss:
+        ++back;
+        break;
+      default:
+        ADD_FAILURE() << "unexpected option";
     }
   }
   EXPECT_GT(dumps, 0);

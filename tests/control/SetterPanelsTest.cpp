@@ -17,8 +17,8 @@ struct Panels {
     ring = GameObject::Create("SetterRing");
     manager = ring->AddComponent<game::Setter_Ring_Manager>();
     manager->ballEvent = w.ball;
-    for (auto* slot : {&manager->SetterRing_Dump, &manager->SetterRing_FrontPass, &manager->SetterRing_BackPass,
-                       &manager->SetterRing_QuickSpike})
+    for (auto* slot : {&manager->SetterRing_Dump, &manager->SetterRing_FrontPass,
+                       &manager->SetterRing_BackPass, &manager->SetterRing_QuickSpike})
       *slot = GameObject::Create("panel", &ring->transform());
     manager->SetterRing_QuickSpike_BackRow =
         GameObject::Create("QuickSpike_BackRow", &manager->SetterRing_BackPass->transform());

@@ -173,7 +173,8 @@ TEST_P(Reception, GoodSaveWhileTheRingIsStillLarge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, Reception,
-                         ::testing::Values(ReceptionCase{"Early", 0.2f, true}, ReceptionCase{"AtTheEdge", 0.55f, true},
+                         ::testing::Values(ReceptionCase{"Early", 0.2f, true},
+                                           ReceptionCase{"AtTheEdge", 0.55f, true},
                                            ReceptionCase{"JustLate", 0.56f, false},
                                            ReceptionCase{"Late", 0.9f, false}),
                          [](const auto& p) { return std::string(p.param.name); });
@@ -204,7 +205,8 @@ TEST_P(ThirdTouch, SendsTheBallOverAimedByTheOffset) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, ThirdTouch,
-                         ::testing::Values(ThirdTouchCase{"OneRight", 1.0f, -5.0f}, ThirdTouchCase{"FarRight", 9.0f, -40.0f},
+                         ::testing::Values(ThirdTouchCase{"OneRight", 1.0f, -5.0f},
+                                           ThirdTouchCase{"FarRight", 9.0f, -40.0f},
                                            ThirdTouchCase{"FarLeft", -9.0f, 40.0f}),
                          [](const auto& p) { return std::string(p.param.name); });
 
@@ -306,8 +308,9 @@ TEST(TouchDispatch, AHeldFingerOnTheRingActsOnceThenTheLockRunsOutInGameTime) {
   w.ring->SetLayer(InputTouchManager::kTargetLayer);
   w.ring->SetActive(true);  // the ring events show it
   w.Frames(1);
-  const glm::vec3 s = w.camera->WorldToScreenPoint({0.0f, 0.05f, -40.0f}, static_cast<float>(engine::Screen::width()),
-                                                   static_cast<float>(engine::Screen::height()));
+  const glm::vec3 s =
+      w.camera->WorldToScreenPoint({0.0f, 0.05f, -40.0f}, static_cast<float>(engine::Screen::width()),
+                                   static_cast<float>(engine::Screen::height()));
   engine::Input::Press(1, glm::vec2(s));
   w.Frames(2);
   EXPECT_EQ(w.moved.size(), 1u);
@@ -326,7 +329,8 @@ TEST(TouchDispatch, AHeldFingerOnTheRingActsOnceThenTheLockRunsOutInGameTime) {
 
 TEST(TouchDispatch, TheBlockRingAnswersOnlyWhileTheOtherSideHasTheBall) {
   DispatchWorld w;
-  GameObject* block = TriggerBox("blockRing", InputTouchManager::kBlockLayer, {0.0f, 30.0f, 0.0f}, {100.0f, 24.0f, 4.0f});
+  GameObject* block =
+      TriggerBox("blockRing", InputTouchManager::kBlockLayer, {0.0f, 30.0f, 0.0f}, {100.0f, 24.0f, 4.0f});
   (void)block;
   w.Frames(1);
   w.ball->P1Turn = true;  // own turn: layer 7 is not looked at
@@ -344,7 +348,8 @@ TEST(TouchDispatch, TheBlockRingAnswersOnlyWhileTheOtherSideHasTheBall) {
 
 TEST(TouchDispatch, AFloorTapWhileReceivingIsADiveWithTheErrorRing) {
   DispatchWorld w;
-  GameObject* floor = TriggerBox("TouchFloor", InputTouchManager::kFloorLayer, {0.0f, 0.0f, 0.0f}, {400.0f, 0.2f, 400.0f});
+  GameObject* floor =
+      TriggerBox("TouchFloor", InputTouchManager::kFloorLayer, {0.0f, 0.0f, 0.0f}, {400.0f, 0.2f, 400.0f});
   floor->SetTag(game::Tags::kFloor);
   w.sound->SFX_error = "error";
   w.Frames(1);
@@ -522,7 +527,8 @@ TEST_P(BlockPulse, BetweenHalfAndFullTwiceASecond) {
 }
 INSTANTIATE_TEST_SUITE_P(Times, BlockPulse,
                          ::testing::Values(PulseCase{"Start", 0.0, 0.5f}, PulseCase{"Peak", 0.25, 1.0f},
-                                           PulseCase{"Falling", 0.375, 0.5f}, PulseCase{"NextPeak", 0.75, 1.0f}),
+                                           PulseCase{"Falling", 0.375, 0.5f},
+                                           PulseCase{"NextPeak", 0.75, 1.0f}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(TouchRings, TheBlockRingShowsWhileTheComputerSetsUpAnAttackOnAHumanSide) {

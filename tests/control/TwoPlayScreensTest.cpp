@@ -197,11 +197,12 @@ TEST_P(TwoPlayLayouts, ScreenTwosPictureFacesItsPlayer) {
   EXPECT_GT(s.cam2->transform()->position().z, 100.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, TwoPlayLayouts,
-                         ::testing::Values(ModeCase{0, {0, 0, 1, 0.5f}, {0, 0.5f, 1, 0.5f}, false, 180.0f, true},
-                                           ModeCase{1, {0.5f, 0, 0.5f, 1}, {0, 0, 0.5f, 1}, true, 180.0f, true},
-                                           ModeCase{2, {0.5f, 0, 0.5f, 1}, {0, 0, 0.5f, 1}, true, 0.0f, false}),
-                         ModeName);
+INSTANTIATE_TEST_SUITE_P(
+    Modes, TwoPlayLayouts,
+    ::testing::Values(ModeCase{0, {0, 0, 1, 0.5f}, {0, 0.5f, 1, 0.5f}, false, 180.0f, true},
+                      ModeCase{1, {0.5f, 0, 0.5f, 1}, {0, 0, 0.5f, 1}, true, 180.0f, true},
+                      ModeCase{2, {0.5f, 0, 0.5f, 1}, {0, 0, 0.5f, 1}, true, 0.0f, false}),
+    ModeName);
 
 TEST_P(TwoPlayLayouts, TheDeviceTurnsForTheSplitAndTheBoardLetsBothPlayersIn) {
   const ModeCase& c = GetParam();
@@ -291,12 +292,15 @@ class SplitTouch : public scoretest::MatchWorld {
       go->SetActive(true);
     }
     // Side 1 has the ball: its target ring on its half, the block ring at the net for side 2.
-    ring = scoretest::TriggerBox("lightRing", InputTouchManager::kTargetLayer, {0.0f, 3.0f, -40.0f}, {20.0f, 20.0f, 20.0f});
-    scoretest::TriggerBox("blockRing", InputTouchManager::kBlockLayer, {0.0f, 30.0f, 0.0f}, {100.0f, 24.0f, 4.0f});
+    ring = scoretest::TriggerBox("lightRing", InputTouchManager::kTargetLayer, {0.0f, 3.0f, -40.0f},
+                                 {20.0f, 20.0f, 20.0f});
+    scoretest::TriggerBox("blockRing", InputTouchManager::kBlockLayer, {0.0f, 30.0f, 0.0f},
+                          {100.0f, 24.0f, 4.0f});
     for (InputTouchManager* input : inputs_) input->lightRing = ring;
     ball->P1Turn = true;
     ball->P1State = ActionState::toss;
-    moves = ball->MoveNowEvent.Subscribe([this](bool p1, ActionState, bool, glm::vec3) { moved.push_back(p1); });
+    moves =
+        ball->MoveNowEvent.Subscribe([this](bool p1, ActionState, bool, glm::vec3) { moved.push_back(p1); });
     blocksSub = ball->BlockEvent.Subscribe([this](bool p1) { blocks.push_back(p1); });
     Frames(1);
     // The screens hide the ring before their first frame; the rally shows it.

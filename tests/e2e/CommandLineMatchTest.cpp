@@ -18,8 +18,8 @@ class CommandLineMatch : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(folder_.made()); }
   int Run(const std::string& args) {
-    const std::string command = std::string(QUENZA_BINARY) + " --headless --data-dir " + dir_ + " --log " + dir_ +
-                                "/quenza.log " + args + " > " + dir_ + "/out.txt 2>&1";
+    const std::string command = std::string(QUENZA_BINARY) + " --headless --data-dir " + dir_ + " --log " +
+                                dir_ + "/quenza.log " + args + " > " + dir_ + "/out.txt 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -91,7 +91,8 @@ TEST_F(CommandLineMatch, AutoplayNeedsAPersonsSide) {
 TEST_F(CommandLineMatch, AutoplayTapsThePersonsControlsAndTheRalliesArePlayed) {
   ASSERT_EQ(Run("--match 9,10 --difficulty 0 --seconds 90 --autoplay --seed 2"), 0) << Read("out.txt");
   const std::string log = Read("quenza.log");
-  for (const char* shown : {"autoplay: serve prompt shown", "autoplay: power ring shown", "autoplay: target ring shown"})
+  for (const char* shown :
+       {"autoplay: serve prompt shown", "autoplay: power ring shown", "autoplay: target ring shown"})
     EXPECT_NE(log.find(shown), std::string::npos) << shown;
   // Its taps carry the rallies: side 1 scores.
   EXPECT_NE(log.find("P1 Score++"), std::string::npos);

@@ -17,8 +17,8 @@ std::string Run::Log() const { return testkit::ReadText(dataDir / "quenza.log");
 Run Quenza(const std::string& args, const std::string& name) {
   Run run;
   run.dataDir = testkit::NewTempFolder("quenza-e2e-" + name);
-  const std::string command = std::string(QUENZA_BINARY) + " " + args + " --data-dir " + run.dataDir.string() +
-                              " 2>&1";
+  const std::string command =
+      std::string(QUENZA_BINARY) + " " + args + " --data-dir " + run.dataDir.string() + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return run;
   std::array<char, 4096> buffer{};
@@ -30,7 +30,8 @@ Run Quenza(const std::string& args, const std::string& name) {
 }
 
 glm::u8vec4 Picture::At(int x, int y) const {
-  const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+  const std::size_t i =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
   return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
 
@@ -56,7 +57,8 @@ std::vector<float> LogNumbers(const std::string& log, const std::string& key) {
   std::vector<float> out;
   if (at == std::string::npos) return out;
   const std::size_t end = log.find('\n', at);
-  std::string line = log.substr(at + key.size(), end == std::string::npos ? std::string::npos : end - at - key.size());
+  std::string line =
+      log.substr(at + key.size(), end == std::string::npos ? std::string::npos : end - at - key.size());
   for (char& c : line)
     if (c == '(' || c == ')' || c == ',') c = ' ';
   std::istringstream in(line);

@@ -1,10 +1,9 @@
 #pragma once
 // Runs the real program and reads what it left: its exit status, its output,
 // the pictures it wrote and the lines of its log.
-#include <glm/glm.hpp>
-
 #include <cstdint>
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 #include <vector>

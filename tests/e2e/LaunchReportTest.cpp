@@ -43,9 +43,9 @@ TEST(LaunchReport, EachStepInOrderEndingWithAMenuThatTakesTaps) {
   }
   // The start-up screen's three seconds of waiting come before the menu.
   // The game's clock never runs ahead of the wall's, so they last at least that.
-  EXPECT_GE(StepAt(run.output, "scene \"PreloadPlayerScene\" loaded") -
-                StepAt(run.output, "start-up scene queued"),
-            2990.0);
+  EXPECT_GE(
+      StepAt(run.output, "scene \"PreloadPlayerScene\" loaded") - StepAt(run.output, "start-up scene queued"),
+      2990.0);
   EXPECT_NE(run.output.find("launch memory: VmRSS "), std::string::npos) << run.output;
   std::filesystem::remove_all(run.dataDir);
 }

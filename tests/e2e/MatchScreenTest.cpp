@@ -29,9 +29,9 @@ class MatchScreen : public ::testing::Test {
   static void SetUpTestSuite() {
     shotFile = testkit::NewTempFolder("quenza-e2e-rally") / "rally.png";
     // A rally of teams 1 and 2, seed 3: six seconds in, the ball is in the air.
-    run = e2e::Quenza("--match 1,2 --cpu --seed 3 --fixed-frames --mute --screenshot " + shotFile.string() +
-                          " --after 6",
-                      "rally");
+    run = e2e::Quenza(
+        "--match 1,2 --cpu --seed 3 --fixed-frames --mute --screenshot " + shotFile.string() + " --after 6",
+        "rally");
     shot = e2e::LoadPng(shotFile);
   }
   static void TearDownTestSuite() {
@@ -210,8 +210,10 @@ TEST_F(BrokenContent, AMissingOrBrokenFileStopsStartUpNamingIt) {
     const std::filesystem::path file = dir / c.file;
     const std::filesystem::path keep = dir / "kept.file";
     std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
-    if (c.remove) std::filesystem::remove(file);
-    else std::ofstream(file, std::ios::binary | std::ios::trunc) << "glTF but not really";
+    if (c.remove)
+      std::filesystem::remove(file);
+    else
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << "glTF but not really";
     const e2e::Run run = e2e::Quenza("--match 1,2 --cpu --frames 5 --mute", "broken");
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find(c.file), std::string::npos) << run.output;

@@ -4,8 +4,6 @@
 // is up, where it stands) and taps it through scripted touches; the match's
 // own statistics then show what the taps did.
 #include <gtest/gtest.h>
-
-#include "engine/ui/Canvas.h"
 #include <stdlib.h>
 
 #include <cstdio>
@@ -32,19 +30,20 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "match/BallEvent.h"
 #include "match/GameScoreManager.h"
 #include "match/Game_Statistics.h"
 #include "save/SaveManager.h"
-#include "shell/SceneNames.h"
-#include "scenes/stage1/Stage1Controls.h"
-#include "scenes/Stage1Scene.h"
 #include "scenes/GameBoot.h"
+#include "scenes/Stage1Scene.h"
+#include "scenes/stage1/Stage1Controls.h"
 #include "shell/MatchReport.h"
+#include "shell/SceneNames.h"
 #include "team/Select_go.h"
 #include "teammanagement/SpawnCardsForSubs.h"
 
@@ -239,7 +238,8 @@ class TouchPlayer : public engine::Component {
       ++played.ringTaps;
       return;
     }
-    const blockController* block = input->blockRing ? input->blockRing->GetComponent<blockController>() : nullptr;
+    const blockController* block =
+        input->blockRing ? input->blockRing->GetComponent<blockController>() : nullptr;
     if (block && Up(block->blockRingCanvas)) {
       // Jump as the attack comes: late in the set's flight.
       if (ball->progress < 0.8f) return;
@@ -279,7 +279,8 @@ struct MatchRun {
   std::string report;
   Played played;
   int p1Points = 0, p2Points = 0;
-  int aces[2] = {0, 0}, perfect[2] = {0, 0}, attempts[2] = {0, 0}, attackPoints[2] = {0, 0}, blocks[2] = {0, 0};
+  int aces[2] = {0, 0}, perfect[2] = {0, 0}, attempts[2] = {0, 0}, attackPoints[2] = {0, 0},
+      blocks[2] = {0, 0};
   int p1Serves = 0;
 };
 
@@ -322,11 +323,12 @@ MatchRun PlayByTouch(bool spikePanel, std::uint64_t seed, bool tutorial = false)
   run.played = player->played;
   const Played& p = run.played;
   char line[512];
-  std::snprintf(line, sizeof line,
-                "Taps: serve %d, computer serve %d, power ring %d, spike panel %d, target ring %d, setter %d, "
-                "block %d, tip OK %d\nBlocks held by side 1: %d\nSmallest target tapped: %.0f px (%s)\n",
-                p.serveTaps, p.tapServes, p.powerTaps, p.spikeTaps, p.ringTaps, p.setterTaps, p.blockTaps,
-                p.tipsClosed, p.humanBlocksHeld, p.smallestTargetPx, p.smallestTarget.c_str());
+  std::snprintf(
+      line, sizeof line,
+      "Taps: serve %d, computer serve %d, power ring %d, spike panel %d, target ring %d, setter %d, "
+      "block %d, tip OK %d\nBlocks held by side 1: %d\nSmallest target tapped: %.0f px (%s)\n",
+      p.serveTaps, p.tapServes, p.powerTaps, p.spikeTaps, p.ringTaps, p.setterTaps, p.blockTaps, p.tipsClosed,
+      p.humanBlocksHeld, p.smallestTargetPx, p.smallestTarget.c_str());
   run.report = MatchReport(score, stats) + line;
   for (int v : score.P1_scores) run.p1Points += v;
   for (int v : score.P2_scores) run.p2Points += v;

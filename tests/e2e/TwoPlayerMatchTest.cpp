@@ -11,8 +11,8 @@ namespace {
 
 TEST(TwoPlayerMatch, BothHalvesServeWithThePowerRingFromTwoFingersAtOnce) {
   const std::string script = std::string(QUENZA_SOURCE_DIR) + "/tests/e2e/two_player_match.script";
-  const e2e::Run run =
-      e2e::Quenza("--headless --match 9,10 --two-player 0 --seconds 90 --seed 2 --script " + script, "twoplayer");
+  const e2e::Run run = e2e::Quenza(
+      "--headless --match 9,10 --two-player 0 --seconds 90 --seed 2 --script " + script, "twoplayer");
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string log = run.Log();
   ASSERT_NE(log.find("scene loaded: Stage 1"), std::string::npos) << log;

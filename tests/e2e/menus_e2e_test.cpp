@@ -88,13 +88,12 @@ TEST(MenusE2E, SettingsAreKeptAndAFriendlyMatchIsPausedAndLeft) {
   ASSERT_EQ(RunGame(args("menus_match.script", "second.log"), dir.path() + "/second.err"), 0)
       << ReadText(dir.path() + "/second.err");
   const std::string second = ReadText(dir.path() + "/second.log");
-  EXPECT_TRUE(
-      InOrder(second, {"loaded settings from", "scene loaded: sceneMainMenu",
-                       "settings shown: 15 points per set, difficulty 1, music -20 dB", "settings saved",
-                       "PLAY BUTTON PRESSED", "scene loaded: Stage 1",
-                       // START confirmed the line-ups and the first rally was set up.
-                       "P1:Update_Current_LineUps", "pause menu shown, time stopped",
-                       "back to the menu", "scene loaded: sceneMainMenu"}));
+  EXPECT_TRUE(InOrder(second, {"loaded settings from", "scene loaded: sceneMainMenu",
+                               "settings shown: 15 points per set, difficulty 1, music -20 dB",
+                               "settings saved", "PLAY BUTTON PRESSED", "scene loaded: Stage 1",
+                               // START confirmed the line-ups and the first rally was set up.
+                               "P1:Update_Current_LineUps", "pause menu shown, time stopped",
+                               "back to the menu", "scene loaded: sceneMainMenu"}));
   // Back in the menu, time runs again: its loading page closed and let the
   // QUIT tap through before the limit.
   EXPECT_LT(FramesRun(second), kLimitSeconds * 60) << "the menu after the match did not take the QUIT tap";

@@ -23,9 +23,9 @@
 #include "engine/ui/UiRaster.h"
 #include "engine/ui/UiSystem.h"
 #include "match/Flags.h"
-#include "scenes/stage1/HudPanels.h"
 #include "match/TimeOut_Manager.h"
 #include "match/popUpTextControl.h"
+#include "scenes/stage1/HudPanels.h"
 #include "support/KeptPicture.h"
 #include "support/PictureCamera.h"
 #include "team/ActionBase.h"
@@ -374,7 +374,8 @@ TEST_P(MatchHudScreens, PanelsFitTheScreenAndLeaveTheBoardClear) {
     const float band = 0.5f * (ring.max.x - ring.min.x) * (117.0f / 150.0f);
     const auto green = [&](float degrees) {
       const float a = glm::radians(degrees);
-      const glm::vec4 px = pic.at(static_cast<int>(c.x + band * std::sin(a)), static_cast<int>(c.y - band * std::cos(a)));
+      const glm::vec4 px =
+          pic.at(static_cast<int>(c.x + band * std::sin(a)), static_cast<int>(c.y - band * std::cos(a)));
       return px.g > px.r + 0.2f && px.g > px.b + 0.2f;
     };
     EXPECT_TRUE(green(20.0f));

@@ -31,7 +31,6 @@ using game::BallEvent;
 
 inline const char* Name(ActionState s) { return game::ActionStateName(s); }
 
-
 inline std::string Side(bool p1) { return p1 ? "P1" : "P2"; }
 
 // Records the phases the rally engine sends each side to.

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "services/TimeScaleManager.h"
 #include "match/Game_Statistics.h"
 #include "match/RallyFixture.h"
+#include "services/TimeScaleManager.h"
 
 namespace rally_test {
 namespace {

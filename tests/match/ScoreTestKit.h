@@ -19,8 +19,8 @@
 #include "match/GameScoreManager.h"
 #include "match/GameTags.h"
 #include "match/Game_Statistics.h"
-#include "scenes/stage1/HudPanels.h"
 #include "match/ScoreTable_Manager.h"
+#include "scenes/stage1/HudPanels.h"
 #include "services/SoundMger.h"
 #include "support/RunFrames.h"
 

@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "scenes/stage1/HudPanels.h"
 #include "match/TimeOut_Manager.h"
 #include "save/SaveManager.h"
+#include "scenes/stage1/HudPanels.h"
 #include "services/InfoPanelController.h"
 
 namespace {

@@ -30,7 +30,8 @@ engine::PreferenceStore& SavePrefs() { return engine::PreferenceStore::Shared();
 
 // The state decoded from the "save" key as the game would.
 std::shared_ptr<game::SaveState> StoredState() {
-  return game::Helper::XmlDeserializeFromBytes(game::Helper::Convert_XMLToByte(SavePrefs().GetString("save")));
+  return game::Helper::XmlDeserializeFromBytes(
+      game::Helper::Convert_XMLToByte(SavePrefs().GetString("save")));
 }
 
 TEST(SaveManager, FirstStartCreatesFoldersSettingsAndDefaultSquad) {
@@ -254,9 +255,10 @@ TEST(SaveManager, UndecodableProgressIsKeptAsideAndTheGameStartsAfresh) {
     if (c.changeKey) {
       // With the old key the kept value still opens.
       game::Helper::SetPrivateKey(game::Helper::kDefaultPrivateKey);
-      EXPECT_EQ(game::Helper::XmlDeserializeFromBytes(game::Helper::Convert_XMLToByte(SavePrefs().GetString(key)))
-                    ->Point,
-                4321);
+      EXPECT_EQ(
+          game::Helper::XmlDeserializeFromBytes(game::Helper::Convert_XMLToByte(SavePrefs().GetString(key)))
+              ->Point,
+          4321);
     }
   }
 }

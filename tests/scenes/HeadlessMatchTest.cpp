@@ -33,7 +33,8 @@ std::string SetRuleFault(const SimulationResult& r) {
     (a > b ? won1 : won2) += 1;
   }
   const int toWin = r.setsPerMatch / 2 + 1;
-  if (std::max(won1, won2) != toWin || std::min(won1, won2) >= toWin) return "the match ended at the wrong set count";
+  if (std::max(won1, won2) != toWin || std::min(won1, won2) >= toWin)
+    return "the match ended at the wrong set count";
   if (won1 != r.p1Sets || won2 != r.p2Sets) return "set counts disagree";
   return {};
 }
@@ -192,9 +193,11 @@ TEST(MatchSimulation, CountersOfAMatchAddUp) {
     // Aces, blocks and attack points are points of the side; faults are the other side's.
     int sidePoints = 0;
     for (const auto& score : r.setScores) sidePoints += s == 0 ? score.first : score.second;
-    EXPECT_LE(side.aces + side.blocks + side.attackPoints + r.tally.serveFaults[static_cast<std::size_t>(1 - s)],
-              sidePoints)
-        << "side " << s + 1 << "\n" << r.report;
+    EXPECT_LE(
+        side.aces + side.blocks + side.attackPoints + r.tally.serveFaults[static_cast<std::size_t>(1 - s)],
+        sidePoints)
+        << "side " << s + 1 << "\n"
+        << r.report;
     serves += side.serves;
   }
   EXPECT_EQ(serves, rallies) << "every rally begins with one serve";

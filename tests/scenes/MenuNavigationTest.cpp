@@ -62,7 +62,8 @@ TEST_F(MenuNavigation, ExactlyOnePanelShowsWhereverThePlayerGoes) {
 }
 
 // The menu's buttons, placed on a screen of `size` as a finger would find them.
-std::vector<const engine::UiNode*> PlacedButtons(engine::UiLayout& layout, MainMenuHandles& m, glm::vec2 size) {
+std::vector<const engine::UiNode*> PlacedButtons(engine::UiLayout& layout, MainMenuHandles& m,
+                                                 glm::vec2 size) {
   engine::Canvas* canvas = nullptr;
   for (engine::Transform* t = m.play->transform(); t && !canvas; t = t->parent())
     canvas = t->gameObject()->GetComponent<engine::Canvas>();

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "match/GameScoreManager.h"
 #include "scenes/PauseMenu.h"
 #include "scenes/Stage1Scene.h"
@@ -123,14 +123,19 @@ TEST_P(LoadingBallSeamShape, OffsetAndWidthFollowTheTurn) {
   EXPECT_NEAR(LoadingBallSeam::SeamWidth(offset, 60.0f), c.width, 1e-2f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Turns, LoadingBallSeamShape,
-    ::testing::Values(SeamCase{"Level", 0.0f, 0.0f, 120.0f}, SeamCase{"QuarterUp", 90.0f, 48.0f, 72.0f},
-                      SeamCase{"HalfTurn", 180.0f, 0.0f, 120.0f}, SeamCase{"QuarterDown", -90.0f, -48.0f, 72.0f},
-                      SeamCase{"ManyTurns", 720.0f + 90.0f, 48.0f, 72.0f}),
-    [](const ::testing::TestParamInfo<SeamCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Turns, LoadingBallSeamShape,
+                         ::testing::Values(SeamCase{"Level", 0.0f, 0.0f, 120.0f},
+                                           SeamCase{"QuarterUp", 90.0f, 48.0f, 72.0f},
+                                           SeamCase{"HalfTurn", 180.0f, 0.0f, 120.0f},
+                                           SeamCase{"QuarterDown", -90.0f, -48.0f, 72.0f},
+                                           SeamCase{"ManyTurns", 720.0f + 90.0f, 48.0f, 72.0f}),
+                         [](const ::testing::TestParamInfo<SeamCase>& p) {
+                           return std::string(p.param.name);
+                         });
 
-TEST(LoadingBallSeamWidth, IsNothingBeyondTheRim) { EXPECT_EQ(LoadingBallSeam::SeamWidth(70.0f, 60.0f), 0.0f); }
+TEST(LoadingBallSeamWidth, IsNothingBeyondTheRim) {
+  EXPECT_EQ(LoadingBallSeam::SeamWidth(70.0f, 60.0f), 0.0f);
+}
 
 TEST_F(SceneFlow, FriendlyMatchFromTheMenuAndBackThroughThePauseMenu) {
   GameRun run(dir.path());

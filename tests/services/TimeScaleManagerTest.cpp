@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "services/TimeScaleManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "services/TimeScaleManager.h"
 #include "support/RunFrames.h"
 
 namespace {

@@ -84,8 +84,10 @@ TEST(FloorGenerator, StageLooksAndTheFreeZoneSize) {
     Floor_generator* f = hall.parts.floorColors;
     f->LoadField(c.stage);
     SCOPED_TRACE(c.stage);
-    EXPECT_EQ(f->GetColor(Floor_generator::kFrontRowColor), f->FrontRowColor[static_cast<std::size_t>(c.entry)]);
-    EXPECT_EQ(f->GetColor(Floor_generator::kBackRowColor), f->BackRowColor[static_cast<std::size_t>(c.entry)]);
+    EXPECT_EQ(f->GetColor(Floor_generator::kFrontRowColor),
+              f->FrontRowColor[static_cast<std::size_t>(c.entry)]);
+    EXPECT_EQ(f->GetColor(Floor_generator::kBackRowColor),
+              f->BackRowColor[static_cast<std::size_t>(c.entry)]);
     EXPECT_EQ(f->GetColor(Floor_generator::kBaseColor), f->BaseColor[static_cast<std::size_t>(c.entry)]);
     EXPECT_EQ(f->GetColor(Floor_generator::kWoodColor), f->WoodColor[static_cast<std::size_t>(c.entry)]);
     EXPECT_EQ(f->baseSize(), c.size);
@@ -113,7 +115,8 @@ TEST(FloorGenerator, WithoutAStageLookEachZoneDrawsFromItsPalette) {
   f->FieldFloor.wood = std::make_shared<engine::Material>();
   world.Frame(1.0f / 60.0f);
   auto in = [](const std::vector<glm::vec4>& palette, std::size_t n, const glm::vec4& c) {
-    return std::find(palette.begin(), palette.begin() + static_cast<long>(n), c) != palette.begin() + static_cast<long>(n);
+    return std::find(palette.begin(), palette.begin() + static_cast<long>(n), c) !=
+           palette.begin() + static_cast<long>(n);
   };
   EXPECT_TRUE(in(f->FrontRowColor, 2, f->GetColor(Floor_generator::kFrontRowColor)));
   EXPECT_TRUE(in(f->BackRowColor, 2, f->GetColor(Floor_generator::kBackRowColor)));

@@ -8,11 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "shell/SceneNames.h"
 #include "scenes/StartupScene.h"
+#include "services/SoundMger.h"
 #include "shell/CloudSave.h"
 #include "shell/ResetMainMenu.h"
-#include "services/SoundMger.h"
+#include "shell/SceneNames.h"
 #include "support/RunFrames.h"
 
 namespace game {

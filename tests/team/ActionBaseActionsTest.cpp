@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "services/TimeScaleManager.h"
 #include "match/Game_Statistics.h"
+#include "services/TimeScaleManager.h"
 #include "team/BodyTestKit.h"
 
 namespace {

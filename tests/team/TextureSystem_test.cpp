@@ -20,7 +20,7 @@
 namespace game {
 namespace {
 
-constexpr glm::vec4 kHome{1.0f, 0.0f, 0.0f, 1.0f};  // red kit
+constexpr glm::vec4 kHome{1.0f, 0.0f, 0.0f, 1.0f};     // red kit
 constexpr glm::vec4 kAwayKit{0.0f, 0.0f, 1.0f, 1.0f};  // blue kit
 
 // A digit picture that is opaque on the whole of its w x h, so the test

@@ -31,7 +31,8 @@ TEST_F(AnimatorTest, KeepsEveryKindOfParameter) {
   EXPECT_EQ(animator->GetInteger("digging"), 3);
   EXPECT_FLOAT_EQ(animator->GetFloat("vertical"), 0.25f);
   EXPECT_TRUE(animator->GetBool("leftHand"));
-  EXPECT_EQ(animator->GetInteger(Animator::StringToHash("digging")), 3) << "a hashed name is the same parameter";
+  EXPECT_EQ(animator->GetInteger(Animator::StringToHash("digging")), 3)
+      << "a hashed name is the same parameter";
   EXPECT_EQ(animator->GetInteger("missing"), 0);
 }
 
@@ -71,8 +72,9 @@ TEST_F(AnimatorTest, DampedFloatFollowsChangesOfDampingTimeAndStep) {
   struct Call {
     float target, dampTime, dt;
   };
-  const Call calls[] = {{1.0f, 0.25f, 0.02f}, {1.0f, 0.25f, 0.02f}, {1.0f, 0.1f, 0.02f},  {-2.0f, 0.1f, 0.02f},
-                        {-2.0f, 0.1f, 0.006f}, {-2.0f, 0.25f, 0.006f}, {0.5f, 0.25f, 0.02f}, {0.5f, 0.25f, 0.02f}};
+  const Call calls[] = {{1.0f, 0.25f, 0.02f}, {1.0f, 0.25f, 0.02f},  {1.0f, 0.1f, 0.02f},
+                        {-2.0f, 0.1f, 0.02f}, {-2.0f, 0.1f, 0.006f}, {-2.0f, 0.25f, 0.006f},
+                        {0.5f, 0.25f, 0.02f}, {0.5f, 0.25f, 0.02f}};
   for (const Call& c : calls) {
     animator->SetFloat(id, c.target, c.dampTime, c.dt);
     spring(c.target, c.dampTime, c.dt);
@@ -83,7 +85,8 @@ TEST_F(AnimatorTest, DampedFloatFollowsChangesOfDampingTimeAndStep) {
 TEST_F(AnimatorTest, StatesFollowParametersAndTriggersAreConsumed) {
   const int serving = Animator::StringToHash("serving");
   const int jump = Animator::StringToHash("jump");
-  animator->AddState({"Serve", {AnimatorCondition{serving, AnimatorCondition::Op::Equals, 2.0f}}, 1.0f, false});
+  animator->AddState(
+      {"Serve", {AnimatorCondition{serving, AnimatorCondition::Op::Equals, 2.0f}}, 1.0f, false});
   animator->AddState({"Jump", {AnimatorCondition{jump, AnimatorCondition::Op::IsTrue, 0.0f}}, 0.5f, false});
   animator->AddState({"Idle", {}, 2.0f, true});
   // Parameters added after the states still count.
@@ -107,8 +110,10 @@ TEST_F(AnimatorTest, ManyStatesPickTheOneTheValueNames) {
   const int pick = Animator::StringToHash("pick");
   animator->AddParameter("pick", AnimatorParameterType::Int);
   for (int i = 0; i < 130; ++i)
-    animator->AddState(
-        {"s" + std::to_string(i), {AnimatorCondition{pick, AnimatorCondition::Op::Equals, float(i)}}, 1.0f, true});
+    animator->AddState({"s" + std::to_string(i),
+                        {AnimatorCondition{pick, AnimatorCondition::Op::Equals, float(i)}},
+                        1.0f,
+                        true});
   animator->AddState({"none", {}, 1.0f, true});
   for (int value : {0, 63, 64, 65, 127, 128, 129, 130, 5, 200, 100}) {
     animator->SetInteger(pick, value);
@@ -192,12 +197,13 @@ TEST_P(AnimatorRandomTest, StateIsAlwaysTheFirstWhoseConditionsHold) {
     std::vector<ConditionCase> conditions;
     const int count = s == rc.states - 1 ? 0 : 1 + pick(3);
     for (int k = 0; k < count; ++k)
-      conditions.push_back({pickParameter(), static_cast<AnimatorCondition::Op>(pick(6)),
-                            static_cast<float>(pick(3))});
+      conditions.push_back(
+          {pickParameter(), static_cast<AnimatorCondition::Op>(pick(6)), static_cast<float>(pick(3))});
     engine::AnimatorState state;
     state.name = "s" + std::to_string(s);
     for (const ConditionCase& c : conditions)
-      state.conditions.push_back(AnimatorCondition{Animator::StringToHash(names[c.parameter]), c.op, c.value});
+      state.conditions.push_back(
+          AnimatorCondition{Animator::StringToHash(names[c.parameter]), c.op, c.value});
     animator->AddState(state);
     conditionsByState.push_back(conditions);
   }
@@ -212,8 +218,10 @@ TEST_P(AnimatorRandomTest, StateIsAlwaysTheFirstWhoseConditionsHold) {
       const int i = pickParameter();
       const int id = Animator::StringToHash(names[i]);
       if (types[i] == AnimatorParameterType::Trigger) {
-        if (pick(2)) animator->SetTrigger(id);
-        else animator->ResetTrigger(id);
+        if (pick(2))
+          animator->SetTrigger(id);
+        else
+          animator->ResetTrigger(id);
       } else if (pick(3) == 0) {
         animator->SetInteger(id, pick(3));
       } else if (pick(2)) {
@@ -241,7 +249,8 @@ TEST_P(AnimatorRandomTest, StateIsAlwaysTheFirstWhoseConditionsHold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnimatorRandomTest,
-                         ::testing::Values(RandomCase{"Few", 6, 6, 8, false}, RandomCase{"LateParameters", 10, 10, 26, true},
+                         ::testing::Values(RandomCase{"Few", 6, 6, 8, false},
+                                           RandomCase{"LateParameters", 10, 10, 26, true},
                                            RandomCase{"AcrossTheMask", 70, 10, 12, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 

@@ -122,7 +122,8 @@ TEST_F(LookAtTest, FacesATargetWithinTheLimit) {
   const glm::vec3 target(3, 10, 10);
   EXPECT_TRUE(NearEnough(engine::FacingOf(skeleton, model, look), {0, 0, 1}));
   engine::ApplyLookAt(skeleton, pose, model, look, target, 1.0f);
-  EXPECT_TRUE(NearEnough(engine::FacingOf(skeleton, model, look), glm::normalize(target - glm::vec3(0, 10, 0))));
+  EXPECT_TRUE(
+      NearEnough(engine::FacingOf(skeleton, model, look), glm::normalize(target - glm::vec3(0, 10, 0))));
 }
 
 TEST_F(LookAtTest, StopsAtTheLimitAndScalesByWeight) {

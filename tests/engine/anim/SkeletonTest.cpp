@@ -1,9 +1,8 @@
 // Skeleton sums, clip sampling and pose mixing, against poses worked out by hand.
 #include <gtest/gtest.h>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <ostream>
 #include <string>

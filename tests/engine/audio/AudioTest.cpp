@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -162,8 +162,6 @@ TEST_F(AudioRecording, APlayedToneIsInTheRecording) {
   EXPECT_GT(peak, 0.2f);
 }
 
-TEST_F(AudioRecording, MutedPlaysSilence) {
-  EXPECT_LT(Record(true, 1.0f), 1e-4f);
-}
+TEST_F(AudioRecording, MutedPlaysSilence) { EXPECT_LT(Record(true, 1.0f), 1e-4f); }
 
 }  // namespace

@@ -133,11 +133,12 @@ TEST_F(HookOrderTest, StartedInsideALoopJoinsItOnlyWhereTheOldOrderWould) {
     world.RunPendingStarts();
   };
   world.Frame(0.0f);
-  EXPECT_EQ(log, (std::vector<std::string>{"mid", "late", "early.late", "mid.late", "late.late", "made.late"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"mid", "late", "early.late", "mid.late", "late.late", "made.late"}));
   log.clear();
   world.Frame(0.0f);
-  EXPECT_EQ(log, (std::vector<std::string>{"early", "mid", "late", "made", "early.late", "mid.late", "late.late",
-                                           "made.late"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"early", "mid", "late", "made", "early.late", "mid.late",
+                                           "late.late", "made.late"}));
   ASSERT_NE(made, nullptr);
 }
 
@@ -231,7 +232,10 @@ TEST_F(HookOrderTest, AHookThatThrowsLeavesTheNextLoopsSound) {
   EXPECT_THROW(world.Frame(0.0f), std::runtime_error);
   log.clear();
   // The next frame's loops start afresh and still take in a newcomer.
-  a->onUpdate = [&] { late->gameObject()->SetActive(true); world.RunPendingStarts(); };
+  a->onUpdate = [&] {
+    late->gameObject()->SetActive(true);
+    world.RunPendingStarts();
+  };
   world.Frame(0.0f);
   EXPECT_EQ(log, (std::vector<std::string>{"a", "late", "a.late", "late.late"}));
 }

@@ -29,7 +29,8 @@ class SceneManagerTest : public ::testing::Test {
 TEST_F(SceneManagerTest, SingleLoadReplacesAndKeepsPersistentObjects) {
   auto& sm = world.scenes();
   int loaded = 0;
-  auto sub = sm.sceneLoaded.Subscribe([&](engine::Scene& s, engine::LoadSceneMode) { loaded += s.name() == "A"; });
+  auto sub =
+      sm.sceneLoaded.Subscribe([&](engine::Scene& s, engine::LoadSceneMode) { loaded += s.name() == "A"; });
   EXPECT_TRUE(sm.LoadScene("A"));
   EXPECT_EQ(loaded, 0) << "a load waits for the frame's scene step";
   world.Frame(1.0f / 60.0f);

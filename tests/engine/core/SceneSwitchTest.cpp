@@ -57,7 +57,9 @@ class ListeningPanel : public Tracked {
  public:
   engine::Button* button = nullptr;
   int clicks = 0;
-  void OnEnable() override { sub_ = button->onClick.Subscribe([this] { OnClick(); }); }
+  void OnEnable() override {
+    sub_ = button->onClick.Subscribe([this] { OnClick(); });
+  }
   void OnDisable() override { sub_.Reset(); }
 
  private:
@@ -122,7 +124,8 @@ TEST_F(SceneSwitchTest, AHandlerGoesOnAfterAskingForAScene) {
 TEST_F(SceneSwitchTest, LoadsAskedInOneFrameRunInOrder) {
   auto& sm = world.scenes();
   std::vector<std::string> loaded;
-  auto sub = sm.sceneLoaded.Subscribe([&](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.name()); });
+  auto sub =
+      sm.sceneLoaded.Subscribe([&](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.name()); });
   sm.Register("Extra", [](engine::Scene&) { engine::GameObject::Create("ExtraThing"); });
   sm.LoadScene("Stage");
   sm.LoadScene("Extra", engine::LoadSceneMode::Additive);

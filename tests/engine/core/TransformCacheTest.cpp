@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
-
-#include <cstring>
 #include <random>
 #include <set>
 #include <vector>
@@ -17,8 +16,8 @@ using engine::Transform;
 
 // The world matrix made from nothing but the local values, walking up.
 glm::mat4 FreshWorld(const Transform& t) {
-  const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::toMat4(t.localRotation()) *
-                          glm::scale(glm::mat4(1.0f), t.localScale());
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.localPosition()) *
+                          glm::toMat4(t.localRotation()) * glm::scale(glm::mat4(1.0f), t.localScale());
   return t.parent() ? FreshWorld(*t.parent()) * local : local;
 }
 
@@ -35,7 +34,8 @@ TEST(TransformCacheTest, MatricesAndVersionsFollowEveryChange) {
   auto* root = engine::GameObject::Create("root");
   nodes.push_back(&root->transform());
   for (int i = 1; i < 9; ++i)
-    nodes.push_back(&engine::GameObject::Create("n", nodes[static_cast<std::size_t>((i - 1) / 2)])->transform());
+    nodes.push_back(
+        &engine::GameObject::Create("n", nodes[static_cast<std::size_t>((i - 1) / 2)])->transform());
   auto* loose = engine::GameObject::Create("loose");
   nodes.push_back(&loose->transform());
 
@@ -50,7 +50,8 @@ TEST(TransformCacheTest, MatricesAndVersionsFollowEveryChange) {
     std::vector<unsigned> before;
     for (Transform* n : nodes) before.push_back(n->version());
     // Read some matrices first, so stale ones would show.
-    for (int k = 0; k < 3; ++k) (void)nodes[static_cast<std::size_t>(pick(static_cast<int>(nodes.size())))]->position();
+    for (int k = 0; k < 3; ++k)
+      (void)nodes[static_cast<std::size_t>(pick(static_cast<int>(nodes.size())))]->position();
     const int op = pick(6);
     bool reparented = false;
     switch (op) {
@@ -70,7 +71,8 @@ TEST(TransformCacheTest, MatricesAndVersionsFollowEveryChange) {
         t.SetLocalScale({1.0f + 0.1f * static_cast<float>(pick(5)), 1.0f, 2.0f});
         break;
       default: {
-        Transform* to = pick(4) == 0 ? nullptr : nodes[static_cast<std::size_t>(pick(static_cast<int>(nodes.size())))];
+        Transform* to =
+            pick(4) == 0 ? nullptr : nodes[static_cast<std::size_t>(pick(static_cast<int>(nodes.size())))];
         Transform* was = t.parent();
         t.SetParent(to, pick(2) == 0);
         reparented = t.parent() != was;
@@ -84,7 +86,8 @@ TEST(TransformCacheTest, MatricesAndVersionsFollowEveryChange) {
       ASSERT_EQ(n.worldToLocalMatrix(), glm::inverse(FreshWorld(n))) << "step " << step << " node " << i;
       const bool moved = changed && (&n == &t || Below(n, t));
       if (moved) {
-        ASSERT_TRUE(seen[i].insert(n.version()).second) << "a version came back, step " << step << " node " << i;
+        ASSERT_TRUE(seen[i].insert(n.version()).second)
+            << "a version came back, step " << step << " node " << i;
       } else {
         ASSERT_EQ(n.version(), before[i]) << "step " << step << " node " << i;
       }

@@ -24,7 +24,7 @@ engine::Coroutine Steps(int* steps) {
 struct Mistake {
   std::string name;
   std::function<void(engine::GameObject&, int& steps)> make;
-  const char* message;  // what the assert says
+  const char* message;                                           // what the assert says
   std::function<void(engine::GameObject&, int steps)> fallback;  // what a player's build does instead
 };
 
@@ -50,8 +50,8 @@ TEST_P(WiringMistakeDeathTest, FailsLoudlyWhereAssertsAreOn) {
 const Mistake kMistakes[] = {
     {"LayerAboveRange", [](engine::GameObject& o, int&) { o.SetLayer(32); }, "not a mask: pass n, not 1 << n",
      [](engine::GameObject& o, int) { EXPECT_EQ(o.layer(), 31); }},
-    {"LayerMaskForLayer", [](engine::GameObject& o, int&) { o.SetLayer(1 << 6); }, "takes a layer number 0-31",
-     [](engine::GameObject& o, int) { EXPECT_EQ(o.layer(), 31); }},
+    {"LayerMaskForLayer", [](engine::GameObject& o, int&) { o.SetLayer(1 << 6); },
+     "takes a layer number 0-31", [](engine::GameObject& o, int) { EXPECT_EQ(o.layer(), 31); }},
     {"NegativeLayerOnAChild",
      [](engine::GameObject& o, int&) {
        engine::GameObject* child = engine::GameObject::Create("child", &o.transform());
@@ -64,9 +64,8 @@ const Mistake kMistakes[] = {
        o.SetActive(false);
        o.GetComponent<Host>()->StartCoroutine(Steps(&steps));
      },
-     "StartCoroutine on a component whose object is inactive", [](engine::GameObject&, int steps) {
-       EXPECT_EQ(steps, 0) << "not started at all";
-     }},
+     "StartCoroutine on a component whose object is inactive",
+     [](engine::GameObject&, int steps) { EXPECT_EQ(steps, 0) << "not started at all"; }},
     {"CoroutineUnderAnInactiveParent",
      [](engine::GameObject& o, int& steps) {
        engine::GameObject* child = engine::GameObject::Create("child", &o.transform());

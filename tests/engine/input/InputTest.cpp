@@ -85,11 +85,12 @@ TEST_F(InputTest, ScriptLinesThatCannotBeReadNameTheirLine) {
     const char* text;
     bool ok;
   };
-  for (const Case& c : {Case{"# comment only\n\n", true}, Case{"1 tap 10 20\n2 hold 5 5 0.5\n", true},
-                        Case{"1 drag 0 0 @0,0,-45 1\n", true}, Case{"1 pinch 360 640 50 150 0.5", true},
-                        Case{"1 finger 0 down 10 10\n1.2 finger 0 up 10 10", true}, Case{"tap 1 2", false},
-                        Case{"1 tap 10", false}, Case{"1 wave 10 10", false}, Case{"1 finger 0 jump 1 1", false},
-                        Case{"1 tap @1,2", false}, Case{"-1 tap 1 1", false}}) {
+  for (const Case& c :
+       {Case{"# comment only\n\n", true}, Case{"1 tap 10 20\n2 hold 5 5 0.5\n", true},
+        Case{"1 drag 0 0 @0,0,-45 1\n", true}, Case{"1 pinch 360 640 50 150 0.5", true},
+        Case{"1 finger 0 down 10 10\n1.2 finger 0 up 10 10", true}, Case{"tap 1 2", false},
+        Case{"1 tap 10", false}, Case{"1 wave 10 10", false}, Case{"1 finger 0 jump 1 1", false},
+        Case{"1 tap @1,2", false}, Case{"-1 tap 1 1", false}}) {
     engine::ScriptedInput script;
     std::string error;
     EXPECT_EQ(script.Parse(c.text, &error), c.ok) << c.text;

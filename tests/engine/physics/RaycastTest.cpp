@@ -139,7 +139,8 @@ TEST_F(RaycastTest, HitsABodysChildColliderAndNamesTheBody) {
   EXPECT_EQ(hit.transform, &striker->transform());
   EXPECT_NEAR(hit.point.y, 15.0f, 1e-3f);
   // The hand's layer masked out: the ray goes on to the torso of the same body.
-  ASSERT_TRUE(physics.Raycast(Ray{{30.0f, 30.0f, 0.0f}, {0.0f, -1.0f, 0.0f}}, hit, 1e9f, Bit(kRayFloorLayer)));
+  ASSERT_TRUE(
+      physics.Raycast(Ray{{30.0f, 30.0f, 0.0f}, {0.0f, -1.0f, 0.0f}}, hit, 1e9f, Bit(kRayFloorLayer)));
   EXPECT_EQ(hit.collider, torsoCollider);
   EXPECT_NEAR(hit.point.y, 8.0f, 1e-3f);
 }

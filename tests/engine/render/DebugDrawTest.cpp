@@ -38,7 +38,8 @@ TEST_F(DebugDrawTest, LinesAreKeptOnlyWhileCollectionIsOn) {
 TEST_F(DebugDrawTest, AFrameKeepsAtMostTheCapacityWithoutGrowing) {
   DebugDraw::SetEnabled(true);
   const std::size_t capacity = DebugDraw::Lines().capacity();
-  for (std::size_t i = 0; i < DebugDraw::kCapacity + 10; ++i) DebugDraw::Line({0, 0, 0}, {0, 1, 0}, {1, 1, 1, 1});
+  for (std::size_t i = 0; i < DebugDraw::kCapacity + 10; ++i)
+    DebugDraw::Line({0, 0, 0}, {0, 1, 0}, {1, 1, 1, 1});
   EXPECT_EQ(DebugDraw::Lines().size(), DebugDraw::kCapacity);
   EXPECT_EQ(DebugDraw::Lines().capacity(), capacity);
 }

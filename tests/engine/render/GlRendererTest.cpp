@@ -43,7 +43,9 @@ engine::MaterialPtr Unlit(glm::vec4 color, engine::TexturePtr texture = nullptr)
 // A UI list of one green square over the top-left `size` x `size` pixels.
 void GreenSquare(engine::UiDrawList& list, float size) {
   const glm::vec4 green{0, 1, 0, 1};
-  list.vertices = {{{0, 0}, {0, 0}, green}, {{size, 0}, {1, 0}, green}, {{size, size}, {1, 1}, green},
+  list.vertices = {{{0, 0}, {0, 0}, green},
+                   {{size, 0}, {1, 0}, green},
+                   {{size, size}, {1, 1}, green},
                    {{0, size}, {0, 1}, green}};
   list.indices = {0, 1, 2, 0, 2, 3};
   list.batches.push_back({nullptr, 0, 6, glm::vec4(0.0f)});
@@ -348,16 +350,17 @@ TEST_P(SceneSizeTest, IsTheScreenTimesTheScaleRoundedAndNeverEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, SceneSizeTest,
-    ::testing::Values(SizeCase{"FullScale", {720, 1280}, 1.0f, {720, 1280}},
-                      SizeCase{"ThreeQuarters", {720, 1280}, 0.75f, {540, 960}},
-                      SizeCase{"Half", {720, 1280}, 0.5f, {360, 640}},
-                      SizeCase{"Landscape", {1280, 720}, 0.75f, {960, 540}},
-                      SizeCase{"HalvesRoundToNearest", {3, 5}, 0.5f, {2, 3}},
-                      SizeCase{"TinyScreenKeepsOnePixel", {1, 1}, 0.5f, {1, 1}},
-                      SizeCase{"BelowTheLeastIsTheLeast", {720, 1280}, 0.1f, {180, 320}},
-                      SizeCase{"AboveOneIsOne", {720, 1280}, 2.0f, {720, 1280}},
-                      SizeCase{"NotANumberIsOne", {720, 1280}, std::numeric_limits<float>::quiet_NaN(), {720, 1280}},
-                      SizeCase{"NoScreenNoScene", {0, 0}, 0.5f, {0, 0}}),
+    ::testing::Values(
+        SizeCase{"FullScale", {720, 1280}, 1.0f, {720, 1280}},
+        SizeCase{"ThreeQuarters", {720, 1280}, 0.75f, {540, 960}},
+        SizeCase{"Half", {720, 1280}, 0.5f, {360, 640}},
+        SizeCase{"Landscape", {1280, 720}, 0.75f, {960, 540}},
+        SizeCase{"HalvesRoundToNearest", {3, 5}, 0.5f, {2, 3}},
+        SizeCase{"TinyScreenKeepsOnePixel", {1, 1}, 0.5f, {1, 1}},
+        SizeCase{"BelowTheLeastIsTheLeast", {720, 1280}, 0.1f, {180, 320}},
+        SizeCase{"AboveOneIsOne", {720, 1280}, 2.0f, {720, 1280}},
+        SizeCase{"NotANumberIsOne", {720, 1280}, std::numeric_limits<float>::quiet_NaN(), {720, 1280}},
+        SizeCase{"NoScreenNoScene", {0, 0}, 0.5f, {0, 0}}),
     [](const ::testing::TestParamInfo<SizeCase>& p) { return std::string(p.param.name); });
 
 TEST(RenderScaleSetting, IsKeptWithinItsRange) {

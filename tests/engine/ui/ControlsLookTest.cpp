@@ -6,7 +6,6 @@
 #include "UiEventTestUtil.h"
 #include "UiRaster.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace {
 
@@ -26,7 +26,9 @@ class ControlsLookTest : public uitest::UiEventFixture, public ::testing::WithPa
  protected:
   // One column on a portrait screen; two side by side on a landscape one.
   void BuildPanel(bool landscape) {
-    engine::GameObject* panel = ui::CreatePanel(canvas->transform(), "Panel", ui::Place::Sized(landscape ? glm::vec2(1220, 660) : glm::vec2(660, 1160)));
+    engine::GameObject* panel =
+        ui::CreatePanel(canvas->transform(), "Panel",
+                        ui::Place::Sized(landscape ? glm::vec2(1220, 660) : glm::vec2(660, 1160)));
     engine::GameObject* left = panel;
     engine::GameObject* right = panel;
     if (landscape) {
@@ -47,14 +49,16 @@ class ControlsLookTest : public uitest::UiEventFixture, public ::testing::WithPa
       column->childForceExpandWidth = true;
     }
     auto* title =
-        ui::CreateLabel(&left->transform(), "Label", ui::Place::Sized({600, 64}), "Settings", {.size = engine::ui_style::kTitleTextSize, .align = engine::TextAnchor::MiddleLeft});
+        ui::CreateLabel(&left->transform(), "Label", ui::Place::Sized({600, 64}), "Settings",
+                        {.size = engine::ui_style::kTitleTextSize, .align = engine::TextAnchor::MiddleLeft});
     title->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleCenter);
     volume = ui::CreateSlider(&left->transform(), "Slider", ui::Place::Sized({600, 96}));
     volume->SetValue(0.65f);
     music = ui::CreateToggle(&left->transform(), "Toggle", ui::Place::Sized({480.0f, 96.0f}), "Music");
     music->SetIsOn(true);
     ui::CreateToggle(&left->transform(), "Toggle", ui::Place::Sized({480.0f, 96.0f}), "Vibration");
-    name = ui::CreateInputField(&left->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Team name");
+    name = ui::CreateInputField(&left->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}),
+                                "Team name");
     ui::CreateInputField(&right->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Coach");
     // Buttons in a row: normal, pressed, disabled.
     engine::GameObject* row = engine::GameObject::Create("Buttons", &right->transform());
@@ -65,8 +69,10 @@ class ControlsLookTest : public uitest::UiEventFixture, public ::testing::WithPa
     ui::CreateButton(&row->transform(), "Button", ui::Place::Sized({170, 96}), "PLAY");
     pressed = ui::CreateButton(&row->transform(), "Button", ui::Place::Sized({170, 96}), "SAVE");
     pressed->SetPressed(true);
-    ui::CreateButton(&row->transform(), "Button", ui::Place::Sized({170, 96}), "LOCKED")->interactable = false;
-    scroll = ui::CreateScrollList(&right->transform(), "Scroll View", ui::Place::Sized({600, landscape ? 380.0f : 330.0f}));
+    ui::CreateButton(&row->transform(), "Button", ui::Place::Sized({170, 96}), "LOCKED")->interactable =
+        false;
+    scroll = ui::CreateScrollList(&right->transform(), "Scroll View",
+                                  ui::Place::Sized({600, landscape ? 380.0f : 330.0f}));
     for (const char* team : {"Brazil", "Serbia", "Italy", "Japan", "T\xC3\xBCrkiye", "Poland"})
       ui::CreateButton(scroll->content()->transform(), "Button", ui::Place::Sized({0, 96}), team);
   }
@@ -162,7 +168,8 @@ TEST_P(ControlStateLookTest, EachStateHasItsLook) {
       picture = control->targetGraphic();
       break;
     case Kind::InputField:
-      control = ui::CreateInputField(canvas->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Name");
+      control =
+          ui::CreateInputField(canvas->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Name");
       picture = control->targetGraphic();
       break;
   }

@@ -6,7 +6,6 @@
 #include "UiEventTestUtil.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace {
 
@@ -74,7 +74,8 @@ TEST_F(ControlsTest, AToggleGroupKeepsOneOn) {
   auto* group = canvas->gameObject()->AddComponent<engine::ToggleGroup>();
   std::vector<engine::Toggle*> toggles;
   for (int i = 0; i < 3; ++i) {
-    engine::Toggle* t = At(ui::CreateToggle(canvas->transform(), "Toggle", ui::Place::Sized({480.0f, 96.0f}), "Option " + std::to_string(i)),
+    engine::Toggle* t = At(ui::CreateToggle(canvas->transform(), "Toggle", ui::Place::Sized({480.0f, 96.0f}),
+                                            "Option " + std::to_string(i)),
                            {360.0f, 400.0f + 150.0f * static_cast<float>(i)});
     t->SetGroup(group);
     toggles.push_back(t);
@@ -104,7 +105,8 @@ TEST_F(ControlsTest, AToggleGroupKeepsOneOn) {
 }
 
 TEST_F(ControlsTest, ALoneToggleFlipsOnEachTap) {
-  engine::Toggle* t = ui::CreateToggle(canvas->transform(), "Toggle", ui::Place::Sized({480.0f, 96.0f}), "Music");
+  engine::Toggle* t =
+      ui::CreateToggle(canvas->transform(), "Toggle", ui::Place::Sized({480.0f, 96.0f}), "Music");
   std::vector<bool> seen;
   subscriptions.push_back(t->onValueChanged.Subscribe([&](bool v) { seen.push_back(v); }));
   Script("0.1 tap 200 640\n0.4 tap 500 640");  // the box, then the label: the whole row counts
@@ -113,7 +115,8 @@ TEST_F(ControlsTest, ALoneToggleFlipsOnEachTap) {
 }
 
 TEST_F(ControlsTest, AnInputFieldTakesTypingWhileFocused) {
-  engine::InputField* field = ui::CreateInputField(canvas->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Team name");
+  engine::InputField* field =
+      ui::CreateInputField(canvas->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Team name");
   field->characterLimit = 6;
   std::vector<std::string> ended;
   subscriptions.push_back(field->onEndEdit.Subscribe([&](const std::string& s) { ended.push_back(s); }));
@@ -152,7 +155,8 @@ TEST_F(ControlsTest, AnInputFieldTakesTypingWhileFocused) {
 }
 
 TEST_F(ControlsTest, ATouchElsewhereEndsTheEdit) {
-  engine::InputField* field = ui::CreateInputField(canvas->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Name");
+  engine::InputField* field =
+      ui::CreateInputField(canvas->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Name");
   std::vector<std::string> ended;
   subscriptions.push_back(field->onEndEdit.Subscribe([&](const std::string& s) { ended.push_back(s); }));
   Script("0.1 tap 360 640\n0.5 tap 360 1100");
@@ -166,7 +170,8 @@ TEST_F(ControlsTest, ATouchElsewhereEndsTheEdit) {
 }
 
 TEST_F(ControlsTest, EscapeOrTheBackKeyClosesTheKeyboard) {
-  engine::InputField* field = ui::CreateInputField(canvas->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Name");
+  engine::InputField* field =
+      ui::CreateInputField(canvas->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Name");
   int ended = 0;
   subscriptions.push_back(field->onEndEdit.Subscribe([&](const std::string&) { ++ended; }));
   Script("0.1 tap 360 640");
@@ -180,7 +185,8 @@ TEST_F(ControlsTest, EscapeOrTheBackKeyClosesTheKeyboard) {
 }
 
 TEST_F(ControlsTest, ALongTextSlidesLeftToKeepTheCaretInView) {
-  engine::InputField* field = ui::CreateInputField(canvas->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Name");
+  engine::InputField* field =
+      ui::CreateInputField(canvas->transform(), "InputField", ui::Place::Sized({480.0f, 96.0f}), "Name");
   Script("0.1 tap 360 640");
   Frames(15);
   ASSERT_TRUE(field->isFocused());
@@ -209,7 +215,8 @@ class ScrollTest : public ControlsTest {
     // A 480 x 480 view (448 inside its margins) over 20 rows of 96 and 8 between.
     scroll = ui::CreateScrollList(canvas->transform(), "Scroll View", ui::Place::Sized({480.0f, 480.0f}));
     for (int i = 0; i < 20; ++i)
-      ui::CreateButton(scroll->content()->transform(), "Button", ui::Place::Sized({320.0f, 96.0f}), "Row " + std::to_string(i));
+      ui::CreateButton(scroll->content()->transform(), "Button", ui::Place::Sized({320.0f, 96.0f}),
+                       "Row " + std::to_string(i));
     Frames(1);
   }
   float contentY() const { return scroll->content()->anchoredPosition.y; }
@@ -313,7 +320,8 @@ class SidewaysPullTest : public ControlsTest, public ::testing::WithParamInterfa
 
 TEST_P(SidewaysPullTest, TheEdgeHoldsAsItsMovementTypeSays) {
   const PullCase& c = GetParam();
-  engine::ScrollRect* scroll = ui::CreateScrollList(canvas->transform(), "Scroll View", ui::Place::Sized({480.0f, 200.0f}));
+  engine::ScrollRect* scroll =
+      ui::CreateScrollList(canvas->transform(), "Scroll View", ui::Place::Sized({480.0f, 200.0f}));
   scroll->horizontal = true;
   scroll->vertical = false;
   scroll->movementType = c.type;

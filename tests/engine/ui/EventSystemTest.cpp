@@ -7,9 +7,9 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ class EventSystemTest : public uitest::UiEventFixture {
  protected:
   // A 300 x 96 button centred at (x, y) from the top left of the 720 x 1280 screen.
   engine::Button* ButtonAt(glm::vec2 at, int* clicks) {
-    engine::Button* b = ui::CreateButton(canvas->transform(), "Button", ui::Place::Sized({300.0f, 96.0f}), "PLAY");
+    engine::Button* b =
+        ui::CreateButton(canvas->transform(), "Button", ui::Place::Sized({300.0f, 96.0f}), "PLAY");
     b->GetComponent<engine::RectTransform>()->anchoredPosition = {at.x - 360.0f, 640.0f - at.y};
     subscriptions.push_back(b->onClick.Subscribe([clicks] { ++*clicks; }));
     return b;
@@ -91,7 +92,8 @@ TEST_F(EventSystemTest, OnAPressCanvasTheClickComesInTheFrameTheFingerLands) {
   ButtonAt({360, 640}, &clicks);
   int onOther = 0;
   engine::Canvas* menu = uitest::MakeCanvas("Menu");
-  engine::Button* other = ui::CreateButton(menu->transform(), "BACK", ui::Place::Sized({300.0f, 96.0f}), "BACK");
+  engine::Button* other =
+      ui::CreateButton(menu->transform(), "BACK", ui::Place::Sized({300.0f, 96.0f}), "BACK");
   other->GetComponent<engine::RectTransform>()->anchoredPosition = {0.0f, -400.0f};  // 1040 from the top
   subscriptions.push_back(other->onClick.Subscribe([&onOther] { ++onOther; }));
   Input::Press(1, {360.0f, 640.0f});  // Input counts y up from the bottom: the middle either way
@@ -211,7 +213,8 @@ TEST_P(CanvasGroupTouchTest, GroupsGateTouches) {
   auto* group = panel->AddComponent<engine::CanvasGroup>();
   group->blocksRaycasts = c.blocksRaycasts;
   group->interactable = c.interactable;
-  engine::Button* button = ui::CreateButton(&panel->transform(), "Button", ui::Place::Sized({320.0f, 96.0f}), "GO");
+  engine::Button* button =
+      ui::CreateButton(&panel->transform(), "Button", ui::Place::Sized({320.0f, 96.0f}), "GO");
   int clicks = 0;
   subscriptions.push_back(button->onClick.Subscribe([&] { ++clicks; }));
   Script("0.1 hold 360 640 0.2");

@@ -109,8 +109,8 @@ class LayoutGroupTest : public ::testing::TestWithParam<std::tuple<GroupCase, Sc
 TEST_P(LayoutGroupTest, ChildrenLandWhereTheGroupPutsThem) {
   const auto& [c, screen] = GetParam();
   engine::Canvas* canvas = uitest::MakeCanvas();
-  engine::GameObject* panel = Widget("Panel", canvas->transform(),
-                                     RectLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 400}});
+  engine::GameObject* panel = Widget(
+      "Panel", canvas->transform(), RectLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 400}});
   c.make(panel);
   std::vector<engine::GameObject*> children;
   for (std::size_t i = 0; i < c.sizes.size(); ++i) {

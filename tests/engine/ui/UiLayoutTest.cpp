@@ -89,7 +89,8 @@ const AnchorCase kAnchorCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Screens, AnchorTest,
                          ::testing::Combine(::testing::ValuesIn(kAnchorCases),
-                                            ::testing::Values(LayoutScreen::Portrait720, LayoutScreen::Portrait1080,
+                                            ::testing::Values(LayoutScreen::Portrait720,
+                                                              LayoutScreen::Portrait1080,
                                                               LayoutScreen::Landscape1280)),
                          [](const auto& p) {
                            return std::get<0>(p.param).name + "_" +

@@ -18,7 +18,8 @@ struct RectLayout {
   glm::vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, position{0.0f}, size{100.0f};
 };
 
-inline engine::GameObject* Widget(const std::string& name, engine::Transform* parent, const RectLayout& layout) {
+inline engine::GameObject* Widget(const std::string& name, engine::Transform* parent,
+                                  const RectLayout& layout) {
   engine::GameObject* go = engine::GameObject::Create(name, parent);
   auto* rect = go->AddComponent<engine::RectTransform>();
   rect->anchorMin = layout.anchorMin;
