@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiStyle.h"
 #include "match/HudPlacement.h"
 
@@ -74,26 +75,22 @@ popUpTextControl* MakePopUpDisplay(engine::GameObject* parent, const std::string
   // Nothing shows until the first call.
   group->alpha = 0.0f;
 
-  engine::GameObject* shown = engine::GameObject::Create("Text", &o->transform());
-  auto* rect = shown->AddComponent<engine::RectTransform>();
+  // The board's plate is placed under the score board as the screen turns;
+  // a call stands with its foot on the point.
+  using engine::ui::Place;
+  engine::GameObject* shown = engine::ui::CreateBox(
+      &o->transform(), "Text",
+      board ? Place::Sized({100.0f, 100.0f})
+            : Place::Pinned(engine::ui::anchor::kCentre, {0.5f, 0.0f}, {0.0f, 8.0f}, {420.0f, 110.0f}));
   if (board) {
     auto* placement = shown->AddComponent<HudPlacement>();
-    placement->rect = rect;
+    placement->rect = shown->GetComponent<engine::RectTransform>();
     placement->size = {200.0f, 72.0f};
     placement->spot = HudPlacement::Spot::UnderBoard;
-    auto* plate = shown->AddComponent<engine::Image>();
-    plate->SetColor({0.04f, 0.05f, 0.09f, 0.9f});
-    plate->raycastTarget = false;
-  } else {
-    // Its foot on the point.
-    rect->pivot = {0.5f, 0.0f};
-    rect->sizeDelta = {420.0f, 110.0f};
-    rect->anchoredPosition = {0.0f, 8.0f};
+    engine::ui::AddBacking(shown, {.color = {0.04f, 0.05f, 0.09f, 0.9f}, .touches = false});
   }
-  auto* text = shown->AddComponent<engine::Text>();
-  text->SetFontSize(board ? 44 : 84);
-  text->fontStyle = engine::FontStyle::Bold;
-  text->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  engine::Text* text = engine::ui::AddText(
+      shown, "", {.size = board ? 44 : 84, .font = engine::FontStyle::Bold, .wrap = false});
   text->effect = board ? engine::TextEffect::None : engine::TextEffect::Outline;
   text->effectDistance = {3.0f, -3.0f};
   // Grows in, holds, and fades; the scale is the text's, about its pivot.

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiStyle.h"
 #include "team/ActionBase.h"
 #include "team/PlayerLook.h"
@@ -111,16 +112,13 @@ bool ParseOp(const std::string& text, engine::AnimatorCondition::Op& op) {
 // that reads there.
 engine::Text* Label(GameObject* g, glm::vec2 pivot, glm::vec2 position, glm::vec2 size,
                     engine::TextAnchor align) {
-  auto* rect = g->AddComponent<engine::RectTransform>();
-  rect->pivot = pivot;
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  auto* text = g->AddComponent<engine::Text>();
-  text->SetFontSize(engine::ui_style::kMinLabelTextSize);
-  text->fontStyle = engine::FontStyle::Bold;
-  text->SetAlignment(align);
-  text->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-  return text;
+  engine::ui::Place::Pinned(engine::ui::anchor::kCentre, pivot, position, size)
+      .ApplyTo(*g->AddComponent<engine::RectTransform>());
+  return engine::ui::AddText(g, "",
+                             {.size = engine::ui_style::kMinLabelTextSize,
+                              .align = align,
+                              .font = engine::FontStyle::Bold,
+                              .wrap = false});
 }
 
 // The power display shows what the player's attack is worth now, stamina
@@ -272,24 +270,16 @@ GameObject* PlayerTemplate(const glm::vec3& position, const glm::quat& rotation,
   Label(typeText, {1.0f, 0.5f}, {-36.0f, 0.0f}, {28.0f, 24.0f}, engine::TextAnchor::MiddleRight);
 
   GameObject* lifeBar = Child(canvas, "LifeBar", glm::vec3(0.0f));
-  lifeBar->AddComponent<engine::RectTransform>()->sizeDelta = glm::vec2(60.0f, 8.0f);
-  auto* barBacking = lifeBar->AddComponent<engine::Image>();
-  barBacking->SetColor(glm::vec4(0.0f, 0.0f, 0.0f, 0.7f));
-  barBacking->cornerRadius = 0.0f;
-  barBacking->raycastTarget = false;
+  engine::ui::Place::Sized({60.0f, 8.0f}).ApplyTo(*lifeBar->AddComponent<engine::RectTransform>());
+  engine::ui::AddBacking(lifeBar, {.color = {0.0f, 0.0f, 0.0f, 0.7f}, .radius = 0.0f, .touches = false});
   auto* slider = lifeBar->AddComponent<engine::Slider>();
   slider->minValue = 0.0f;
   slider->maxValue = 100.0f;
   slider->SetValueWithoutNotify(0.0f);
   action->LifeBar = slider;
   GameObject* fill = Child(lifeBar, "Fill", glm::vec3(0.0f));
-  auto* fillRect = fill->AddComponent<engine::RectTransform>();
-  fillRect->anchorMin = glm::vec2(0.0f);
-  fillRect->anchorMax = glm::vec2(1.0f);
-  fillRect->sizeDelta = glm::vec2(-2.0f);
-  auto* fillImage = fill->AddComponent<engine::Image>();
-  fillImage->raycastTarget = false;
-  fillImage->cornerRadius = 0.0f;
+  engine::ui::Place::Fill({1.0f, 1.0f}).ApplyTo(*fill->AddComponent<engine::RectTransform>());
+  engine::Image* fillImage = engine::ui::AddBacking(fill, {.radius = 0.0f, .touches = false});
   action->FillImage = fillImage;
   action->FullLifeColor = glm::vec4(0.2f, 0.85f, 0.2f, 1.0f);
   action->WeakLifeColor = glm::vec4(1.0f, 0.75f, 0.1f, 1.0f);
