@@ -2,15 +2,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include "OptionChecks.h"
 #include "shell/SimulationDriver.h"
 
 namespace app {
 
 void AddMatchOptions(CLI::App& cli, MatchEntry& entry) {
-  cli.add_option("--match", entry.teams, "Open the match of teams A,B (0 is your own team)")
-      ->delimiter(',')
-      ->expected(2);
-  cli.add_flag("--cpu", entry.cpu, "Both sides played by the computer");
+  CLI::Option* match =
+      AddTeamPair(cli, "--match", entry.teams, "Open the match of teams A,B (0 is your own team)");
+  cli.add_flag("--cpu", entry.cpu, "Both sides played by the computer, with --match")->needs(match);
 }
 
 game::SimulationDriver* StartMatch(const MatchEntry& entry, game::SimulationOptions options) {

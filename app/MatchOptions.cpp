@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "OptionChecks.h"
 #include "ScriptFile.h"
 #include "competitions/FriendlyMatchSetup.h"
 #include "control/AutoTouchPlayer.h"
@@ -102,19 +103,28 @@ class CommandLineMatch : public engine::Component {
 }  // namespace
 
 void AddPlayerOptions(CLI::App& cli, MatchOptions& options) {
+  // A person's side needs a match to play in.
+  CLI::Option* match = cli.get_option("--match");
   cli.add_option(
          "--two-player", options.twoPlayer,
          "Two people on one device, side 1 against side 2, each on a half of the screen: MODE 0 upright, "
          "top and bottom; 1 on its side, facing each other; 2 on its side, side by side (with --match)")
-      ->check(CLI::Range(0, 2));
+      ->check(CLI::Range(0, 2))
+      ->needs(match)
+      ->excludes(cli.get_option("--cpu"));
   cli.add_option("--difficulty", options.difficulty,
                  "Difficulty 0, 1 or 2 (deeper slow motion at 0), with --match")
-      ->check(CLI::Range(0, 2));
+      ->check(CLI::Range(0, 2))
+      ->needs(match);
   cli.add_flag("--defend-assist", options.defendAssist,
-               "Show the chase ring where the computer's attack lands");
-  cli.add_flag("--block-assist", options.blockAssist, "Show where on the net to block the computer's attack");
+               "Show the chase ring where the computer's attack lands, with --match")
+      ->needs(match);
+  cli.add_flag("--block-assist", options.blockAssist,
+               "Show where on the net to block the computer's attack, with --match")
+      ->needs(match);
   cli.add_flag("--spike-panel", options.spikePanel,
-               "Aim serves and spikes on the spike panel, not the power ring");
+               "Aim serves and spikes on the spike panel, not the power ring, with --match")
+      ->needs(match);
   cli.add_flag("--autoplay", options.autoplay,
                "Side 1 tapped by the game itself, each control at its best moment and place after a person's "
                "reaction time (a demo match; each control's showing goes to the log)");
@@ -125,13 +135,9 @@ bool ApplyMatchOptions(const MatchOptions& options, game::GameData& gd, int team
     if (error) *error = "--match needs two team IDs, as A,B";
     return false;
   }
-  for (int team : options.teams) {
-    if (team < 0 || team >= teamCount) {
-      if (error)
-        *error = "no such team: " + std::to_string(team) + " (teams are 0 to " +
-                 std::to_string(teamCount - 1) + ")";
-      return false;
-    }
+  if (const std::string bad = TeamsOutOfRange(options.teams, teamCount); !bad.empty()) {
+    if (error) *error = bad;
+    return false;
   }
   // Two people: both sides human, each on its own half of the screen.
   const bool twoPlayer = options.twoPlayer.has_value() && !options.cpu;

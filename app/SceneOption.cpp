@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "OptionChecks.h"
 #include "ScriptFile.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/GameBoot.h"
+#include "shell/SceneNames.h"
 
 namespace app {
 
@@ -20,9 +22,12 @@ DevelopmentOptions::DevelopmentOptions() = default;
 DevelopmentOptions::~DevelopmentOptions() = default;
 
 void DevelopmentOptions::AddTo(CLI::App& cli) {
+  using game::SceneNames::kMainMenu, game::SceneNames::kPreloadPlayer, game::SceneNames::kStage,
+      game::SceneNames::kStartup;
   cli.add_option(
-      "--scene", scene_,
-      "Open a scene directly over the base scene, for development: \"sceneMainMenu\" or \"Stage 1\"");
+         "--scene", scene_,
+         "Open a scene directly over the base scene, for development: \"sceneMainMenu\" or \"Stage 1\"")
+      ->check(OneOf({kStartup, kPreloadPlayer, kMainMenu, kStage}));
 }
 
 void DevelopmentOptions::ApplyTo(game::BootOptions& boot) const { boot.startScene = scene_; }

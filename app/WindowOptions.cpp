@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "LaunchReport.h"
+#include "OptionChecks.h"
 #include "WindowSystems.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
@@ -48,15 +49,16 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
   cli.add_option("--render-scale", options.renderScale,
                  "The 3D scene's resolution as a share of the window's, 0.25 to 1 (default 1; the UI is "
                  "always drawn at full resolution)")
-      ->check(CLI::Range(0.25f, 1.0f));
+      ->check(FiniteRange(0.25, 1.0));
   cli.add_option("--msaa", options.multisamples,
                  "Samples a pixel for smooth edges at render scale 1: 0 (default), 2 or 4")
-      ->check(CLI::IsMember({0, 2, 4}));
+      ->check(OneOf({"0", "2", "4"}));
   cli.add_flag("--full-detail", options.fullDetail,
                "Draw every model at full detail, however small on the screen (to compare the cost)");
   cli.add_flag("--stats", options.stats, "Print frames, draw calls and triangles once a second");
-  auto* shot =
-      cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window to FILE, then exit");
+  auto* shot = cli.add_option("--screenshot", options.screenshot,
+                              "Write a PNG of the window to FILE, in a folder that exists, then exit")
+                   ->check(InExistingFolder());
   // A picture of the window needs a window.
   for (const char* headless : {"--headless", "--simulate"})
     if (CLI::Option* other = cli.get_option_no_throw(headless)) shot->excludes(other);
@@ -82,7 +84,7 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
   cli.add_option("--after", options.after,
                  "Seconds before --screenshot, on the clock of --script's touches: frames of 1/60 s with "
                  "--fixed-frames, not slowed by slow motion or a pause (default 0: the first frame)")
-      ->check(CLI::NonNegativeNumber)
+      ->check(FiniteRange(0, 1e9))
       ->needs(shot);
 }
 

@@ -5,9 +5,8 @@
 // contacts, fixed-step coroutines); Update; coroutines; animation and IK;
 // LateUpdate; rendering; end-of-frame destruction.
 #include <CLI/CLI.hpp>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <string>
@@ -17,56 +16,19 @@
 #include "LaunchReport.h"
 #include "MatchEntry.h"
 #include "MatchOptions.h"
+#include "OptionChecks.h"
 #include "SceneOption.h"
 #include "WindowOptions.h"
+#include "data/ContentLoader.h"
+#include "data/ContentPaths.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "scenes/GameBoot.h"
 #include "scenes/HeadlessMatch.h"
+#include "shell/SimulationDriver.h"
 
 namespace {
-
-// A number that is finite and within [lo, hi]: "nan", "inf" and "1e999" are refused.
-CLI::Validator FiniteRange(double lo, double hi) {
-  return CLI::Validator(
-      [lo, hi](std::string& text) -> std::string {
-        std::size_t used = 0;
-        double value = 0;
-        try {
-          value = std::stod(text, &used);
-        } catch (const std::exception&) {
-          return "not a number: " + text;
-        }
-        if (used != text.size() || !std::isfinite(value)) return "not a finite number: " + text;
-        if (value < lo || value > hi)
-          return "out of range: " + text + " (allowed " + CLI::detail::to_string(lo) + " to " +
-                 CLI::detail::to_string(hi) + ")";
-        return {};
-      },
-      "FINITE", "finite number");
-}
-
-// A whole number from 0 to `max`, no sign: "-1" is not a seed, and a count
-// beyond `max` is refused rather than cut down.
-CLI::Validator WholeNumberUpTo(unsigned long long max) {
-  return CLI::Validator(
-      [max](std::string& text) -> std::string {
-        unsigned long long value = 0;
-        const char* end = text.data() + text.size();
-        const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-        if (text.empty() || ec == std::errc::invalid_argument || ptr != end)
-          return "not a whole number of 0 or more: " + text;
-        if (ec == std::errc::result_out_of_range || value > max)
-          return "out of range: " + text + " (allowed 0 to " + std::to_string(max) + ")";
-        return {};
-      },
-      "UINT", "whole number");
-}
-
-const CLI::Validator kNotEmpty(
-    [](std::string& text) -> std::string { return text.empty() ? "must not be empty" : std::string(); },
-    "TEXT", "not empty");
 
 // A match of an even number of sets can end in a tie.
 const CLI::Validator kOddSets(
@@ -75,6 +37,18 @@ const CLI::Validator kOddSets(
       return "must be 1, 3, 5, 7 or 9: " + text;
     },
     "ODD", "1, 3, 5, 7 or 9");
+
+// Team IDs checked against the content before anything starts; "" when
+// they are good or the content is missing (which the start-up then names).
+std::string BadTeams(const std::vector<int>& teams) {
+  const int count = game::ContentRecordCount(game::kTeamDataFolder);
+  return count > 0 ? app::TeamsOutOfRange(teams, count) : std::string();
+}
+
+int UsageError(const std::string& message) {
+  std::cerr << "quenza: " << message << "\nRun quenza --help for the options.\n";
+  return 2;
+}
 
 }  // namespace
 
@@ -94,18 +68,20 @@ int main(int argc, char** argv) {
   cli.add_flag("--headless", run.headless,
                "Run without a window: frames of exactly 1/60 s, as fast as possible");
   auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of (frame) time")
-                         ->check(FiniteRange(0, 1e9));
-  auto* framesOpt =
-      cli.add_option("--frames", frames, "Stop after N frames")->check(WholeNumberUpTo(1000000000000ULL));
+                         ->check(app::FiniteRange(0, 1e9));
+  auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")
+                        ->check(app::WholeNumberUpTo(1000000000000ULL));
   auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random numbers (default 0)")
-                      ->check(WholeNumberUpTo(std::numeric_limits<unsigned long long>::max()));
+                      ->check(app::WholeNumberUpTo(std::numeric_limits<unsigned long long>::max()));
   cli.add_option("--data-dir", dataDir,
                  "Folder for saves, settings and the log (default $XDG_DATA_HOME/quenza-volleyball)")
-      ->check(kNotEmpty);
-  cli.add_option("--log", logFile, "Write the diagnostic log to FILE (default <data-dir>/quenza.log)")
-      ->check(kNotEmpty);
+      ->check(app::NotEmpty());
+  // Its folder is checked once the data folder is known: the data folder is made.
+  cli.add_option("--log", logFile,
+                 "Write the diagnostic log to FILE, in a folder that exists (default <data-dir>/quenza.log)")
+      ->check(app::NotEmpty());
   cli.add_option("--speed", run.speed, "Game speed multiplier for headless runs (default 1)")
-      ->check(FiniteRange(1e-3, 1e3));
+      ->check(app::FiniteRange(1e-3, 1e3));
 
   bool simulate = false;
   std::vector<int> teams;
@@ -114,9 +90,10 @@ int main(int argc, char** argv) {
       "--simulate", simulate,
       "Computer against computer to the end of the match, then print the result (implies --headless; "
       "works in a fresh temporary data folder unless --data-dir is given)");
-  auto* teamsOpt = cli.add_option("--teams", teams, "Team IDs of side 1 and side 2 for --simulate, as A,B")
-                       ->delimiter(',')
-                       ->expected(2);
+  auto* simulateOpt = cli.get_option("--simulate");
+  auto* teamsOpt =
+      app::AddTeamPair(cli, "--teams", teams, "Team IDs of side 1 and side 2 for --simulate, as A,B")
+          ->needs(simulateOpt);
   auto* pointsOpt = cli.add_option("--points", points, "Points that win a set, for --simulate and --match")
                         ->check(CLI::Range(1, 99));
   auto* setsOpt =
@@ -133,6 +110,8 @@ int main(int argc, char** argv) {
   app::AddPlayerOptions(cli, matchOptions);
 
   development.AddTo(cli);
+  // --simulate picks its teams with --teams; --match opens a match to watch or play.
+  simulateOpt->excludes(cli.get_option("--match"));
 
   try {
     cli.parse(argc, argv);
@@ -143,9 +122,18 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForVersion& e) {
     return cli.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << "quenza: " << e.what() << "\nRun quenza --help for the options.\n";
-    return 2;
+    return UsageError(e.what());
   }
+  const bool matchGiven = !matchEntry.teams.empty();
+  if ((*pointsOpt || *setsOpt) && !simulate && !matchGiven)
+    return UsageError(std::string(*pointsOpt ? "--points" : "--sets") + " is for --match or --simulate");
+  if (const std::string bad = BadTeams(simulate ? teams : matchEntry.teams); !bad.empty())
+    return UsageError((simulate ? "--teams: " : "--match: ") + bad);
+  // A log the user names goes where they named it; only the data folder is made.
+  if (!logFile.empty() && std::filesystem::path(logFile).parent_path().lexically_normal() !=
+                              std::filesystem::path(dataDir).lexically_normal())
+    if (const std::string missing = app::FolderMissing(logFile); !missing.empty())
+      return UsageError("--log: " + missing);
 
   if (simulate) {
     game::SimulationOptions sim;
@@ -214,24 +202,27 @@ int main(int argc, char** argv) {
     hooks.afterBoot = startPersonMatch;
     return app::RunWindowed(run, boot, windowOptions, hooks);
   }
-  if (!run.headless && matchEntry.teams.empty() && !matchEntry.cpu) {
+  if (!run.headless && matchEntry.teams.empty()) {
     // Plain quenza: the start-up scene, then the menus.
     return app::RunWindowed(run, boot, windowOptions);
   }
-  if (!run.headless) {
-    // --match: straight into a match.
-    game::SimulationOptions match;
-    // A person watching reads the statistics and the result before going on.
-    match.pressDelay = 4.0;
-    if (*seedOpt) match.seed = seed;
-    if (*pointsOpt) match.points = points;
-    if (*setsOpt) match.sets = sets;
-    game::SimulationDriver* driver = nullptr;
-    app::RunHooks hooks;
-    hooks.afterBoot = [&](engine::Application&) { driver = app::StartMatch(matchEntry, match); };
-    hooks.beforeEnd = [&](engine::Application&) { std::cout << app::MatchResult(driver) << std::flush; };
-    return app::RunWindowed(run, boot, windowOptions, hooks);
-  }
+  // --match A,B --cpu: a computer match to watch, or to run headless to its end.
+  const bool computerMatch = matchEntry.cpu;
+  game::SimulationOptions match;
+  // A person watching reads the statistics and the result before going on.
+  if (!run.headless) match.pressDelay = 4.0;
+  if (*seedOpt) match.seed = seed;
+  if (*pointsOpt) match.points = points;
+  if (*setsOpt) match.sets = sets;
+  game::SimulationDriver* driver = nullptr;
+  app::RunHooks watch;
+  watch.afterBoot = [&](engine::Application&) { driver = app::StartMatch(matchEntry, match); };
+  watch.beforeEnd = [&](engine::Application&) {
+    std::cout << app::MatchResult(driver) << std::flush;
+    if (driver && !driver->error().empty())
+      std::cerr << "quenza: the match failed: " << driver->error() << "\n";
+  };
+  if (!run.headless && computerMatch) return app::RunWindowed(run, boot, windowOptions, watch);
 
   engine::Application app(run);
   std::string error;
@@ -242,7 +233,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (personPlays) startPersonMatch(app);
+  if (computerMatch) watch.afterBoot(app);
   const int status = app.Run();
+  if (computerMatch) watch.beforeEnd(app);
   engine::Log::Info("stopped after {} frames, status {}", app.framesRun(), status);
   engine::Log::Close();
   return status;

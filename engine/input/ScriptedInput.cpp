@@ -1,6 +1,7 @@
 #include "engine/input/ScriptedInput.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -24,11 +25,32 @@ bool ReadPoint(std::istringstream& in, ScriptedInput::Point& p) {
   return static_cast<bool>(x >> p.value.x) && static_cast<bool>(in >> p.value.y);
 }
 
+// A bad line quoted by its start: a script can hold a line of megabytes.
+std::string QuoteStart(const std::string& line) {
+  constexpr std::size_t kShown = 60;
+  if (line.size() <= kShown) return "\"" + line + "\"";
+  std::size_t cut = kShown;
+  // Not inside a UTF-8 character.
+  while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+  return "\"" + line.substr(0, cut) + "...\"";
+}
+
+// A hand finger's id, 0 to kHandFingers - 1; anything else (a sign, a
+// fraction, a number past an int) is refused rather than wrapped.
+bool ReadFinger(std::istringstream& in, int& finger) {
+  std::string word;
+  if (!(in >> word)) return false;
+  const char* end = word.data() + word.size();
+  const auto [ptr, ec] = std::from_chars(word.data(), end, finger);
+  return ec == std::errc() && ptr == end && finger >= 0 && finger < ScriptedInput::kHandFingers;
+}
+
 }  // namespace
 
 bool ScriptedInput::Parse(const std::string& text, std::string* error) {
   commands_.clear();
   next_ = 0;
+  nextTap_ = 0;
   active_.clear();
   std::istringstream lines(text);
   std::string line;
@@ -62,14 +84,20 @@ bool ScriptedInput::Parse(const std::string& text, std::string* error) {
     } else if (ok && verb == "finger") {
       c.kind = Command::Finger;
       std::string action;
-      ok = static_cast<bool>(in >> c.finger >> action) && ReadPoint(in, c.a);
+      if (!ReadFinger(in, c.finger)) {
+        if (error)
+          *error = "line " + std::to_string(number) + ": finger ids are 0 to " +
+                   std::to_string(kHandFingers - 1) + ", in " + QuoteStart(line);
+        return false;
+      }
+      ok = static_cast<bool>(in >> action) && ReadPoint(in, c.a);
       c.fingerAction = action == "down" ? 0 : action == "move" ? 1 : action == "up" ? 2 : -1;
       ok = ok && c.fingerAction >= 0;
     } else {
       ok = false;
     }
     if (!ok || c.time < 0.0 || c.seconds < 0.0f) {
-      if (error) *error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
+      if (error) *error = "line " + std::to_string(number) + ": cannot read " + QuoteStart(line);
       return false;
     }
     commands_.push_back(c);
@@ -136,6 +164,17 @@ void ScriptedInput::Advance(Active& a, double now, glm::vec2 screen) {
   a.ended = done;
 }
 
+int ScriptedInput::NextTapId() {
+  // Round the range, past any id a command still holds down.
+  for (;;) {
+    const int id = kTapFingerBase + nextTap_;
+    nextTap_ = (nextTap_ + 1) % kTapFingers;
+    const bool held = std::any_of(active_.begin(), active_.end(),
+                                  [id](const Active& a) { return a.ids[0] == id || a.ids[1] == id; });
+    if (!held) return id;
+  }
+}
+
 void ScriptedInput::Step(double now, glm::vec2 screen) {
   for (Active& a : active_) Advance(a, now, screen);
   std::erase_if(active_, [](const Active& a) { return a.ended; });
@@ -152,7 +191,8 @@ void ScriptedInput::Step(double now, glm::vec2 screen) {
         Input::Release(id, p);
       continue;
     }
-    Active a{&c, {nextId_++, nextId_++}, false};
+    const int first = NextTapId();
+    Active a{&c, {first, NextTapId()}, false};
     if (c.kind == Command::Pinch) {
       const glm::vec2 centre = ToScreen(c.a, screen);
       Input::Press(a.ids[0], centre - glm::vec2(c.r1, 0.0f));

@@ -12,6 +12,10 @@
 //   3.0 drag X1 Y1 X2 Y2 SECONDS     down, moved each frame, up at the end
 //   4.0 pinch X Y R1 R2 SECONDS      two fingers R1 either side of X Y, to R2
 //   5.0 finger ID down|move|up X Y   one finger by hand, for gestures in parallel
+//
+// A hand finger's ID is 0 to kHandFingers - 1; its touches and those of the
+// taps, holds, drags and pinches have ids of their own ranges, clear of each
+// other's and of real fingers' and the mouse's.
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
@@ -36,6 +40,8 @@ class ScriptedInput {
   using CourtProjection = std::function<glm::vec2(const glm::vec3& world, glm::vec2 screen)>;
   void SetCourtProjection(CourtProjection projection) { project_ = std::move(projection); }
   std::size_t commandCount() const { return commands_.size(); }
+
+  static constexpr int kHandFingers = 1000;
 
   struct Point {
     bool court = false;
@@ -64,8 +70,12 @@ class ScriptedInput {
   CourtProjection project_;
   std::size_t next_ = 0;
   std::vector<Active> active_;
+  int NextTapId();
+
   static constexpr int kHandFingerBase = 500;  // clear of real finger ids
-  int nextId_ = 1000;
+  static constexpr int kTapFingerBase = kHandFingerBase + kHandFingers;
+  static constexpr int kTapFingers = 1 << 20;  // ids a long script reuses, never wraps past int
+  int nextTap_ = 0;
 };
 
 }  // namespace engine

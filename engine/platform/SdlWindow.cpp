@@ -54,6 +54,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return fail(std::string("no display to open a window on (") + SDL_GetError() + ")");
+  // With no display SDL falls back to drivers that show nothing; a window
+  // nobody sees is only for whoever asks for it by name.
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((!asked || !*asked) && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return fail("no display to open a window on (SDL_VIDEODRIVER=offscreen draws without one)");
+  }
 
   std::unique_ptr<SdlWindow> self(new SdlWindow());
   self->impl_ = std::make_unique<Impl>();

@@ -7,6 +7,8 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 
@@ -114,8 +116,29 @@ bool WritePng(const std::string& file, int width, int height, const std::vector<
     SetAssetError(error, file + ": no picture to write");
     return false;
   }
-  if (!stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4)) {
-    SetAssetError(error, file + ": cannot write the picture");
+  // stb does not look at what writing the bytes or closing the file says: a
+  // full disk would pass for a written picture.
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) {
+    SetAssetError(error, file + ": cannot write the picture (" + std::strerror(errno) + ")");
+    return false;
+  }
+  struct Sink {
+    std::FILE* file;
+    bool ok = true;
+  } sink{out};
+  const auto put = [](void* context, void* data, int size) {
+    Sink& to = *static_cast<Sink*>(context);
+    const std::size_t n = static_cast<std::size_t>(size);
+    to.ok = to.ok && std::fwrite(data, 1, n, to.file) == n;
+  };
+  errno = 0;
+  bool ok = stbi_write_png_to_func(put, &sink, width, height, 4, rgba.data(), width * 4) != 0 && sink.ok &&
+            std::fflush(out) == 0;
+  const int why = errno;
+  ok = std::fclose(out) == 0 && ok;
+  if (!ok) {
+    SetAssetError(error, file + ": cannot write the picture (" + std::strerror(why ? why : errno) + ")");
     return false;
   }
   return true;
