@@ -1,7 +1,7 @@
 #pragma once
-// The way straight into a match from the command line, until the menus
-// lead there: `--match A,B` opens "Stage 1" with teams A and B; `--cpu`
-// leaves both sides to the computer. Plain `quenza` watches a computer match.
+// The way straight into a match from the command line: `--match A,B` opens
+// "Stage 1" with teams A and B; `--cpu` leaves both sides to the computer
+// (headless, it plays the match to its end and prints it as --simulate does).
 #include <optional>
 #include <string>
 #include <vector>
