@@ -45,6 +45,12 @@ std::string BadTeams(const std::vector<int>& teams) {
   return count > 0 ? app::TeamsOutOfRange(teams, count) : std::string();
 }
 
+// A log that cannot be opened is told once; the game goes on without it.
+void OpenLog(const std::string& path) {
+  if (!engine::Log::Open(path))
+    std::cerr << "quenza: the log " << path << " cannot be written; the game goes on without it\n";
+}
+
 int UsageError(const std::string& message) {
   std::cerr << "quenza: " << message << "\nRun quenza --help for the options.\n";
   return 2;
@@ -147,9 +153,9 @@ int main(int argc, char** argv) {
     sim.dataDir = dataDir;
     // Without a data folder of its own the run keeps no log unless asked.
     if (!logFile.empty())
-      engine::Log::Open(logFile);
+      OpenLog(logFile);
     else if (!dataDir.empty())
-      engine::Log::Open(dataDir + "/quenza.log");
+      OpenLog(dataDir + "/quenza.log");
     const game::SimulationResult result = game::RunSimulation(sim);
     engine::Log::Close();
     if (!result.ok) {
@@ -172,7 +178,7 @@ int main(int argc, char** argv) {
     std::cerr << "quenza: cannot create the data folder " << engine::DataFolder::persistentDataPath() << "\n";
     return 1;
   }
-  engine::Log::Open(logFile.empty() ? engine::DataFolder::persistentDataPath() + "/quenza.log" : logFile);
+  OpenLog(logFile.empty() ? engine::DataFolder::persistentDataPath() + "/quenza.log" : logFile);
   engine::Log::Info("Quenza Volleyball {} starting ({})", QUENZA_VERSION,
                     run.headless ? "headless" : "window");
 

@@ -4,6 +4,7 @@
 #include <spdlog/sinks/null_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -22,7 +23,7 @@ std::string& OpenPath() {
 
 }  // namespace
 
-void Log::Open(const std::string& path) {
+bool Log::Open(const std::string& path) {
   std::error_code ec;
   const auto parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
@@ -32,11 +33,20 @@ void Log::Open(const std::string& path) {
     logger->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
     logger->set_level(spdlog::level::info);
     logger->flush_on(spdlog::level::info);
+    // Said once, not at every flush: the game goes on without its log.
+    logger->set_error_handler([](const std::string& why) {
+      if (!open_) return;
+      open_ = false;
+      std::fprintf(stderr, "quenza: the log %s can no longer be written (%s); the game goes on without it\n",
+                   OpenPath().c_str(), why.c_str());
+    });
     Logger() = logger;
     OpenPath() = path;
     open_ = true;
+    return true;
   } catch (const spdlog::spdlog_ex&) {
     // A log that cannot be opened must not stop the game.
+    return false;
   }
 }
 

@@ -14,8 +14,10 @@ class Log {
   enum class Level { Info, Warn, Error };
 
   // Opens (appends to) the log file. Until then lines go nowhere and are not
-  // even formatted.
-  static void Open(const std::string& path);
+  // even formatted. False when the file cannot be opened; the game goes on
+  // without a log. A write that fails later (a full disk) is told once on
+  // standard error, and the log stops there.
+  static bool Open(const std::string& path);
   static void Close();
   // Writes what is buffered to the file.
   static void Flush();
