@@ -2,11 +2,14 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #define STB_VORBIS_HEADER_ONLY
@@ -18,6 +21,46 @@
 #include "engine/core/Time.h"
 
 namespace engine {
+namespace {
+
+// While alive, what is written to standard error lands in a temporary file;
+// at the end each line goes to the log instead.
+class StandardErrorToLog {
+ public:
+  StandardErrorToLog() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    capture_ = std::tmpfile();
+    if (saved_ < 0 || !capture_ || dup2(fileno(capture_), STDERR_FILENO) < 0) Restore();
+  }
+  ~StandardErrorToLog() {
+    std::fflush(stderr);
+    Restore();
+    if (!capture_) return;
+    std::rewind(capture_);
+    char line[512];
+    while (std::fgets(line, sizeof line, capture_)) {
+      std::string_view text(line);
+      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+      if (!text.empty()) Log::Info("sound library: {}", text);
+    }
+    std::fclose(capture_);
+  }
+  StandardErrorToLog(const StandardErrorToLog&) = delete;
+  StandardErrorToLog& operator=(const StandardErrorToLog&) = delete;
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+  }
+  int saved_ = -1;
+  std::FILE* capture_ = nullptr;
+};
+
+}  // namespace
 namespace {
 
 constexpr int kVoices = 24;
@@ -48,6 +91,9 @@ struct AudioSystem::Impl {
   std::vector<std::int16_t> scratch;
 
   bool Open() {
+    // ALSA and OpenAL Soft tell of a missing card in many lines on standard
+    // error; they go to the log, and the player is told once.
+    StandardErrorToLog quiet;
     device = alcOpenDevice(nullptr);
     if (!device) {
       error = "no sound device";
@@ -222,10 +268,12 @@ struct AudioSystem::Impl {
 };
 
 AudioSystem::AudioSystem(Options options) : options_(options), impl_(std::make_unique<Impl>()) {
-  if (!impl_->Open())
+  if (!impl_->Open()) {
     Log::Info("sound: {}; playing silently", impl_->error);
-  else
+    std::fprintf(stderr, "quenza: %s; the game plays silently\n", impl_->error.c_str());
+  } else {
     Log::Info("sound: device open{}", options_.mute ? " (muted)" : "");
+  }
 }
 
 AudioSystem::~AudioSystem() { impl_->Close(); }
