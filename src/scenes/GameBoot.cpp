@@ -2,11 +2,13 @@
 
 #include "data/ContentValidation.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
 #include "save/Helper.h"
 #include "save/SaveManager.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/StartupScene.h"
 #include "shell/SceneNames.h"
+#include "team/PlayerTemplate.h"
 
 namespace game {
 
@@ -20,6 +22,10 @@ bool Boot(engine::Application& app, const BootOptions& options, std::string* err
   }
   if (std::optional<std::string> broken = ValidateContentFolder(true)) {
     if (error) *error = *broken;
+    return false;
+  }
+  if (std::optional<std::string> broken = CheckPlayerAnimations()) {
+    if (error) *error = "Broken content: " + engine::DataFolder::contentPath() + "/" + *broken;
     return false;
   }
   // Without a window there is no panel to show a save problem on.

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,36 +139,31 @@ class PowerReadout : public engine::Component {
 
 }  // namespace
 
-bool LoadPlayerAnimatorStates(engine::Animator& animator, const std::string& jsonText) {
+namespace {
+
+// The states of a player animations document, each condition naming a
+// parameter `known` knows; the reason when the document is not one.
+std::optional<std::string> ParsePlayerAnimatorStates(const std::string& jsonText,
+                                                     const std::function<bool(int hash)>& known,
+                                                     std::vector<engine::AnimatorState>& states) {
   const nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("states") || !doc["states"].is_array()) {
-    engine::Log::Error("player animations: not a states document");
-    return false;
-  }
-  std::vector<engine::AnimatorState> states;
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("states") || !doc["states"].is_array())
+    return "not a states document";
   for (const auto& s : doc["states"]) {
-    if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
-      engine::Log::Error("player animations: a state without a name");
-      return false;
-    }
+    if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) return "a state without a name";
     engine::AnimatorState state;
     state.name = s["name"].get<std::string>();
     state.length = s.value("length", 1.0f);
     state.loop = s.value("loop", true);
     if (s.contains("conditions")) {
-      if (!s["conditions"].is_array()) {
-        engine::Log::Error("player animations: state {} has bad conditions", state.name);
-        return false;
-      }
+      if (!s["conditions"].is_array()) return "state " + state.name + " has bad conditions";
       for (const auto& c : s["conditions"]) {
         engine::AnimatorCondition condition;
         const std::string parameter = c.is_object() ? c.value("parameter", std::string()) : std::string();
         const std::string op = c.is_object() ? c.value("op", std::string()) : std::string();
         const int hash = engine::Animator::StringToHash(parameter);
-        if (parameter.empty() || !animator.HasParameter(hash) || !ParseOp(op, condition.op)) {
-          engine::Log::Error("player animations: state {} names an unknown parameter or test", state.name);
-          return false;
-        }
+        if (parameter.empty() || !known(hash) || !ParseOp(op, condition.op))
+          return "state " + state.name + " names an unknown parameter or test";
         condition.parameter = hash;
         condition.value = c.value("value", 0.0f);
         state.conditions.push_back(condition);
@@ -174,12 +171,36 @@ bool LoadPlayerAnimatorStates(engine::Animator& animator, const std::string& jso
     }
     states.push_back(std::move(state));
   }
-  if (states.empty()) {
-    engine::Log::Error("player animations: no states");
+  if (states.empty()) return "no states";
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool LoadPlayerAnimatorStates(engine::Animator& animator, const std::string& jsonText) {
+  std::vector<engine::AnimatorState> states;
+  if (const std::optional<std::string> why = ParsePlayerAnimatorStates(
+          jsonText, [&animator](int hash) { return animator.HasParameter(hash); }, states)) {
+    engine::Log::Error("player animations: {}", *why);
     return false;
   }
   for (auto& state : states) animator.AddState(std::move(state));
   return true;
+}
+
+std::optional<std::string> CheckPlayerAnimations() {
+  const std::string file = std::string(kPlayerAnimationsPath) + ".json";
+  const std::optional<std::string> text = engine::Resources::LoadText(std::string(kPlayerAnimationsPath));
+  if (!text) return file + ": missing or unreadable";
+  std::vector<engine::AnimatorState> states;
+  const auto known = [](int hash) {
+    for (const auto& p : kParameters)
+      if (engine::Animator::StringToHash(p.name) == hash) return true;
+    return false;
+  };
+  if (const std::optional<std::string> why = ParsePlayerAnimatorStates(*text, known, states))
+    return file + ": " + *why;
+  return std::nullopt;
 }
 
 bool SetupPlayerAnimator(engine::Animator& animator) {

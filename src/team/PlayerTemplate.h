@@ -16,6 +16,7 @@
 //     Canvas          NameText, TypeText, LifeBar (Fill), PowerCanvas (PowerText)
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,5 +68,10 @@ engine::GameObject* PlayerTemplate(const glm::vec3& position = glm::vec3(0.0f),
 // when the file is missing or broken (the parameters are added anyway).
 bool SetupPlayerAnimator(engine::Animator& animator);
 bool LoadPlayerAnimatorStates(engine::Animator& animator, const std::string& jsonText);
+// Whether the content's player animations would load: the file (named as
+// under the content folder) and what is wrong with it, or nothing. Checked at
+// start-up, so a broken file stops the game rather than leaving its players
+// unmoving.
+std::optional<std::string> CheckPlayerAnimations();
 
 }  // namespace game

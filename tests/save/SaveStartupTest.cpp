@@ -58,6 +58,9 @@ TEST(SaveStartup, BrokenContentStopsBootWithOneMessageNamingTheFile) {
       {"roster names an unknown player", "TeamData/Team_2.json", "{\"ID\":2,\"TeamMates\":[0,1,2,3,4,99]}",
        "TeamData/Team_2.json"},
       {"no settings record", "GameData/GameData_1.json", nullptr, "GameData/GameData_1"},
+      {"no player animations", "animations/player.json", nullptr, "animations/player.json: missing"},
+      {"damaged player animations", "animations/player.json", "{\"states\": 3}",
+       "animations/player.json: not a states document"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -78,6 +78,9 @@ struct TestContent {
                     ",\"QTY\":" + std::to_string(i + 2) + ",\"Level\":1}");
     }
     WriteText(root + "/GameData/GameData_1.json", gameDataJson);
+    // The players' animations are the game's own: a boot refuses a game without them.
+    WriteText(root + "/animations/player.json",
+              testkit::ReadText(std::string(QUENZA_CONTENT_DIR) + "/animations/player.json"));
   }
 };
 
