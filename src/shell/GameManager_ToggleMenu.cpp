@@ -52,9 +52,12 @@ void GameManager_ToggleMenu::ToggleMenu() {
   panel->SetActive(show);
   for (auto& s : shades)
     if (s) s->SetActive(show);
-  engine::Log::Info("pause menu {} at game time {:.3f}, time scale {:.3f}, running {:.3f}",
-                    show ? "shown" : "hidden", engine::Time::time, engine::Time::timeScale,
-                    TimeScaleManager::RunningTimeScale());
+  if (show)
+    engine::Log::Info("pause menu shown, time stopped at game time {:.3f}, running {:.3f}",
+                      engine::Time::time, TimeScaleManager::RunningTimeScale());
+  else
+    engine::Log::Info("pause menu hidden at game time {:.3f}, time scale {:.3f}, running {:.3f}",
+                      engine::Time::time, engine::Time::timeScale, TimeScaleManager::RunningTimeScale());
 }
 
 void GameManager_ToggleMenu::BackToMenuScene() {
