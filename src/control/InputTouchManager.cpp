@@ -11,6 +11,7 @@
 #include "match/MatchBall.h"
 #include "match/ShowObject.h"
 #include "services/SoundMger.h"
+#include "services/TimeScaleManager.h"
 
 namespace game {
 namespace {
@@ -139,6 +140,8 @@ engine::Coroutine InputTouchManager::ServeHit(bool P1) {
 
   if (controlling) {
     co_await engine::Wait::Realtime(serveType == kServeJump ? 1.2f : 0.8f);
+    // Paused during the wait: the ring comes with the game, not under the pause.
+    if (TimeScaleManager::Held()) co_await engine::Wait::While(&TimeScaleManager::Held);
     if (PowerRingOnLink)
       PowerRingOnLink(P1);
     else

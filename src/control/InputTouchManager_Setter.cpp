@@ -173,6 +173,7 @@ engine::Coroutine InputTouchManager::TossLight_for_Setter(bool P1) {
   ring->transform().SetRotation(glm::quat(glm::radians(glm::vec3(0.0f, P1 ? 0.0f : 180.0f, 0.0f))));
   ring->SetActive(true);
   co_await engine::Wait::Realtime(2.0f);
+  if (TimeScaleManager::Held()) co_await engine::Wait::While(&TimeScaleManager::Held);
   if (engine::GameObject* still = TossPosRing.Get()) still->SetActive(false);
 }
 

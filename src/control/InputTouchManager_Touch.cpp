@@ -92,6 +92,9 @@ void InputTouchManager::TrackFingers() {
 }
 
 void InputTouchManager::Update() {
+  // Under a pause or a tip no touch reaches the match, and a finger that
+  // comes down then is never this screen's.
+  if (TimeScaleManager::Held()) return;
   const bool twoPlay = TwoPlayGame();
   // Before the lock, so no finger's first frame goes unseen.
   if (twoPlay) TrackFingers();
@@ -174,7 +177,7 @@ void InputTouchManager::HitPowerRingPos(engine::GameObject* outhitObject, const 
   BallEvent& ball = *ballEvent.Get();
   // Switching the ring off stops its gauge, which leaves the power in the record.
   Show(powerRing.Get(), false);
-  engine::Time::timeScale = 1.0f;
+  TimeScaleManager::SetTimeScale(1.0f);
   const glm::vec3 centre = outhitObject ? outhitObject->transform().position() : hit.point;
   const float reading = powerRingRadius > 0.0f ? 0.5f / powerRingRadius : 1.0f;
   const float dx = (centre.x - hit.point.x) * reading;
@@ -189,7 +192,7 @@ void InputTouchManager::HitSpikePanel(engine::GameObject*, const engine::Raycast
   BallEvent& ball = *ballEvent.Get();
   StartCoroutine(HitStarControl(0.0f));
   Show(spikePanel.Get(), false);
-  engine::Time::timeScale = 1.0f;
+  TimeScaleManager::SetTimeScale(1.0f);
   // The panel lies over the opponent's half: the touch is the aim.
   ball.TempEndPoint = hit.point;
   ball.pressDataInputed = true;
@@ -268,6 +271,7 @@ engine::Coroutine InputTouchManager::HitStarControl(float angle) {
   float remaining = kStarTime;
   while (remaining >= 0.0f) {
     co_await engine::Wait::NextFrame();
+    if (TimeScaleManager::Held()) continue;
     star = hitStar.Get();
     if (!star) co_return;
     remaining -= kUnscaledStep;
@@ -338,6 +342,7 @@ engine::Coroutine InputTouchManager::TossLightPos(bool P1) {
     co_await engine::Wait::NextFrame();
   }
   co_await engine::Wait::Realtime(2.0f);
+  if (TimeScaleManager::Held()) co_await engine::Wait::While(&TimeScaleManager::Held);
   TossPosRingOff();
 }
 

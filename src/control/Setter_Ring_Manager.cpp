@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "match/BallEvent.h"
 #include "match/MatchBall.h"
+#include "services/TimeScaleManager.h"
 
 namespace game {
 
@@ -51,11 +52,11 @@ engine::Coroutine Setter_Ring_Manager::Timer_Count_Down() {
       --seconds;
       hundredths = 100.0f;
     }
-    hundredths -= 100.0f * engine::Time::unscaledDeltaTime;
+    hundredths -= 100.0f * TimeScaleManager::RealDeltaTime();
     if (engine::Text* text = TimeText.Get()) text->SetText(CountDownText(seconds, hundredths));
     co_await engine::Wait::NextFrame();
   }
-  engine::Time::timeScale = 1.0f;
+  TimeScaleManager::SetTimeScale(1.0f);
   gameObject()->SetActive(false);
 }
 

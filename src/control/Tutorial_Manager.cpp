@@ -12,7 +12,12 @@ namespace game {
 
 void Tutorial_Manager::Awake() { instance_.KeepFirst(); }
 
-void Tutorial_Manager::OnDestroy() { instance_.Release(); }
+void Tutorial_Manager::OnDestroy() {
+  instance_.Release();
+  TimeScaleManager::ReleaseTime(TimeScaleManager::kTipHold);
+}
+
+Tutorial_Manager::~Tutorial_Manager() { TimeScaleManager::ReleaseTime(TimeScaleManager::kTipHold); }
 
 void Tutorial_Manager::Tutorial_Setup() {
   const DataList* data = DataList::Instance;
@@ -49,7 +54,8 @@ void Tutorial_Manager::Tutorial_HitBallTip(int scene) {
   } else if (scene < 0 || scene > 2) {
     return;
   }
-  engine::Time::timeScale = 0.0f;  // the game waits for the player
+  // The game waits for the player's "OK"; nothing else lets it go.
+  TimeScaleManager::HoldTime(TimeScaleManager::kTipHold);
   if (engine::GameObject* panel = MainPanel.Get()) {
     // A tip stops the game: it stands over every other control, the pause button too.
     if (engine::Transform* parent = panel->transform().parent())
@@ -65,7 +71,7 @@ void Tutorial_Manager::Tutorial_HitBallTip(int scene) {
 void Tutorial_Manager::Update() {
   if (!playing_) return;
   // Real time: the game's own clock stands still under the tip.
-  tipTime_ += engine::Time::unscaledDeltaTime;
+  tipTime_ += TimeScaleManager::RealDeltaTime(TimeScaleManager::kTipHold);
   if (engine::GameObject* tip = Tutorial_scenes[static_cast<std::size_t>(currentNo)].Get()) {
     // A tap's rhythm: the hand presses twice a second.
     const float press = 1.0f - 0.15f * std::fabs(std::sin(tipTime_ * 6.2832f));
@@ -81,10 +87,11 @@ void Tutorial_Manager::StopPlay() {
     if (engine::GameObject* t = tip.Get()) t->SetActive(false);
   playing_ = false;
   if (!wasShown) return;
+  TimeScaleManager::ReleaseTime(TimeScaleManager::kTipHold);
   if (TimeScaleManager* slow = TimeScaleManager::Instance)
     slow->DoSlowMotion(0.8f);
   else
-    engine::Time::timeScale = 1.0f;
+    TimeScaleManager::SetTimeScale(1.0f);
 }
 
 void Tutorial_Manager::Previous_Click() { Tutorial_Click((currentNo + 2) % 3); }

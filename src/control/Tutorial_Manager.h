@@ -3,7 +3,8 @@
 // at the first moment the player needs it (the first human serve, the first
 // reception ring, the first block ring). A tip stops the game, plays its
 // short animation in real time, and waits for the player's "OK"; the game
-// then comes back through slow motion.
+// then comes back through slow motion. Under a pause the animation stands
+// still with the game.
 #include <array>
 #include <string>
 
@@ -46,6 +47,7 @@ class Tutorial_Manager : public engine::Component {
   // While true the caller waits.
   bool AnimPlaying() const { return playing_; }
 
+  ~Tutorial_Manager() override;
   void Awake() override;
   void OnDestroy() override;
   void Update() override;

@@ -10,6 +10,7 @@
 #include "match/RallyPositions.h"
 #include "match/ballHitPower.h"
 #include "services/SoundMger.h"
+#include "services/TimeScaleManager.h"
 
 namespace game {
 namespace {
@@ -59,7 +60,7 @@ void BallEvent::FixedUpdate() {
   if (ballgrounded) {
     // A dead ball flies free under the physics engine, at normal speed.
     inControl = false;
-    engine::Time::timeScale = 1.0f;
+    TimeScaleManager::SetTimeScale(1.0f);
   } else if (dampTime > 0.0f) {
     dampTime -= engine::Time::fixedDeltaTime;
   }

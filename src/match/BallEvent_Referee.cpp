@@ -12,6 +12,7 @@
 #include "match/Game_Statistics.h"
 #include "match/MatchSettings.h"
 #include "match/RallyPositions.h"
+#include "services/TimeScaleManager.h"
 
 namespace game {
 namespace {
@@ -45,7 +46,7 @@ void BallEvent::Ball_Col_OnFloor(const engine::Collision& col) {
     return;
   }
 
-  engine::Time::timeScale = 1.0f;
+  TimeScaleManager::SetTimeScale(1.0f);
   CheckInOut(groundPoint);
   ball_sounds::PlayHit(*this, ball_sounds::kHitServeAttack);
   ScoreCount();

@@ -182,7 +182,7 @@ void Reception(BallEvent& ev, const glm::vec3& contact, bool p1, bool A_Control,
                ActionState& A_state, ActionState& B_state) {
   const bool b = !p1;
   if (ev.goodSave) {
-    engine::Time::timeScale = 1.0f;
+    TimeScaleManager::SetTimeScale(1.0f);
     ev.PopUpTextStart(p1, contact, "Great!!");
     ball_sounds::PlayHit(ev, ball_sounds::kHitSoft);
     if (A_Control) {

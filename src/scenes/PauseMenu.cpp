@@ -8,7 +8,7 @@
 
 namespace game {
 
-PauseMenuUI BuildPauseMenu(engine::Transform* canvas) {
+PauseMenuUI BuildPauseMenu(engine::Transform* canvas, const std::vector<engine::Transform*>& otherScreens) {
   using namespace engine::ui;
   PauseMenuUI ui;
   engine::GameObject* root = CreateBox(canvas, "PauseMenu", Place::Fill());
@@ -30,6 +30,12 @@ PauseMenuUI BuildPauseMenu(engine::Transform* canvas) {
   ui.menuButton =
       CreateButton(&panel->transform(), "MenuButton", Place::Centre({0.0f, -110.0f}, {360.0f, 96.0f}),
                    "MAIN MENU", ButtonStyle::Fitted());
+  for (engine::Transform* screen : otherScreens) {
+    engine::GameObject* shade =
+        CreatePanel(screen, "PauseShade", Place::Fill(), {.color = {0.0f, 0.0f, 0.0f, 0.6f}, .radius = 0.0f});
+    shade->SetActive(false);
+    ui.toggle->shades.emplace_back(shade);
+  }
   ui.toggle->menu = menu;
   ui.menu = menu;
   OnClick(ui.pauseButton, ui.toggle, &GameManager_ToggleMenu::ToggleMenu);

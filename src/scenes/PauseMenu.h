@@ -1,5 +1,7 @@
 #pragma once
 // The match's pause control and pause menu (resume, back to the menu).
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
 
@@ -31,6 +33,9 @@ class PauseMenuHandles : public engine::Component {
   void OnDestroy() override { instance_.Release(); }
 };
 
-PauseMenuUI BuildPauseMenu(engine::Transform* canvas);
+// `otherScreens`: the canvases of a split screen's other halves, shaded and
+// closed to touches while the menu is up.
+PauseMenuUI BuildPauseMenu(engine::Transform* canvas,
+                           const std::vector<engine::Transform*>& otherScreens = {});
 
 }  // namespace game

@@ -15,8 +15,8 @@ void TimeScaleManager::OnDestroy() { instance_.Release(); }
 void TimeScaleManager::DoSlowMotion(float slowdownFactor) {
   // A scale of 0 would also stop the physics steps that end slow motion, and
   // the match would stand still for good; the slowest speed is kSlowest.
-  engine::Time::timeScale = std::clamp(slowDownRate * slowdownFactor, kSlowest, 1.0f);
-  engine::Time::fixedDeltaTime = engine::Time::timeScale * kNormalFixedStep;
+  const float scale = std::clamp(slowDownRate * slowdownFactor, kSlowest, 1.0f);
+  SetTimeScale(scale, scale * kNormalFixedStep);
   resetTime = 0.0f;
 }
 
@@ -48,10 +48,55 @@ void TimeScaleManager::FixedUpdate() {
 }
 
 void TimeScaleManager::BackToNormalTime() {
-  if (engine::Time::timeScale >= 1.0f) return;
+  const float running = RunningTimeScale();
+  if (running >= 1.0f) return;
   const float step = slowdownLength > 0.0f ? kNormalFixedStep / slowdownLength : 1.0f;
-  engine::Time::timeScale = std::min(engine::Time::timeScale + step, 1.0f);
-  engine::Time::fixedDeltaTime = engine::Time::timeScale * kNormalFixedStep;
+  const float scale = std::min(running + step, 1.0f);
+  SetTimeScale(scale, scale * kNormalFixedStep);
+}
+
+void TimeScaleManager::HoldTime(unsigned holder) {
+  if (holds_ == 0) {
+    heldScale_ = engine::Time::timeScale;
+    heldStep_ = engine::Time::fixedDeltaTime;
+  }
+  holds_ |= holder;
+  // The physics step is left as it is: a shorter one could still fit the
+  // steps' leftover time and step the held game.
+  engine::Time::timeScale = 0.0f;
+}
+
+void TimeScaleManager::ReleaseTime(unsigned holder) {
+  if (!HeldBy(holder)) return;
+  holds_ &= ~holder;
+  if (holds_ != 0) return;
+  engine::Time::timeScale = heldScale_;
+  engine::Time::fixedDeltaTime = heldStep_;
+}
+
+void TimeScaleManager::SetTimeScale(float scale) {
+  if (!Held()) {
+    engine::Time::timeScale = scale;
+    return;
+  }
+  heldScale_ = scale;
+  heldStep_ = scale * kNormalFixedStep;
+}
+
+void TimeScaleManager::SetTimeScale(float scale, float fixedStep) {
+  if (!Held()) {
+    engine::Time::timeScale = scale;
+    engine::Time::fixedDeltaTime = fixedStep;
+    return;
+  }
+  heldScale_ = scale;
+  heldStep_ = fixedStep;
+}
+
+float TimeScaleManager::RunningTimeScale() { return Held() ? heldScale_ : engine::Time::timeScale; }
+
+float TimeScaleManager::RealDeltaTime(unsigned own) {
+  return (holds_ & ~own) != 0 ? 0.0f : engine::Time::unscaledDeltaTime;
 }
 
 }  // namespace game

@@ -7,32 +7,67 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "services/TimeScaleManager.h"
 #include "shell/SceneMager.h"
 #include "shell/SceneNames.h"
 
 namespace game {
 
+namespace {
+
+void ToFront(engine::GameObject* object) {
+  if (!object) return;
+  if (engine::Transform* parent = object->transform().parent())
+    object->transform().SetSiblingIndex(parent->childCount() - 1);
+}
+
+}  // namespace
+
+GameManager_ToggleMenu::~GameManager_ToggleMenu() {
+  TimeScaleManager::ReleaseTime(TimeScaleManager::kPauseHold);
+}
+
 void GameManager_ToggleMenu::Start() {
   if (menu) menu->SetActive(false);
+  for (auto& s : shades)
+    if (s) s->SetActive(false);
 }
+
+void GameManager_ToggleMenu::OnDestroy() { TimeScaleManager::ReleaseTime(TimeScaleManager::kPauseHold); }
 
 void GameManager_ToggleMenu::ToggleMenu() {
   engine::GameObject* panel = menu.Get();
   if (!panel) return;
   const bool show = !panel->activeSelf();
-  // While something else holds the game (a tip waiting for its "OK"), the
-  // pause menu would start time again when it closes: it stays shut.
-  if (show && engine::Time::timeScale == 0.0f) return;
+  if (show) {
+    // Over everything, a tip's panel too, so RESUME is always in reach.
+    ToFront(gameObject());
+    for (auto& s : shades) ToFront(s.Get());
+    TimeScaleManager::HoldTime(TimeScaleManager::kPauseHold);
+  } else {
+    // Another holder (a tip) may still keep the clock; if not, the speed
+    // that ran before, or was asked for under the pause, comes back.
+    TimeScaleManager::ReleaseTime(TimeScaleManager::kPauseHold);
+  }
   panel->SetActive(show);
-  engine::Time::timeScale = show ? 0.0f : 1.0f;
-  engine::Log::Info("pause menu {}", show ? "shown, time stopped" : "hidden, time runs");
+  for (auto& s : shades)
+    if (s) s->SetActive(show);
+  if (show)
+    engine::Log::Info("pause menu shown, time stopped at game time {:.3f}, running {:.3f}",
+                      engine::Time::time, TimeScaleManager::RunningTimeScale());
+  else
+    engine::Log::Info("pause menu hidden at game time {:.3f}, time scale {:.3f}, running {:.3f}",
+                      engine::Time::time, engine::Time::timeScale, TimeScaleManager::RunningTimeScale());
 }
 
 void GameManager_ToggleMenu::BackToMenuScene() {
+  TimeScaleManager::ReleaseTime(TimeScaleManager::kPauseHold);
   if (!ReturnToMenu()) {
     // Nowhere to go: at least let the match run again.
     if (menu) menu->SetActive(false);
-    engine::Time::timeScale = 1.0f;
+    for (auto& s : shades)
+      if (s) s->SetActive(false);
+    TimeScaleManager::SetTimeScale(1.0f);
   }
 }
 
@@ -44,8 +79,15 @@ bool GameManager_ToggleMenu::ReturnToMenu() {
   return true;
 }
 
+GameManager_TogglePause::~GameManager_TogglePause() {
+  if (isPaused) TimeScaleManager::ReleaseTime(TimeScaleManager::kPauseHold);
+}
+
 void GameManager_TogglePause::togglePause() {
-  engine::Time::timeScale = isPaused ? 1.0f : 0.0f;
+  if (isPaused)
+    TimeScaleManager::ReleaseTime(TimeScaleManager::kPauseHold);
+  else
+    TimeScaleManager::HoldTime(TimeScaleManager::kPauseHold);
   isPaused = !isPaused;
 }
 

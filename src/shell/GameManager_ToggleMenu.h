@@ -1,6 +1,9 @@
 #pragma once
-// The match's pause menu: shown, it stops game time; hidden, time runs again.
+// The match's pause menu: shown, it holds the game clock (TimeScaleManager)
+// and the game takes no touch; hidden, the speed that ran before comes back.
 // Its back control leaves the match for the menu.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -13,8 +16,13 @@ namespace game {
 class GameManager_ToggleMenu : public engine::Component {
  public:
   engine::Ref<engine::GameObject> menu;
+  // Shown with the menu over the other screens of a split screen, so their
+  // controls take no touch under the pause.
+  std::vector<engine::Ref<engine::GameObject>> shades;
 
+  ~GameManager_ToggleMenu() override;
   void Start() override;
+  void OnDestroy() override;
   void ToggleMenu();
   void BackToMenuScene();
 
@@ -29,6 +37,7 @@ class GameManager_ToggleMenu : public engine::Component {
 class GameManager_TogglePause : public engine::Component {
  public:
   bool isPaused = false;
+  ~GameManager_TogglePause() override;
   void togglePause();
 };
 

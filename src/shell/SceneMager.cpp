@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "services/TimeScaleManager.h"
 #include "shell/SceneNames.h"
 
 namespace game {
@@ -179,7 +180,7 @@ void SceneMager::BackToMenuScene() {
   if (DataList::Instance && DataList::Instance->gameData) DataList::Instance->gameData->Is2playGame = false;
   engine::Scene* active = Scenes().GetActiveScene();
   UnloadScene(active ? active->name() : std::string(), SceneNames::kMainMenu);
-  engine::Time::timeScale = 1.0f;
+  TimeScaleManager::SetTimeScale(1.0f);
 }
 
 void SceneMager::LinesColor(const std::vector<glm::vec4>& color) {

@@ -2,11 +2,14 @@
 // the close after a tap.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "control/Setter_Ring_Manager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "match/ScoreTestKit.h"
+#include "services/TimeScaleManager.h"
 
 namespace {
 
@@ -48,6 +51,25 @@ TEST(SetterPanels, CloseByThemselvesAfterThreeSecondsOfRealTimeAndRestoreSpeed) 
   EXPECT_FALSE(p.ring->activeSelf());
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.0f);
   EXPECT_FALSE(p.manager->TimeText->gameObject()->activeSelf()) << "the count-down goes with the panel";
+}
+
+TEST(SetterPanels, UnderAPauseTheCountDownStandsAndItsEndWaitsForResume) {
+  scoretest::MatchWorld w;
+  Panels p(w);
+  engine::Time::timeScale = 0.7f;  // the options' slow motion
+  p.ring->SetActive(true);
+  w.Seconds(1.5f);
+  game::TimeScaleManager::HoldTime(game::TimeScaleManager::kPauseHold);
+  const std::string shown = p.manager->TimeText->text();
+  w.Seconds(5.0f);
+  EXPECT_EQ(p.manager->TimeText->text(), shown) << "the count-down ran under the pause";
+  EXPECT_TRUE(p.ring->activeSelf()) << "the count-down ended under the pause";
+  EXPECT_EQ(engine::Time::timeScale, 0.0f) << "the count-down's end let the pause go";
+  game::TimeScaleManager::ReleaseTime(game::TimeScaleManager::kPauseHold);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.7f) << "resume gives back the options' slow motion";
+  w.Seconds(1.6f);
+  EXPECT_FALSE(p.ring->activeSelf()) << "the rest of the three seconds, after the pause";
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.0f);
 }
 
 TEST(SetterPanels, AfterATapOnlyTheChosenPanelStaysForHalfASecond) {

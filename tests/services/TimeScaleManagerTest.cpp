@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -126,6 +129,133 @@ TEST(TimeScaleManager, ARequestForStillnessCannotStopTheMatch) {
   EXPECT_GT(Time::fixedDeltaTime, 0.0f);
   w.Seconds(8.0f);
   EXPECT_FLOAT_EQ(Time::timeScale, 1.0f) << "the physics steps that end slow motion kept coming";
+}
+
+// The clock's holders. Each step of a row is one thing that happens; after
+// it the clock runs at `scale` and the game would run at `running`.
+namespace holds {
+
+enum class Do { Pause, Resume, TipOn, TipOff, Slow3, Slow7, Normal };
+
+struct Step {
+  Do what;
+  float scale, running;
+};
+
+struct HoldCase {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+void Apply(SlowMotionWorld& w, Do what) {
+  switch (what) {
+    case Do::Pause:
+      TimeScaleManager::HoldTime(TimeScaleManager::kPauseHold);
+      break;
+    case Do::Resume:
+      TimeScaleManager::ReleaseTime(TimeScaleManager::kPauseHold);
+      break;
+    case Do::TipOn:
+      TimeScaleManager::HoldTime(TimeScaleManager::kTipHold);
+      break;
+    case Do::TipOff:
+      TimeScaleManager::ReleaseTime(TimeScaleManager::kTipHold);
+      break;
+    case Do::Slow3:
+      w.slow->DoSlowMotion(0.3f);  // the power ring after the toss's real-time wait
+      break;
+    case Do::Slow7:
+      w.slow->DoSlowMotion(0.7f);  // the setter's options
+      break;
+    case Do::Normal:
+      TimeScaleManager::SetTimeScale(1.0f);  // the setter count-down's end, a landing
+      break;
+  }
+}
+
+class TimeScaleHolds : public ::testing::TestWithParam<HoldCase> {};
+
+TEST_P(TimeScaleHolds, OnlyTheHolderLetsGoAndTheAskedSpeedComesBack) {
+  SlowMotionWorld w;
+  int n = 0;
+  for (const Step& s : GetParam().steps) {
+    Apply(w, s.what);
+    ++n;
+    EXPECT_FLOAT_EQ(Time::timeScale, s.scale) << "after step " << n;
+    EXPECT_FLOAT_EQ(TimeScaleManager::RunningTimeScale(), s.running) << "after step " << n;
+    if (s.scale > 0.0f) {
+      EXPECT_FLOAT_EQ(Time::fixedDeltaTime, s.scale * 0.02f)
+          << "after step " << n << ": the physics step follows";
+    }
+    EXPECT_EQ(TimeScaleManager::Held(), s.scale == 0.0f) << "after step " << n;
+  }
+  // No hold outlives its row.
+  TimeScaleManager::ReleaseTime(TimeScaleManager::kPauseHold | TimeScaleManager::kTipHold);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, TimeScaleHolds,
+    ::testing::Values(
+        HoldCase{"PauseAndResume", {{Do::Pause, 0, 1}, {Do::Resume, 1, 1}}},
+        HoldCase{"ResumeGivesBackTheSlowMotion",
+                 {{Do::Slow3, 0.3f, 0.3f}, {Do::Pause, 0, 0.3f}, {Do::Resume, 0.3f, 0.3f}}},
+        HoldCase{"SlowMotionAskedUnderAPauseWaits",
+                 {{Do::Pause, 0, 1}, {Do::Slow3, 0, 0.3f}, {Do::Resume, 0.3f, 0.3f}}},
+        HoldCase{"NormalSpeedAskedUnderAPauseWaits",
+                 {{Do::Slow7, 0.7f, 0.7f}, {Do::Pause, 0, 0.7f}, {Do::Normal, 0, 1}, {Do::Resume, 1, 1}}},
+        HoldCase{"APauseOverATipEndsWithTheTip",
+                 {{Do::Slow7, 0.7f, 0.7f},
+                  {Do::TipOn, 0, 0.7f},
+                  {Do::Pause, 0, 0.7f},
+                  {Do::Resume, 0, 0.7f},
+                  {Do::TipOff, 0.7f, 0.7f}}},
+        HoldCase{"ATipClosedUnderThePauseLeavesItHeld",
+                 {{Do::Pause, 0, 1},
+                  {Do::TipOn, 0, 1},
+                  {Do::TipOff, 0, 1},
+                  {Do::Slow3, 0, 0.3f},
+                  {Do::Resume, 0.3f, 0.3f}}},
+        HoldCase{"ReleasingANotHeldHoldDoesNothing",
+                 {{Do::TipOn, 0, 1}, {Do::Resume, 0, 1}, {Do::TipOff, 1, 1}, {Do::Resume, 1, 1}}},
+        HoldCase{
+            "HoldingTwiceNeedsOneRelease",
+            {{Do::Slow3, 0.3f, 0.3f}, {Do::Pause, 0, 0.3f}, {Do::Pause, 0, 0.3f}, {Do::Resume, 0.3f, 0.3f}}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace holds
+
+TEST(TimeScaleManager, AHeldClockStepsNoPhysicsAndHoldsTheSlowMotionsLength) {
+  SlowMotionWorld w;
+  w.slow->DoSlowMotion(0.3f);
+  w.Seconds(1.0f);
+  const double gameTime = Time::time;
+  const double fixedTime = Time::fixedTime;
+  TimeScaleManager::HoldTime(TimeScaleManager::kPauseHold);
+  w.Seconds(10.0f);
+  EXPECT_EQ(Time::time, gameTime) << "game time runs under the pause";
+  EXPECT_EQ(Time::fixedTime, fixedTime) << "physics stepped under the pause";
+  TimeScaleManager::ReleaseTime(TimeScaleManager::kPauseHold);
+  w.Seconds(1.9f);
+  EXPECT_FLOAT_EQ(Time::timeScale, 0.3f) << "the pause ate into the 3 s of slow motion";
+  w.Seconds(0.3f);
+  EXPECT_GT(Time::timeScale, 0.3f);
+}
+
+TEST(TimeScaleManager, RealTimeStandsStillUnderAnotherHolder) {
+  SlowMotionWorld w;
+  w.Seconds(0.1f);  // a frame's real time to read
+  const float frame = Time::unscaledDeltaTime;
+  ASSERT_GT(frame, 0.0f);
+  EXPECT_FLOAT_EQ(TimeScaleManager::RealDeltaTime(), frame);
+  TimeScaleManager::HoldTime(TimeScaleManager::kTipHold);
+  EXPECT_EQ(TimeScaleManager::RealDeltaTime(), 0.0f) << "a count-down runs on under a tip";
+  EXPECT_FLOAT_EQ(TimeScaleManager::RealDeltaTime(TimeScaleManager::kTipHold), frame)
+      << "the tip's own animation plays in real time";
+  TimeScaleManager::HoldTime(TimeScaleManager::kPauseHold);
+  EXPECT_EQ(TimeScaleManager::RealDeltaTime(TimeScaleManager::kTipHold), 0.0f)
+      << "the tip's animation plays on under the pause";
+  TimeScaleManager::ReleaseTime(TimeScaleManager::kPauseHold | TimeScaleManager::kTipHold);
+  EXPECT_FLOAT_EQ(TimeScaleManager::RealDeltaTime(), frame);
 }
 
 }  // namespace

@@ -97,7 +97,10 @@ void BuildStage1(engine::Scene&) {
 
   FillHandles(*handles, ball, teams, keepers, hud, controls.input);
   // Last on the match's canvas, so the pause control lies over every other widget.
-  BuildPauseMenu(&hud.canvasObject->transform());
+  std::vector<engine::Transform*> otherScreens;
+  for (GameObject* root : b.roots)
+    if (root->name() == "Canvas_P2") otherScreens.push_back(&root->transform());
+  BuildPauseMenu(&hud.canvasObject->transform(), otherScreens);
   b.ActivateAll();
 }
 
