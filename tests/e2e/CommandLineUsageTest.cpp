@@ -2,13 +2,11 @@
 // (or 1 for what only running finds) with a short message naming the option,
 // and makes no folder the user did not have.
 #include <gtest/gtest.h>
-#include <stdio.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <filesystem>
 #include <string>
 
+#include "e2e/E2eSupport.h"
 #include "support/TempFolder.h"
 #include "support/TextFiles.h"
 
@@ -24,15 +22,9 @@ struct Ran {
 Ran Quenza(const std::string& env, std::string args, const std::string& dir) {
   for (std::size_t at = args.find("{dir}"); at != std::string::npos; at = args.find("{dir}"))
     args.replace(at, 5, dir);
-  const std::string command = env + " " + QUENZA_BINARY + " " + args + " --data-dir " + dir + "/data 2>&1";
   Ran ran;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return ran;
-  std::array<char, 4096> buffer{};
-  std::size_t n = 0;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) ran.output.append(buffer.data(), n);
-  const int raw = ::pclose(pipe);
-  ran.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  ran.output =
+      e2e::Execute(env + " " + QUENZA_BINARY + " " + args + " --data-dir " + dir + "/data 2>&1", &ran.status);
   return ran;
 }
 

@@ -14,18 +14,24 @@ namespace e2e {
 
 std::string Run::Log() const { return testkit::ReadText(dataDir / "quenza.log"); }
 
+std::string Execute(const std::string& command, int* status) {
+  std::string output;
+  *status = -1;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return output;
+  std::array<char, 4096> buffer{};
+  std::size_t n = 0;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
+  const int raw = ::pclose(pipe);
+  *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return output;
+}
+
 Run Quenza(const std::string& args, const std::string& name) {
   Run run;
   run.dataDir = testkit::NewTempFolder("quenza-e2e-" + name);
-  const std::string command =
-      std::string(QUENZA_BINARY) + " " + args + " --data-dir " + run.dataDir.string() + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  std::size_t n = 0;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
-  const int raw = ::pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.output = Execute(
+      std::string(QUENZA_BINARY) + " " + args + " --data-dir " + run.dataDir.string() + " 2>&1", &run.status);
   return run;
 }
 
