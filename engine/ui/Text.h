@@ -21,7 +21,9 @@ enum class TextAnchor {
   LowerCenter,
   LowerRight
 };
-enum class HorizontalWrapMode { Wrap, Overflow };
+// Wrap breaks lines at spaces; BreakWords also breaks a word wider than the
+// whole line where it meets the edge; Overflow keeps one line.
+enum class HorizontalWrapMode { Wrap, Overflow, BreakWords };
 // Auto: bold for numbers, titles (kBoldFromSize and up) and button captions.
 enum class FontStyle { Auto, Regular, Bold };
 // Auto: an outline over the court (world-space canvases), none elsewhere.

@@ -78,7 +78,14 @@ void TextLayout::Layout(std::string_view text, const Font& font, float pixelSize
       lines_.push_back({static_cast<int>(glyphs_.size())});
       pen = 0.0f, previous = 0;
     }
+    const bool breaks = options.breakWords && maxWidth > 0.0f && pen + width > maxWidth + 0.01f;
     for (; i < end; ++i) {
+      if (breaks && static_cast<int>(glyphs_.size()) > lines_.back().first &&
+          pen + advances_[i] > maxWidth + 0.01f) {
+        EndLine(font, pixelSize);
+        lines_.push_back({static_cast<int>(glyphs_.size())});
+        pen = 0.0f, previous = 0;
+      }
       if (previous) pen += font.Kerning(previous, codePoints_[i], pixelSize);
       glyphs_.push_back({codePoints_[i], pen, 0.0f});
       pen += advances_[i];

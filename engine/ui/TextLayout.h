@@ -32,6 +32,9 @@ class TextLayout {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     float lineSpacing = 1.0f;
+    // With wrap: a word wider than the whole line (a path, an address) breaks
+    // where it meets the edge instead of running past it.
+    bool breakWords = false;
   };
 
   // `rect` is (x, y, width, height) on the screen, y down. Wrapping needs a

@@ -396,7 +396,8 @@ void UiSystem::DrawText(const UiNode& node, const Text& text, UiDrawList& out) {
   const glm::vec4 rect{node.min.x, node.min.y, node.max.x - node.min.x, node.max.y - node.min.y};
   TextLayout::Options options;
   options.alignment = text.alignment();
-  options.wrap = text.horizontalOverflow == HorizontalWrapMode::Wrap && rect.z > 0.0f;
+  options.wrap = text.horizontalOverflow != HorizontalWrapMode::Overflow && rect.z > 0.0f;
+  options.breakWords = text.horizontalOverflow == HorizontalWrapMode::BreakWords;
   options.lineSpacing = text.lineSpacing;
   const auto pixels = [&](int size) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * node.scale)));

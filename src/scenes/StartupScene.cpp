@@ -160,8 +160,12 @@ InfoPanelController* BuildInfoPanel(engine::Button** close) {
   AddBacking(panel, {.color = {0.0f, 0.0f, 0.0f, 0.55f}, .radius = 0.0f, .touches = false});
   GameObject* dialog =
       CreatePanel(&panel->transform(), "Dialog", Place::Sized({620.0f, 320.0f}), {.color = kDialogColor});
-  engine::Text* text = CreateLabel(&dialog->transform(), "infoText",
-                                   Place::Centre({0.0f, 40.0f}, {560.0f, 180.0f}), "", {.size = 32});
+  // A notice may carry a long path: it breaks at the edge and shrinks a
+  // little to fit, never past the dialog's sides.
+  engine::Text* text =
+      CreateLabel(&dialog->transform(), "infoText", Place::Centre({0.0f, 40.0f}, {560.0f, 180.0f}), "",
+                  {.size = 32, .shrinkTo = engine::ui_style::kBodyTextSize});
+  text->horizontalOverflow = engine::HorizontalWrapMode::BreakWords;
   engine::Button* back =
       CreateButton(&dialog->transform(), "ButtonBack", Place::Centre({0.0f, -100.0f}, {220.0f, 96.0f}), "OK",
                    ButtonStyle::Fitted());

@@ -104,6 +104,29 @@ TEST_F(TextLayoutTest, NewlinesBreakAndLongWordsStandOut) {
   EXPECT_GT(layout.lines()[0].width, 40.0f);
 }
 
+TEST_F(TextLayoutTest, AWordWiderThanTheLineBreaksAtTheEdgeWhenAsked) {
+  const std::string path = "/home/player/.local/share/quenza-volleyball/SaveData";
+  const float width = 200.0f;
+  engine::TextLayout::Options options{engine::TextAnchor::UpperLeft, true, 1.0f};
+  layout.Layout("cannot write " + path, font(), 28.0f, {0, 0, width, 400}, options);
+  ASSERT_EQ(layout.lines().size(), 2u) << "plain wrapping leaves the word whole";
+  EXPECT_GT(layout.lines()[1].width, width);
+
+  options.breakWords = true;
+  layout.Layout("cannot write " + path, font(), 28.0f, {0, 0, width, 400}, options);
+  ASSERT_GT(layout.lines().size(), 2u);
+  EXPECT_EQ(Line(layout, 0), U"cannot write") << "short words still move whole";
+  std::u32string joined;
+  for (std::size_t l = 0; l < layout.lines().size(); ++l) {
+    EXPECT_LE(layout.lines()[l].width, width + 0.01f) << "line " << l;
+    if (l > 0) joined += Line(layout, static_cast<int>(l));
+  }
+  EXPECT_EQ(joined, std::u32string(path.begin(), path.end())) << "every character kept, in order";
+  // A word that fits is not broken.
+  layout.Layout("SERVE", font(), 28.0f, {0, 0, width, 400}, options);
+  EXPECT_EQ(layout.lines().size(), 1u);
+}
+
 struct AlignCase {
   engine::TextAnchor anchor;
   int column;  // 0 left, 1 centre, 2 right
