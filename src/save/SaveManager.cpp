@@ -443,11 +443,13 @@ bool SaveManager::ResetSaveState() {
   if (Prefs().HasKey(kSaveKey) && !Prefs().DeleteKey(kSaveKey))
     engine::Log::Error("old progress could not be deleted: {}", Prefs().lastError());
   state = std::make_shared<SaveState>();
-  Save_GameData(true);
+  const bool settingsSaved = Save_GameData(true);
   Default_MyTeamRoster();
-  Save_State();
+  const bool progressSaved = Save_State();
   RespawnMyTeamRequested.Raise();
-  return true;
+  // A save that failed has told the player; "Reset Completed" would be untrue
+  // and its count-down would cover that notice.
+  return settingsSaved && progressSaved;
 }
 
 void SaveManager::Default_MyTeamRoster() {

@@ -22,16 +22,17 @@ void InfoPanelController::OnDestroy() { instance_.Release(); }
 void InfoPanelController::InfoPanelOn(const std::string& text, float waittime) {
   if (infoText) infoText->SetText(text);
   if (panel) panel->SetActive(true);
-  StartCoroutine(HideAfter(text, waittime));
+  StartCoroutine(HideAfter(text, waittime, ++shown_));
 }
 
-engine::Coroutine InfoPanelController::HideAfter(std::string text, float waittime) {
+engine::Coroutine InfoPanelController::HideAfter(std::string text, float waittime, int shown) {
   engine::Log::Warn("{}", text);
-  co_await engine::Wait::Seconds(waittime);
-  if (panel) panel->SetActive(false);
+  co_await engine::Wait::Realtime(waittime);
+  if (shown == shown_ && panel) panel->SetActive(false);
 }
 
 void InfoPanelController::GameResetInfo(const std::string& text, float waittime) {
+  ++shown_;  // no earlier message's end hides the count-down
   if (panel) panel->SetActive(true);
   StartCoroutine(CountDownAndQuit(text, waittime));
 }

@@ -25,8 +25,9 @@ class InfoPanelController : public engine::Component {
   engine::Ref<engine::Text> infoText;
   engine::Ref<engine::GameObject> ButtonBack;
 
-  // Shows the message for `waittime` seconds of game time. Each call hides
-  // the panel when its own time is up, even over a later message.
+  // Shows the message for `waittime` real seconds, so a stopped clock (a
+  // pause, a tip) never keeps it up for good. A later message keeps the
+  // panel for its own time: an earlier one's end no longer hides it.
   void InfoPanelOn(const std::string& text, float waittime);
   // Shows `text` with the seconds left, then ends the application.
   void GameResetInfo(const std::string& text, float waittime);
@@ -36,7 +37,8 @@ class InfoPanelController : public engine::Component {
   void OnDestroy() override;
 
  private:
-  engine::Coroutine HideAfter(std::string text, float waittime);
+  engine::Coroutine HideAfter(std::string text, float waittime, int shown);
+  int shown_ = 0;  // messages shown so far; the latest one owns the panel
   engine::Coroutine CountDownAndQuit(std::string text, float waittime);
 };
 

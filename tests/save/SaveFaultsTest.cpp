@@ -239,6 +239,37 @@ TEST(SaveFaults, AResetWhoseCopyAsideCannotBeStoredChangesNothing) {
             1u);
 }
 
+// The copies aside are stored, then the fresh records' own saves fail: the
+// reset says so rather than "Reset Completed".
+TEST(SaveFaults, AResetWhoseFreshRecordsCannotBeSavedIsNotReportedDone) {
+  struct Case {
+    const char* name;
+    bool settingsFail;   // the fresh settings file cannot be written
+    bool progressFails;  // the fresh progress cannot be stored
+  };
+  for (const Case& c :
+       {Case{"settings", true, false}, Case{"progress", false, true}, Case{"both", true, true}}) {
+    SCOPED_TRACE(c.name);
+    SaveEnvironment env;
+    Faults faults;
+    StoreProgressWith4321Points();
+    game::ClearSharedRecords();
+    SaveSession s;
+    if (c.settingsFail)
+      engine::AtomicFile::SetFaultForTesting([](const std::string& target) {
+        return target.find(".before-reset-") == std::string::npos &&
+               target.find("Gamedata_1.quenza") != std::string::npos;
+      });
+    if (c.progressFails)
+      engine::PreferenceStore::SetFaultForTesting([](const std::string& key) { return key == "save"; });
+    EXPECT_FALSE(s.save->ResetSave());
+    EXPECT_FALSE(s.Notices().empty()) << "the failed save is told";
+    EXPECT_EQ(FilesStartingWith(SaveManager::SettingsFolderPath(), "Gamedata_1.quenza.before-reset-").size(),
+              1u)
+        << "the copy aside was stored first";
+  }
+}
+
 TEST(SaveFaults, UnreadableProgressThatCannotBeKeptAsideIsNeverOverwritten) {
   SaveEnvironment env;
   Faults faults;

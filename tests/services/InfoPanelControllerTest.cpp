@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "services/InfoPanelController.h"
 #include "support/RunFrames.h"
@@ -53,13 +54,31 @@ TEST_F(InfoPanelTest, ShowsAMessageForItsTime) {
   EXPECT_FALSE(panelObject->activeSelf());
 }
 
-TEST_F(InfoPanelTest, EarlierCallHidesALaterMessageWhenItsTimeEnds) {
+TEST_F(InfoPanelTest, ALaterMessageKeepsThePanelForItsOwnTime) {
   info->InfoPanelOn("first", 3.0f);
   Frames(60);
   info->InfoPanelOn("second", 3.0f);
   EXPECT_EQ(info->infoText->text(), "second");
   Frames(125);  // just past 3 s from the first call
-  EXPECT_FALSE(panelObject->activeSelf()) << "the first call's sequence hides the second message";
+  EXPECT_TRUE(panelObject->activeSelf()) << "the first message's end must not hide the second";
+  EXPECT_EQ(info->infoText->text(), "second");
+  Frames(60);  // past 3 s from the second
+  EXPECT_FALSE(panelObject->activeSelf());
+}
+
+TEST_F(InfoPanelTest, AMessageKeepsRealTimeWhileTheClockIsStopped) {
+  engine::Time::timeScale = 0.0f;  // a pause, a tip
+  info->InfoPanelOn("Progress could not be saved", 1.0f);
+  Frames(65);
+  engine::Time::timeScale = 1.0f;
+  EXPECT_FALSE(panelObject->activeSelf()) << "a stopped clock kept the message up";
+}
+
+TEST_F(InfoPanelTest, AnEarlierMessageDoesNotHideTheResetCountDown) {
+  info->InfoPanelOn("Saved", 1.0f);
+  info->GameResetInfo("Reset Completed.\n Please Restart: ", 3.0f);
+  Frames(70);
+  EXPECT_TRUE(panelObject->activeSelf());
 }
 
 TEST_F(InfoPanelTest, ResetCountDownShowsSecondsLeftThenEndsTheApplication) {
