@@ -1,6 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
@@ -8,6 +11,36 @@
 #include "engine/platform/Resources.h"
 
 namespace engine {
+namespace {
+
+// Whether an Ogg file ends with its stream's last page, whole. A file cut
+// short (a copy or a download that stopped) opens and plays its start, so
+// only its end tells.
+bool EndsWithItsLastPage(const std::string& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamoff size = in.tellg();
+  // A page is at most 27 + 255 + 255 * 255 bytes.
+  const std::streamoff tail = std::min<std::streamoff>(size, 27 + 255 + 255 * 255);
+  std::string bytes(static_cast<std::size_t>(tail), '\0');
+  in.seekg(size - tail);
+  if (!in.read(bytes.data(), tail)) return false;
+  for (std::size_t at = bytes.rfind("OggS"); at != std::string::npos;
+       at = at == 0 ? std::string::npos : bytes.rfind("OggS", at - 1)) {
+    if (at + 27 > bytes.size()) continue;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const std::size_t segments = byte(at + 26);
+    if (at + 27 + segments > bytes.size()) continue;
+    std::size_t length = 27 + segments;
+    for (std::size_t i = 0; i < segments; ++i) length += byte(at + 27 + i);
+    // The stream's last page ends where the file does. (A capture pattern
+    // met inside the last page's data fails this and the search goes on.)
+    if (at + length == bytes.size()) return (byte(at + 5) & 0x04) != 0;
+  }
+  return false;
+}
+
+}  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath, bool streamed,
                                            std::string* error) {
@@ -63,6 +96,7 @@ bool AudioClip::Check(const std::string& resourcePath, std::string* error) {
   stb_vorbis_close(v);
   if (info.channels < 1 || info.channels > 2 || info.sample_rate == 0)
     return fail("unsupported channel layout");
+  if (!EndsWithItsLastPage(file)) return fail("cut short (the file ends before its last page)");
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -71,6 +73,37 @@ TEST(AudioClip, LoadsAVorbisEffectAndNamesABadFile) {
   // A file that is not Vorbis.
   EXPECT_FALSE(AudioClip::Load("sounds/SoundList", false, &error));
   EXPECT_NE(error.find("sounds/SoundList"), std::string::npos);
+}
+
+// A sound cut short opens and plays its start; the start-up check still
+// finds it, by its missing last page.
+TEST(AudioClip, TheCheckFindsAFileCutShort) {
+  testkit::TempFolder dir{"quenza-audio-cut"};
+  const std::string saved = engine::DataFolder::contentPath();
+  std::ifstream in(saved + "/music/menu.ogg", std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(whole.size(), 20000u);
+  struct Case {
+    const char* name;
+    std::size_t keep;
+    bool good;
+  };
+  const Case cases[] = {{"Whole", whole.size(), true},
+                        {"HalfGone", whole.size() / 2, false},
+                        {"LastBytesGone", whole.size() - 10, false},
+                        {"OnlyTheHeaders", 8000, false}};
+  std::filesystem::create_directories(dir.path() + "/music");
+  engine::DataFolder::SetContentPath(dir.path());
+  for (const Case& c : cases) {
+    std::ofstream(dir.path() + "/music/cut.ogg", std::ios::binary | std::ios::trunc)
+        .write(whole.data(), static_cast<std::streamsize>(c.keep));
+    std::string error;
+    EXPECT_EQ(AudioClip::Check("music/cut", &error), c.good) << c.name << ": " << error;
+    if (!c.good) {
+      EXPECT_NE(error.find("music/cut.ogg: cut short"), std::string::npos) << c.name << ": " << error;
+    }
+  }
+  engine::DataFolder::SetContentPath(saved);
 }
 
 // With no device the system keeps each source's clock and ends its clip.
