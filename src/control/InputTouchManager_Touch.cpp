@@ -103,7 +103,9 @@ void InputTouchManager::Update() {
   const engine::Touch* finger = nullptr;
   for (int i = 0; i < engine::Input::touchCount(); ++i) {
     const engine::Touch& t = engine::Input::GetTouch(i);
-    if (t.phase == engine::TouchPhase::Canceled) continue;
+    // A touch acts once, as it comes down: a finger resting on the court
+    // does not act again each time the lock runs out.
+    if (t.phase != engine::TouchPhase::Began) continue;
     // A finger of the other half, or one of ours wandered off our half.
     if (twoPlay && (!Owns(t.fingerId) || !TwoPlay_CheckTouch(t.position))) continue;
     // A finger that went down on a widget is the interface's until it lifts.

@@ -296,7 +296,7 @@ TEST(TouchSpikePanel, ShownMirroredOverTheOtherHalfForSide2) {
 }
 
 // Through the ray: what the finger hits decides, and a handled tap locks input.
-TEST(TouchDispatch, AHeldFingerOnTheRingActsOnceThenTheLockRunsOutInGameTime) {
+TEST(TouchDispatch, AHeldFingerActsOnceAndTheNextTapActsOnceTheLockRunsOutInGameTime) {
   DispatchWorld w;
   w.ball->P1Turn = true;
   w.ball->P1State = ActionState::bump;
@@ -317,13 +317,25 @@ TEST(TouchDispatch, AHeldFingerOnTheRingActsOnceThenTheLockRunsOutInGameTime) {
   EXPECT_GT(w.input->stopTime, 0.4f);
   EXPECT_TRUE(w.star->activeSelf()) << "a star where the tap landed";
   EXPECT_FALSE(w.ring->activeSelf()) << "the tap takes the ring down";
-  // Shown again under the same held finger, it waits for the lock.
+  // Shown again under the same finger, still held: a resting finger never
+  // acts again, however long the lock has been over.
   w.ring->SetActive(true);
-  w.Seconds(0.3f);
-  EXPECT_EQ(w.moved.size(), 1u) << "read again before the lock ran out";
-  w.Seconds(0.4f);
-  EXPECT_EQ(w.moved.size(), 2u) << "read again once it did";
+  w.Seconds(0.7f);
+  EXPECT_EQ(w.moved.size(), 1u) << "a held finger acted a second time";
   engine::Input::Release(1, glm::vec2(s));
+  w.Frames(1);
+  // A new tap acts, once the lock is over.
+  w.input->stopTime = 0.2f;
+  engine::Input::Press(2, glm::vec2(s));
+  w.Frames(2);
+  engine::Input::Release(2, glm::vec2(s));
+  w.Frames(1);
+  EXPECT_EQ(w.moved.size(), 1u) << "a tap under the lock is not read";
+  w.Seconds(0.3f);
+  engine::Input::Press(3, glm::vec2(s));
+  w.Frames(2);
+  EXPECT_EQ(w.moved.size(), 2u) << "the next tap after the lock is";
+  engine::Input::Release(3, glm::vec2(s));
   w.Frames(1);
 }
 
@@ -455,8 +467,7 @@ TEST(TouchDispatch, AFingerThatBeganOnTheCourtStaysTheCourtsOverAButton) {
   engine::Input::Release(1, onButton);
   w.Frames(2);
   EXPECT_EQ(w.clicks, 0) << "a finger the court took clicks nothing";
-  EXPECT_GE(w.blocks.size(), 2u) << "the held finger blocks again once the lock is over";
-  EXPECT_NEAR(w.ball->blockingPoint.x, -30.0f, 1.0f) << "where the finger is now, under the button";
+  EXPECT_EQ(w.blocks.size(), 1u) << "and it acted once, as it came down";
 }
 
 TEST(TouchDispatch, TwoPlayerTouchesCountOnlyInsideTheScreensViewport) {
