@@ -2,7 +2,6 @@
 // enter where a finger's do: each tap clicks its button exactly once (the
 // game logs every click), and what it changed shows on the screen.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "e2e/E2eSupport.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -20,8 +20,9 @@ bool Blue(glm::u8vec4 c) { return c.b > 200 && c.r < 80; }
 const std::string kMatch = "--match 9,10 --seed 2 --fixed-frames --mute ";
 
 TEST(MatchButtons, EachTapOnTheServePromptClicksItsButtonOnce) {
-  const std::filesystem::path shot =
-      std::filesystem::temp_directory_path() / ("quenza-e2e-buttons-" + std::to_string(::getpid()) + ".png");
+  const testkit::TempFolder dir("quenza-e2e-buttons");
+  ASSERT_TRUE(dir.made());
+  const std::filesystem::path shot = dir / "buttons.png";
   const std::string script = std::string(QUENZA_SOURCE_DIR) + "/tests/e2e/match_buttons.script";
   const e2e::Run run = e2e::Quenza(
       kMatch + "--script " + script + " --screenshot " + shot.string() + " --after 6.3 --seconds 10",
@@ -41,14 +42,12 @@ TEST(MatchButtons, EachTapOnTheServePromptClicksItsButtonOnce) {
   ASSERT_TRUE(picture) << run.output;
   for (int x : {515, 551, 587}) EXPECT_TRUE(Blue(picture->At(x, 1140))) << "no blocker mark at x " << x;
   EXPECT_FALSE(Blue(picture->At(536, 1140))) << "the two-blocker marks still show";
-  std::filesystem::remove(shot);
   std::filesystem::remove_all(run.dataDir);
 }
 
 TEST(MatchButtons, ATapOnJumpServeClicksItOnce) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("quenza-e2e-serve-script-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const testkit::TempFolder dir("quenza-e2e-serve-script");
+  ASSERT_TRUE(dir.made());
   const std::filesystem::path script = dir / "serve.script";
   std::ofstream(script) << "1.2 tap 510 990    # JUMP SERVE\n";
   const e2e::Run run = e2e::Quenza(kMatch + "--script " + script.string() + " --seconds 4", "serve");
@@ -57,7 +56,6 @@ TEST(MatchButtons, ATapOnJumpServeClicksItOnce) {
   EXPECT_EQ(e2e::Count(log, "button clicked: JumpServe\n"), 1) << log;
   EXPECT_EQ(e2e::Count(log, "button clicked: "), 1) << log;
   std::filesystem::remove_all(run.dataDir);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

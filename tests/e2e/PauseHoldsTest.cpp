@@ -3,7 +3,6 @@
 // stand still, resuming gives back the speed that ran, and in a two-player
 // game no tap around the PAUSED panel reaches the match.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "e2e/E2eSupport.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -21,13 +21,13 @@ std::string PauseScript(const char* name) { return std::string(QUENZA_SOURCE_DIR
 
 // The window at `after` seconds of the script.
 std::optional<e2e::Picture> ShotAt(const std::string& args, double after, const std::string& name) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                     ("quenza-e2e-" + name + "-" + std::to_string(::getpid()) + ".png");
+  const testkit::TempFolder dir("quenza-e2e-" + name);
+  if (!dir.made()) return std::nullopt;
+  const std::filesystem::path file = dir / "shot.png";
   const e2e::Run run =
       e2e::Quenza(args + " --screenshot " + file.string() + " --after " + std::to_string(after), name);
   EXPECT_EQ(run.status, 0) << run.output;
   std::optional<e2e::Picture> picture = e2e::LoadPng(file);
-  std::filesystem::remove(file);
   std::filesystem::remove_all(run.dataDir);
   return picture;
 }

@@ -11,7 +11,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "control/InputTouchManager.h"
@@ -44,6 +43,7 @@
 #include "scenes/stage1/Stage1Controls.h"
 #include "shell/MatchReport.h"
 #include "shell/SceneNames.h"
+#include "support/TempFolder.h"
 #include "team/Select_go.h"
 #include "teammanagement/SpawnCardsForSubs.h"
 
@@ -259,20 +259,16 @@ class TouchPlayer : public engine::Component {
 class TouchMatch : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "quenza-touch-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    ASSERT_TRUE(dir_.made());
     previous_ = engine::DataFolder::persistentDataPath();
-    engine::DataFolder::SetPersistentDataPath(dir_);
+    engine::DataFolder::SetPersistentDataPath(dir_.path());
   }
   void TearDown() override {
     engine::DataFolder::SetPersistentDataPath(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
     engine::Input::Reset();
   }
-  std::string dir_, previous_;
+  testkit::TempFolder dir_{"quenza-touch"};
+  std::string previous_;
 };
 
 struct MatchRun {

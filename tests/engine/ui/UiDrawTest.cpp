@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGeometry.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -575,23 +576,17 @@ TEST_F(UiDrawTest, ATextPanelLooksRight) {
 class FontErrorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A folder of its own: ctest runs each test as its own process, side by
-    // side, and one's TearDown must not take another's fonts away.
-    std::string pattern = (std::filesystem::temp_directory_path() / "quenza-font-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    // A folder of its own: one case's TearDown must not take another's fonts away.
+    ASSERT_TRUE(dir.made());
     std::filesystem::create_directories(dir / "fonts");
-    engine::DataFolder::SetContentPath(dir.string());
+    engine::DataFolder::SetContentPath(dir.path());
   }
-  void TearDown() override {
-    engine::DataFolder::SetContentPath("");
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { engine::DataFolder::SetContentPath(""); }
   void Write(const std::string& name, const std::vector<char>& bytes) {
     std::ofstream out(dir / "fonts" / name, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
-  std::filesystem::path dir;
+  testkit::TempFolder dir{"quenza-font-test"};
   engine::UiSystem ui;
 };
 
