@@ -7,24 +7,21 @@
 #include <string>
 
 #include "e2e/E2eSupport.h"
+#include "support/RunCommand.h"
 #include "support/TempFolder.h"
 #include "support/TextFiles.h"
 
 namespace {
 
-struct Ran {
-  int status = -1;
-  std::string output;  // standard output and error together
-};
-
 // `env` goes before the program ("env -u SDL_VIDEODRIVER"); "{dir}" in
-// `args` is the test's own folder, which is also the data folder.
-Ran Quenza(const std::string& env, std::string args, const std::string& dir) {
+// `args` is the test's own folder, and its data/ the data folder.
+e2e::Run Quenza(const std::string& env, std::string args, const std::string& dir) {
   for (std::size_t at = args.find("{dir}"); at != std::string::npos; at = args.find("{dir}"))
     args.replace(at, 5, dir);
-  Ran ran;
-  ran.output =
-      e2e::Execute(env + " " + QUENZA_BINARY + " " + args + " --data-dir " + dir + "/data 2>&1", &ran.status);
+  e2e::Run ran;
+  ran.dataDir = dir + "/data";
+  ran.output = testkit::Execute(
+      env + " " + QUENZA_BINARY + " " + args + " --data-dir " + ran.dataDir.string() + " 2>&1", &ran.status);
   return ran;
 }
 
@@ -41,7 +38,7 @@ TEST_P(CommandLineUsage, ExitsWithItsStatusAndSaysWhy) {
   testkit::TempFolder folder("quenza-usage");
   ASSERT_TRUE(folder.made());
   const Case& c = GetParam();
-  const Ran ran = Quenza("", c.args, folder.path());
+  const e2e::Run ran = Quenza("", c.args, folder.path());
   EXPECT_EQ(ran.status, c.status) << c.args << "\n" << ran.output;
   if (*c.says) {
     EXPECT_NE(ran.output.find(std::string("quenza: ") + c.says), std::string::npos) << c.args << "\n"
@@ -106,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineUsage, ::testing::ValuesIn(kCases),
 TEST(CommandLineUsageMessages, AMissingFolderIsNamed) {
   testkit::TempFolder folder("quenza-usage");
   ASSERT_TRUE(folder.made());
-  const Ran ran = Quenza("", "--headless --frames 1 --log {dir}/none/q.log", folder.path());
+  const e2e::Run ran = Quenza("", "--headless --frames 1 --log {dir}/none/q.log", folder.path());
   EXPECT_NE(ran.output.find("no folder " + folder.path() + "/none to write"), std::string::npos)
       << ran.output;
 }
@@ -116,7 +113,8 @@ TEST(CommandLineUsageMessages, AMissingFolderIsNamed) {
 TEST(CommandLineUsageMatch, AHeadlessComputerMatchIsPlayedToTheEnd) {
   testkit::TempFolder folder("quenza-usage");
   ASSERT_TRUE(folder.made());
-  const Ran ran = Quenza("", "--headless --match 9,10 --cpu --points 2 --sets 1 --seed 3", folder.path());
+  const e2e::Run ran =
+      Quenza("", "--headless --match 9,10 --cpu --points 2 --sets 1 --seed 3", folder.path());
   ASSERT_EQ(ran.status, 0) << ran.output;
   EXPECT_NE(ran.output.find("Set 1: "), std::string::npos) << ran.output;
   EXPECT_NE(ran.output.find("Longest rally"), std::string::npos) << ran.output;
@@ -128,12 +126,12 @@ TEST(CommandLineUsageMatch, AHeadlessComputerMatchIsPlayedToTheEnd) {
 TEST(CommandLineUsageDisplay, NoDisplayIsSaidAndExitsOne) {
   testkit::TempFolder folder("quenza-usage");
   ASSERT_TRUE(folder.made());
-  const Ran none =
+  const e2e::Run none =
       Quenza("env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY", "--frames 3 --mute", folder.path());
   EXPECT_EQ(none.status, 1) << none.output;
   EXPECT_NE(none.output.find("quenza: no display to open a window on"), std::string::npos) << none.output;
-  const Ran asked = Quenza("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen", "--frames 3 --mute",
-                           folder.path());
+  const e2e::Run asked = Quenza("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen",
+                                "--frames 3 --mute", folder.path());
   EXPECT_EQ(asked.status, 0) << asked.output;
 }
 

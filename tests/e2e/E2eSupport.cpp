@@ -1,12 +1,9 @@
 #include "e2e/E2eSupport.h"
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <sstream>
 
 #include "engine/render/Assets.h"
+#include "support/RunCommand.h"
 #include "support/TempFolder.h"
 #include "support/TextFiles.h"
 
@@ -14,23 +11,10 @@ namespace e2e {
 
 std::string Run::Log() const { return testkit::ReadText(dataDir / "quenza.log"); }
 
-std::string Execute(const std::string& command, int* status) {
-  std::string output;
-  *status = -1;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return output;
-  std::array<char, 4096> buffer{};
-  std::size_t n = 0;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
-  const int raw = ::pclose(pipe);
-  *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return output;
-}
-
 Run Quenza(const std::string& args, const std::string& name) {
   Run run;
   run.dataDir = testkit::NewTempFolder("quenza-e2e-" + name);
-  run.output = Execute(
+  run.output = testkit::Execute(
       std::string(QUENZA_BINARY) + " " + args + " --data-dir " + run.dataDir.string() + " 2>&1", &run.status);
   return run;
 }

@@ -17,9 +17,6 @@ struct Run {
   std::string Log() const;
 };
 
-// Runs a shell command; what it printed, its exit status in `status` (-1
-// when it did not exit by itself).
-std::string Execute(const std::string& command, int* status);
 // Runs quenza with `args` (the data folder is added), in a fresh folder.
 Run Quenza(const std::string& args, const std::string& name);
 

@@ -3,9 +3,7 @@
 
 #include <array>
 #include <cctype>
-#include <cstdio>
 #include <map>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -14,6 +12,7 @@
 #include "match/ActionState.h"
 #include "scenes/HeadlessMatch.h"
 #include "shell/MatchReport.h"
+#include "support/RunCommand.h"
 #include "support/TempFolder.h"
 
 namespace game {
@@ -221,12 +220,8 @@ TEST(MatchSimulation, DecidingSetOfATwentyFivePointMatchGoesToFifteen) {
 }
 
 std::string RunBinary(const std::string& args) {
-  const std::string command = std::string(QUENZA_BINARY) + " " + args + " 2>&1";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (pipe && fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get())) out += buffer.data();
-  return out;
+  int status = -1;
+  return testkit::Execute(std::string(QUENZA_BINARY) + " " + args + " 2>&1", &status);
 }
 
 TEST(MatchSimulation, SameSeedSameOutputByteForByte) {

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "support/PictureCamera.h"
+#include "support/RunCommand.h"
 #include "support/RunFrames.h"
 #include "support/TempFolder.h"
 
@@ -87,6 +88,14 @@ TEST(PictureCamera, LooksWhereAskedAndDrawsIntoItsPicture) {
   EXPECT_EQ(picture.picture->width(), 32);
   EXPECT_EQ(picture.picture->height(), 16);
   EXPECT_EQ(picture.camera->transform()->position(), glm::vec3(1.0f, 2.0f, 3.0f));
+}
+
+TEST(RunCommand, GivesAllThatWasPrintedAndTheExitStatus) {
+  int status = 0;
+  EXPECT_EQ(testkit::Execute("printf 'one\\ntwo'; printf ' three' >&2; exit 3", &status), "one\ntwo");
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(testkit::Execute("kill -9 $$", &status), "");
+  EXPECT_EQ(status, -1) << "a command that did not exit by itself";
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -10,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Assets.h"
+#include "support/RunCommand.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -24,12 +23,7 @@ struct ProgramRun {
 ProgramRun Quenza(const std::string& env, const std::string& args) {
   const std::string command = env + " " + QUENZA_BINARY + " " + args + " 2>&1";
   ProgramRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.output = testkit::Execute(command, &run.status);
   return run;
 }
 
