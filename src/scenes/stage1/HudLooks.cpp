@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "match/HudPlacement.h"
 #include "scenes/stage1/TeamBadges.h"
 
 namespace game::hud {
@@ -22,13 +20,6 @@ void AddBadges(TeamBadges* badges, engine::Text* const names[2], engine::Image* 
     if (names[s]) badges->names.push_back({names[s], s == 0});
     if (flags[s]) badges->flags.push_back({flags[s], s == 0});
   }
-}
-
-HudPlacement* Placed(engine::GameObject* panel, glm::vec2 size) {
-  auto* placement = panel->AddComponent<HudPlacement>();
-  placement->rect = panel->GetComponent<engine::RectTransform>();
-  placement->size = size;
-  return placement;
 }
 
 }  // namespace game::hud

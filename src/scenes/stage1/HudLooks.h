@@ -1,7 +1,7 @@
 #pragma once
 // The match HUD's own looks on the one UI builder: its colours, its texts
-// (one line each, however long), its buttons, the flags the team badges fill
-// in, and the placement every panel takes.
+// (one line each, however long), its buttons and the flags the team badges
+// fill in.
 #include <glm/glm.hpp>
 #include <string>
 
@@ -9,7 +9,6 @@
 
 namespace game {
 
-class HudPlacement;
 class TeamBadges;
 
 namespace hud {
@@ -42,9 +41,6 @@ engine::Image* CreateFlag(engine::Transform* parent, const std::string& name, co
 // both sides to fill in (either may be null).
 TeamBadges* Badges(engine::GameObject* panel);
 void AddBadges(TeamBadges* badges, engine::Text* const names[2], engine::Image* const flags[2]);
-
-// Keeps `panel` in the free part of the screen at `size`.
-HudPlacement* Placed(engine::GameObject* panel, glm::vec2 size);
 
 }  // namespace hud
 }  // namespace game

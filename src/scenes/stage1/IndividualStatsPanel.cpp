@@ -64,7 +64,7 @@ IndividualStatsPanelUI MakeIndividualStatsPanel(Game_Statistics& stats, engine::
   IndividualStatsPanelUI out;
   out.panel =
       ui::CreatePanel(parent, "IndividualStats_Panel", Place::Sized(size), {.color = hud::kSolidPanel});
-  hud::Placed(out.panel, size);
+  HudPlacement::Keep(out.panel, size);
   engine::Transform* panel = &out.panel->transform();
   TeamBadges* badges = hud::Badges(out.panel);
 

@@ -118,7 +118,7 @@ MatchStatsPanelUI MakeMatchStatsPanel(Game_Statistics& stats, ScoreTable_Manager
   const float pad = hud::kPad;
   MatchStatsPanelUI out;
   out.panel = ui::CreatePanel(parent, "MatchStats_Panel", Place::Sized(size), {.color = hud::kSolidPanel});
-  hud::Placed(out.panel, size);
+  HudPlacement::Keep(out.panel, size);
   engine::Transform* panel = &out.panel->transform();
   TeamBadges* badges = hud::Badges(out.panel);
 

@@ -18,7 +18,7 @@ ResultPanelUI MakeResultPanel(GameScoreManager& score, engine::Transform* parent
   // The first child holds the result line; the button sits at its foot.
   out.card = ui::CreatePanel(&out.panel->transform(), "WhoWin", Place::Sized(hud::kResultCardSize),
                              {.color = hud::kSolidPanel});
-  hud::Placed(out.card, hud::kResultCardSize);
+  HudPlacement::Keep(out.card, hud::kResultCardSize);
   ui::TextStyle line = hud::Bold(60);
   line.wrap = true;
   score.WhoWinText = ui::AddText(out.card, "", line);
