@@ -2,9 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "match/HudPlacement.h"
 #include "scenes/stage1/TeamBadges.h"
 
 namespace game::hud {
+
+engine::GameObject* SolidPanel(engine::Transform* parent, const std::string& name, glm::vec2 size) {
+  engine::GameObject* panel = ui::CreatePanel(parent, name, ui::Place::Sized(size), {.color = kSolidPanel});
+  HudPlacement::Keep(panel, size);
+  return panel;
+}
 
 engine::Image* CreateFlag(engine::Transform* parent, const std::string& name, const ui::Place& place) {
   return ui::CreateImage(parent, name, place, {.color = glm::vec4(0.0f), .touches = false});

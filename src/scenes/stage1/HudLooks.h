@@ -34,6 +34,9 @@ inline ui::TextStyle Bold(int size, engine::TextAnchor align = engine::TextAncho
 inline ui::ButtonStyle Action() { return {.textSize = 32}; }
 inline ui::ButtonStyle Other() { return {.textSize = 32, .tone = ui::Tone::Secondary}; }
 
+// A solid panel of `size`, kept in the free part of the screen.
+engine::GameObject* SolidPanel(engine::Transform* parent, const std::string& name, glm::vec2 size);
+
 // A team's flag: nothing shows until the team's flag is in.
 engine::Image* CreateFlag(engine::Transform* parent, const std::string& name, const ui::Place& place);
 

@@ -62,9 +62,7 @@ IndividualStatsPanelUI MakeIndividualStatsPanel(Game_Statistics& stats, engine::
   const float pad = hud::kIndividualPad;
   const float bh = engine::ui_style::kMinButtonHeight;
   IndividualStatsPanelUI out;
-  out.panel =
-      ui::CreatePanel(parent, "IndividualStats_Panel", Place::Sized(size), {.color = hud::kSolidPanel});
-  HudPlacement::Keep(out.panel, size);
+  out.panel = hud::SolidPanel(parent, "IndividualStats_Panel", size);
   engine::Transform* panel = &out.panel->transform();
   TeamBadges* badges = hud::Badges(out.panel);
 

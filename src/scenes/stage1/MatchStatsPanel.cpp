@@ -117,8 +117,7 @@ MatchStatsPanelUI MakeMatchStatsPanel(Game_Statistics& stats, ScoreTable_Manager
   const glm::vec2 size = hud::kSize;
   const float pad = hud::kPad;
   MatchStatsPanelUI out;
-  out.panel = ui::CreatePanel(parent, "MatchStats_Panel", Place::Sized(size), {.color = hud::kSolidPanel});
-  HudPlacement::Keep(out.panel, size);
+  out.panel = hud::SolidPanel(parent, "MatchStats_Panel", size);
   engine::Transform* panel = &out.panel->transform();
   TeamBadges* badges = hud::Badges(out.panel);
 
