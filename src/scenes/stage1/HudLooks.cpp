@@ -17,11 +17,6 @@ engine::Image* CreateFlag(engine::Transform* parent, const std::string& name, co
   return ui::CreateImage(parent, name, place, {.color = glm::vec4(0.0f), .touches = false});
 }
 
-TeamBadges* Badges(engine::GameObject* panel) {
-  auto* badges = panel->GetComponent<TeamBadges>();
-  return badges ? badges : panel->AddComponent<TeamBadges>();
-}
-
 void AddBadges(TeamBadges* badges, engine::Text* const names[2], engine::Image* const flags[2]) {
   for (int s = 0; s < 2; ++s) {
     if (names[s]) badges->names.push_back({names[s], s == 0});

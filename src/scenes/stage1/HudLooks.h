@@ -40,9 +40,7 @@ engine::GameObject* SolidPanel(engine::Transform* parent, const std::string& nam
 // A team's flag: nothing shows until the team's flag is in.
 engine::Image* CreateFlag(engine::Transform* parent, const std::string& name, const ui::Place& place);
 
-// The panel's badges, made on first asking; then the names and flags of
-// both sides to fill in (either may be null).
-TeamBadges* Badges(engine::GameObject* panel);
+// The names and flags of both sides for `badges` to fill in (either may be null).
 void AddBadges(TeamBadges* badges, engine::Text* const names[2], engine::Image* const flags[2]);
 
 }  // namespace hud

@@ -64,7 +64,7 @@ IndividualStatsPanelUI MakeIndividualStatsPanel(Game_Statistics& stats, engine::
   IndividualStatsPanelUI out;
   out.panel = hud::SolidPanel(parent, "IndividualStats_Panel", size);
   engine::Transform* panel = &out.panel->transform();
-  TeamBadges* badges = hud::Badges(out.panel);
+  TeamBadges* badges = out.panel->AddComponent<TeamBadges>();
 
   // The sides to list and the way back, in one row.
   const float sideW = 160.0f;

@@ -119,7 +119,7 @@ MatchStatsPanelUI MakeMatchStatsPanel(Game_Statistics& stats, ScoreTable_Manager
   MatchStatsPanelUI out;
   out.panel = hud::SolidPanel(parent, "MatchStats_Panel", size);
   engine::Transform* panel = &out.panel->transform();
-  TeamBadges* badges = hud::Badges(out.panel);
+  TeamBadges* badges = out.panel->AddComponent<TeamBadges>();
 
   ui::CreateLabel(panel, "Title", Place::FromTopLeft(0.0f, 12.0f, size.x, 60.0f), "STATISTICS",
                   hud::Bold(44));

@@ -111,7 +111,7 @@ engine::GameObject* MakeScoreBoard(GameScoreManager& score, engine::Transform* p
   // Its serve lights are not the score keeper's: the board shows none.
   for (engine::GameObject* light : other.lights) light->SetActive(false);
 
-  TeamBadges* badges = hud::Badges(root);
+  TeamBadges* badges = root->AddComponent<TeamBadges>();
   hud::AddBadges(badges, first.names, first.flags);
   hud::AddBadges(badges, other.names, other.flags);
   badges->twoPlayerOnly = second;
