@@ -26,6 +26,14 @@ Area PanelArea(glm::vec2 canvas, bool twoPlayer) {
 
 }  // namespace hud
 
+HudPlacement* HudPlacement::Keep(engine::GameObject* o, glm::vec2 size, Spot spot) {
+  auto* placement = o->AddComponent<HudPlacement>();
+  placement->rect = o->GetComponent<engine::RectTransform>();
+  placement->size = size;
+  placement->spot = spot;
+  return placement;
+}
+
 void HudPlacement::OnEnable() { Place(); }
 
 void HudPlacement::Update() {

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class GameObject;
 class RectTransform;
 }  // namespace engine
 
@@ -50,6 +51,9 @@ inline constexpr float kSecondBoardBottom = 40.0f;
 class HudPlacement : public engine::Component {
  public:
   enum class Spot { Panel, UnderBoard, SecondBoard };
+  // Keeps `o`, a UI object, at `spot` at `size`.
+  static HudPlacement* Keep(engine::GameObject* o, glm::vec2 size, Spot spot = Spot::Panel);
+
   engine::Ref<engine::RectTransform> rect;
   glm::vec2 size{0.0f};
   Spot spot = Spot::Panel;

@@ -83,10 +83,7 @@ popUpTextControl* MakePopUpDisplay(engine::GameObject* parent, const std::string
       board ? Place::Sized({100.0f, 100.0f})
             : Place::Pinned(engine::ui::anchor::kCentre, {0.5f, 0.0f}, {0.0f, 8.0f}, {420.0f, 110.0f}));
   if (board) {
-    auto* placement = shown->AddComponent<HudPlacement>();
-    placement->rect = shown->GetComponent<engine::RectTransform>();
-    placement->size = {200.0f, 72.0f};
-    placement->spot = HudPlacement::Spot::UnderBoard;
+    HudPlacement::Keep(shown, {200.0f, 72.0f}, HudPlacement::Spot::UnderBoard);
     engine::ui::AddBacking(shown, {.color = {0.04f, 0.05f, 0.09f, 0.9f}, .touches = false});
   }
   engine::Text* text = engine::ui::AddText(

@@ -13,7 +13,6 @@
 #include "match/GameScoreManager.h"
 #include "match/Game_Statistics.h"
 #include "scenes/GameBoot.h"
-#include "shell/MatchReport.h"
 #include "shell/SimulationDriver.h"
 
 namespace game {
@@ -87,7 +86,7 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
       t.serveFaults = {stats.FAULTS_P1, stats.FAULTS_P2};
       t.attackPoints = {stats.ATTACKS_P1, stats.ATTACKS_P2};
       t.attackAttempts = {stats.ATTEMPTS_P1, stats.ATTEMPTS_P2};
-      result.report = MatchReport(score, stats) + RallyLengthLines(t);
+      result.report = FinishedMatchReport(*driver);
       result.p1Sets = score.P1Set;
       result.p2Sets = score.P2Set;
       for (int set = 0; set < score.P1Set + score.P2Set && set < static_cast<int>(score.P1_scores.size());

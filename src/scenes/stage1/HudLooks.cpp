@@ -2,19 +2,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "match/HudPlacement.h"
 #include "scenes/stage1/TeamBadges.h"
 
 namespace game::hud {
 
-engine::Image* CreateFlag(engine::Transform* parent, const std::string& name, const ui::Place& place) {
-  return ui::CreateImage(parent, name, place, {.color = glm::vec4(0.0f), .touches = false});
+engine::GameObject* SolidPanel(engine::Transform* parent, const std::string& name, glm::vec2 size) {
+  engine::GameObject* panel = ui::CreatePanel(parent, name, ui::Place::Sized(size), {.color = kSolidPanel});
+  HudPlacement::Keep(panel, size);
+  return panel;
 }
 
-TeamBadges* Badges(engine::GameObject* panel) {
-  auto* badges = panel->GetComponent<TeamBadges>();
-  return badges ? badges : panel->AddComponent<TeamBadges>();
+engine::Image* CreateFlag(engine::Transform* parent, const std::string& name, const ui::Place& place) {
+  return ui::CreateImage(parent, name, place, {.color = glm::vec4(0.0f), .touches = false});
 }
 
 void AddBadges(TeamBadges* badges, engine::Text* const names[2], engine::Image* const flags[2]) {
@@ -22,13 +22,6 @@ void AddBadges(TeamBadges* badges, engine::Text* const names[2], engine::Image* 
     if (names[s]) badges->names.push_back({names[s], s == 0});
     if (flags[s]) badges->flags.push_back({flags[s], s == 0});
   }
-}
-
-HudPlacement* Placed(engine::GameObject* panel, glm::vec2 size) {
-  auto* placement = panel->AddComponent<HudPlacement>();
-  placement->rect = panel->GetComponent<engine::RectTransform>();
-  placement->size = size;
-  return placement;
 }
 
 }  // namespace game::hud

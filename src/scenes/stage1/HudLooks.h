@@ -1,7 +1,7 @@
 #pragma once
 // The match HUD's own looks on the one UI builder: its colours, its texts
-// (one line each, however long), its buttons, the flags the team badges fill
-// in, and the placement every panel takes.
+// (one line each, however long), its buttons and the flags the team badges
+// fill in.
 #include <glm/glm.hpp>
 #include <string>
 
@@ -9,7 +9,6 @@
 
 namespace game {
 
-class HudPlacement;
 class TeamBadges;
 
 namespace hud {
@@ -35,16 +34,14 @@ inline ui::TextStyle Bold(int size, engine::TextAnchor align = engine::TextAncho
 inline ui::ButtonStyle Action() { return {.textSize = 32}; }
 inline ui::ButtonStyle Other() { return {.textSize = 32, .tone = ui::Tone::Secondary}; }
 
+// A solid panel of `size`, kept in the free part of the screen.
+engine::GameObject* SolidPanel(engine::Transform* parent, const std::string& name, glm::vec2 size);
+
 // A team's flag: nothing shows until the team's flag is in.
 engine::Image* CreateFlag(engine::Transform* parent, const std::string& name, const ui::Place& place);
 
-// The panel's badges, made on first asking; then the names and flags of
-// both sides to fill in (either may be null).
-TeamBadges* Badges(engine::GameObject* panel);
+// The names and flags of both sides for `badges` to fill in (either may be null).
 void AddBadges(TeamBadges* badges, engine::Text* const names[2], engine::Image* const flags[2]);
-
-// Keeps `panel` in the free part of the screen at `size`.
-HudPlacement* Placed(engine::GameObject* panel, glm::vec2 size);
 
 }  // namespace hud
 }  // namespace game

@@ -62,11 +62,9 @@ IndividualStatsPanelUI MakeIndividualStatsPanel(Game_Statistics& stats, engine::
   const float pad = hud::kIndividualPad;
   const float bh = engine::ui_style::kMinButtonHeight;
   IndividualStatsPanelUI out;
-  out.panel =
-      ui::CreatePanel(parent, "IndividualStats_Panel", Place::Sized(size), {.color = hud::kSolidPanel});
-  hud::Placed(out.panel, size);
+  out.panel = hud::SolidPanel(parent, "IndividualStats_Panel", size);
   engine::Transform* panel = &out.panel->transform();
-  TeamBadges* badges = hud::Badges(out.panel);
+  TeamBadges* badges = out.panel->AddComponent<TeamBadges>();
 
   // The sides to list and the way back, in one row.
   const float sideW = 160.0f;

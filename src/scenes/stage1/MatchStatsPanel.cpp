@@ -117,10 +117,9 @@ MatchStatsPanelUI MakeMatchStatsPanel(Game_Statistics& stats, ScoreTable_Manager
   const glm::vec2 size = hud::kSize;
   const float pad = hud::kPad;
   MatchStatsPanelUI out;
-  out.panel = ui::CreatePanel(parent, "MatchStats_Panel", Place::Sized(size), {.color = hud::kSolidPanel});
-  hud::Placed(out.panel, size);
+  out.panel = hud::SolidPanel(parent, "MatchStats_Panel", size);
   engine::Transform* panel = &out.panel->transform();
-  TeamBadges* badges = hud::Badges(out.panel);
+  TeamBadges* badges = out.panel->AddComponent<TeamBadges>();
 
   ui::CreateLabel(panel, "Title", Place::FromTopLeft(0.0f, 12.0f, size.x, 60.0f), "STATISTICS",
                   hud::Bold(44));

@@ -16,9 +16,7 @@ ResultPanelUI MakeResultPanel(GameScoreManager& score, engine::Transform* parent
   out.panel =
       ui::CreatePanel(parent, "GameWinPanel", Place::Fill(), {.color = glm::vec4(0.0f), .radius = 0.0f});
   // The first child holds the result line; the button sits at its foot.
-  out.card = ui::CreatePanel(&out.panel->transform(), "WhoWin", Place::Sized(hud::kResultCardSize),
-                             {.color = hud::kSolidPanel});
-  hud::Placed(out.card, hud::kResultCardSize);
+  out.card = hud::SolidPanel(&out.panel->transform(), "WhoWin", hud::kResultCardSize);
   ui::TextStyle line = hud::Bold(60);
   line.wrap = true;
   score.WhoWinText = ui::AddText(out.card, "", line);

@@ -91,10 +91,13 @@ cameraMoveEventListener* BuildMainCamera(SceneRoots& b, const BallParts& ball,
 // Two people on one device: screen 1's virtual cameras, the manager that
 // copies the camera for screen 2 and splits the display, screen 2's canvas
 // with the other score board, its controls and both waiting panels.
-// Hands back screen 2's touch input.
-InputTouchManager* BuildSecondScreen(SceneRoots& b, const Stage1Controls& controls,
-                                     cameraMoveEventListener& cameraMove, const HudParts& hud,
-                                     popUpTextControl* refereeBoard);
+struct SecondScreenParts {
+  InputTouchManager* input = nullptr;  // null when screen 2 has no camera
+  engine::GameObject* canvas = nullptr;
+};
+SecondScreenParts BuildSecondScreen(SceneRoots& b, const Stage1Controls& controls,
+                                    cameraMoveEventListener& cameraMove, const HudParts& hud,
+                                    popUpTextControl* refereeBoard);
 
 // The panel a screen of a two-player game shows while the other player is busy.
 engine::GameObject* MakeWaitPanel(engine::GameObject* canvas);

@@ -102,7 +102,7 @@ engine::GameObject* MakeScoreBoard(GameScoreManager& score, engine::Transform* p
   engine::GameObject* second = ui::CreateBox(parent, "Scoreboard2",
                                              Place::Pinned(ui::anchor::kBottom, ui::anchor::kBottom,
                                                            {0.0f, hud::kSecondBoardBottom}, hud::kBoardSize));
-  hud::Placed(second, hud::kBoardSize)->spot = HudPlacement::Spot::SecondBoard;
+  HudPlacement::Keep(second, hud::kBoardSize, HudPlacement::Spot::SecondBoard);
   const hud::BoardTexts other = hud::Board(second);
   score.P1ScoreText2 = other.score[0];
   score.P2ScoreText2 = other.score[1];
@@ -111,7 +111,7 @@ engine::GameObject* MakeScoreBoard(GameScoreManager& score, engine::Transform* p
   // Its serve lights are not the score keeper's: the board shows none.
   for (engine::GameObject* light : other.lights) light->SetActive(false);
 
-  TeamBadges* badges = hud::Badges(root);
+  TeamBadges* badges = root->AddComponent<TeamBadges>();
   hud::AddBadges(badges, first.names, first.flags);
   hud::AddBadges(badges, other.names, other.flags);
   badges->twoPlayerOnly = second;

@@ -80,9 +80,9 @@ GameObject* BuildSecondCanvas(SceneRoots& b, const ScoreBoardUI& boardUi, int mo
 
 }  // namespace
 
-InputTouchManager* BuildSecondScreen(SceneRoots& b, const Stage1Controls& controls,
-                                     cameraMoveEventListener& cameraMove, const HudParts& hud,
-                                     popUpTextControl* refereeBoard) {
+SecondScreenParts BuildSecondScreen(SceneRoots& b, const Stage1Controls& controls,
+                                    cameraMoveEventListener& cameraMove, const HudParts& hud,
+                                    popUpTextControl* refereeBoard) {
   const DataList* dataList = DataList::Instance;
   const int mode = dataList && dataList->gameData ? dataList->gameData->TwoplayScreenMode : 0;
   const VirtualCams cams = BuildVirtualCams(b, cameraMove, mode);
@@ -97,10 +97,12 @@ InputTouchManager* BuildSecondScreen(SceneRoots& b, const Stage1Controls& contro
   manager->P2_canvas = canvas2Object->GetComponent<engine::Canvas>();
   cameraMove.waitPanel = MakeWaitPanel(hud.canvasObject);
   manager->Set_Camera(mode);
-  InputTouchManager* screen2 = nullptr;
+  SecondScreenParts out;
+  out.canvas = canvas2Object;
   if (engine::Camera* second = manager->P2_cam.Get()) {
     b.roots.push_back(second->gameObject());
-    screen2 = BuildSecondScreenControls(controls, canvas2Object, second, Child(canvas2Object, "scoreboard"));
+    out.input =
+        BuildSecondScreenControls(controls, canvas2Object, second, Child(canvas2Object, "scoreboard"));
     if (cameraMoveEventListener* listener2 = manager->P2_camListener.Get()) {
       listener2->waitPanel = MakeWaitPanel(canvas2Object);
       manager->WaitPanelOn(false);
@@ -113,7 +115,7 @@ InputTouchManager* BuildSecondScreen(SceneRoots& b, const Stage1Controls& contro
       boardCanvas->renderMode = engine::CanvasRenderMode::ScreenSpaceCamera;
       boardCanvas->worldCamera = manager->P1_cam.Get();
     }
-  return screen2;
+  return out;
 }
 
 GameObject* MakeWaitPanel(GameObject* canvas) {

@@ -53,7 +53,7 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
   // One switched-off root; what shows and hides is switched off below it,
   // so nothing is seen before its component decides.
   stage1::ControlsRoot controls;
-  controls.root = GameObject::Create(parts.p1Screen ? "TouchControls" : "TouchControls_P2");
+  controls.root = GameObject::Create("TouchControls");
   controls.root->SetActive(false);
   out.roots.push_back(controls.root);
   controls.touchTargets = match_settings::SideIsHuman(true) || match_settings::SideIsHuman(false);
@@ -64,10 +64,9 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
       for (int other = 0; other < 32; ++other) physics->IgnoreLayerCollision(layer, other);
   }
 
-  GameObject* inputObject = controls.Add(parts.p1Screen ? "InputTouchManager" : "InputTouchManager_P2");
+  // Screen 1's: its camera is the main camera, built later.
+  GameObject* inputObject = controls.Add("InputTouchManager");
   auto* input = inputObject->AddComponent<InputTouchManager>();
-  input->P1input = parts.p1Screen;
-  input->cam = parts.camera;
   out.input = input;
   TouchWiring& wiring = out.wiring;
   wiring.ball = parts.ball;

@@ -25,8 +25,6 @@ struct Stage1ControlParts {
   engine::GameObject* powerMeter = nullptr;  // the gauge on the ball: it is the power ring
   engine::GameObject* canvas = nullptr;      // the screen's canvas
   TimeOut_Manager* timeOut = nullptr;
-  engine::Camera* camera = nullptr;
-  bool p1Screen = true;
   bool half = false;  // the screen is half of a split screen
 };
 
@@ -48,6 +46,7 @@ struct Stage1Controls {
   TouchWiring wiring;
 };
 
+// The first screen's controls; its camera is given later (BuildMainCamera).
 Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts);
 
 // The second screen of a two-player game: its own touch input, on its own

@@ -89,17 +89,20 @@ void BuildStage1(engine::Scene&) {
 
   b.Root("TimeScaleManager")->AddComponent<TimeScaleManager>();
   cameraMoveEventListener* cameraMove = stage1::BuildMainCamera(b, ball, controls);
-  if (twoPlayer)
-    handles->input2 = stage1::BuildSecondScreen(b, controls, *cameraMove, hud, ball.refereeBoard);
+  // The canvases of a split screen's other halves, which the pause shades.
+  std::vector<engine::Transform*> otherScreens;
+  if (twoPlayer) {
+    const stage1::SecondScreenParts second =
+        stage1::BuildSecondScreen(b, controls, *cameraMove, hud, ball.refereeBoard);
+    handles->input2 = second.input;
+    otherScreens.push_back(&second.canvas->transform());
+  }
   // Made after the cameras, so it sizes the drawn ball where they stand this frame.
   if (engine::Transform* look = ball.ball->transform().Find("BallLook"))
     look->gameObject()->AddComponent<BallLookSizer>();
 
   FillHandles(*handles, ball, teams, keepers, hud, controls.input);
   // Last on the match's canvas, so the pause control lies over every other widget.
-  std::vector<engine::Transform*> otherScreens;
-  for (GameObject* root : b.roots)
-    if (root->name() == "Canvas_P2") otherScreens.push_back(&root->transform());
   BuildPauseMenu(&hud.canvasObject->transform(), otherScreens);
   b.ActivateAll();
 }
