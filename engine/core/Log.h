@@ -11,8 +11,6 @@ namespace engine {
 
 class Log {
  public:
-  enum class Level { Info, Warn, Error };
-
   // Opens (appends to) the log file. Until then lines go nowhere and are not
   // even formatted. False when the file cannot be opened; the game goes on
   // without a log. A write that fails later (a full disk) is told once on
@@ -37,9 +35,9 @@ class Log {
     if (open_) Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
   }
 
-  static void Write(Level level, std::string_view line);
-
  private:
+  enum class Level { Info, Warn, Error };
+  static void Write(Level level, std::string_view line);
   static inline bool open_ = false;
 };
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class UiSystem;
+
 enum class TextAnchor {
   UpperLeft,
   UpperCenter,
@@ -57,10 +59,25 @@ class Text : public Component {
   bool raycastTarget = false;
 
  private:
+  friend class UiSystem;
+  // The size best fit last chose and all it was chosen from: a text that
+  // keeps them is drawn at it again without trying each size every frame.
+  struct BestFit {
+    std::string text;
+    int fontId = 0;
+    glm::vec2 rectSize{-1.0f};
+    float scale = 0.0f;
+    int largest = 0, smallest = 0;
+    bool wrap = false, breakWords = false;
+    float lineSpacing = 0.0f;
+    int pixelSize = 0;
+  };
+
   std::string text_;
   glm::vec4 color_{ui_style::kText};
   int fontSize_ = 32;
   TextAnchor alignment_ = TextAnchor::MiddleCenter;
+  mutable BestFit bestFit_;
 };
 
 }  // namespace engine

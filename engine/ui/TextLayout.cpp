@@ -46,12 +46,16 @@ void TextLayout::Layout(std::string_view text, const Font& font, float pixelSize
   float pen = 0.0f;
   char32_t previous = 0;
   bool lineHasWord = false;
+  const auto newLine = [&] {
+    EndLine(font, pixelSize);
+    lines_.push_back({static_cast<int>(glyphs_.size())});
+    pen = 0.0f, previous = 0;
+  };
   for (std::size_t i = 0; i < n;) {
     const char32_t cp = codePoints_[i];
     if (cp == U'\n') {
-      EndLine(font, pixelSize);
-      lines_.push_back({static_cast<int>(glyphs_.size())});
-      pen = 0.0f, previous = 0, lineHasWord = false;
+      newLine();
+      lineHasWord = false;
       ++i;
       continue;
     }
@@ -74,18 +78,13 @@ void TextLayout::Layout(std::string_view text, const Font& font, float pixelSize
     if (maxWidth > 0.0f && lineHasWord && pen + width > maxWidth + 0.01f) {
       while (static_cast<int>(glyphs_.size()) > lines_.back().first && glyphs_.back().cp == U' ')
         glyphs_.pop_back();
-      EndLine(font, pixelSize);
-      lines_.push_back({static_cast<int>(glyphs_.size())});
-      pen = 0.0f, previous = 0;
+      newLine();
     }
     const bool breaks = options.breakWords && maxWidth > 0.0f && pen + width > maxWidth + 0.01f;
     for (; i < end; ++i) {
       if (breaks && static_cast<int>(glyphs_.size()) > lines_.back().first &&
-          pen + advances_[i] > maxWidth + 0.01f) {
-        EndLine(font, pixelSize);
-        lines_.push_back({static_cast<int>(glyphs_.size())});
-        pen = 0.0f, previous = 0;
-      }
+          pen + advances_[i] > maxWidth + 0.01f)
+        newLine();
       if (previous) pen += font.Kerning(previous, codePoints_[i], pixelSize);
       glyphs_.push_back({codePoints_[i], pen, 0.0f});
       pen += advances_[i];

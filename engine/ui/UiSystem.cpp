@@ -409,11 +409,24 @@ void UiSystem::DrawText(const UiNode& node, const Text& text, UiDrawList& out) {
   if (text.resizeTextForBestFit) {
     const int largest = text.resizeTextMaxSize > 0 ? text.resizeTextMaxSize : text.fontSize();
     const int smallest = std::max(1, std::min(text.resizeTextMinSize, largest));
-    for (int size = largest; size >= smallest; --size) {
-      pixelSize = pixels(size);
+    // The block's size depends on the rectangle's size, not on where it is.
+    Text::BestFit& fit = text.bestFit_;
+    const glm::vec2 rectSize{rect.z, rect.w};
+    if (fit.pixelSize > 0 && fit.fontId == font.id() && fit.rectSize == rectSize && fit.scale == node.scale &&
+        fit.largest == largest && fit.smallest == smallest && fit.wrap == options.wrap &&
+        fit.breakWords == options.breakWords && fit.lineSpacing == options.lineSpacing &&
+        fit.text == text.text()) {
+      pixelSize = fit.pixelSize;
       text_.Layout(text.text(), font, static_cast<float>(pixelSize), rect, options);
-      const glm::vec2 block = text_.blockSize();
-      if (block.x <= rect.z + 0.5f && block.y <= rect.w + 0.5f) break;
+    } else {
+      for (int size = largest; size >= smallest; --size) {
+        pixelSize = pixels(size);
+        text_.Layout(text.text(), font, static_cast<float>(pixelSize), rect, options);
+        const glm::vec2 block = text_.blockSize();
+        if (block.x <= rect.z + 0.5f && block.y <= rect.w + 0.5f) break;
+      }
+      fit = {text.text(), font.id(),    rectSize,           node.scale,          largest,
+             smallest,    options.wrap, options.breakWords, options.lineSpacing, pixelSize};
     }
   } else {
     text_.Layout(text.text(), font, static_cast<float>(pixelSize), rect, options);
