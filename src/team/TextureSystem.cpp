@@ -55,8 +55,6 @@ engine::MeshRenderer* BodyRenderer(engine::GameObject* player, std::size_t index
 
 TextureSystem::TextureSystem() = default;
 
-TextureSystem::~TextureSystem() { Unregister(); }
-
 void TextureSystem::Awake() {
   instance_.KeepFirst();
   if (skinColor.empty()) {
@@ -72,9 +70,7 @@ void TextureSystem::Start() {
   if (!dataList) dataList = DataList::Instance;
 }
 
-void TextureSystem::OnDestroy() { Unregister(); }
-
-void TextureSystem::Unregister() { instance_.Release(); }
+void TextureSystem::OnDestroy() { instance_.Release(); }
 
 namespace {
 
