@@ -113,8 +113,6 @@ class InputTouchManager : public engine::Component {
   void Setter_QuickSpike_BackRow_Onclick(engine::GameObject* outhitObject, float posX);
   // Shows where the set goes for 2 s of real time.
   engine::Coroutine TossLight_for_Setter(bool P1);
-  // Closes the panel after a tap; the setter options panel owns the timing.
-  std::function<void(engine::GameObject*)> Panels_OffLink;
 
   // Touch reading and dispatch.
   void RayCast();
