@@ -1,8 +1,9 @@
 #pragma once
 // The touch input of one screen. Touches: each frame the first finger (or
-// the pointer) that the interface did not take (engine::EventSystem, which
-// gives every touch to the screen's widgets first and clicks their buttons)
-// casts a ray into the court, and the target it hits decides
+// the pointer) coming down on this screen that the interface did not take
+// (engine::EventSystem, which gives every touch to the screen's widgets
+// first and clicks their buttons) casts a ray into the court, and the
+// target it hits decides
 // the coming hit: the power ring or spike panel aims a serve or spike, the
 // target ring a reception, set or spike, the floor a dive, the block ring a
 // block, a setter panel the setter's option. A tap writes the aim into the
@@ -15,7 +16,6 @@
 // options: when a side's setter is picked for the second ball, a human gets
 // the options panel and the computer draws one of them after a short pause;
 // each option writes the aim of the setter's ball and sends the setter.
-#include <array>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -23,7 +23,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "match/ActionState.h"
 
@@ -114,8 +113,6 @@ class InputTouchManager : public engine::Component {
   void Setter_QuickSpike_BackRow_Onclick(engine::GameObject* outhitObject, float posX);
   // Shows where the set goes for 2 s of real time.
   engine::Coroutine TossLight_for_Setter(bool P1);
-  // Closes the panel after a tap; the setter options panel owns the timing.
-  std::function<void(engine::GameObject*)> Panels_OffLink;
 
   // Touch reading and dispatch.
   void RayCast();
@@ -161,12 +158,6 @@ class InputTouchManager : public engine::Component {
   engine::Subscription powerRingSub_;
   engine::Subscription groundedSub_;
   engine::Subscription tossRingSub_;
-  // Two-player: the fingers that went down on this screen's half. Only they
-  // act for this side, wherever they are lifted.
-  void TrackFingers();
-  bool Owns(int fingerId) const;
-  std::array<int, engine::Input::kMaxTouches> ownFingers_{};
-  int ownFingerCount_ = 0;
 };
 
 }  // namespace game

@@ -81,12 +81,9 @@ void InputTouchManager::FinishSetterChoice(bool p, engine::GameObject* outhitObj
   ball.pressDataInputed = true;
   // The human sees where the own set goes, and where the computer's set goes.
   if (tossRing && (p ? SideHuman(true) : !SideHuman(false))) StartCoroutine(TossLight_for_Setter(p));
-  if (outhitObject) {
-    if (Panels_OffLink)
-      Panels_OffLink(outhitObject);
-    else if (Setter_Ring_Manager* manager = setterRingManager.Get())
-      manager->Panels_Off(outhitObject);
-  }
+  // After a tap the options panel closes on its own timing.
+  if (outhitObject)
+    if (Setter_Ring_Manager* manager = setterRingManager.Get()) manager->Panels_Off(outhitObject);
 }
 
 void InputTouchManager::SetterRing_Dump_OnClick(engine::GameObject* outhitObject, float posX) {

@@ -69,36 +69,12 @@ void InputTouchManager::Start() {
   }
 }
 
-bool InputTouchManager::Owns(int fingerId) const {
-  for (int i = 0; i < ownFingerCount_; ++i)
-    if (ownFingers_[static_cast<std::size_t>(i)] == fingerId) return true;
-  return false;
-}
-
-void InputTouchManager::TrackFingers() {
-  // Kept: this screen's fingers still down (or lifting now); taken: the
-  // ones that went down on this half this frame.
-  std::array<int, engine::Input::kMaxTouches> kept{};
-  int count = 0;
-  const int touches = std::min(engine::Input::touchCount(), engine::Input::kMaxTouches);
-  for (int i = 0; i < touches; ++i) {
-    const engine::Touch& t = engine::Input::GetTouch(i);
-    const bool mine =
-        t.phase == engine::TouchPhase::Began ? TwoPlay_CheckTouch(t.position) : Owns(t.fingerId);
-    if (mine && t.phase != engine::TouchPhase::Canceled) kept[static_cast<std::size_t>(count++)] = t.fingerId;
-  }
-  ownFingers_ = kept;
-  ownFingerCount_ = count;
-}
-
 void InputTouchManager::Update() {
   // Under a pause or a tip no touch reaches the match, and a finger that
   // comes down then is never this screen's.
   if (TimeScaleManager::Held()) return;
-  const bool twoPlay = TwoPlayGame();
-  // Before the lock, so no finger's first frame goes unseen.
-  if (twoPlay) TrackFingers();
   if (stopTime > 0.0f) return;
+  const bool twoPlay = TwoPlayGame();
   const engine::EventSystem* ui = engine::EventSystem::current();
   const engine::Touch* finger = nullptr;
   for (int i = 0; i < engine::Input::touchCount(); ++i) {
@@ -106,8 +82,8 @@ void InputTouchManager::Update() {
     // A touch acts once, as it comes down: a finger resting on the court
     // does not act again each time the lock runs out.
     if (t.phase != engine::TouchPhase::Began) continue;
-    // A finger of the other half, or one of ours wandered off our half.
-    if (twoPlay && (!Owns(t.fingerId) || !TwoPlay_CheckTouch(t.position))) continue;
+    // A finger that came down on the other half is that screen's.
+    if (twoPlay && !TwoPlay_CheckTouch(t.position)) continue;
     // A finger that went down on a widget is the interface's until it lifts.
     if (ui && ui->IsPointerOverGameObject(t.fingerId)) continue;
     finger = &t;

@@ -40,8 +40,7 @@ void Tutorial_Manager::Tutorial_HitBallTip(int scene) {
   StopPlay();
   currentNo = scene;
   if (GameStarted) {
-    const DataList* data = DataList::Instance;
-    const GameData* settings = data && data->gameData ? data->gameData.get() : nullptr;
+    const GameData* settings = CurrentSettings();
     if (!settings || !settings->tutorial_On) return;
     if (!IsHitballPlayed && !IsBumpPlayed && !IsBlockPlayed) return;
     if (!settings->P1Control && !settings->P2Control) return;

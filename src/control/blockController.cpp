@@ -30,8 +30,7 @@ void blockController::FixedUpdate() {
   const BallEvent* ball = ballEvent.Get();
   engine::GameObject* ring = blockRingCanvas.Get();
   if (!ball || !ring) return;
-  const DataList* data = DataList::Instance;
-  const GameData* settings = data && data->gameData ? data->gameData.get() : nullptr;
+  const GameData* settings = CurrentSettings();
   const bool attackerP1 = ball->P1Turn;
   const bool defenderHuman = settings && (attackerP1 ? settings->P2Control : settings->P1Control);
   const ActionState s = attackerP1 ? ball->P1State : ball->P2State;

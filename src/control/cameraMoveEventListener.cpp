@@ -25,8 +25,7 @@ std::uint32_t WithLayer(std::uint32_t mask, int layer, bool on) {
 }  // namespace
 
 void cameraMoveEventListener::Awake() {
-  const DataList* data = DataList::Instance;
-  const GameData* gd = data && data->gameData ? data->gameData.get() : nullptr;
+  const GameData* gd = CurrentSettings();
   P2_Game = gd && gd->Is2playGame;
   // In a one-player game the camera stands on the human's side.
   if (!P2_Game) P1Cam = !(gd && gd->P2Control);

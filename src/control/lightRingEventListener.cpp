@@ -24,8 +24,7 @@ constexpr float kBelowEnd = 2.95f;  // the ring sits just under the ball's path
 }  // namespace
 
 bool lightRingEventListener::SideHuman(bool p1) const {
-  const DataList* data = DataList::Instance;
-  const GameData* settings = data && data->gameData ? data->gameData.get() : nullptr;
+  const GameData* settings = CurrentSettings();
   return settings && (p1 ? settings->P1Control : settings->P2Control);
 }
 
@@ -75,8 +74,7 @@ void lightRingEventListener::LightRingOn(bool P1, ActionState actionState) {
 engine::Coroutine lightRingEventListener::LightingRing(bool, ActionState actionState) {
   LightRing_DefaultSetting(actionState);
   reception_ = actionState == ActionState::bump;
-  const DataList* data = DataList::Instance;
-  const GameData* settings = data && data->gameData ? data->gameData.get() : nullptr;
+  const GameData* settings = CurrentSettings();
   Tutorial_Manager* tips = Tutorial_Manager::Instance;
   if (reception_ && settings && !settings->Is2playGame && settings->tutorial_On && tips) {
     // The first reception of the match waits for its tip.
@@ -189,8 +187,7 @@ engine::Coroutine lightRingEventListener::ChaseRingMode(bool p1, ActionState) {
     if (!ball || ball->progress >= 0.5f || ball->ballgrounded) break;
     co_await engine::Wait::NextFrame();
   }
-  const DataList* data = DataList::Instance;
-  const GameData* settings = data && data->gameData ? data->gameData.get() : nullptr;
+  const GameData* settings = CurrentSettings();
   const bool human = SideHuman(p1);
   engine::GameObject* chase = ChaseRing.Get();
   if (chase) {

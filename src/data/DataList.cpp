@@ -8,10 +8,6 @@ DataList::DataList() {
   instance_.KeepFirst();
 }
 
-DataList::~DataList() { Unregister(); }
-
-void DataList::OnDestroy() { Unregister(); }
-
-void DataList::Unregister() { instance_.Release(); }
+void DataList::OnDestroy() { instance_.Release(); }
 
 }  // namespace game

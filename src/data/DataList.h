@@ -21,7 +21,6 @@ class DataList : public engine::Component {
   engine::SingleInstance<DataList> instance_{Instance, this};
 
   DataList();
-  ~DataList() override;
   void OnDestroy() override;
 
   // The live settings record (which object that is belongs to the save manager).
@@ -30,9 +29,6 @@ class DataList : public engine::Component {
   std::vector<std::shared_ptr<game::TeamData>> TeamData;
   std::vector<std::shared_ptr<game::PlayerData>> PlayerData;
   std::vector<std::shared_ptr<game::ItemData>> itemData;
-
- private:
-  void Unregister();
 };
 
 // The live settings record, or null before the save manager has loaded one.

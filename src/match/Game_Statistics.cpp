@@ -29,8 +29,6 @@ void PlayMusicIfLoaded(std::size_t index) {
 
 }  // namespace
 
-Game_Statistics::~Game_Statistics() { instance_.Release(); }
-
 void Game_Statistics::Awake() {
   instance_.KeepFirst();
   Show(MatchStats_Panel.Get(), false);

@@ -98,7 +98,6 @@ class Game_Statistics : public engine::Component {
   // A side's column for one set (0-4) or, with kWholeMatch, the whole match.
   int Individual(bool p1, int lineUpNo, int column, int whichSet) const;
 
-  ~Game_Statistics() override;
   void Awake() override;
   void OnDestroy() override;
 };

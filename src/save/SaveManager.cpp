@@ -75,11 +75,6 @@ void SaveManager::Awake() {
   engine::World::Current().scenes().DontDestroyOnLoad(gameObject());
 }
 
-SaveManager::~SaveManager() {
-  instance_.Release();
-  serviceInstance_.Release();
-}
-
 void SaveManager::OnDestroy() {
   instance_.Release();
   serviceInstance_.Release();

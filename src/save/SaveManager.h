@@ -75,7 +75,6 @@ class SaveManager : public engine::Component, public ProgressService {
   // error headless) and logs it.
   void TellPlayer(const std::string& text);
 
-  ~SaveManager() override;
   void Awake() override;
   // The start-up load: content lists, settings, progress, default roster.
   void Start() override;

@@ -10,8 +10,6 @@
 
 namespace game {
 
-InfoPanelController::~InfoPanelController() { instance_.Release(); }
-
 void InfoPanelController::Awake() {
   instance_.KeepFirst();
   if (!panel && transform()->childCount() > 0) panel = transform()->GetChild(0)->gameObject();

@@ -32,7 +32,6 @@ class InfoPanelController : public engine::Component {
   // Shows `text` with the seconds left, then ends the application.
   void GameResetInfo(const std::string& text, float waittime);
 
-  ~InfoPanelController() override;
   void Awake() override;
   void OnDestroy() override;
 

@@ -55,8 +55,6 @@ SoundMixer::SoundMixer() {
   }
 }
 
-SoundMger::~SoundMger() { instance_.Release(); }
-
 void SoundMger::Awake() {
   instance_.KeepFirst();
   engine::World* world = engine::World::TryCurrent();

@@ -102,7 +102,6 @@ class SoundMger : public engine::Component {
   void PlayAgain_BackgroundMusic();
   bool musicChanging() const;
 
-  ~SoundMger() override;
   void Awake() override;
   void Update() override;
   void OnDestroy() override;

@@ -6,8 +6,6 @@
 
 namespace game {
 
-TimeScaleManager::~TimeScaleManager() { instance_.Release(); }
-
 void TimeScaleManager::Awake() { instance_.KeepFirst(); }
 
 void TimeScaleManager::OnDestroy() { instance_.Release(); }

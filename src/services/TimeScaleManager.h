@@ -56,7 +56,6 @@ class TimeScaleManager : public engine::Component {
   // One physics step of the return to normal speed.
   void BackToNormalTime();
 
-  ~TimeScaleManager() override;
   void Awake() override;
   void FixedUpdate() override;
   void OnDestroy() override;

@@ -23,8 +23,6 @@ namespace game {
 
 SpawnPlayer::SpawnPlayer() { dataList = DataList::Instance; }
 
-SpawnPlayer::~SpawnPlayer() { Unregister(); }
-
 void SpawnPlayer::Awake() { instance_.KeepFirst(); }
 
 void SpawnPlayer::OnEnable() { ListenToSaveManager(); }
@@ -36,9 +34,7 @@ void SpawnPlayer::Start() {
 
 void SpawnPlayer::OnDisable() { respawnSub_.Reset(); }
 
-void SpawnPlayer::OnDestroy() { Unregister(); }
-
-void SpawnPlayer::Unregister() { instance_.Release(); }
+void SpawnPlayer::OnDestroy() { instance_.Release(); }
 
 void SpawnPlayer::ListenToSaveManager() {
   if (respawnSub_.Active() || !ProgressService::Ins) return;

@@ -64,7 +64,6 @@ class SpawnPlayer : public engine::Component {
   engine::Ref<engine::CanvasGroup> fadeCover;
 
   SpawnPlayer();
-  ~SpawnPlayer() override;
   void Awake() override;
   void OnEnable() override;
   void Start() override;
@@ -104,7 +103,6 @@ class SpawnPlayer : public engine::Component {
   std::vector<engine::Ref<ActionBase>>& Moves(bool p1) { return p1 ? P1Move : P2Move; }
 
  private:
-  void Unregister();
   void ListenToSaveManager();
   DataList* Data() const;
 

@@ -55,8 +55,6 @@ engine::MeshRenderer* BodyRenderer(engine::GameObject* player, std::size_t index
 
 TextureSystem::TextureSystem() = default;
 
-TextureSystem::~TextureSystem() { Unregister(); }
-
 void TextureSystem::Awake() {
   instance_.KeepFirst();
   if (skinColor.empty()) {
@@ -72,9 +70,7 @@ void TextureSystem::Start() {
   if (!dataList) dataList = DataList::Instance;
 }
 
-void TextureSystem::OnDestroy() { Unregister(); }
-
-void TextureSystem::Unregister() { instance_.Release(); }
+void TextureSystem::OnDestroy() { instance_.Release(); }
 
 namespace {
 
@@ -221,8 +217,7 @@ std::vector<int> TextureSystem::WornItems(int P_Index, bool P1) const {
   const DataList* data = dataList ? dataList.Get() : DataList::Instance;
   // The user's own players wear what she equipped; everybody else their defaults.
   if (P1 && data && data->gameData && data->gameData->P1_Team == 0 && ProgressService::Ins) {
-    for (const auto& mine : ProgressService::Ins->State().MyTeam)
-      if (mine && mine->ID == P_Index) return mine->OwnerItems;
+    if (auto mine = ProgressService::Ins->FetchMYTByID(P_Index)) return mine->OwnerItems;
   }
   if (data && P_Index >= 0 && P_Index < static_cast<int>(data->PlayerData.size()) &&
       data->PlayerData[P_Index] && data->PlayerData[P_Index]->DefaultItems)

@@ -49,7 +49,6 @@ class TextureSystem : public engine::Component {
   std::vector<glm::vec2> layersVect;
 
   TextureSystem();
-  ~TextureSystem() override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
@@ -77,7 +76,6 @@ class TextureSystem : public engine::Component {
   static engine::TexturePtr LoadPicture(const std::string& resourcePath);
 
  private:
-  void Unregister();
   void EnsureDigits();
   // The item IDs a body wears, slot by slot.
   std::vector<int> WornItems(int P_Index, bool P1) const;

@@ -124,16 +124,12 @@ std::string_view EnumName(Formation_State value) {
 
 rotation_position::rotation_position() = default;
 
-rotation_position::~rotation_position() { Unregister(); }
-
 void rotation_position::Awake() {
   instance_.Take();
   P1_isServed = true;
 }
 
-void rotation_position::OnDestroy() { Unregister(); }
-
-void rotation_position::Unregister() { instance_.Release(); }
+void rotation_position::OnDestroy() { instance_.Release(); }
 
 void rotation_position::Nav_Pos(bool P1, int posIndex) {
   switch (posIndex) {

@@ -63,7 +63,6 @@ class rotation_position : public RallyPositions {
   bool P1_isServed = true;
 
   rotation_position();
-  ~rotation_position() override;
 
   // Side P1 enters the phase numbered posIndex: 1 serve (with the rotation
   // rule), 2 receive, 3 set, 4 block, 5 and 6 defence against an attack,
@@ -83,9 +82,6 @@ class rotation_position : public RallyPositions {
 
   void Awake() override;
   void OnDestroy() override;
-
- private:
-  void Unregister();
 };
 
 }  // namespace game

@@ -17,8 +17,7 @@ void LineUpStartControl::Update() {
   offered_ = true;
   // Started already (the command line, a test): nothing to confirm.
   if (b->lineUpsConfirmed) return;
-  const DataList* data = DataList::Instance;
-  const GameData* settings = data && data->gameData ? data->gameData.get() : nullptr;
+  const GameData* settings = CurrentSettings();
   // Only a person on one screen confirms a line-up; the other matches are
   // started by whoever set them up.
   const bool person = settings && (settings->P1Control || settings->P2Control) && !settings->Is2playGame;
