@@ -60,9 +60,6 @@ class StandardErrorToLog {
   std::FILE* capture_ = nullptr;
 };
 
-}  // namespace
-namespace {
-
 constexpr int kVoices = 24;
 constexpr int kStreamBuffers = 4;
 constexpr int kStreamFrames = 8192;

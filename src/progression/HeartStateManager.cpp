@@ -25,8 +25,6 @@ std::int64_t LocalTicksNow() {
 
 }  // namespace
 
-HeartStateManager::~HeartStateManager() { instance_.Release(); }
-
 void HeartStateManager::Awake() { instance_.KeepFirst(); }
 
 void HeartStateManager::OnEnable() {
@@ -48,8 +46,6 @@ void HeartStateManager::HeartStateUpdate() {
   if (h <= 0 && RequestHeartPanel) RequestHeartPanel->SetActive(true);
   if (Heart_Notice) Heart_Notice->SetActive(h == 0);
 }
-
-Points_Manager::~Points_Manager() { instance_.Release(); }
 
 void Points_Manager::Awake() { instance_.KeepFirst(); }
 

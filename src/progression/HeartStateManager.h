@@ -27,7 +27,6 @@ class HeartStateManager : public engine::Component {
   engine::Ref<engine::GameObject> Heart_Notice;
   int heartTotal = 3;  // the heart images are the first children
 
-  ~HeartStateManager() override;
   void Awake() override;
   void OnEnable() override;
   void OnDestroy() override;
@@ -45,7 +44,6 @@ class Points_Manager : public engine::Component {
 
   std::vector<engine::Ref<engine::Text>> current_Point_Text;
 
-  ~Points_Manager() override;
   void Awake() override;
   void OnEnable() override;
   void OnDestroy() override;

@@ -26,8 +26,6 @@ void Tell(const std::string& text, float seconds) {
 
 }  // namespace
 
-MainMenu::~MainMenu() { instance_.Release(); }
-
 void MainMenu::Awake() {
   instance_.KeepFirst();
   if (SceneMager::Ins) SceneMager::Ins->Screen_Rotation(ScreenRotation::AutoRotation);

@@ -30,7 +30,6 @@ class MainMenu : public engine::Component {
   engine::Ref<DataList> dataList;
   int NavigateNum = 0;
 
-  ~MainMenu() override;
   void Awake() override;
   void OnEnable() override;
   void Start() override;

@@ -27,11 +27,6 @@ float ShownProgress(float progress) { return progress >= 0.9f ? 1.0f : progress;
 
 }  // namespace
 
-SceneMager::~SceneMager() {
-  instance_.Release();
-  rotatorInstance_.Release();
-}
-
 void SceneMager::Awake() {
   instance_.KeepFirst();
   if (instance_.registered()) rotatorInstance_.Take();

@@ -57,7 +57,6 @@ class SceneMager : public engine::Component, public ScreenRotator {
   ScreenRotation requestedRotation = ScreenRotation::Portrait;
   std::array<bool, 4> autorotate{};  // portrait, landscape left, landscape right, upside down
 
-  ~SceneMager() override;
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;
