@@ -19,8 +19,8 @@
 #include "engine/ui/UiSystem.h"
 #include "save/SaveManager.h"
 #include "scenes/Stage1Scene.h"
+#include "services/SceneNames.h"
 #include "services/TimeScaleManager.h"
-#include "shell/SceneNames.h"
 #include "team/Select_go.h"
 #include "teammanagement/SpawnCardsForSubs.h"
 

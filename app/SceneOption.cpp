@@ -11,7 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/GameBoot.h"
-#include "shell/SceneNames.h"
+#include "services/SceneNames.h"
 
 namespace app {
 

@@ -37,8 +37,8 @@
 #include "save/SaveManager.h"
 #include "scenes/GameBoot.h"
 #include "scenes/Stage1Scene.h"
+#include "services/SceneNames.h"
 #include "services/TimeScaleManager.h"
-#include "shell/SceneNames.h"
 #include "team/Select_go.h"
 #include "teammanagement/SpawnCardsForSubs.h"
 

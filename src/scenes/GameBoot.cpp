@@ -7,7 +7,7 @@
 #include "save/SaveManager.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/StartupScene.h"
-#include "shell/SceneNames.h"
+#include "services/SceneNames.h"
 #include "team/PlayerTemplate.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "competitions/Versus_page_Manager.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -265,7 +266,7 @@ void BuildMainMenuScene(engine::Scene&) {
   menu->MainMenuCanvas = mainPanel;
   menu->settingCanvas = BuildSettingsPanel(&container->transform(), *menu, h);
   menu->levelCanvas = BuildFriendlyPanel(&container->transform(), *menu, h);
-  h.friendly->menuSpawner = spawner;
+  h.versus->menuSpawner = spawner;
   menu->shopCanvas = SimplePanel("shopCanvas", "SHOP", &container->transform(), *menu, h.panelBack[0]);
   menu->DressRoomCanvas =
       SimplePanel("DressRoomCanvas", "DRESSING ROOM", &container->transform(), *menu, h.panelBack[1]);

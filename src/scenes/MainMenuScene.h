@@ -21,6 +21,7 @@ namespace game {
 class CloudSave;
 class Contact_Click;
 class FriendlyMatchStep;
+class Versus_page_Manager;
 class GameSettingManager;
 class HeartStateManager;
 class MainMenu;
@@ -42,6 +43,7 @@ struct MainMenuHandles {
   GameSettingManager* settings = nullptr;
   SetAudioLevels* audio = nullptr;
   FriendlyMatchStep* friendly = nullptr;
+  Versus_page_Manager* versus = nullptr;
 
   // Main set.
   engine::Button *play = nullptr, *shop = nullptr, *dressingRoom = nullptr, *roster = nullptr,

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "competitions/Versus_page_Manager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -153,6 +154,8 @@ GameObject* BuildFriendlyPanel(engine::Transform* parent, MainMenu& menu, MainMe
               TextStyle::Fitted(44));
   auto* step = panel->AddComponent<FriendlyMatchStep>();
   h.friendly = step;
+  h.versus = panel->AddComponent<Versus_page_Manager>();
+  step->versusPage = h.versus;
   const auto side = [&](bool p1, float y) {
     GameObject* row =
         CreateBox(&panel->transform(), p1 ? "P1Team" : "P2Team", Place::Centre({0.0f, y}, kRowSize));

@@ -3,7 +3,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/Stage1Scene.h"
 #include "scenes/StartupScene.h"
-#include "shell/SceneNames.h"
+#include "services/SceneNames.h"
 
 namespace game {
 

@@ -1,13 +1,9 @@
 #include "shell/FriendlyMatchStep.h"
 
 #include "competitions/FriendlyMatchSetup.h"
+#include "competitions/Versus_page_Manager.h"
 #include "data/DataList.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "save/SaveManager.h"
-#include "shell/SceneMager.h"
-#include "shell/SceneNames.h"
-#include "team/SpawnPlayer.h"
 
 namespace game {
 namespace {
@@ -36,30 +32,12 @@ void FriendlyMatchStep::Team_Step(bool P1, int step) {
 }
 
 void FriendlyMatchStep::VS_PLAY_OnCLick() {
-  engine::Log::Info("PLAY BUTTON PRESSED");
-  StartCoroutine(PlayNow());
-}
-
-engine::Coroutine FriendlyMatchStep::PlayNow() {
-  if (!LoadCompleted) {
-    engine::Log::Info("PLAY BUTTON ALREADY PRESSED");
-    co_return;
-  }
-  LoadCompleted = false;
-  if (SceneMager::Ins) SceneMager::Ins->Fade_In_Now();
-  if (DataList::Instance && DataList::Instance->gameData) {
-    GameData& gd = *DataList::Instance->gameData;
-    SetUpFriendlyMatch(gd, teamA, teamB, true, false);
-    gd.P1JerseyHome = true;
-    gd.P2JerseyHome = false;
-  }
-  if (SaveManager::Ins) SaveManager::Ins->Save_GameData(false);
-  // The match builds both of its teams itself; the ones standing in the menu go.
-  if (SpawnPlayer* spawner = menuSpawner.Get())
-    while (!spawner->Destroy_Player(true)) co_await engine::Wait::NextFrame();
-  if (SaveManager::Ins) SaveManager::Ins->Save_State();
-  if (SceneMager::Ins) SceneMager::Ins->UnloadScene(SceneNames::kMainMenu, SceneNames::kStage);
-  LoadCompleted = true;
+  if (DataList::Instance && DataList::Instance->gameData)
+    SetUpFriendlyMatch(*DataList::Instance->gameData, teamA, teamB, true, false);
+  Versus_page_Manager* page = versusPage.Get();
+  if (!page) return;
+  page->VS_page_On(teamA, teamB, "Friendly Match", GameMode::Friendy);
+  page->VS_PLAY_OnCLick();
 }
 
 }  // namespace game

@@ -1,11 +1,8 @@
 #pragma once
 // The shortest way into a match from the menu: a friendly match of the two
-// teams shown, one player against the computer. It does what the versus
-// page does on play: writes the teams, sides and mode into the settings
-// record, saves, clears the menu's players and replaces the menu scene by
-// the match scene.
+// teams shown, one player against the computer, started through the versus
+// page.
 #include "engine/core/Component.h"
-#include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -14,16 +11,15 @@ class Text;
 
 namespace game {
 
-class SpawnPlayer;
+class Versus_page_Manager;
 
 class FriendlyMatchStep : public engine::Component {
  public:
-  int teamA = 1;              // side 1
-  int teamB = 2;              // side 2
-  bool LoadCompleted = true;  // no start under way
+  int teamA = 1;  // side 1
+  int teamB = 2;  // side 2
   engine::Ref<engine::Text> P1_National;
   engine::Ref<engine::Text> P2_National;
-  engine::Ref<SpawnPlayer> menuSpawner;
+  engine::Ref<Versus_page_Manager> versusPage;
 
   void OnEnable() override;
   // Steps a side's team by one, wrapping round the list.
@@ -32,7 +28,6 @@ class FriendlyMatchStep : public engine::Component {
 
  private:
   void ShowTeams();
-  engine::Coroutine PlayNow();
 };
 
 }  // namespace game

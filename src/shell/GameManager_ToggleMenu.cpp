@@ -7,9 +7,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "services/SceneNames.h"
 #include "services/TimeScaleManager.h"
 #include "shell/SceneMager.h"
-#include "shell/SceneNames.h"
 
 namespace game {
 

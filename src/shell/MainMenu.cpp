@@ -9,8 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "save/SaveManager.h"
 #include "services/InfoPanelController.h"
+#include "services/SceneNames.h"
 #include "shell/SceneMager.h"
-#include "shell/SceneNames.h"
 #include "team/rotation_position.h"
 
 namespace game {

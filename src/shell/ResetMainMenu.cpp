@@ -5,9 +5,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "services/SceneNames.h"
 #include "services/SoundMger.h"
 #include "shell/SceneMager.h"
-#include "shell/SceneNames.h"
 #include "shell/SetAudioLevels.h"
 
 namespace game {

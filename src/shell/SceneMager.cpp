@@ -14,8 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "services/SceneNames.h"
 #include "services/TimeScaleManager.h"
-#include "shell/SceneNames.h"
 
 namespace game {
 namespace {
@@ -29,12 +29,15 @@ float ShownProgress(float progress) { return progress >= 0.9f ? 1.0f : progress;
 
 void SceneMager::Awake() {
   instance_.KeepFirst();
-  if (instance_.registered()) rotatorInstance_.Take();
+  if (!instance_.registered()) return;
+  rotatorInstance_.Take();
+  flowInstance_.Take();
 }
 
 void SceneMager::OnDestroy() {
   instance_.Release();
   rotatorInstance_.Release();
+  flowInstance_.Release();
 }
 
 void SceneMager::Start() {
@@ -131,6 +134,10 @@ void SceneMager::UnloadScene(const std::string& UnloadSceneName, const std::stri
     unload = active ? active->name() : std::string();
   }
   StartCoroutine(AdditiveSequence(unload, AddSceneName));
+}
+
+void SceneMager::SetMatchHeading(const std::string& heading) {
+  if (Match_Heading) Match_Heading->SetText(heading);
 }
 
 void SceneMager::Load_addScene(const std::string& AddSceneName) {

@@ -12,6 +12,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SingleInstance.h"
+#include "services/SceneFlow.h"
 #include "services/ScreenRotator.h"
 
 namespace engine {
@@ -25,12 +26,13 @@ class Text;
 
 namespace game {
 
-class SceneMager : public engine::Component, public ScreenRotator {
+class SceneMager : public engine::Component, public ScreenRotator, public SceneFlow {
  public:
   static inline SceneMager* Ins = nullptr;
   engine::SingleInstance<SceneMager> instance_{Ins, this};
   // The same manager, as the match's screens see it.
   engine::SingleInstance<ScreenRotator> rotatorInstance_{ScreenRotator::Ins, this};
+  engine::SingleInstance<SceneFlow> flowInstance_{SceneFlow::Ins, this};
 
   // Palettes of the logo animation's lines, one per mode.
   enum Palette { kLeague = 0, kCup = 1, kFriendly = 2, kChallenge = 3 };
@@ -62,10 +64,11 @@ class SceneMager : public engine::Component, public ScreenRotator {
   void FixedUpdate() override;
   void OnDestroy() override;
 
-  void Fade_In_Now();
+  void Fade_In_Now() override;
   void Load_SingleScene(const std::string& SingleSceneName, const std::string& AddSceneName = {});
   // An empty UnloadSceneName means the active scene.
-  void UnloadScene(const std::string& UnloadSceneName, const std::string& AddSceneName);
+  void UnloadScene(const std::string& UnloadSceneName, const std::string& AddSceneName) override;
+  void SetMatchHeading(const std::string& heading) override;
   void Load_addScene(const std::string& AddSceneName);
   void ActiveScene(const std::string& sceneName);
   void BackToMenuScene();

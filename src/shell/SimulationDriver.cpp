@@ -17,7 +17,7 @@
 #include "match/BallEvent.h"
 #include "match/GameScoreManager.h"
 #include "save/SaveManager.h"
-#include "shell/SceneNames.h"
+#include "services/SceneNames.h"
 #include "team/Select_go.h"
 #include "team/rotation_position.h"
 #include "teammanagement/SpawnCardsForSubs.h"

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "save/SaveManager.h"
+#include "services/SceneNames.h"
 #include "shell/SceneMager.h"
-#include "shell/SceneNames.h"
 
 namespace game {
 

@@ -23,10 +23,10 @@
 #include "scenes/GameBoot.h"
 #include "scenes/MainMenuScene.h"
 #include "services/InfoPanelController.h"
+#include "services/SceneNames.h"
 #include "services/SoundMger.h"
 #include "shell/CloudSave.h"
 #include "shell/SceneMager.h"
-#include "shell/SceneNames.h"
 #include "support/RunFrames.h"
 #include "support/TempFolder.h"
 

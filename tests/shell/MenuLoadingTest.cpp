@@ -9,10 +9,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "scenes/StartupScene.h"
+#include "services/SceneNames.h"
 #include "services/SoundMger.h"
 #include "shell/CloudSave.h"
 #include "shell/ResetMainMenu.h"
-#include "shell/SceneNames.h"
 #include "support/RunFrames.h"
 
 namespace game {
