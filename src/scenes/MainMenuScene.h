@@ -31,6 +31,12 @@ class SetAudioLevels;
 class ShowNewGame;
 class SpawnPlayer;
 
+// One sound level's row of the settings.
+struct LevelRowHandles {
+  engine::Slider* bar = nullptr;
+  engine::Button *down = nullptr, *up = nullptr, *max = nullptr, *off = nullptr;
+};
+
 struct MainMenuHandles {
   MainMenu* menu = nullptr;
   MainMenu_Buttons_Manager* buttons = nullptr;
@@ -56,9 +62,11 @@ struct MainMenuHandles {
   // Settings.
   std::array<engine::Toggle*, 5> pointToggles{};
   std::array<engine::Toggle*, 3> difficultyToggles{};
-  engine::Slider *musicBar = nullptr, *sfxBar = nullptr;
-  engine::Button *musicDown = nullptr, *musicUp = nullptr, *musicOff = nullptr;
-  engine::Button *sfxDown = nullptr, *sfxUp = nullptr, *sfxOff = nullptr;
+  LevelRowHandles music, sfx;
+  engine::Button* settingsMore = nullptr;                   // turns the settings' page
+  std::array<engine::Toggle*, 2> p1Control{}, p2Control{};  // PLAYER, COMPUTER
+  std::array<engine::Toggle*, 3> graphicToggles{};          // LOW, NORMAL, HIGH
+  engine::Toggle *tutorialToggle = nullptr, *subsRuleToggle = nullptr;
   engine::Button *save = nullptr, *reset = nullptr, *resetConfirm = nullptr, *resetCancel = nullptr;
   // Hearts.
   engine::Button *heartVideo = nullptr, *heartClose = nullptr;

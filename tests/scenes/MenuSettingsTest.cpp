@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "shell/GameSettingManager.h"
@@ -35,10 +36,10 @@ TEST_F(MenuSettings, PointsAndMusicLevelAreKeptAfterARestart) {
     EXPECT_EQ(run.settings().TotalGamePoints, 15);
     EXPECT_TRUE(m.pointToggles[2]->isOn());
     EXPECT_FALSE(m.pointToggles[3]->isOn());
-    Press(m.musicDown);
-    Press(m.musicDown);
+    Press(m.music.down);
+    Press(m.music.down);
     EXPECT_FLOAT_EQ(run.settings().Audio_MusicLevel, -20.0f);
-    EXPECT_FLOAT_EQ(m.musicBar->value(), -20.0f);
+    EXPECT_FLOAT_EQ(m.music.bar->value(), -20.0f);
     Press(m.save);
     // The save control closes the panel.
     EXPECT_TRUE(run.menu().menu->MainMenuCanvas->activeSelf());
@@ -55,7 +56,7 @@ TEST_F(MenuSettings, PointsAndMusicLevelAreKeptAfterARestart) {
   Press(again.menu().setting);
   again.Frames(1);
   EXPECT_TRUE(again.menu().pointToggles[2]->isOn());
-  EXPECT_FLOAT_EQ(again.menu().musicBar->value(), -20.0f);
+  EXPECT_FLOAT_EQ(again.menu().music.bar->value(), -20.0f);
 }
 
 TEST_F(MenuSettings, LeavingWithoutSavingKeepsTheFileAsItWas) {
@@ -128,28 +129,98 @@ TEST_F(MenuSettings, MutingAndMaximumMoveTheStoreTheMixerAndTheSlider) {
   ASSERT_TRUE(run.ReachMenu());
   ASSERT_TRUE(run.RunUntil([] { return !SoundMger::Ins->musicChanging(); }));
   run.Frames(90);
-  SetAudioLevels& audio = *run.menu().audio;
   Press(run.menu().setting);
   run.Frames(1);
-  Press(run.menu().musicOff);
+  Press(run.menu().music.off);
   EXPECT_FLOAT_EQ(run.settings().Audio_MusicLevel, -80.0f);
-  EXPECT_FLOAT_EQ(run.menu().musicBar->value(), -80.0f);
+  EXPECT_FLOAT_EQ(run.menu().music.bar->value(), -80.0f);
   EXPECT_FLOAT_EQ(Mixer("musicVol"), -80.0f);
-  audio.MaxMusicLevel();
+  Press(run.menu().music.max);
   EXPECT_FLOAT_EQ(run.settings().Audio_MusicLevel, 0.0f);
-  EXPECT_FLOAT_EQ(run.menu().musicBar->value(), 0.0f);
+  EXPECT_FLOAT_EQ(run.menu().music.bar->value(), 0.0f);
   // Effects: all three groups at once.
-  Press(run.menu().sfxDown);
+  Press(run.menu().sfx.down);
   for (const char* level : {"sfxVol", "sfx02Vol", "sfx03Vol"}) EXPECT_FLOAT_EQ(Mixer(level), -10.0f) << level;
   EXPECT_FLOAT_EQ(run.settings().Audio_SFXLevel, -10.0f);
-  Press(run.menu().sfxOff);
+  Press(run.menu().sfx.off);
   for (const char* level : {"sfxVol", "sfx02Vol", "sfx03Vol"}) EXPECT_FLOAT_EQ(Mixer(level), -80.0f) << level;
   // Levels stay within silence and full volume.
-  Press(run.menu().sfxDown);
+  Press(run.menu().sfx.down);
   EXPECT_FLOAT_EQ(run.settings().Audio_SFXLevel, -80.0f);
-  audio.MaxSfxLevel();
-  Press(run.menu().sfxUp);
+  Press(run.menu().sfx.max);
+  Press(run.menu().sfx.up);
   EXPECT_FLOAT_EQ(run.settings().Audio_SFXLevel, 0.0f);
+}
+
+engine::GameObject* Page(GameRun& run, const char* name) {
+  engine::Transform* t = run.menu().menu->settingCanvas->transform().Find(name);
+  return t ? t->gameObject() : nullptr;
+}
+
+TEST_F(MenuSettings, TheSecondPageSetsSidesGraphicsTipsAndSubsAndKeepsThemAfterARestart) {
+  {
+    GameRun run(dir.path());
+    ASSERT_TRUE(run.ReachMenu());
+    MainMenuHandles& m = run.menu();
+    Press(m.setting);
+    run.Frames(1);
+    ASSERT_TRUE(Page(run, "GamePage")->activeSelf());
+    ASSERT_FALSE(Page(run, "MorePage")->activeSelf());
+    Press(m.settingsMore);
+    run.Frames(1);
+    EXPECT_FALSE(Page(run, "GamePage")->activeSelf());
+    EXPECT_TRUE(Page(run, "MorePage")->activeSelf());
+    // Stored defaults: side 1 a person, side 2 the computer.
+    EXPECT_TRUE(m.p1Control[0]->isOn());
+    EXPECT_TRUE(m.p2Control[1]->isOn());
+    Press(m.p1Control[1]->GetComponent<engine::Button>());
+    Press(m.p2Control[0]->GetComponent<engine::Button>());
+    EXPECT_FALSE(run.settings().P1Control);
+    EXPECT_TRUE(run.settings().P2Control);
+    Press(m.graphicToggles[0]->GetComponent<engine::Button>());
+    EXPECT_EQ(run.settings().graphic_detail, GraphicLevel::kLow);
+    ASSERT_TRUE(m.tutorialToggle->isOn());
+    Press(m.tutorialToggle);
+    EXPECT_FALSE(run.settings().tutorial_On);
+    Press(m.subsRuleToggle);
+    EXPECT_FALSE(run.settings().Subs_rule);
+    Press(m.save);
+  }
+  GameRun again(dir.path());
+  ASSERT_TRUE(again.ReachMenu());
+  EXPECT_FALSE(again.settings().P1Control);
+  EXPECT_TRUE(again.settings().P2Control);
+  EXPECT_EQ(again.settings().graphic_detail, GraphicLevel::kLow);
+  EXPECT_FALSE(again.settings().tutorial_On);
+  EXPECT_FALSE(again.settings().Subs_rule);
+  // Every opening starts on the first page; the second shows what is stored.
+  Press(again.menu().setting);
+  again.Frames(1);
+  EXPECT_TRUE(Page(again, "GamePage")->activeSelf());
+  Press(again.menu().settingsMore);
+  again.Frames(1);
+  EXPECT_TRUE(again.menu().p1Control[1]->isOn());
+  EXPECT_FALSE(again.menu().p1Control[0]->isOn());
+  EXPECT_TRUE(again.menu().p2Control[0]->isOn());
+  EXPECT_TRUE(again.menu().graphicToggles[0]->isOn());
+  EXPECT_FALSE(again.menu().tutorialToggle->isOn());
+  EXPECT_FALSE(again.menu().subsRuleToggle->isOn());
+}
+
+TEST_F(MenuSettings, TheControlTogglesFollowASettingChangedWhileThePanelWasClosed) {
+  GameRun run(dir.path());
+  ASSERT_TRUE(run.ReachMenu());
+  Press(run.menu().setting);
+  run.Frames(1);
+  Press(run.menu().settingsMore);
+  EXPECT_TRUE(run.menu().p1Control[0]->isOn());
+  Press(run.menu().save);
+  run.settings().P1Control = false;  // as a match's controller choice leaves it
+  Press(run.menu().setting);
+  run.Frames(1);
+  Press(run.menu().settingsMore);
+  EXPECT_FALSE(run.menu().p1Control[0]->isOn());
+  EXPECT_TRUE(run.menu().p1Control[1]->isOn());
 }
 
 TEST_F(MenuSettings, ResetAsksFirstThenCountsDownAndEndsTheGame) {

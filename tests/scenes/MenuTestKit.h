@@ -18,7 +18,9 @@
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "save/SaveManager.h"
 #include "scenes/GameBoot.h"
 #include "scenes/MainMenuScene.h"
@@ -114,6 +116,14 @@ inline void Press(engine::Button* button) {
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(button->isActiveAndEnabled()) << button->gameObject()->name() << " is not showing";
   ASSERT_TRUE(button->Click()) << button->gameObject()->name() << " did not take the press";
+}
+
+// Taps a check box as a finger would.
+inline void Press(engine::Toggle* toggle) {
+  ASSERT_NE(toggle, nullptr);
+  ASSERT_TRUE(toggle->isActiveAndEnabled()) << toggle->gameObject()->name() << " is not showing";
+  engine::PointerEventData tap;
+  toggle->OnPointerClick(tap);
 }
 
 }  // namespace menutest

@@ -8,6 +8,7 @@
 #include "match/Net_touch.h"
 #include "scenes/stage1/SceneParts.h"
 #include "shell/Arena.h"
+#include "shell/Graphic_adjust.h"
 
 namespace game::stage1 {
 
@@ -66,7 +67,11 @@ GameObject* BuildCourt(SceneRoots& b) {
   underCol->SetSize({Court::kNetHalfWidth * 2.0f, underHeight, 1.0f});
   underCol->SetTrigger(true);
   // The hall's looks exist only to be seen; a headless match skips them.
-  if (engine::Screen::presented()) BuildArena(floor, net, stadium);
+  if (engine::Screen::presented()) {
+    const ArenaParts parts = BuildArena(floor, net, stadium);
+    // Added after the parts exist, so it trims them as it wakes.
+    stadium->AddComponent<Graphic_adjust>()->destroyObj_ForLOWGraphic.emplace_back(parts.stands);
+  }
   return stadium;
 }
 
