@@ -71,6 +71,28 @@ void ScreenshotSystem::OnRender() {
   engine::Application::Quit(0);
 }
 
+void RecordSystem::OnRender() {
+  constexpr double kRate = 30.0;
+  const double now = engine::Time::unscaledTime + 1e-9;
+  if (now < from_ + due_ / kRate) return;
+  if (now >= until_) {
+    engine::Log::Info("recorded {} pictures into {}", written_, folder_);
+    engine::Application::Quit(0);
+    return;
+  }
+  glm::ivec2 size;
+  std::string error;
+  const std::string file = fmt::format("{}/{:05d}.png", folder_, written_);
+  if (!renderer_.ReadPixels(rgba_, size) || !engine::WritePng(file, size.x, size.y, rgba_, &error)) {
+    std::cerr << "quenza: cannot record " << file << (error.empty() ? "" : ": " + error) << "\n";
+    engine::Application::Quit(1);
+    return;
+  }
+  if (written_++ == 0) engine::Log::Info("recording from {:.2f} s", now);
+  // A slow frame gives one picture for the span it took; with --fixed-frames none is slow.
+  due_ = static_cast<int>((now - from_) * kRate) + 1;
+}
+
 void FrameStatsSystem::OnRender() {
   engine::World& world = engine::World::Current();
   if (!profiling_) {

@@ -86,6 +86,19 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
                  "--fixed-frames, not slowed by slow motion or a pause (default 0: the first frame)")
       ->check(FiniteRange(0, 1e9))
       ->needs(shot);
+  auto* record =
+      cli.add_option("--record", options.record,
+                     "Write the window's pictures into the folder DIR (which exists), 30 a second of "
+                     "the clock of --after, as 00000.png, 00001.png ... (to make videos)")
+          ->check(CLI::ExistingDirectory);
+  for (const char* other : {"--headless", "--simulate", "--screenshot"})
+    if (CLI::Option* o = cli.get_option_no_throw(other)) record->excludes(o);
+  cli.add_option("--record-from", options.recordFrom, "Seconds before --record's first picture (default 0)")
+      ->check(FiniteRange(0, 1e9))
+      ->needs(record);
+  cli.add_option("--record-seconds", options.recordSeconds, "Seconds --record runs, then exit (default 8)")
+      ->check(FiniteRange(0.1, 600))
+      ->needs(record);
 }
 
 int RunWindowed(engine::ApplicationOptions run, const game::BootOptions& boot, const WindowOptions& window,

@@ -1,6 +1,6 @@
 #pragma once
 // The window's part of the command line (--size, --fps, --render-scale,
-// --stats, --screenshot, --after) and the windowed run.
+// --stats, --screenshot, --after, --record) and the windowed run.
 #include <functional>
 #include <string>
 
@@ -16,15 +16,18 @@ namespace app {
 struct WindowOptions {
   int width = 720;  // portrait by default
   int height = 1280;
-  int fps = 60;               // frame cap; the display's refresh caps it too
-  bool fpsGiven = false;      // --fps was asked for: it caps fixed frames too
-  bool stats = false;         // print draw calls and triangles once a second
-  std::string screenshot;     // write a PNG of the window, then stop
-  double after = 0.0;         // ... after this many seconds since the start (unscaled)
-  bool fixedFrames = false;   // frames of exactly 1/60 s, drawn as fast as possible
-  bool mute = false;          // sound plays at no volume
-  std::string script;         // scripted touches
-  bool launchReport = false;  // time the start-up to a menu that takes taps, then stop
+  int fps = 60;                // frame cap; the display's refresh caps it too
+  bool fpsGiven = false;       // --fps was asked for: it caps fixed frames too
+  bool stats = false;          // print draw calls and triangles once a second
+  std::string screenshot;      // write a PNG of the window, then stop
+  double after = 0.0;          // ... after this many seconds since the start (unscaled)
+  std::string record;          // a folder for the window's pictures, 30 a second
+  double recordFrom = 0.0;     // ... from this many seconds since the start (unscaled)
+  double recordSeconds = 8.0;  // ... for this long, then stop
+  bool fixedFrames = false;    // frames of exactly 1/60 s, drawn as fast as possible
+  bool mute = false;           // sound plays at no volume
+  std::string script;          // scripted touches
+  bool launchReport = false;   // time the start-up to a menu that takes taps, then stop
   // The 3D scene's share of the screen's resolution; the UI is always sharp.
   float renderScale = 1.0f;
   bool fullDetail = false;  // no coarser levels for small models

@@ -66,6 +66,9 @@ std::optional<engine::ApplicationSystems> MakeWindowSystems(const WindowOptions&
       std::make_unique<engine::AudioSystem>(engine::AudioSystem::Options{options.mute}));
   if (!options.screenshot.empty())
     systems.systems.push_back(std::make_unique<ScreenshotSystem>(render, options.screenshot, options.after));
+  if (!options.record.empty())
+    systems.systems.push_back(
+        std::make_unique<RecordSystem>(render, options.record, options.recordFrom, options.recordSeconds));
   if (options.launchReport) systems.systems.push_back(std::make_unique<LaunchProbeSystem>());
   if (options.stats) systems.systems.push_back(std::make_unique<FrameStatsSystem>(render));
   return systems;

@@ -10,6 +10,7 @@ packages=(
   libopenal-dev libstb-dev
   libpugixml-dev nlohmann-json3-dev libssl-dev libsqlite3-dev
   libspdlog-dev libfmt-dev libcli11-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format openssl xvfb xauth
 )
