@@ -53,8 +53,10 @@ void Tutorial_Manager::Tutorial_HitBallTip(int scene) {
   } else if (scene < 0 || scene > 2) {
     return;
   }
-  // The game waits for the player's "OK"; nothing else lets it go.
-  TimeScaleManager::HoldTime(TimeScaleManager::kTipHold);
+  // In a match the game waits for the player's "OK"; nothing else lets it
+  // go. The menu has no game to stop, and no one there to let it go again.
+  holding_ = GameStarted;
+  if (holding_) TimeScaleManager::HoldTime(TimeScaleManager::kTipHold);
   if (engine::GameObject* panel = MainPanel.Get()) {
     // A tip stops the game: it stands over every other control, the pause button too.
     if (engine::Transform* parent = panel->transform().parent())
@@ -70,7 +72,8 @@ void Tutorial_Manager::Tutorial_HitBallTip(int scene) {
 void Tutorial_Manager::Update() {
   if (!playing_) return;
   // Real time: the game's own clock stands still under the tip.
-  tipTime_ += TimeScaleManager::RealDeltaTime(TimeScaleManager::kTipHold);
+  tipTime_ += holding_ ? TimeScaleManager::RealDeltaTime(TimeScaleManager::kTipHold)
+                       : engine::Time::unscaledDeltaTime;
   if (engine::GameObject* tip = Tutorial_scenes[static_cast<std::size_t>(currentNo)].Get()) {
     // A tap's rhythm: the hand presses twice a second.
     const float press = 1.0f - 0.15f * std::fabs(std::sin(tipTime_ * 6.2832f));
@@ -85,7 +88,8 @@ void Tutorial_Manager::StopPlay() {
   for (auto& tip : Tutorial_scenes)
     if (engine::GameObject* t = tip.Get()) t->SetActive(false);
   playing_ = false;
-  if (!wasShown) return;
+  if (!wasShown || !holding_) return;
+  holding_ = false;
   TimeScaleManager::ReleaseTime(TimeScaleManager::kTipHold);
   if (TimeScaleManager* slow = TimeScaleManager::Instance)
     slow->DoSlowMotion(0.8f);

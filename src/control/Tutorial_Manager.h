@@ -55,6 +55,7 @@ class Tutorial_Manager : public engine::Component {
  private:
   void Tutorial_HitBallTip(int scene);
   bool playing_ = false;
+  bool holding_ = false;  // this tip holds the match's clock
   float tipTime_ = 0.0f;
 };
 

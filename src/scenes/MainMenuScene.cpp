@@ -126,6 +126,7 @@ void BuildMainButtons(GameObject* panel, MainMenu& menu, MainMenuHandles& h) {
   h.challenge = grid("Challenge_button", 1, "CHALLENGE");
   h.cup = grid("TOURNAMENT_button", 2, "CUP");
   h.league = grid("LEAGUE_button", 3, "LEAGUE");
+  h.howToPlay = grid("Tutorial_button", 4, "HOW TO PLAY");
   h.back = grid("BACK_button", 5, "BACK");
   buttons->PLAY_button = h.play->gameObject();
   buttons->SETTING_button = h.setting->gameObject();
@@ -139,6 +140,7 @@ void BuildMainButtons(GameObject* panel, MainMenu& menu, MainMenuHandles& h) {
   buttons->TOURNAMENT_button = h.cup->gameObject();
   buttons->LEAGUE_button = h.league->gameObject();
   buttons->BACK_button = h.back->gameObject();
+  buttons->Tutorial_button = h.howToPlay->gameObject();
 
   OnClick(h.play, buttons, &MainMenu_Buttons_Manager::PLAY_OnClick);
   OnClick(h.back, buttons, &MainMenu_Buttons_Manager::Default_Buttons_Setting);
@@ -150,6 +152,7 @@ void BuildMainButtons(GameObject* panel, MainMenu& menu, MainMenuHandles& h) {
   OnClick(h.challenge, &menu, &MainMenu::OnPlayClick);
   OnClick(h.cup, &menu, &MainMenu::OnTourClick);
   OnClick(h.league, &menu, &MainMenu::OnLeagueClick);
+  OnClick(h.howToPlay, &menu, &MainMenu::OnTutorialClick);
   auto* quitter = panel->AddComponent<QuitApplication>();
   OnClick(h.quit, quitter, &QuitApplication::Quit);
   // The roster screen and the team editor are screens of their own, not
@@ -272,6 +275,7 @@ void BuildMainMenuScene(engine::Scene&) {
       SimplePanel("DressRoomCanvas", "DRESSING ROOM", &container->transform(), *menu, h.panelBack[1]);
   menu->TourCanvas = SimplePanel("TourCanvas", "CUP", &container->transform(), *menu, h.panelBack[2]);
   menu->LeagueCanvas = SimplePanel("LeagueCanvas", "LEAGUE", &container->transform(), *menu, h.panelBack[3]);
+  menu->TutorialCanvas = BuildTutorialPanel(&container->transform(), &canvas->transform(), *menu, h);
   BuildHeartRequest(container, *menu, h);
   BuildLoadingPage(canvas, h);
   menu->SwitchOn_Panel(mainPanel);

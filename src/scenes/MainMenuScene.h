@@ -22,6 +22,8 @@ class CloudSave;
 class Contact_Click;
 class FriendlyMatchStep;
 class Versus_page_Manager;
+class Tutorial_Manager;
+class Tutorial_Video_Manager;
 class GameSettingManager;
 class HeartStateManager;
 class MainMenu;
@@ -50,6 +52,10 @@ struct MainMenuHandles {
   SetAudioLevels* audio = nullptr;
   FriendlyMatchStep* friendly = nullptr;
   Versus_page_Manager* versus = nullptr;
+  Tutorial_Video_Manager* videos = nullptr;
+  Tutorial_Manager* menuTips = nullptr;
+  engine::Button *howToPlay = nullptr, *videoPrevious = nullptr, *videoPlay = nullptr, *videoNext = nullptr,
+                 *videoTip = nullptr, *videoBack = nullptr;
 
   // Main set.
   engine::Button *play = nullptr, *shop = nullptr, *dressingRoom = nullptr, *roster = nullptr,

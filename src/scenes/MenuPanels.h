@@ -13,5 +13,8 @@ class MainMenu;
 
 engine::GameObject* BuildSettingsPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
 engine::GameObject* BuildFriendlyPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
+// The tutorial videos; the tips' panel goes on `canvas`, over everything.
+engine::GameObject* BuildTutorialPanel(engine::Transform* parent, engine::Transform* canvas, MainMenu& menu,
+                                       MainMenuHandles& h);
 
 }  // namespace game

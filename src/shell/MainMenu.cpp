@@ -47,9 +47,9 @@ void MainMenu::Start() {
   RewardedAds::Instance().Preload();
 }
 
-std::array<engine::GameObject*, 7> MainMenu::Panels() const {
-  return {MainMenuCanvas.Get(), settingCanvas.Get(), shopCanvas.Get(),  DressRoomCanvas.Get(),
-          levelCanvas.Get(),    TourCanvas.Get(),    LeagueCanvas.Get()};
+std::array<engine::GameObject*, 8> MainMenu::Panels() const {
+  return {MainMenuCanvas.Get(), settingCanvas.Get(), shopCanvas.Get(),   DressRoomCanvas.Get(),
+          levelCanvas.Get(),    TourCanvas.Get(),    LeagueCanvas.Get(), TutorialCanvas.Get()};
 }
 
 void MainMenu::NavigateTo(int menuIndex) {
@@ -100,6 +100,11 @@ void MainMenu::OnTourClick() {
 
 void MainMenu::OnLeagueClick() {
   NavigateNum = 6;
+  NavigateTo(NavigateNum);
+}
+
+void MainMenu::OnTutorialClick() {
+  NavigateNum = 7;
   NavigateTo(NavigateNum);
 }
 
@@ -159,7 +164,8 @@ void MainMenu_Buttons_Manager::Buttons_switch(bool main) {
   for (auto* b : {&PLAY_button, &SHOP_button, &DRESSINGROOM_button, &EditTeams_button, &MyTeamRoster_button,
                   &SETTING_button, &QUIT_button})
     SetShown(*b, main);
-  for (auto* b : {&FRENDLYMATCH_button, &Challenge_button, &TOURNAMENT_button, &LEAGUE_button, &BACK_button})
+  for (auto* b : {&FRENDLYMATCH_button, &Challenge_button, &TOURNAMENT_button, &LEAGUE_button,
+                  &Tutorial_button, &BACK_button})
     SetShown(*b, !main);
 }
 
