@@ -1,5 +1,6 @@
 #include "match/Game_Statistics.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/DataEnums.h"
@@ -105,8 +106,21 @@ void Game_Statistics::Match_Statistic_ONClick() {
   }
 }
 
+int Game_Statistics::SetsPlayed() const {
+  const GameScoreManager* score = ScoreManager.Get();
+  if (!score) return kSets;
+  const bool underWay = !score->Endgame && score->P1Score + score->P2Score > 0;
+  const int begun = score->P1Set + score->P2Set + (underWay ? 1 : 0);
+  return std::clamp(begun, 1, std::clamp(score->TotalSet, 1, kSets));
+}
+
 void Game_Statistics::IndividualStats_Update(bool p1) {
   P1_Ind_Selected = p1;
+  // A set not yet played has nothing to show: no tab for it, and the whole
+  // match in its place if it was chosen.
+  const int played = SetsPlayed();
+  if (set >= played && set < kWholeMatch) set = kWholeMatch;
+  for (int s = 0; s < kWholeMatch; ++s) Show(Set_Buttons[static_cast<std::size_t>(s)].Get(), s < played);
   const SpawnPlayer* spawner = SpawnPlayer::Instance;
   static const std::vector<engine::Ref<ActionBase>> kNoPlayers;
   const std::vector<engine::Ref<ActionBase>>& players =

@@ -81,12 +81,17 @@ class Game_Statistics : public engine::Component {
   // The individual panel's heading over the names: the set shown.
   engine::Ref<engine::Text> IndividualStats_Heading;
   engine::Ref<GameScoreManager> ScoreManager;
+  // The individual panel's set tabs, sets 1-5 then the whole match: only the
+  // sets played so far show.
+  std::array<engine::Ref<engine::GameObject>, kSets + 1> Set_Buttons;
   engine::Ref<ScoreTable_Manager> scoreTable_Manager;
 
   void MatchStats_Update(bool _IsPaused);
   void Match_Statistic_ONClick();
   void IndividualStats_Update(bool p1);
   void IndividualStats_SelectSet(int _set);
+  // Sets begun so far, 1 to 5: those finished and the one under way.
+  int SetsPlayed() const;
 
   // Every counter and both grids back to 0 (a new match).
   void ResetCounters();

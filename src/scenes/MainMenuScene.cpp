@@ -210,12 +210,13 @@ void BuildLoadingPage(GameObject* canvas, MainMenuHandles& h) {
               TextStyle::Fitted(40));
   loading->LoadingPage = page;
 
-  // Over the title in the top bar, clear of the buttons in either orientation.
+  // Under the hearts, where neither orientation has a button, the title or
+  // the player standing in the menu.
   GameObject* board = CreatePanel(&canvas->transform(), "info_board",
-                                  Place::At(anchor::kTop, {0.0f, -60.0f}, {340.0f, 84.0f}),
-                                  {.color = {0.11f, 0.14f, 0.24f, 0.98f}});
+                                  Place::At(anchor::kTopLeft, {165.0f, -158.0f}, {290.0f, 80.0f}),
+                                  {.color = {0.11f, 0.14f, 0.24f, 0.98f}, .touches = false});
   loading->debugText =
-      CreateLabel(&board->transform(), "debugText", Place::Sized({320.0f, 76.0f}), "", TextStyle::Fitted(28));
+      CreateLabel(&board->transform(), "debugText", Place::Sized({270.0f, 72.0f}), "", TextStyle::Fitted(28));
   loading->info_board = board;
   GameObject* log = CreateBox(&canvas->transform(), "alldebugText", Place::Sized({600.0f, 400.0f}));
   loading->alldebugText = log->AddComponent<engine::Text>();

@@ -128,6 +128,8 @@ TEST(GameStatistics, IndividualPanelWithoutPlayersShowsDashesAndZeros) {
   engine::GameObject* canvas = engine::GameObject::Create("Canvas2");
   game::IndividualStatsPanelUI ui = game::MakeIndividualStatsPanel(*w.stats, &canvas->transform());
   w.stats->AddIndividual(false, 0, Game_Statistics::kPointsWon);
+  w.score->P1Set = 2;  // three sets played: their tabs show
+  w.score->P2Set = 1;
   EXPECT_FALSE(ui.P2Button->Click()) << "its side buttons sit on the hidden panel";
   w.stats->IndividualStats_Update(true);
   EXPECT_TRUE(w.stats->P1_Individual_flag->activeSelf());
@@ -142,6 +144,44 @@ TEST(GameStatistics, IndividualPanelWithoutPlayersShowsDashesAndZeros) {
   EXPECT_TRUE(ui.setButtons[2]->Click());
   EXPECT_EQ(w.stats->set, 2);
   EXPECT_FALSE(w.stats->P1_Ind_Selected) << "the side stays selected";
+}
+
+TEST(GameStatistics, OnlyTheSetsBegunHaveATab) {
+  struct Case {
+    int p1Set, p2Set, p1Score, p2Score;
+    bool ended;
+    int totalSet, tabs;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, false, 5, 1},   // before the first point: set 1
+      {0, 0, 3, 2, false, 5, 1},   // paused in set 1
+      {1, 0, 0, 0, false, 5, 1},   // the break after set 1
+      {1, 0, 0, 1, false, 5, 2},   // paused in set 2
+      {2, 1, 0, 0, false, 5, 3},   // the break after set 3
+      {3, 1, 25, 20, true, 5, 4},  // won 3-1: the last set's points stay on the board
+      {2, 2, 5, 3, false, 5, 5},   // the deciding set
+      {1, 1, 4, 4, false, 3, 3},   // a match of three sets
+  };
+  for (const Case& c : cases) {
+    ScoreWorld w;
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas2");
+    game::IndividualStatsPanelUI ui = game::MakeIndividualStatsPanel(*w.stats, &canvas->transform());
+    w.score->P1Set = c.p1Set;
+    w.score->P2Set = c.p2Set;
+    w.score->P1Score = c.p1Score;
+    w.score->P2Score = c.p2Score;
+    w.score->Endgame = c.ended;
+    w.score->TotalSet = c.totalSet;
+    w.stats->set = 4;  // the fifth set was chosen earlier
+    w.stats->IndividualStats_Update(true);
+    SCOPED_TRACE(std::to_string(c.p1Set) + "-" + std::to_string(c.p2Set));
+    EXPECT_EQ(w.stats->SetsPlayed(), c.tabs);
+    for (int s = 0; s < Game_Statistics::kWholeMatch; ++s)
+      EXPECT_EQ(ui.setButtons[s]->gameObject()->activeSelf(), s < c.tabs) << "set " << s + 1;
+    EXPECT_TRUE(ui.setButtons[Game_Statistics::kWholeMatch]->gameObject()->activeSelf());
+    EXPECT_EQ(w.stats->set, c.tabs == 5 ? 4 : Game_Statistics::kWholeMatch)
+        << "a set not begun shows the match";
+  }
 }
 
 }  // namespace
@@ -171,6 +211,8 @@ TEST(GameStatisticsPlayers, RowsListTheSidesPlayersWithTheirNumbers) {
     s.AddIndividual(true, 1, column);
   }
   w.data->gameData->GameSet = 2;
+  w.score->P1Set = 1;  // set 1 won, set 2 under way
+  w.score->P1Score = 1;
   s.AddIndividual(true, 1, Game_Statistics::kBlockPoints);
   s.AddIndividual(true, 1, Game_Statistics::kPointsWon);
 
@@ -184,9 +226,11 @@ TEST(GameStatisticsPlayers, RowsListTheSidesPlayersWithTheirNumbers) {
   s.IndividualStats_SelectSet(1);
   EXPECT_EQ(RowTexts(s.Individual_Stats[1].Get()),
             (std::vector<std::string>{"L", "Bea", "1", "0/0", "1", "0/0"}));
+  // Set 4 has not begun: the whole match instead.
   s.IndividualStats_SelectSet(3);
+  EXPECT_EQ(s.set, Game_Statistics::kWholeMatch);
   EXPECT_EQ(RowTexts(s.Individual_Stats[1].Get()),
-            (std::vector<std::string>{"L", "Bea", "0", "0/0", "0", "0/0"}));
+            (std::vector<std::string>{"L", "Bea", "3", "1/2", "1", "1/3"}));
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ IndividualStatsPanelUI MakeIndividualStatsPanel(Game_Statistics& stats, engine::
                          Place::FromTopLeft(pad + (setW + 8.0f) * static_cast<float>(s), setY, setW, bh),
                          s < Game_Statistics::kWholeMatch ? std::to_string(s + 1) : "ALL", hud::Other());
     ui::OnClick(out.setButtons[s], &stats, &Game_Statistics::IndividualStats_SelectSet, s);
+    stats.Set_Buttons[static_cast<std::size_t>(s)] = out.setButtons[s]->gameObject();
   }
   stats.IndividualStats_Panel = out.panel;
   out.panel->SetActive(false);

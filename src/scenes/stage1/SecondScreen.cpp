@@ -101,8 +101,7 @@ SecondScreenParts BuildSecondScreen(SceneRoots& b, const Stage1Controls& control
   out.canvas = canvas2Object;
   if (engine::Camera* second = manager->P2_cam.Get()) {
     b.roots.push_back(second->gameObject());
-    out.input =
-        BuildSecondScreenControls(controls, canvas2Object, second, Child(canvas2Object, "scoreboard"));
+    out.input = BuildSecondScreenControls(controls, canvas2Object, second, hud.board.second);
     if (cameraMoveEventListener* listener2 = manager->P2_camListener.Get()) {
       listener2->waitPanel = MakeWaitPanel(canvas2Object);
       manager->WaitPanelOn(false);

@@ -98,8 +98,7 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
   input->TutorialAnimPlayingLink = [tips] { return tips && tips->AnimPlaying(); };
 
   // The serve prompt on the screen.
-  GameObject* scoreboard = GameObject::Create("scoreboard", canvas);
-  ServeControlsUI serve = MakeServeControls(*input, scoreboard, canvas, parts.half);
+  ServeControlsUI serve = MakeServeControls(*input, parts.scoreboard, canvas, parts.half);
   if (parts.timeOut) MakeTimeOutPanel(*parts.timeOut, serve.clickTServe, canvas);
   return out;
 }

@@ -25,7 +25,8 @@ struct Stage1ControlParts {
   engine::GameObject* powerMeter = nullptr;  // the gauge on the ball: it is the power ring
   engine::GameObject* canvas = nullptr;      // the screen's canvas
   TimeOut_Manager* timeOut = nullptr;
-  bool half = false;  // the screen is half of a split screen
+  engine::GameObject* scoreboard = nullptr;  // the screen's score board, out of the way at the serve prompt
+  bool half = false;                         // the screen is half of a split screen
 };
 
 // What a screen's touch input reads: the court targets (the cameras show

@@ -83,6 +83,7 @@ void BuildStage1(engine::Scene&) {
   controlParts.powerMeter = ball.powerMeter;
   controlParts.canvas = hud.canvasObject;
   controlParts.timeOut = keepers.timeOut;
+  controlParts.scoreboard = hud.board.root;
   controlParts.half = twoPlayer;
   const Stage1Controls controls = BuildStage1Controls(controlParts);
   for (GameObject* o : controls.roots) b.roots.push_back(o);

@@ -1,4 +1,6 @@
 // The time-out and blocker controls and the time-out screen.
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -20,6 +22,13 @@ void ServePanelControls(TimeOut_Manager& timeOut, engine::Transform* serve, Time
   out.timeOutButton = ui::CreateButton(
       serve, "TimeOut_Button", Place::Pinned(left, left, {24.0f, 24.0f}, buttonSize), "TIMEOUT X 2", Other());
   timeOut.TimeOut_Txt = ui::ButtonCaption(out.timeOutButton);
+  // What a time-out costs, on the button: it comes off the points beside it.
+  engine::GameObject* price = ui::CreatePanel(
+      &out.timeOutButton->gameObject()->transform(), "Price",
+      Place::Pinned(ui::anchor::kTopRight, ui::anchor::kCentre, {-50.0f, 0.0f}, {84.0f, 36.0f}),
+      {.color = engine::ui_style::kWarning, .radius = 18.0f, .touches = false});
+  ui::CreateLabel(&price->transform(), "Text", Place::Sized({80.0f, 34.0f}),
+                  "-" + std::to_string(TimeOut_Manager::kTimeOutPrice), Bold(24));
   ui::OnClick(out.timeOutButton, &timeOut, &TimeOut_Manager::Click_TimeOut);
   out.blockersButton =
       ui::CreateButton(serve, "Blockers_Button", Place::Pinned(right, right, {-24.0f, 24.0f}, buttonSize),
