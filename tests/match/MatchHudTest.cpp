@@ -434,8 +434,10 @@ TEST_F(MatchHud, StatisticsShowTheTeamsTheTableAndThePlayers) {
   EXPECT_EQ(row[0]->text(), "R");
   EXPECT_EQ(row[1]->text(), "Egonu");
   EXPECT_EQ(stats->IndividualStats_Heading->text(), "MATCH");
-  ASSERT_TRUE(individual.setButtons[1]->Click());
-  EXPECT_EQ(stats->IndividualStats_Heading->text(), "SET 2");
+  ASSERT_TRUE(individual.setButtons[0]->Click());
+  EXPECT_EQ(stats->IndividualStats_Heading->text(), "SET 1");
+  // One point into the first set: no tab for the sets to come.
+  EXPECT_FALSE(individual.setButtons[1]->gameObject()->activeSelf());
   ASSERT_TRUE(individual.closeButton->Click());
   EXPECT_FALSE(individual.panel->activeSelf());
   EXPECT_TRUE(statsPanel.panel->activeSelf());
