@@ -107,6 +107,7 @@ void cameraMoveEventListener::FixedUpdate() {
     return;
   }
   followCam = false;
+  if (Shown(celebrationCam)) return;  // the celebration has the view
   ViewPointShift(P1Cam);
   CammeraAlignToCenter();
 }
@@ -115,6 +116,12 @@ void cameraMoveEventListener::LateUpdate() {
   if (!steersView) return;
   if (P2_Game) {
     FollowVirtualCam(!blended_);
+    return;
+  }
+  if (Shown(celebrationCam)) {
+    if (transform()->parent() != origin) transform()->SetParent(origin, true);
+    ShowCloseView(false);
+    FollowVirtualCam(false);
     return;
   }
   if (followCam) CameraFollow();
@@ -245,6 +252,13 @@ void cameraMoveEventListener::Setbreak_End_Ads() {
 void cameraMoveEventListener::P1win_CamOn(bool p1) {
   winCamOn = true;
   winCamP1 = p1;
+  // From the net, over the winners' half, looking at them.
+  if (VirtualCam* v = celebrationCam ? celebrationCam->GetComponent<VirtualCam>() : nullptr) {
+    const float s = p1 ? -1.0f : 1.0f;
+    v->offset = {0.0f, 38.0f, 12.0f * s};
+    v->lookPoint = {0.0f, 12.0f, 80.0f * s};
+    v->fieldOfView = 50.0f;
+  }
   if (gameObject()->activeInHierarchy()) StartCoroutine(CelebrationCamOn());
 }
 

@@ -234,3 +234,33 @@ TEST(CameraMove, UnwatchedViewIsNotSteered) {
 }
 
 }  // namespace
+
+#include "control/VirtualCam.h"
+
+namespace {
+
+TEST(CameraMove, AWonMatchTurnsTheViewOnTheWinnersAfterTwoSeconds) {
+  for (const bool p1Wins : {true, false}) {
+    CameraRig rig;
+    engine::GameObject* celebration = engine::GameObject::Create("CelebrationCam");
+    celebration->AddComponent<game::VirtualCam>();
+    celebration->SetActive(false);
+    rig.move->celebrationCam = celebration;
+    rig.ball->P1State = ActionState::defend;
+    rig.ball->WinEvent.Raise(p1Wins);
+    testkit::RunFrames(rig.world, 60);  // a second: still the court view
+    EXPECT_FALSE(celebration->activeSelf());
+    testkit::RunFrames(rig.world, 90);
+    ASSERT_TRUE(celebration->activeSelf()) << "side " << (p1Wins ? 1 : 2) << " won";
+    testkit::RunFrames(rig.world, 240);
+    // Over the winners' half near the net, facing into it.
+    const glm::vec3 p = rig.move->transform()->position();
+    const glm::vec3 f = rig.move->transform()->forward();
+    const float s = p1Wins ? -1.0f : 1.0f;
+    EXPECT_GT(p.z * s, 0.0f) << p.z;
+    EXPECT_LT(std::abs(p.z), 30.0f);
+    EXPECT_GT(f.z * s, 0.5f) << f.z;
+  }
+}
+
+}  // namespace

@@ -1,7 +1,9 @@
 #include "engine/render/Camera.h"
 
 #include "control/InputTouchManager.h"
+#include "control/VirtualCam.h"
 #include "control/cameraMoveEventListener.h"
+#include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "match/BallEvent.h"
 #include "scenes/stage1/SceneParts.h"
@@ -22,6 +24,15 @@ cameraMoveEventListener* BuildMainCamera(SceneRoots& b, const BallParts& ball,
   cameraMove->lightRingpos = controls.wiring.lightRing;
   cameraMove->powerRing = ball.powerMeter;
   cameraMove->spikePanel = controls.wiring.spikePanel;
+  // The winners seen from the net once the match is won; two players keep
+  // their own halves' views.
+  const DataList* data = DataList::Instance;
+  if (!(data && data->gameData && data->gameData->Is2playGame)) {
+    engine::GameObject* celebration = b.Root("CelebrationCam");
+    celebration->AddComponent<VirtualCam>();
+    celebration->SetActive(false);
+    cameraMove->celebrationCam = celebration;
+  }
   return cameraMove;
 }
 
