@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -5,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -62,6 +69,39 @@ ballHitPower* AddPowerMeter(GameObject* ball) {
   return hitPower;
 }
 
+// A soft halo round the ball in flight, so the eye finds it over the
+// crowd: bright at the ball's edge and fading outward. A billboard under the
+// drawn ball, sized with it; the touch input shows it while the ball is in play.
+GameObject* AddBallHighlight(GameObject* look) {
+  GameObject* halo = Child(look, "BallHightLightEffect");
+  halo->SetLayer(look->layer());
+  auto* sprite = halo->AddComponent<engine::SpriteRenderer>();
+  sprite->SetBillboard(true);
+  const float across = Court::kBallRadius * 4.2f;
+  sprite->SetSize({across, across});
+  sprite->SetColor({1.0f, 0.95f, 0.55f, 0.85f});
+  auto picture = std::make_shared<engine::Texture>();
+  picture->SetName("ball halo");
+  picture->SetPixelMaker([](engine::Texture& t) {
+    constexpr int kSize = 64;
+    t.Resize(kSize, kSize);
+    std::vector<std::uint8_t>& px = t.pixels();
+    px.assign(static_cast<std::size_t>(kSize * kSize * 4), 255);
+    // The ball covers the inner half; the glow lives from there to the rim.
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        const float dx = (x + 0.5f) / kSize * 2.0f - 1.0f, dy = (y + 0.5f) / kSize * 2.0f - 1.0f;
+        const float r = std::sqrt(dx * dx + dy * dy);
+        const float glow = r < 0.45f ? 0.0f : std::clamp(1.0f - (r - 0.45f) / 0.55f, 0.0f, 1.0f);
+        px[static_cast<std::size_t>((y * kSize + x) * 4 + 3)] =
+            static_cast<std::uint8_t>(255.0f * glow * glow);
+      }
+  });
+  sprite->SetTexture(picture);
+  halo->SetActive(false);
+  return halo;
+}
+
 }  // namespace
 
 BallParts BuildBall(SceneRoots& b, rotation_position* positions) {
@@ -82,7 +122,7 @@ BallParts BuildBall(SceneRoots& b, rotation_position* positions) {
   // Beside the net post, clear of the teams lining up along the centre line.
   ball->transform().SetPosition({55.0f, 3.0f, -5.0f});
   AddBallBody(ball);
-  if (engine::Screen::presented()) DressBall(ball);
+  if (engine::Screen::presented()) out.highlight = AddBallHighlight(DressBall(ball));
   ballHitPower* hitPower = AddPowerMeter(ball);
   auto* sparks = Child(ball, "Sparking")->AddComponent<engine::ParticleSystem>();
   ball->SetLayerRecursively(MatchLayers::kBall);

@@ -53,6 +53,7 @@ struct BallParts {
   BallEvent* event = nullptr;
   Select_go* select = nullptr;
   popUpTextControl* refereeBoard = nullptr;
+  engine::GameObject* highlight = nullptr;  // the halo round the ball in flight; none when not drawn
 };
 BallParts BuildBall(SceneRoots& b, rotation_position* positions);
 

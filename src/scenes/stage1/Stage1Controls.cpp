@@ -45,6 +45,7 @@ void WireTouchInput(InputTouchManager& input, const TouchWiring& wiring) {
   input.SetterRing = wiring.setterRing;
   input.setterRingManager = wiring.setterRingManager;
   input.hitStar = wiring.hitStar;
+  input.BallHightLightEffect = wiring.ballHighlight;
   input.errorRing = wiring.errorRing;
 }
 
@@ -84,6 +85,7 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
   const stage1::HitMarkParts marks = stage1::BuildHitMarks(controls);
   wiring.hitStar = marks.hitStar;
   wiring.errorRing = marks.errorRing;
+  wiring.ballHighlight = parts.ballHighlight;
   engine::Transform* canvas = &parts.canvas->transform();
   const stage1::SetterPanelParts setter =
       stage1::BuildSetterPanels(controls, inputObject, parts.ball, canvas, parts.half);

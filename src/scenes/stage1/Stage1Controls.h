@@ -25,8 +25,10 @@ struct Stage1ControlParts {
   engine::GameObject* powerMeter = nullptr;  // the gauge on the ball: it is the power ring
   engine::GameObject* canvas = nullptr;      // the screen's canvas
   TimeOut_Manager* timeOut = nullptr;
-  engine::GameObject* scoreboard = nullptr;  // the screen's score board, out of the way at the serve prompt
-  bool half = false;                         // the screen is half of a split screen
+  engine::GameObject* scoreboard = nullptr;
+  engine::GameObject* ballHighlight =
+      nullptr;        // the screen's score board, out of the way at the serve prompt
+  bool half = false;  // the screen is half of a split screen
 };
 
 // What a screen's touch input reads: the court targets (the cameras show
@@ -36,7 +38,7 @@ struct TouchWiring {
   engine::Ref<BallEvent> ball;
   engine::Ref<engine::GameObject> lightRing, powerRing, spikePanel, blockRing, tossRing, setterRing;
   engine::Ref<Setter_Ring_Manager> setterRingManager;
-  engine::Ref<engine::GameObject> hitStar, errorRing;
+  engine::Ref<engine::GameObject> hitStar, errorRing, ballHighlight;
   float powerRingRadius = 0.0f;
 };
 void WireTouchInput(InputTouchManager& input, const TouchWiring& wiring);

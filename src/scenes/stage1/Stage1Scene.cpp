@@ -84,6 +84,7 @@ void BuildStage1(engine::Scene&) {
   controlParts.canvas = hud.canvasObject;
   controlParts.timeOut = keepers.timeOut;
   controlParts.scoreboard = hud.board.root;
+  controlParts.ballHighlight = ball.highlight;
   controlParts.half = twoPlayer;
   const Stage1Controls controls = BuildStage1Controls(controlParts);
   for (GameObject* o : controls.roots) b.roots.push_back(o);

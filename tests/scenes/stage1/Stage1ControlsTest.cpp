@@ -118,3 +118,26 @@ INSTANTIATE_TEST_SUITE_P(Players, Stage1TapFaces,
                          });
 
 }  // namespace
+
+namespace {
+
+TEST(Stage1Controls, EachScreenSteersItsOwnScoreBoardAndBothTheBallsHalo) {
+  scoretest::MatchWorld w(true, true);
+  game::Stage1ControlParts parts;
+  parts.ball = w.ball;
+  parts.powerMeter = GameObject::Create("PowerMeter");
+  parts.canvas = GameObject::Create("Canvas");
+  parts.scoreboard = GameObject::Create("Scoreboard");
+  parts.ballHighlight = GameObject::Create("BallHightLightEffect");
+  const game::Stage1Controls controls = game::BuildStage1Controls(parts);
+  EXPECT_EQ(controls.input->scoreboard.Get(), parts.scoreboard);
+  EXPECT_EQ(controls.input->BallHightLightEffect.Get(), parts.ballHighlight);
+  GameObject* board2 = GameObject::Create("Scoreboard2");
+  InputTouchManager* two =
+      game::BuildSecondScreenControls(controls, GameObject::Create("Canvas_P2"),
+                                      GameObject::Create("P2_cam")->AddComponent<engine::Camera>(), board2);
+  EXPECT_EQ(two->scoreboard.Get(), board2);
+  EXPECT_EQ(two->BallHightLightEffect.Get(), parts.ballHighlight);
+}
+
+}  // namespace
