@@ -28,7 +28,10 @@ cameraMoveEventListener* BuildMainCamera(SceneRoots& b, const BallParts& ball,
   // their own halves' views.
   const DataList* data = DataList::Instance;
   if (!(data && data->gameData && data->gameData->Is2playGame)) {
-    engine::GameObject* celebration = b.Root("CelebrationCam");
+    // Under the camera, not a root: the scene switches every root on, and
+    // this view waits for the win.
+    engine::GameObject* celebration =
+        engine::GameObject::Create("CelebrationCam", &cameraObject->transform());
     celebration->AddComponent<VirtualCam>();
     celebration->SetActive(false);
     cameraMove->celebrationCam = celebration;
