@@ -13,5 +13,8 @@ class MainMenu;
 
 engine::GameObject* BuildSettingsPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
 engine::GameObject* BuildFriendlyPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
+// The shop's manager goes on `parent`; build the shop before the dressing room, which wears its items.
+engine::GameObject* BuildShopPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
+engine::GameObject* BuildDressingRoomPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
 
 }  // namespace game
