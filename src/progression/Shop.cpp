@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "progression/DressingRoom.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kClickSound = 0;
 constexpr int kPurchaseSound = 1;
+constexpr float kRoleHolderWidth = 56.0f;
 
 void ShowHolder(engine::Text* text, bool on) {
   if (!text) return;
@@ -185,11 +187,17 @@ void Shop::Super_Item_Set(RolePos role, engine::Text* text) {
   if (!text) return;
   text->SetText(std::string(EnumName(role)));
   text->SetColor(RoleColor(role));
-  // A role needs no power's heading beside it.
-  if (engine::Transform* holder = text->transform()->parent())
-    for (int c = 0; c < holder->childCount(); ++c)
-      if (engine::GameObject* o = holder->GetChild(c)->gameObject(); o != text->gameObject())
-        if (auto* heading = o->GetComponent<engine::Text>()) heading->SetText("");
+  // A role is one letter: no power's heading beside it, and a holder its size.
+  engine::Transform* holder = text->transform()->parent();
+  if (!holder) return;
+  for (int c = 0; c < holder->childCount(); ++c)
+    if (engine::GameObject* o = holder->GetChild(c)->gameObject(); o != text->gameObject())
+      if (auto* heading = o->GetComponent<engine::Text>()) heading->SetText("");
+  auto* box = holder->gameObject()->GetComponent<engine::RectTransform>();
+  auto* letter = text->gameObject()->GetComponent<engine::RectTransform>();
+  if (!box || !letter) return;
+  box->sizeDelta.x = std::min(box->sizeDelta.x, kRoleHolderWidth);
+  engine::ui::Place::Fill().ApplyTo(*letter);
 }
 
 engine::GameObject* Shop::Find_Item_by_ID(int ID, const std::vector<engine::Ref<engine::GameObject>>& list) {

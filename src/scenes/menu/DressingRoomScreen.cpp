@@ -77,22 +77,26 @@ void PlayerCards(GameObject* panel, DressingRoomLayout& layout, playerInventoryS
   layout.Add(left, Place::FromTopLeft(10.0f, 110.0f, 230.0f, 330.0f),
              Place::FromTopLeft(10.0f, 110.0f, 420.0f, 200.0f));
   engine::Transform* l = &left->transform();
-  view.playerName = CreateLabel(l, "playerName", Place::FromTopLeft(10.0f, 10.0f, 210.0f, 56.0f), "",
+  view.playerName = CreateLabel(l, "playerName", Place::FromTopLeft(10.0f, 10.0f, 200.0f, 56.0f), "",
                                 Aligned(36, engine::TextAnchor::MiddleLeft));
   view.RoleText = CreateLabel(l, "RoleText", Place::FromTopLeft(10.0f, 70.0f, 90.0f, 60.0f), "",
                               Aligned(48, engine::TextAnchor::MiddleLeft));
   view.Flag = CreateImage(l, "Flag", Place::FromTopLeft(110.0f, 76.0f, 72.0f, 48.0f),
                           {.color = glm::vec4(1.0f), .radius = 4.0f, .touches = false});
-  h.dressPlayerLeft =
-      Arrow(l, "PlayerLeft",
-            Place::Pinned(anchor::kBottomLeft, anchor::kBottomLeft, {10.0f, 10.0f}, {100.0f, 96.0f}), "<");
-  h.dressPlayerRight =
-      Arrow(l, "PlayerRight",
-            Place::Pinned(anchor::kBottomRight, anchor::kBottomRight, {-10.0f, 10.0f}, {100.0f, 96.0f}), ">");
+  // Under the name upright; right of the card, beside the name, in landscape.
+  const glm::vec2 arrow{100.0f, 96.0f};
+  h.dressPlayerLeft = Arrow(l, "PlayerLeft", Place::Sized(arrow), "<");
+  h.dressPlayerRight = Arrow(l, "PlayerRight", Place::Sized(arrow), ">");
+  layout.Add(h.dressPlayerLeft->gameObject(),
+             Place::Pinned(anchor::kBottomLeft, anchor::kBottomLeft, {10.0f, 10.0f}, arrow),
+             Place::Pinned(anchor::kBottomRight, anchor::kBottomRight, {-116.0f, 10.0f}, arrow));
+  layout.Add(h.dressPlayerRight->gameObject(),
+             Place::Pinned(anchor::kBottomRight, anchor::kBottomRight, {-10.0f, 10.0f}, arrow),
+             Place::Pinned(anchor::kBottomRight, anchor::kBottomRight, {-10.0f, 10.0f}, arrow));
 
   GameObject* right = CreatePanel(&panel->transform(), "GradeCard", Place::Sized({230.0f, 330.0f}));
   layout.Add(right, Place::FromTopLeft(480.0f, 110.0f, 230.0f, 330.0f),
-             Place::FromTopLeft(850.0f, 110.0f, 420.0f, 110.0f));
+             Place::FromTopLeft(720.0f, 110.0f, 550.0f, 110.0f));
   engine::Transform* r = &right->transform();
   CreateLabel(r, "GradeCaption", Place::FromTopLeft(10.0f, 10.0f, 100.0f, 40.0f), "GRADE",
               TextStyle::Fitted(28));
@@ -177,7 +181,7 @@ void SlotCell(engine::Transform* parent, int slot, Shop& shop, MainMenuHandles& 
 void ItemSlots(GameObject* panel, DressingRoomLayout& layout, Shop& shop, MainMenuHandles& h) {
   GameObject* card = CreatePanel(&panel->transform(), "Items", Place::Sized({700.0f, 440.0f}));
   layout.Add(card, Place::FromTopLeft(10.0f, 720.0f, 700.0f, 436.0f),
-             Place::FromTopLeft(770.0f, 230.0f, 500.0f, 480.0f));
+             Place::FromTopLeft(720.0f, 230.0f, 550.0f, 480.0f));
   auto* grid = card->AddComponent<engine::GridLayoutGroup>();
   grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
   grid->constraintCount = 2;
@@ -186,7 +190,7 @@ void ItemSlots(GameObject* panel, DressingRoomLayout& layout, Shop& shop, MainMe
   for (int slot = 0; slot < kItemSlotCount; ++slot) SlotCell(&card->transform(), slot, shop, h);
   layout.grid = grid;
   layout.portraitCell = {335.0f, 138.0f};
-  layout.landscapeCell = {235.0f, 152.0f};
+  layout.landscapeCell = {260.0f, 152.0f};
 }
 
 }  // namespace

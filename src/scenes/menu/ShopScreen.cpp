@@ -20,6 +20,8 @@ using namespace engine::ui;
 
 constexpr glm::vec4 kIconBacking{0.04f, 0.05f, 0.09f, 0.85f};
 constexpr glm::vec4 kNewBadge{0.98f, 0.20f, 0.25f, 1.0f};
+// Dark enough that a role's colour and white values read on any level's colour.
+constexpr glm::vec4 kHolder{0.02f, 0.03f, 0.06f, 0.55f};
 constexpr const char* kPowerTags[5] = {"SRV", "BMP", "TOS", "ATK", "BLK"};
 
 TextStyle Left(int size) {
@@ -36,9 +38,9 @@ void BonusRow(engine::Transform* parent, const Place& place, Item_Detail& detail
   layout->spacing = 6.0f;
   layout->childAlignment = engine::TextAnchor::MiddleLeft;
   for (int i = 0; i < 5; ++i) {
-    GameObject* holder = CreatePanel(&row->transform(), std::string("Bonus") + kPowerTags[i],
-                                     Place::Sized({holderWidth, 40.0f}),
-                                     {.color = {1.0f, 1.0f, 1.0f, 0.12f}, .radius = 8.0f, .touches = false});
+    GameObject* holder =
+        CreatePanel(&row->transform(), std::string("Bonus") + kPowerTags[i],
+                    Place::Sized({holderWidth, 40.0f}), {.color = kHolder, .radius = 8.0f, .touches = false});
     const float tagWidth = tags ? holderWidth * 0.48f : 0.0f;
     if (tags) {
       TextStyle tag = TextStyle::Fitted(26);
@@ -69,7 +71,7 @@ void IconWithLevel(engine::Transform* parent, const Place& place, float size, It
 
 GameObject* NewBadge(engine::Transform* parent) {
   GameObject* badge =
-      CreatePanel(parent, "NewIcon", Place::At(anchor::kTopRight, {-30.0f, -22.0f}, {76.0f, 34.0f}),
+      CreatePanel(parent, "NewIcon", Place::At(anchor::kTopRight, {-46.0f, -22.0f}, {76.0f, 34.0f}),
                   {.color = kNewBadge, .radius = 12.0f, .touches = false});
   CreateLabel(&badge->transform(), "Text", Place::Sized({72.0f, 34.0f}), "NEW", TextStyle::Fitted(26));
   return badge;
@@ -117,7 +119,7 @@ GameObject* InventoryItemButton(engine::Transform* parent) {
   for (int i = 0; i < 5; ++i) {
     GameObject* holder =
         CreatePanel(&cells->transform(), std::string("Bonus") + kPowerTags[i], Place::Sized({44.0f, 34.0f}),
-                    {.color = {1.0f, 1.0f, 1.0f, 0.12f}, .radius = 8.0f, .touches = false});
+                    {.color = kHolder, .radius = 8.0f, .touches = false});
     detail->Icon_info[static_cast<std::size_t>(i)] =
         CreateLabel(&holder->transform(), "Value", Place::Sized({44.0f, 34.0f}), "", TextStyle::Fitted(26));
   }
