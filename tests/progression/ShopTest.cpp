@@ -131,7 +131,11 @@ TEST_F(ShopTest, BuysAtACostEqualToTheBalanceAndRefusesAboveIt) {
     ASSERT_TRUE(Ready(run));
     save().State().Point = c.balance;
     Points_Manager::Instance->Current_Points_Update();
+    ASSERT_TRUE(ShopButton(kStarterSleeve)->NewIcon->activeSelf());
     Buy(run, kStarterSleeve);
+    // Chosen once, the item is no longer new.
+    EXPECT_FALSE(ShopButton(kStarterSleeve)->NewIcon->activeSelf());
+    EXPECT_FALSE(record(kStarterSleeve).IsShopNew);
     EXPECT_EQ(save().State().Point, c.bought ? 0 : c.balance);
     EXPECT_EQ(shop().itemBuySetText->text(), c.bought ? Shop::kDone : Shop::kNotEnoughPoints);
     EXPECT_EQ(record(kStarterSleeve).QTY, item(kStarterSleeve).QTY - (c.bought ? 1 : 0));
