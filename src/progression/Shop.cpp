@@ -76,7 +76,7 @@ void Shop::InitialShop() {
   if (!dataList) dataList = DataList::Instance;
   ClearButtons(ShopItembuttons);
   ClearButtons(OwnedItembuttons);
-  selectItemID = -1;
+  SetChosen(-1);
   spawnDone = false;
   StartCoroutine(SpawnItems(++fill_));
 }
@@ -263,14 +263,19 @@ void Shop::BuyButtonClick() {
     if (engine::GameObject* b = Find_Item_by_ID(id, ShopItembuttons)) b->SetActive(false);
     engine::Log::Info("This ITEM are All SOLD {}", item->Name);
   }
-  selectItemID = -1;
+  SetChosen(-1);
+}
+
+void Shop::SetChosen(int id) {
+  selectItemID = id;
+  if (engine::Button* buy = buyButton.Get()) buy->interactable = id != -1;
 }
 
 void Shop::OnItemClick_inShop(int currentIndex) {
   const ItemData* item = Item(currentIndex);
   const auto record = SaveManager::Ins ? SaveManager::Ins->FetchItemByID(currentIndex) : nullptr;
   if (!item || !record) return;
-  selectItemID = currentIndex;
+  SetChosen(currentIndex);
   record->IsShopNew = false;
   if (engine::GameObject* b = Find_Item_by_ID(currentIndex, ShopItembuttons))
     if (auto* detail = b->GetComponent<Item_Detail>(); detail && detail->NewIcon)

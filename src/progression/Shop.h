@@ -66,6 +66,8 @@ class Shop : public engine::Component {
   ButtonTemplate shopButtonTemplate, inventoryButtonTemplate;
   std::vector<engine::Ref<engine::GameObject>> ShopItembuttons, OwnedItembuttons;
   engine::Ref<engine::Text> itemBuySetText;
+  // Usable only while an item is chosen.
+  engine::Ref<engine::Button> buyButton;
   engine::Ref<DataList> dataList;
   int selectItemID = -1;
   // Set when the last fill has made every button.
@@ -100,6 +102,7 @@ class Shop : public engine::Component {
   void ClearButtons(std::vector<engine::Ref<engine::GameObject>>& list);
   void SetLight(int slot, bool on);
   void PlayUi(int clip);
+  void SetChosen(int id);
 
   engine::Subscription loaded_;
   int fill_ = 0;  // a newer fill ends an older one

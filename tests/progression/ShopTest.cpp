@@ -132,7 +132,9 @@ TEST_F(ShopTest, BuysAtACostEqualToTheBalanceAndRefusesAboveIt) {
     save().State().Point = c.balance;
     Points_Manager::Instance->Current_Points_Update();
     ASSERT_TRUE(ShopButton(kStarterSleeve)->NewIcon->activeSelf());
+    EXPECT_FALSE(run.menu().buy->interactable) << "BUY with nothing chosen";
     Buy(run, kStarterSleeve);
+    EXPECT_FALSE(run.menu().buy->interactable) << "BUY still on after the purchase";
     // Chosen once, the item is no longer new.
     EXPECT_FALSE(ShopButton(kStarterSleeve)->NewIcon->activeSelf());
     EXPECT_FALSE(record(kStarterSleeve).IsShopNew);

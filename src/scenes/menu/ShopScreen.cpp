@@ -161,6 +161,8 @@ GameObject* BuildShopPanel(engine::Transform* parent, MainMenu& menu, MainMenuHa
   h.buy = CreateButton(t, "BuyButton", Place::At(anchor::kBottomRight, {-170.0f, 62.0f}, {300.0f, 96.0f}),
                        "BUY", ButtonStyle::Fitted());
   OnClick(h.panelBack[0], &menu, &MainMenu::OnBackClick);
+  shop->buyButton = h.buy;
+  h.buy->interactable = false;
   OnClick(h.buy, shop, &Shop::BuyButtonClick);
   return panel;
 }
