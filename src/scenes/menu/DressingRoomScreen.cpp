@@ -98,14 +98,24 @@ void PlayerCards(GameObject* panel, DressingRoomLayout& layout, playerInventoryS
   layout.Add(right, Place::FromTopLeft(480.0f, 110.0f, 230.0f, 330.0f),
              Place::FromTopLeft(720.0f, 110.0f, 550.0f, 110.0f));
   engine::Transform* r = &right->transform();
-  CreateLabel(r, "GradeCaption", Place::FromTopLeft(10.0f, 10.0f, 100.0f, 40.0f), "GRADE",
-              TextStyle::Fitted(28));
-  view.gradeText =
-      CreateLabel(r, "gradeText", Place::FromTopLeft(10.0f, 46.0f, 100.0f, 60.0f), "", TextStyle::Fitted(56));
-  CreateLabel(r, "SuperCaption", Place::FromTopLeft(120.0f, 10.0f, 100.0f, 40.0f), "SUPER",
-              TextStyle::Fitted(28));
-  view.SuperDisplay = CreateImage(r, "SuperDisplay", Place::FromTopLeft(128.0f, 44.0f, 84.0f, 84.0f),
+  // Upright the grade stands large over the super power; turned, the two side by side.
+  const auto piece = [&layout](GameObject* o, const Place& portrait, const Place& landscape) {
+    layout.Add(o, portrait, landscape);
+  };
+  const auto label = [r](const char* name, const char* text, int size) {
+    return CreateLabel(r, name, Place::Sized({100.0f, 40.0f}), text, TextStyle::Fitted(size));
+  };
+  piece(label("GradeCaption", "GRADE", 28)->gameObject(), Place::FromTopLeft(10.0f, 10.0f, 210.0f, 40.0f),
+        Place::FromTopLeft(10.0f, 8.0f, 100.0f, 36.0f));
+  view.gradeText = label("gradeText", "", 96);
+  piece(view.gradeText->gameObject(), Place::FromTopLeft(10.0f, 48.0f, 210.0f, 110.0f),
+        Place::FromTopLeft(10.0f, 42.0f, 100.0f, 62.0f));
+  piece(label("SuperCaption", "SUPER", 28)->gameObject(), Place::FromTopLeft(10.0f, 168.0f, 210.0f, 40.0f),
+        Place::FromTopLeft(130.0f, 8.0f, 100.0f, 36.0f));
+  view.SuperDisplay = CreateImage(r, "SuperDisplay", Place::Sized({100.0f, 100.0f}),
                                   {.color = glm::vec4(1.0f), .touches = false});
+  piece(view.SuperDisplay->gameObject(), Place::FromTopLeft(60.0f, 212.0f, 110.0f, 110.0f),
+        Place::FromTopLeft(148.0f, 42.0f, 64.0f, 64.0f));
   OnClick(h.dressPlayerLeft, &view, &playerInventorySelection::toggleLeft);
   OnClick(h.dressPlayerRight, &view, &playerInventorySelection::toggleRight);
 }
