@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "progression/DressingRoom.h"
@@ -376,6 +378,30 @@ void Shop::InventoryItem_UpdateLocation(int itemDataIndex) {
   if (!item || item->Type < 0 || item->Type >= static_cast<int>(inventoryPanel.size())) return;
   if (engine::GameObject* list = inventoryPanel[static_cast<std::size_t>(item->Type)].Get())
     button->transform().SetParent(&list->transform(), false);
+}
+
+void Shop::Scroll_in_newest() {
+  engine::ScrollRect* list = shopList.Get();
+  engine::RectTransform* content = list ? list->content() : nullptr;
+  if (!content) return;
+  const auto* column = content->gameObject()->GetComponent<engine::VerticalLayoutGroup>();
+  int newest = -1;
+  for (const auto& b : ShopItembuttons)
+    if (b && b->activeSelf())
+      if (const ItemData* item = Item(b->GetComponent<Item_Detail>()->Item_ID))
+        newest = std::max(newest, item->Level);
+  // The buttons stand in item order, so in level order: the rows above the
+  // first of the newest level are scrolled out of view.
+  float above = column ? column->padding.top : 0.0f;
+  for (const auto& b : ShopItembuttons) {
+    if (!b || !b->activeSelf()) continue;
+    const ItemData* item = Item(b->GetComponent<Item_Detail>()->Item_ID);
+    if (item && item->Level == newest) break;
+    if (const auto* rect = b->GetComponent<engine::RectTransform>())
+      above += rect->sizeDelta.y + (column ? column->spacing : 0.0f);
+  }
+  list->StopMovement();
+  content->anchoredPosition.y = above;
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class ScrollRect;
 class Text;
 class Transform;
 }  // namespace engine
@@ -68,6 +69,8 @@ class Shop : public engine::Component {
   engine::Ref<engine::Text> itemBuySetText;
   // Usable only while an item is chosen.
   engine::Ref<engine::Button> buyButton;
+  // The list the shop's buttons stand in.
+  engine::Ref<engine::ScrollRect> shopList;
   engine::Ref<DataList> dataList;
   int selectItemID = -1;
   // Set when the last fill has made every button.
@@ -95,6 +98,8 @@ class Shop : public engine::Component {
   void Check_SelectLight();
   void Current_ItemLight_ToggleOn(int type);
   void InventoryItem_UpdateLocation(int itemDataIndex);
+  // Scrolls the list to the first item of the highest level on offer: the newest.
+  void Scroll_in_newest();
 
  private:
   engine::Coroutine SpawnItems(int fill);

@@ -69,6 +69,18 @@ void IconWithLevel(engine::Transform* parent, const Place& place, float size, It
       CreateLabel(&level->transform(), "Total_LV", Place::Sized({60.0f, 34.0f}), "", TextStyle::Fitted(28));
 }
 
+// Opens the shop on its newest items, once the menu has shown the panel.
+class ShopOpening : public engine::Component {
+ public:
+  void OnEnable() override { StartCoroutine(Scroll()); }
+
+ private:
+  static engine::Coroutine Scroll() {
+    co_await engine::Wait::NextFrame();
+    if (Shop::Instance) Shop::Instance->Scroll_in_newest();
+  }
+};
+
 GameObject* NewBadge(engine::Transform* parent) {
   GameObject* badge =
       CreatePanel(parent, "NewIcon", Place::At(anchor::kTopRight, {-46.0f, -22.0f}, {76.0f, 34.0f}),
@@ -162,6 +174,8 @@ GameObject* BuildShopPanel(engine::Transform* parent, MainMenu& menu, MainMenuHa
                        "BUY", ButtonStyle::Fitted());
   OnClick(h.panelBack[0], &menu, &MainMenu::OnBackClick);
   shop->buyButton = h.buy;
+  shop->shopList = list;
+  panel->AddComponent<ShopOpening>();
   h.buy->interactable = false;
   OnClick(h.buy, shop, &Shop::BuyButtonClick);
   return panel;
