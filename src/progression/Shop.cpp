@@ -25,6 +25,9 @@ namespace {
 constexpr int kClickSound = 0;
 constexpr int kPurchaseSound = 1;
 constexpr float kRoleHolderWidth = 56.0f;
+constexpr float kButtonShade = 0.62f;
+constexpr float kChosenShade = 0.86f;
+constexpr float kPressedShade = 0.42f;
 
 void ShowHolder(engine::Text* text, bool on) {
   if (!text) return;
@@ -135,13 +138,7 @@ engine::GameObject* Shop::SpawnButton(int id, std::vector<engine::Ref<engine::Ga
   if (detail->Total_LV)
     detail->Total_LV->SetText(item->Level == 0 ? "S" : "LV" + std::to_string(item->Level));
   if (detail->Name) detail->Name->SetText(item->Name);
-  if (engine::Button* b = detail->button.Get()) {
-    // The level's colour, deep enough that white writing reads on it.
-    const glm::vec4 level = ItemColor(item->Level);
-    b->colors.normal = glm::vec4(glm::vec3(level) * 0.62f, 1.0f);
-    b->colors.pressed = glm::vec4(glm::vec3(level) * 0.42f, 1.0f);
-    b->colors.selected = b->colors.normal;
-  }
+  Paint(*detail, false);
 
   if (shop) {
     if (detail->NewIcon) detail->NewIcon->SetActive(record->IsShopNew);
@@ -271,6 +268,20 @@ void Shop::BuyButtonClick() {
 void Shop::SetChosen(int id) {
   selectItemID = id;
   if (engine::Button* buy = buyButton.Get()) buy->interactable = id != -1;
+  for (const auto& b : ShopItembuttons)
+    if (auto* detail = b ? b->GetComponent<Item_Detail>() : nullptr) Paint(*detail, detail->Item_ID == id);
+}
+
+void Shop::Paint(Item_Detail& detail, bool chosen) {
+  engine::Button* b = detail.button.Get();
+  const ItemData* item = Item(detail.Item_ID);
+  if (!b || !item) return;
+  // The level's colour, deep enough that white writing reads on it; the
+  // chosen item lighter, so the purchase line's item is plain to see.
+  const glm::vec3 level = glm::vec3(ItemColor(item->Level));
+  b->colors.normal = glm::vec4(level * (chosen ? kChosenShade : kButtonShade), 1.0f);
+  b->colors.pressed = glm::vec4(level * kPressedShade, 1.0f);
+  b->colors.selected = b->colors.normal;
 }
 
 void Shop::OnItemClick_inShop(int currentIndex) {

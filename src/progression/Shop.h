@@ -108,6 +108,7 @@ class Shop : public engine::Component {
   void SetLight(int slot, bool on);
   void PlayUi(int clip);
   void SetChosen(int id);
+  void Paint(Item_Detail& detail, bool chosen);
 
   engine::Subscription loaded_;
   int fill_ = 0;  // a newer fill ends an older one

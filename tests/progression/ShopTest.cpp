@@ -117,6 +117,15 @@ TEST_F(ShopTest, ListsAnAvailableItemWhateverItsPlaceAmongTheIds) {
   EXPECT_EQ(button->Icon_info[3]->text(), "+ 12");
   EXPECT_FALSE(button->Icon_info[1]->transform()->parent()->gameObject()->activeSelf());
   EXPECT_TRUE(button->Icon_info[3]->transform()->parent()->gameObject()->activeSelf());
+
+  // Two items of one level look alike until one is chosen.
+  const glm::vec4 before = ShopButton(kTrainingSleeve)->button->colors.normal;
+  EXPECT_EQ(ShopButton(kStarterSleeve)->button->colors.normal, before);
+  Press(run.menu().shop);
+  Press(ShopButton(kStarterSleeve)->button.Get());
+  EXPECT_EQ(shop().itemBuySetText->text(), "Starter Spike Sleeve: -100 Points");
+  EXPECT_NE(ShopButton(kStarterSleeve)->button->colors.normal, before);
+  EXPECT_EQ(ShopButton(kTrainingSleeve)->button->colors.normal, before);
 }
 
 TEST_F(ShopTest, BuysAtACostEqualToTheBalanceAndRefusesAboveIt) {
