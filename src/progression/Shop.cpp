@@ -113,6 +113,7 @@ engine::Coroutine Shop::SpawnItems(int fill) {
       if (auto* list = slot->GetComponent<ItemSelection>()) list->RefreshItem();
   Check_SelectLight();
   spawnDone = true;
+  TellNewBadges();
   engine::Log::Info("Spawn item done");
 }
 
@@ -265,6 +266,10 @@ void Shop::BuyButtonClick() {
   SetChosen(-1);
 }
 
+void Shop::TellNewBadges() {
+  if (onNewBadges) onNewBadges();
+}
+
 void Shop::SetChosen(int id) {
   selectItemID = id;
   if (engine::Button* buy = buyButton.Get()) buy->interactable = id != -1;
@@ -294,6 +299,7 @@ void Shop::OnItemClick_inShop(int currentIndex) {
     if (auto* detail = b->GetComponent<Item_Detail>(); detail && detail->NewIcon)
       detail->NewIcon->SetActive(false);
   if (itemBuySetText) itemBuySetText->SetText(item->Name + ": -" + std::to_string(item->Cost) + " Points");
+  TellNewBadges();
   PlayUi(kClickSound);
 }
 
@@ -310,6 +316,7 @@ void Shop::OnItemClick_inInventory(int itemData_id) {
   if (engine::GameObject* b = Find_Item_by_ID(itemData_id, OwnedItembuttons))
     if (auto* detail = b->GetComponent<Item_Detail>(); detail && detail->NewIcon)
       detail->NewIcon->SetActive(false);
+  TellNewBadges();
   if (!record->IsOwned) return;
 
   const int slot = item->Type;

@@ -73,6 +73,8 @@ class Shop : public engine::Component {
   engine::Ref<engine::ScrollRect> shopList;
   engine::Ref<DataList> dataList;
   int selectItemID = -1;
+  // Called when an item's new badge may have changed: the menu's own badges follow.
+  std::function<void()> onNewBadges;
   // Set when the last fill has made every button.
   bool spawnDone = false;
 
@@ -108,6 +110,7 @@ class Shop : public engine::Component {
   void SetLight(int slot, bool on);
   void PlayUi(int clip);
   void SetChosen(int id);
+  void TellNewBadges();
   void Paint(Item_Detail& detail, bool chosen);
 
   engine::Subscription loaded_;

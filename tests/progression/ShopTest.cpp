@@ -101,6 +101,19 @@ TEST_F(ShopTest, OffersEveryItemUpToTheNextStageAndNoOther) {
   }
 }
 
+TEST_F(ShopTest, TheMenuMarksTheShopWhileItHasNewItems) {
+  GameRun run(dir.path());
+  ASSERT_TRUE(Ready(run));
+  const auto badge = [&run](engine::Button* b) {
+    return b->transform()->GetChild(0)->gameObject()->activeSelf();
+  };
+  // A first start: everything on offer is new, without a visit to the menu's other screens.
+  EXPECT_TRUE(badge(run.menu().shop));
+  for (const auto& record : save().State().items) record->IsShopNew = false;
+  ASSERT_TRUE(Refill(run));
+  EXPECT_FALSE(badge(run.menu().shop));
+}
+
 TEST_F(ShopTest, ListsAnAvailableItemWhateverItsPlaceAmongTheIds) {
   GameRun run(dir.path());
   ASSERT_TRUE(Ready(run));

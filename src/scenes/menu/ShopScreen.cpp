@@ -176,6 +176,10 @@ GameObject* BuildShopPanel(engine::Transform* parent, MainMenu& menu, MainMenuHa
   shop->buyButton = h.buy;
   shop->shopList = list;
   panel->AddComponent<ShopOpening>();
+  engine::Ref<MainMenu_Buttons_Manager> buttons(h.buttons);
+  shop->onNewBadges = [buttons] {
+    if (buttons) buttons->Init_Newlogo();
+  };
   h.buy->interactable = false;
   OnClick(h.buy, shop, &Shop::BuyButtonClick);
   return panel;
