@@ -271,9 +271,8 @@ void BuildMainMenuScene(engine::Scene&) {
   menu->settingCanvas = BuildSettingsPanel(&container->transform(), *menu, h);
   menu->levelCanvas = BuildFriendlyPanel(&container->transform(), *menu, h);
   h.versus->menuSpawner = spawner;
-  menu->shopCanvas = SimplePanel("shopCanvas", "SHOP", &container->transform(), *menu, h.panelBack[0]);
-  menu->DressRoomCanvas =
-      SimplePanel("DressRoomCanvas", "DRESSING ROOM", &container->transform(), *menu, h.panelBack[1]);
+  menu->shopCanvas = BuildShopPanel(&container->transform(), *menu, h);
+  menu->DressRoomCanvas = BuildDressingRoomPanel(&container->transform(), *menu, h);
   menu->TourCanvas = SimplePanel("TourCanvas", "CUP", &container->transform(), *menu, h.panelBack[2]);
   menu->LeagueCanvas = SimplePanel("LeagueCanvas", "LEAGUE", &container->transform(), *menu, h.panelBack[3]);
   menu->TutorialCanvas = BuildTutorialPanel(&container->transform(), &canvas->transform(), *menu, h);

@@ -11,6 +11,7 @@
 namespace engine {
 class Button;
 class Scene;
+class ScrollRect;
 class Slider;
 class Toggle;
 class Transform;
@@ -31,6 +32,8 @@ class MainMenu_Buttons_Manager;
 class Points_Manager;
 class SetAudioLevels;
 class ShowNewGame;
+class Shop;
+class playerInventorySelection;
 class SpawnPlayer;
 
 // One sound level's row of the settings.
@@ -80,6 +83,13 @@ struct MainMenuHandles {
   engine::Button* newGameButton = nullptr;
   // The back buttons of the other panels: shop, dressing room, cup, league.
   std::array<engine::Button*, 4> panelBack{};
+  // Shop and dressing room.
+  Shop* shopManager = nullptr;
+  engine::ScrollRect* shopList = nullptr;
+  engine::Button* buy = nullptr;
+  playerInventorySelection* inventoryView = nullptr;
+  engine::Button *dressPlayerLeft = nullptr, *dressPlayerRight = nullptr;
+  std::array<engine::Button*, 6> slotLeft{}, slotRight{};
 };
 
 // What tests and the development tools reach in the menu scene.

@@ -16,5 +16,8 @@ engine::GameObject* BuildFriendlyPanel(engine::Transform* parent, MainMenu& menu
 // The tutorial videos; the tips' panel goes on `canvas`, over everything.
 engine::GameObject* BuildTutorialPanel(engine::Transform* parent, engine::Transform* canvas, MainMenu& menu,
                                        MainMenuHandles& h);
+// The shop's manager goes on `parent`; build the shop before the dressing room, which wears its items.
+engine::GameObject* BuildShopPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
+engine::GameObject* BuildDressingRoomPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // Player component: the five powers and the life bar.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "data/DataList.h"
@@ -75,6 +76,13 @@ void ActionBase::InitPower() {
     tossPower += item.TossPowerADD;
     attackPower += item.AttackPowerADD;
     blockPower += item.BlockPowerADD;
+  }
+  // What the dressing room put on reaches the match: one line per own player.
+  if (ownTeam) {
+    std::string worn;
+    for (int itemId : items) worn += (worn.empty() ? "" : ", ") + std::to_string(itemId);
+    engine::Log::Info("InitPower {} (ID {}) wears [{}]: serve {} bump {} toss {} attack {} block {}",
+                      PlayerName(), ID, worn, servePower, bumpPower, tossPower, attackPower, blockPower);
   }
   Life_Recover(100.0f);
 }
