@@ -31,6 +31,10 @@ class Screen {
     height_ = height > 0 ? height : 1;
   }
   static const ScreenInsets& safeInsets() { return safeInsets_; }
+  // Keeps the display awake (no dimming, no sleep, no screen saver) while
+  // the game runs, or gives it back to the system's timer.
+  static void SetNeverSleep(bool on);
+  static bool neverSleeps() { return neverSleep_; }
   static void SetSafeInsets(const ScreenInsets& insets) { safeInsets_ = insets; }
 
  private:
@@ -38,6 +42,7 @@ class Screen {
   static inline int height_ = 1280;
   static inline bool presented_ = false;
   static inline ScreenInsets safeInsets_{};
+  static inline bool neverSleep_ = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 
@@ -87,6 +88,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
   }
   SDL_GL_MakeCurrent(impl.window, impl.context);
   impl.vsync = SDL_GL_SetSwapInterval(1) == 0;
+  // The game says whether the display may sleep; until it does, the system decides.
+  Screen::SetNeverSleep(Screen::neverSleeps());
 
   // The cap: the asked rate, and never faster than the display refreshes.
   int cap = settings.maxFps > 0 ? settings.maxFps : 0;

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -42,6 +43,8 @@ void SceneMager::OnDestroy() {
 
 void SceneMager::Start() {
   if (!anim && Fade_Anim) anim = Fade_Anim->GetComponent<engine::Animation>();
+  // A match is watched, not touched, for long stretches: the display stays awake.
+  engine::Screen::SetNeverSleep(true);
 }
 
 float SceneMager::coverAlpha() const { return fadeGroup ? fadeGroup->alpha : 0.0f; }

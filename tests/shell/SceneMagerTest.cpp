@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "scenes/StartupScene.h"
@@ -109,6 +110,20 @@ TEST_F(SceneMagerTest, TheLogoAnimationShowsTheModesLogoAndColours) {
   manager->Fade_Anim_play();
   Frames(1);
   EXPECT_EQ(manager->FadeLogo->sprite(), manager->Challenge_Logo);
+}
+
+TEST(SceneMagerSleep, TheDisplayStaysAwakeOnceTheSceneManagerRuns) {
+  engine::Screen::SetNeverSleep(false);
+  {
+    engine::ApplicationOptions o;
+    o.headless = true;
+    engine::Application app(o);
+    BuildSceneCover();
+    EXPECT_FALSE(engine::Screen::neverSleeps()) << "before its first frame";
+    testkit::RunFrames(app.world(), 1);
+    EXPECT_TRUE(engine::Screen::neverSleeps());
+  }
+  engine::Screen::SetNeverSleep(false);
 }
 
 TEST_F(SceneMagerTest, AutomaticRotationAllowsEveryOrientation) {
