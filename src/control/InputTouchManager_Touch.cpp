@@ -8,6 +8,7 @@
 
 #include "control/InputTouchManager.h"
 #include "control/Tutorial_Manager.h"
+#include "control/cameraMoveEventListener.h"
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -61,7 +62,15 @@ void InputTouchManager::Start() {
   Show(spikePanel.Get(), false);
   Show(lightRing.Get(), false);
   Show(TossPosRing.Get(), false);
-  if (const GameData* settings = data && data->gameData ? data->gameData.get() : nullptr) {
+  const GameData* gameSettings = data && data->gameData ? data->gameData.get() : nullptr;
+  // One screen plays the side its camera stands on: a person who steers
+  // side 2 serves, receives and attacks as side 2. The two screens of a
+  // two-player game are each given their side.
+  if (!(gameSettings && gameSettings->Is2playGame))
+    if (const engine::Camera* camera = cam.Get())
+      if (const auto* view = camera->gameObject()->GetComponent<cameraMoveEventListener>())
+        P1input = view->P1Cam;
+  if (const GameData* settings = gameSettings) {
     IsSpikePanel =
         settings->Is2playGame && !P1input ? settings->P2_SpikePanel_Mode : settings->P1_SpikePanel_Mode;
     if (!settings->Is2playGame)

@@ -254,3 +254,35 @@ TEST(ServeControl, ComputerServerStartedByTheTapGetsNoPowerRing) {
 }
 
 }  // namespace
+
+#include "control/cameraMoveEventListener.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+// A person who steers side 2 alone: the camera stands on side 2, and so do
+// the touches and the serve prompt.
+TEST(ServeControl, OnePersonOnSideTwoServesFromTheCamerasSide) {
+  scoretest::MatchWorld w(false, true);
+  engine::GameObject* camObject = engine::GameObject::Create("Main Camera");
+  auto* camera = camObject->AddComponent<engine::Camera>();
+  auto* view = camObject->AddComponent<game::cameraMoveEventListener>();
+  view->ballEvent = w.ball;
+  engine::GameObject* go = engine::GameObject::Create("InputTouchManager");
+  go->SetActive(false);
+  auto* input = go->AddComponent<InputTouchManager>();
+  input->ballEvent = w.ball;
+  input->cam = camera;
+  game::MakeServeControls(*input, engine::GameObject::Create("scoreboard"),
+                          &engine::GameObject::Create("Canvas")->transform());
+  go->SetActive(true);
+  w.Frames(1);
+  ASSERT_FALSE(view->P1Cam);
+  EXPECT_FALSE(input->P1input);
+  w.ball->P1Turn = false;
+  input->ServePanel_On();
+  EXPECT_TRUE(input->Serve_button->activeSelf()) << "side 2's person gets the serve prompt";
+  EXPECT_FALSE(input->Tap_button->activeSelf());
+}
+
+}  // namespace
