@@ -67,38 +67,40 @@ CardParts BuildCardTemplate(engine::Transform* parent) {
               {.color = kCardInner, .radius = 14.0f, .touches = false});
   c.colorBar = CreateImage(t, "ColorBar", Place::FromTopLeft(kInset, kInset, w - 2 * kInset, 10.0f),
                            {.radius = 4.0f, .touches = false});
-  c.number = CreateLabel(t, "Number", Place::FromTopLeft(14.0f, 22.0f, 64.0f, 48.0f), "",
+  // The number, role and flag down the left; the photo beside them, the
+  // star of a star player on its corner.
+  c.number = CreateLabel(t, "Number", Place::FromTopLeft(14.0f, 20.0f, 72.0f, 48.0f), "",
                          Line(44, TextAnchor::MiddleLeft));
-  c.role = CreateLabel(t, "RolePos", Place::FromTopLeft(w - 82.0f, 22.0f, 68.0f, 40.0f), "",
-                       Line(32, TextAnchor::MiddleRight));
-  c.flag = CreateImage(t, "Flag", Place::FromTopLeft(w - 74.0f, 70.0f, 60.0f, 40.0f),
+  c.role = CreateLabel(t, "RolePos", Place::FromTopLeft(14.0f, 68.0f, 72.0f, 36.0f), "",
+                       Line(30, TextAnchor::MiddleLeft));
+  c.flag = CreateImage(t, "Flag", Place::FromTopLeft(16.0f, 108.0f, 51.0f, 34.0f),
                        {.color = glm::vec4(1.0f), .radius = 3.0f, .touches = false});
-  c.photo = CreateImage(t, "photo", Place::FromTopLeft(78.0f, 24.0f, 104.0f, 132.0f),
+  c.photo = CreateImage(t, "photo", Place::FromTopLeft(90.0f, 20.0f, 136.0f, 122.0f),
                         {.color = glm::vec4(1.0f), .radius = 10.0f, .touches = false});
-  TextStyle starStyle = Line(40, TextAnchor::MiddleCenter);
+  TextStyle starStyle = Line(36, TextAnchor::MiddleCenter);
   starStyle.color = kStarGold;
-  c.star = CreateLabel(t, "Star", Place::FromTopLeft(16.0f, 76.0f, 48.0f, 48.0f), "\u2605", starStyle)
+  c.star = CreateLabel(t, "Star", Place::FromTopLeft(190.0f, 20.0f, 36.0f, 36.0f), "\u2605", starStyle)
                ->gameObject();
-  c.name = CreateLabel(t, "Name", Place::FromTopLeft(14.0f, 162.0f, w - 28.0f, 40.0f), "",
+  c.name = CreateLabel(t, "Name", Place::FromTopLeft(14.0f, 144.0f, w - 28.0f, 40.0f), "",
                        Line(30, TextAnchor::MiddleCenter));
   GameObject* rates = CreateBox(t, "Rate", Place::Fill());
   GameObject* bars = CreateBox(t, "Bar", Place::Fill());
   GameObject* codes = CreateBox(t, "Code", Place::Fill());
   for (int i = 0; i < kCardRatings; ++i) {
-    const float y = 208.0f + 30.0f * static_cast<float>(i);
+    const float y = 186.0f + 28.0f * static_cast<float>(i);
     const std::string digit = std::to_string(i);
     TextStyle code = Line(28, TextAnchor::MiddleLeft, FontStyle::Regular);
     code.color = ui_style::kTextDim;
     CreateLabel(&codes->transform(), SpawnCards::kRatingCodes[i], Place::FromTopLeft(16.0f, y, 62.0f, 30.0f),
                 SpawnCards::kRatingCodes[i], code);
-    CreateLevelBar(&bars->transform(), "BarBase" + digit, Place::FromTopLeft(82.0f, y + 9.0f, 96.0f, 12.0f),
+    CreateLevelBar(&bars->transform(), "BarBase" + digit, Place::FromTopLeft(82.0f, y + 8.0f, 96.0f, 12.0f),
                    0.0f, 100.0f);
     CreateLabel(&rates->transform(), "rate" + digit, Place::FromTopLeft(182.0f, y, 46.0f, 30.0f), "",
                 Line(28, TextAnchor::MiddleRight));
   }
-  c.average = CreateLabel(t, "Average", Place::FromTopLeft(14.0f, 362.0f - 2 * kInset - 16.0f, 120.0f, 48.0f),
-                          "", Line(44, TextAnchor::MiddleLeft));
-  GameObject* mask = CreateBox(t, "SuperMask", Place::FromTopLeft(w - 72.0f, 300.0f + 10.0f, 52.0f, 40.0f));
+  c.average = CreateLabel(t, "Average", Place::FromTopLeft(16.0f, 326.0f, 120.0f, 44.0f), "",
+                          Line(40, TextAnchor::MiddleLeft));
+  GameObject* mask = CreateBox(t, "SuperMask", Place::FromTopLeft(w - 66.0f, 326.0f, 48.0f, 44.0f));
   c.super = CreateImage(&mask->transform(), "Super", Place::Sized({40.0f, 40.0f}),
                         {.color = glm::vec4(1.0f), .radius = 20.0f, .touches = false});
   c.root->AddComponent<Draggable>();

@@ -42,7 +42,7 @@ class SpawnCards : public engine::Component {
 
   // The card's size in reference pixels; boards scale it to their places.
   static constexpr float kCardWidth = 240.0f;
-  static constexpr float kCardHeight = 360.0f;
+  static constexpr float kCardHeight = 380.0f;
   static constexpr const char* kRatingCodes[kCardRatings] = {"SRV", "BMP", "TOS", "ATK", "BLK"};
 
   DataList* dataList = nullptr;
