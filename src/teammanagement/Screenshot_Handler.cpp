@@ -42,7 +42,7 @@ engine::Coroutine Screenshot_Handler::Take_Portraits(std::vector<int> ids, int t
     if (PortraitOf(id)) continue;
     engine::Ref<engine::GameObject> body;
     engine::Ref<ActionBase> move;
-    spawner->Spawn_A_player(P1_Side, body, move, 0, id, teamNum);
+    spawner->Spawn_A_player(P1_Side, body, move, -1, id, teamNum);  // on no court place
     engine::GameObject* b = body.Get();
     if (!b) continue;
     b->transform().SetPosition(kStudio);

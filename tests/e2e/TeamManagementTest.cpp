@@ -1,0 +1,58 @@
+// The own team managed by scripted touches in the window: a star brought
+// from the reserves into the squad plays the next match, and a player and
+// the team renamed keep their names through a restart.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/RunCommand.h"
+#include "support/TempFolder.h"
+#include "support/TextFiles.h"
+
+namespace {
+
+// The real program in a window on `data`, touched by `script` (none: no touches).
+std::string Play(const std::string& data, const std::string& script, int seconds) {
+  std::string command = std::string(QUENZA_BINARY) + " --mute --fixed-frames --seconds " +
+                        std::to_string(seconds) + " --data-dir " + data;
+  if (!script.empty()) command += " --script " + std::string(QUENZA_SOURCE_DIR) + "/tests/e2e/" + script;
+  int status = -1;
+  const std::string output = testkit::Execute(command + " 2>&1", &status);
+  EXPECT_EQ(status, 0) << output;
+  return output;
+}
+
+// The log's text after the last `marker`, or "" without one.
+std::string After(const std::string& log, const std::string& marker) {
+  const std::size_t at = log.rfind(marker);
+  return at == std::string::npos ? std::string() : log.substr(at);
+}
+
+TEST(TeamManagementE2E, AStarBroughtIntoTheSquadPlaysTheNextMatch) {
+  const testkit::TempFolder dir("quenza-e2e-roster");
+  Play(dir.path(), "roster_star.script", 22);
+  const std::string log = testkit::ReadText(dir.path() + "/quenza.log");
+  // Montalvo (254), the first star, took squad place 2 from Locke (2).
+  const std::string match = After(log, "scene loaded: Stage 1");
+  ASSERT_FALSE(match.empty()) << log;
+  EXPECT_NE(match.find("P1 place 2: Montalvo (254)"), std::string::npos) << match;
+  EXPECT_EQ(match.find("Locke (2)"), std::string::npos) << "the player she replaced is a reserve now";
+  EXPECT_NE(match.find("P1 place 3: Quenby (3)"), std::string::npos) << "everybody else where she was";
+}
+
+TEST(TeamManagementE2E, RenamesAreKeptThroughARestart) {
+  const testkit::TempFolder dir("quenza-e2e-rename");
+  Play(dir.path(), "rename_team.script", 25);
+  const std::string first = testkit::ReadText(dir.path() + "/quenza.log");
+  EXPECT_NE(first.find("stopped after"), std::string::npos);
+  const std::string settings = testkit::ReadText(dir.path() + "/SaveData/GameData/Gamedata_1.quenza");
+  EXPECT_NE(settings.find("\"MyTeam_Name\":\"Lions\""), std::string::npos) << settings;
+  EXPECT_NE(settings.find("\"MyTeam_abbreviation\":\"LIO\""), std::string::npos) << settings;
+
+  Play(dir.path(), "", 12);
+  const std::string again = After(testkit::ReadText(dir.path() + "/quenza.log"), "starting (window)");
+  EXPECT_NE(again.find("P1 place 0: Zed (0)"), std::string::npos) << again;
+  EXPECT_EQ(again.find("Halloran"), std::string::npos) << again;
+}
+
+}  // namespace
