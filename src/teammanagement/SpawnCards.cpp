@@ -16,6 +16,7 @@
 #include "team/RoleColors.h"
 #include "teammanagement/Draggable.h"
 #include "teammanagement/Screenshot_Handler.h"
+#include "teammanagement/Team_Editor.h"
 
 namespace game {
 namespace {
@@ -33,15 +34,6 @@ constexpr float kInset = 8.0f;  // the grade colour shows as the card's frame
 const PlayerData* Record(const DataList* data, int id) {
   if (!data || id < 0 || id >= static_cast<int>(data->PlayerData.size())) return nullptr;
   return data->PlayerData[static_cast<std::size_t>(id)].get();
-}
-
-std::string ShownName(const PlayerData& player) {
-  if (ProgressService::Ins) {
-    const auto& names = ProgressService::Ins->State().edit_name;
-    const auto id = static_cast<std::size_t>(player.ID);
-    if (id < names.size() && !names[id].empty()) return names[id];
-  }
-  return player.Surname;
 }
 
 TextStyle Line(int size, TextAnchor align, FontStyle font = FontStyle::Bold) {
@@ -202,7 +194,7 @@ void SpawnCards::SpawnCard(bool Owner, int ID, int number, engine::GameObject*& 
   // Every libero's card is a libero's, however many a squad holds.
   drag->typeofRole = player->Role == RolePos::L ? RolePos::L : RolePos::H;
 
-  const std::string name = ShownName(*player);
+  const std::string name = PlayerShownName(data, ID);
   card->SetName(name);
   c.name->SetText(name);
   c.number->SetText(number == -1 ? std::string() : std::to_string(number));

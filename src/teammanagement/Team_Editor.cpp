@@ -71,6 +71,18 @@ std::string CleanName(std::string_view text, int limit) {
   return out;
 }
 
+std::string PlayerShownName(const DataList* data, int ID) {
+  if (ProgressService::Ins) {
+    const auto& names = ProgressService::Ins->State().edit_name;
+    if (ID >= 0 && ID < static_cast<int>(names.size()) && !names[static_cast<std::size_t>(ID)].empty())
+      return names[static_cast<std::size_t>(ID)];
+  }
+  if (data && ID >= 0 && ID < static_cast<int>(data->PlayerData.size()) &&
+      data->PlayerData[static_cast<std::size_t>(ID)])
+    return data->PlayerData[static_cast<std::size_t>(ID)]->Surname;
+  return {};
+}
+
 void Team_Editor::ApplyOwnTeamNames(DataList& data) {
   GameData* settings = data.gameData.get();
   if (!settings || data.TeamData.empty() || !data.TeamData[0]) return;
@@ -111,19 +123,6 @@ int Team_Editor::PlayerAt(int lineup) {
                  data->PlayerData[static_cast<std::size_t>(id)]
              ? id
              : -1;
-}
-
-std::string Team_Editor::ShownName(int ID) const {
-  const DataList* d = data ? data : DataList::Instance;
-  if (ProgressService::Ins) {
-    const auto& names = ProgressService::Ins->State().edit_name;
-    if (ID >= 0 && ID < static_cast<int>(names.size()) && !names[static_cast<std::size_t>(ID)].empty())
-      return names[static_cast<std::size_t>(ID)];
-  }
-  if (d && ID >= 0 && ID < static_cast<int>(d->PlayerData.size()) &&
-      d->PlayerData[static_cast<std::size_t>(ID)])
-    return d->PlayerData[static_cast<std::size_t>(ID)]->Surname;
-  return {};
 }
 
 void Team_Editor::SetShownName(int ID, const std::string& name) {

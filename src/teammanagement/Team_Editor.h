@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/DataList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -20,11 +21,11 @@ class Text;
 
 namespace game {
 
-class DataList;
-
 // A name as the game keeps it: printable characters only (no controls, no
 // line breaks), spaces at either end dropped, at most `limit` code points.
 std::string CleanName(std::string_view text, int limit);
+// The name player ID is shown by (the editor's, else her surname); "" for no such player.
+std::string PlayerShownName(const DataList* data, int ID);
 
 class Team_Editor : public engine::Component {
  public:
@@ -75,8 +76,7 @@ class Team_Editor : public engine::Component {
   // once the content is loaded, so the names hold before the editor is opened.
   static void ApplyOwnTeamNames(DataList& data);
 
-  // The shown name of player ID (her surname while none is stored).
-  std::string ShownName(int ID) const;
+  std::string ShownName(int ID) const { return PlayerShownName(data ? data : DataList::Instance, ID); }
 
  private:
   DataList* Data();

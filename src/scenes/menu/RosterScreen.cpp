@@ -99,10 +99,10 @@ void BuildRest(GameObject* rest, SpawnCardsForRoster& roster, MainMenu& menu, Ro
   h.back = CreateButton(b, "BackButton",
                         Place::Pinned(anchor::kLeft, anchor::kLeft, {0.0f, 0.0f}, {180.0f, 96.0f}), "BACK",
                         ButtonStyle::Fitted(Tone::Secondary));
-  h.restore = CreateButton(b, "Default_MyTeamRoster", Place::Centre({0.0f, 0.0f}, {200.0f, 96.0f}), "RESTORE",
+  h.restore = CreateButton(b, "Default_MyTeamRoster", Place::Centre({0.0f, 0.0f}, {180.0f, 96.0f}), "RESTORE",
                            ButtonStyle::Fitted(Tone::Warning));
   h.confirm =
-      CreateButton(b, "Confirm", Place::Pinned(anchor::kRight, anchor::kRight, {0.0f, 0.0f}, {200.0f, 96.0f}),
+      CreateButton(b, "Confirm", Place::Pinned(anchor::kRight, anchor::kRight, {0.0f, 0.0f}, {180.0f, 96.0f}),
                    "CONFIRM", ButtonStyle::Fitted());
   OnClick(h.back, &menu, &MainMenu::OnBackClick);
   OnClick(h.restore, &roster, &SpawnCardsForRoster::Default_MyTeamRoster_OnClick);

@@ -22,9 +22,9 @@ namespace {
 using engine::GameObject;
 using namespace engine::ui;
 
-// Two columns of six in portrait, three of four in landscape.
+// Two columns of six in portrait, four columns of three in landscape.
 constexpr Grid kPortraitRows{.columns = 2, .rows = 6, .cell = {330.0f, 84.0f}, .step = {344.0f, 94.0f}};
-constexpr Grid kLandscapeRows{.columns = 3, .rows = 4, .cell = {380.0f, 80.0f}, .step = {400.0f, 88.0f}};
+constexpr Grid kLandscapeRows{.columns = 4, .rows = 3, .cell = {300.0f, 80.0f}, .step = {312.0f, 88.0f}};
 constexpr float kRoleWidth = 56.0f;
 
 // The dialog over the editor in which the own team is renamed.
