@@ -40,6 +40,13 @@ TextStyle Line(int size, TextAnchor align, FontStyle font = FontStyle::Bold) {
   return {.size = size, .align = align, .font = font, .wrap = false, .shrinkTo = 20};
 }
 
+// The longest name allowed, in the widest letters, still fits the card.
+TextStyle NameLine() {
+  TextStyle s = Line(30, TextAnchor::MiddleCenter);
+  s.shrinkTo = 15;
+  return s;
+}
+
 // The card's pieces, named as the boards find them.
 struct CardParts {
   GameObject* root = nullptr;
@@ -73,8 +80,7 @@ CardParts BuildCardTemplate(engine::Transform* parent) {
   starStyle.color = kStarGold;
   c.star = CreateLabel(t, "Star", Place::FromTopLeft(190.0f, 20.0f, 36.0f, 36.0f), "\u2605", starStyle)
                ->gameObject();
-  c.name = CreateLabel(t, "Name", Place::FromTopLeft(14.0f, 144.0f, w - 28.0f, 40.0f), "",
-                       Line(30, TextAnchor::MiddleCenter));
+  c.name = CreateLabel(t, "Name", Place::FromTopLeft(14.0f, 144.0f, w - 28.0f, 40.0f), "", NameLine());
   GameObject* rates = CreateBox(t, "Rate", Place::Fill());
   GameObject* bars = CreateBox(t, "Bar", Place::Fill());
   GameObject* codes = CreateBox(t, "Code", Place::Fill());

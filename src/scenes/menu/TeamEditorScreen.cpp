@@ -120,6 +120,7 @@ GameObject* BuildTeamEditorPanel(engine::Transform* parent, MainMenu& menu, Main
   TextStyle nameStyle = TextStyle::Fitted(40);
   nameStyle.align = engine::TextAnchor::MiddleLeft;
   nameStyle.wrap = false;
+  nameStyle.shrinkTo = 20;  // the longest team name in its widest letters
   engine::Text* teamName = CreateLabel(&header->transform(), "TeamName",
                                        Place::FromTopLeft(136.0f, 8.0f, 304.0f, 60.0f), "", nameStyle);
   TextStyle shortStyle = TextStyle::Fitted(30);
