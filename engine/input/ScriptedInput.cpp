@@ -4,6 +4,7 @@
 #include <charconv>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Assert.h"
 #include "engine/input/Input.h"
@@ -81,6 +82,16 @@ bool ScriptedInput::Parse(const std::string& text, std::string* error) {
     } else if (ok && verb == "pinch") {
       c.kind = Command::Pinch;
       ok = ReadPoint(in, c.a) && static_cast<bool>(in >> c.r1 >> c.r2 >> c.seconds);
+    } else if (ok && verb == "type") {
+      c.kind = Command::Type;
+      std::string rest;
+      std::getline(in, rest);
+      if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+      while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r')) rest.pop_back();
+      for (const auto& [escape, key] : {std::pair{"\\n", "\n"}, std::pair{"\\b", "\b"}})
+        for (std::size_t at = rest.find(escape); at != std::string::npos; at = rest.find(escape, at))
+          rest.replace(at, 2, key);
+      c.text = rest;
     } else if (ok && verb == "finger") {
       c.kind = Command::Finger;
       std::string action;
@@ -159,6 +170,7 @@ void ScriptedInput::Advance(Active& a, double now, glm::vec2 screen) {
       break;
     }
     case Command::Finger:
+    case Command::Type:
       break;
   }
   a.ended = done;
@@ -180,6 +192,10 @@ void ScriptedInput::Step(double now, glm::vec2 screen) {
   std::erase_if(active_, [](const Active& a) { return a.ended; });
   while (next_ < commands_.size() && commands_[next_].time <= now) {
     const Command& c = commands_[next_++];
+    if (c.kind == Command::Type) {
+      Input::TypeText(c.text);
+      continue;
+    }
     if (c.kind == Command::Finger) {
       const int id = kHandFingerBase + c.finger;  // stable per script finger
       const glm::vec2 p = ToScreen(c.a, screen);

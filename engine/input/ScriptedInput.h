@@ -12,6 +12,9 @@
 //   3.0 drag X1 Y1 X2 Y2 SECONDS     down, moved each frame, up at the end
 //   4.0 pinch X Y R1 R2 SECONDS      two fingers R1 either side of X Y, to R2
 //   5.0 finger ID down|move|up X Y   one finger by hand, for gestures in parallel
+//   6.0 type TEXT                    TEXT typed as a keyboard would (the rest of
+//                                    the line after one space; \n is the return
+//                                    key, \b the backspace)
 //
 // A hand finger's ID is 0 to kHandFingers - 1; its touches and those of the
 // taps, holds, drags and pinches have ids of their own ranges, clear of each
@@ -48,13 +51,14 @@ class ScriptedInput {
     glm::vec3 value{0.0f};  // pixels from the top left (x, y), or a court point
   };
   struct Command {
-    enum Kind { Tap, Hold, Drag, Pinch, Finger } kind = Tap;
+    enum Kind { Tap, Hold, Drag, Pinch, Finger, Type } kind = Tap;
     double time = 0.0;
     Point a, b;
     float seconds = 0.05f;
     float r1 = 0.0f, r2 = 0.0f;
     int finger = 0;
     int fingerAction = 0;  // 0 down, 1 move, 2 up
+    std::string text;      // typed
   };
 
  private:

@@ -7,6 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
+#include "scenes/menu/RosterScreen.h"
+#include "scenes/menu/TeamEditorScreen.h"
 
 namespace engine {
 class Button;
@@ -90,6 +92,8 @@ struct MainMenuHandles {
   playerInventorySelection* inventoryView = nullptr;
   engine::Button *dressPlayerLeft = nullptr, *dressPlayerRight = nullptr;
   std::array<engine::Button*, 6> slotLeft{}, slotRight{};
+  RosterHandles rosterScreen;
+  TeamEditorHandles editTeamsScreen;
 };
 
 // What tests and the development tools reach in the menu scene.

@@ -19,5 +19,8 @@ engine::GameObject* BuildTutorialPanel(engine::Transform* parent, engine::Transf
 // The shop's manager goes on `parent`; build the shop before the dressing room, which wears its items.
 engine::GameObject* BuildShopPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
 engine::GameObject* BuildDressingRoomPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
+// Build the team editor before the roster screen: the roster's title follows the editor.
+engine::GameObject* BuildTeamEditorPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
+engine::GameObject* BuildRosterPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
 
 }  // namespace game

@@ -47,9 +47,10 @@ void MainMenu::Start() {
   RewardedAds::Instance().Preload();
 }
 
-std::array<engine::GameObject*, 8> MainMenu::Panels() const {
-  return {MainMenuCanvas.Get(), settingCanvas.Get(), shopCanvas.Get(),   DressRoomCanvas.Get(),
-          levelCanvas.Get(),    TourCanvas.Get(),    LeagueCanvas.Get(), TutorialCanvas.Get()};
+std::array<engine::GameObject*, 10> MainMenu::Panels() const {
+  return {MainMenuCanvas.Get(),  settingCanvas.Get(), shopCanvas.Get(),   DressRoomCanvas.Get(),
+          levelCanvas.Get(),     TourCanvas.Get(),    LeagueCanvas.Get(), RosterCanvas.Get(),
+          EditTeamsCanvas.Get(), TutorialCanvas.Get()};
 }
 
 void MainMenu::NavigateTo(int menuIndex) {
@@ -103,8 +104,18 @@ void MainMenu::OnLeagueClick() {
   NavigateTo(NavigateNum);
 }
 
-void MainMenu::OnTutorialClick() {
+void MainMenu::OnRosterClick() {
   NavigateNum = 7;
+  NavigateTo(NavigateNum);
+}
+
+void MainMenu::OnEditTeamsClick() {
+  NavigateNum = 8;
+  NavigateTo(NavigateNum);
+}
+
+void MainMenu::OnTutorialClick() {
+  NavigateNum = 9;
   NavigateTo(NavigateNum);
 }
 

@@ -129,6 +129,7 @@ void SpawnPlayer::Spawn_A_player(bool P1_Side, engine::Ref<engine::GameObject>& 
   }
   if (record.Role == RolePos::L) ScaleDownLibero(body);
   body->SetName(ShownName(ID));
+  engine::Log::Info("{} place {}: {} ({})", P1_Side ? "P1" : "P2", LineUp, body->name(), ID);
   SetPlayerNameNType(body, ID);
   SethairStyle(body, ID);
   // The composed pictures are only ever seen: a headless run skips them.
