@@ -424,13 +424,14 @@ void SpawnCardsForSubs::Start_On_Click() {
   if (!select) return;
   const bool p2 = dataList && dataList->gameData && dataList->gameData->P2Control;
   select->SelectStarterToPLAY(!p2);
-  const std::vector<int> lineUp =
-      (p2 ? dataList->gameData->P2_LineUps : dataList->gameData->P1_LineUps).value_or(std::vector<int>{});
-  std::string court;
-  for (std::size_t i = 0; i < lineUp.size() && i < 6; ++i)
-    court += (i ? ", " : "") + std::to_string(i) + ":" + Name(lineUp[i]);
-  if (dataList->gameData->P1Control || dataList->gameData->P2Control)
-    engine::Log::Info("Line-up on court: {}", court);
+  if (!dataList->gameData->P1Control && !dataList->gameData->P2Control) return;
+  // Who stands where now, for the record of the match.
+  std::vector<std::string> court(6);
+  for (const auto& ref : select->Moves(!p2))
+    if (ref && ref->posNo >= 0 && ref->posNo < 6) court[static_cast<std::size_t>(ref->posNo)] = Name(ref->ID);
+  std::string text;
+  for (std::size_t i = 0; i < court.size(); ++i) text += (i ? ", " : "") + std::to_string(i) + " " + court[i];
+  engine::Log::Info("On court: {}", text);
 }
 
 }  // namespace game
