@@ -329,6 +329,7 @@ void SpawnCardsForSubs::Open() {
   if (!selectGoEventListener && ballEvent) selectGoEventListener = ballEvent->GetComponent<Select_go>();
   P1_panel = SideP1();
   if (substime) substime->SetText(std::to_string(SubsLeft(P1_panel)));
+  if (StartText) StartText->SetText(SetUnderWay() ? "SUBSTITUTION" : "LINE-UP");
   const GameData* settings = dataList ? dataList->gameData.get() : nullptr;
   const bool person = settings && (settings->P1Control || settings->P2Control) && !settings->Is2playGame;
   if (!person) {

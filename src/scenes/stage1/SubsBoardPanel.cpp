@@ -184,8 +184,14 @@ void BuildLineUpScreens(SpawnCardsForSubs& board, InputTouchManager& input, engi
   engine::GameObject* formation = BuildFormationPanel(screen);
   ui::OnClick(formationButton->GetComponent<engine::Button>(), formation,
               [](GameObject& f) { f.SetActive(true); });
+  // Between rallies the board takes the serve prompt's place; confirming
+  // the line-up sets the rally up again, which brings the prompt back.
+  engine::Ref<engine::GameObject> prompt = input.clickTServe;
   if (engine::GameObject* subs = input.Subs_button.Get())
-    ui::OnClick(subs->GetComponent<engine::Button>(), &board, &SpawnCardsForSubs::Open);
+    ui::OnClick(subs->GetComponent<engine::Button>(), &board, [prompt](SpawnCardsForSubs& b) {
+      if (engine::GameObject* p = prompt.Get()) p->SetActive(false);
+      b.Open();
+    });
 }
 
 }  // namespace game::stage1
