@@ -30,6 +30,7 @@ constexpr Rgb kYellow{255, 206, 0};
 constexpr Rgb kGold{255, 204, 0};
 constexpr Rgb kSaffron{255, 153, 51};
 constexpr Rgb kTeal{0, 150, 136};
+constexpr Rgb kCourtOrange{240, 128, 36};
 constexpr Rgb kGrey{128, 128, 128};
 
 // Drawing coordinates: x from 0 (hoist) to 1.5 (fly), y from 0 (top) to 1.
@@ -114,9 +115,10 @@ Rgb Paint(National nation, float x, float y) {
     case National::Japan:
       return InDisc(x, y, cx, 0.5f, 0.3f) ? Rgb{188, 0, 45} : kWhite;
     case National::MyTeam:
-      // The game's own club: teal with a white ball.
-      if (InDisc(x, y, cx, 0.5f, 0.3f) && !InDisc(x, y, cx, 0.5f, 0.24f)) return kWhite;
-      if (InDisc(x, y, cx, 0.5f, 0.24f)) return std::abs(y - 0.5f) < 0.04f ? kTeal : kWhite;
+      // The game's own club: teal, a white band rising from the hoist to the
+      // fly, and a star in the court's orange in the upper hoist.
+      if (InStar(x, y, 0.36f, 0.32f, 0.22f)) return kCourtOrange;
+      if (std::abs(y - (1.0f - x / kAspect)) < 0.12f) return kWhite;
       return kTeal;
     case National::Netherlands:
       return Horizontal(y, {Rgb{174, 28, 40}, kWhite, Rgb{33, 70, 139}});

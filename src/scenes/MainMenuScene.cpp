@@ -150,12 +150,10 @@ void BuildMainButtons(GameObject* panel, MainMenu& menu, MainMenuHandles& h) {
   OnClick(h.challenge, &menu, &MainMenu::OnPlayClick);
   OnClick(h.cup, &menu, &MainMenu::OnTourClick);
   OnClick(h.league, &menu, &MainMenu::OnLeagueClick);
+  OnClick(h.roster, &menu, &MainMenu::OnRosterClick);
+  OnClick(h.editTeams, &menu, &MainMenu::OnEditTeamsClick);
   auto* quitter = panel->AddComponent<QuitApplication>();
   OnClick(h.quit, quitter, &QuitApplication::Quit);
-  // The roster screen and the team editor are screens of their own, not
-  // part of this menu yet: their buttons show as unavailable.
-  h.roster->interactable = false;
-  h.editTeams->interactable = false;
 }
 
 void BuildContacts(GameObject* panel, MainMenuHandles& h) {
@@ -272,6 +270,8 @@ void BuildMainMenuScene(engine::Scene&) {
       SimplePanel("DressRoomCanvas", "DRESSING ROOM", &container->transform(), *menu, h.panelBack[1]);
   menu->TourCanvas = SimplePanel("TourCanvas", "CUP", &container->transform(), *menu, h.panelBack[2]);
   menu->LeagueCanvas = SimplePanel("LeagueCanvas", "LEAGUE", &container->transform(), *menu, h.panelBack[3]);
+  menu->EditTeamsCanvas = BuildTeamEditorPanel(&container->transform(), *menu, h);
+  menu->RosterCanvas = BuildRosterPanel(&container->transform(), *menu, h);
   BuildHeartRequest(container, *menu, h);
   BuildLoadingPage(canvas, h);
   menu->SwitchOn_Panel(mainPanel);

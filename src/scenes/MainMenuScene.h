@@ -7,6 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
+#include "scenes/menu/RosterScreen.h"
+#include "scenes/menu/TeamEditorScreen.h"
 
 namespace engine {
 class Button;
@@ -66,6 +68,8 @@ struct MainMenuHandles {
   engine::Button* newGameButton = nullptr;
   // The back buttons of the other panels: shop, dressing room, cup, league.
   std::array<engine::Button*, 4> panelBack{};
+  RosterHandles rosterScreen;
+  TeamEditorHandles editTeamsScreen;
 };
 
 // What tests and the development tools reach in the menu scene.

@@ -47,9 +47,10 @@ void MainMenu::Start() {
   RewardedAds::Instance().Preload();
 }
 
-std::array<engine::GameObject*, 7> MainMenu::Panels() const {
-  return {MainMenuCanvas.Get(), settingCanvas.Get(), shopCanvas.Get(),  DressRoomCanvas.Get(),
-          levelCanvas.Get(),    TourCanvas.Get(),    LeagueCanvas.Get()};
+std::array<engine::GameObject*, 9> MainMenu::Panels() const {
+  return {MainMenuCanvas.Get(),  settingCanvas.Get(), shopCanvas.Get(),
+          DressRoomCanvas.Get(), levelCanvas.Get(),   TourCanvas.Get(),
+          LeagueCanvas.Get(),    RosterCanvas.Get(),  EditTeamsCanvas.Get()};
 }
 
 void MainMenu::NavigateTo(int menuIndex) {
@@ -100,6 +101,16 @@ void MainMenu::OnTourClick() {
 
 void MainMenu::OnLeagueClick() {
   NavigateNum = 6;
+  NavigateTo(NavigateNum);
+}
+
+void MainMenu::OnRosterClick() {
+  NavigateNum = 7;
+  NavigateTo(NavigateNum);
+}
+
+void MainMenu::OnEditTeamsClick() {
+  NavigateNum = 8;
   NavigateTo(NavigateNum);
 }
 
