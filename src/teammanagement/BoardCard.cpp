@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "teammanagement/Draggable.h"
 #include "teammanagement/SpawnCardsForSubs.h"
 
 namespace game {
@@ -18,6 +19,16 @@ void Light(engine::GameObject* card, bool on) {
 
 }  // namespace
 
+int BoardCard::ID() const {
+  const Draggable* card = gameObject()->GetComponent<Draggable>();
+  return card ? card->card_ID : -1;
+}
+
+bool BoardCard::IsLibero() const {
+  const Draggable* card = gameObject()->GetComponent<Draggable>();
+  return card && card->typeofRole == RolePos::L;
+}
+
 void BoardCard::SetHighlight(bool on) { Light(gameObject(), on); }
 
 void BoardCard::OnBeginDrag(engine::PointerEventData& e) {
@@ -26,18 +37,18 @@ void BoardCard::OnBeginDrag(engine::PointerEventData& e) {
   if (board && board->SetUnderWay()) {
     const bool side = board->SideP1();
     const auto remember = [&](int id) {
-      if (id == -1 || id == card_ID) return;
+      if (id == -1 || id == ID()) return;
       for (const auto& card : side ? board->P1_cards : board->P2_cards) {
         const BoardCard* c = card ? card->GetComponent<BoardCard>() : nullptr;
-        if (c && c->card_ID == id) partners_.emplace_back(card.Get());
+        if (c && c->ID() == id) partners_.emplace_back(card.Get());
       }
     };
-    if (libero || card_ID == board->Replacement(side)) {
+    if (IsLibero() || ID() == board->Replacement(side)) {
       remember(board->LiberoFirst(side));
       remember(board->LiberoSecond(side));
       remember(board->Replacement(side));
     } else {
-      remember(board->Find_Regular_Subs_inSubsList(card_ID));
+      remember(board->Find_Regular_Subs_inSubsList(ID()));
     }
   }
   for (const auto& partner : partners_) Light(partner.Get(), true);

@@ -26,14 +26,15 @@ class BoardCard : public engine::Component,
  public:
   engine::Ref<engine::GameObject> cardZone;
   engine::Ref<engine::GameObject> placeholderParent;
-  int card_ID = -1;
-  int Number = -1;
-  bool libero = false;
   engine::Ref<engine::Text> Subs_No;
   engine::Ref<engine::GameObject> Subs_Badge;  // holds Subs_No, shown with it
   engine::Ref<engine::Slider> Strength_Slider;
   engine::Ref<SpawnCardsForSubs> spawnCardsForSubs;
   engine::Ref<engine::GameObject> top;  // the board's top level, above every place
+
+  // Whose card it is, from the card's Draggable; -1 for none.
+  int ID() const;
+  bool IsLibero() const;
 
   void OnBeginDrag(engine::PointerEventData& e) override;
   void OnDrag(engine::PointerEventData& e) override;

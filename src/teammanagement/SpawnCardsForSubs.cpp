@@ -319,7 +319,7 @@ engine::Transform* SpawnCardsForSubs::ZoneTransform(int place) const {
 engine::GameObject* SpawnCardsForSubs::CardOf(int ID) const {
   for (const auto& card : cardsSide_ == 2 ? P2_cards : P1_cards) {
     const BoardCard* c = card ? card->GetComponent<BoardCard>() : nullptr;
-    if (c && c->card_ID == ID) return card.Get();
+    if (c && c->ID() == ID) return card.Get();
   }
   return nullptr;
 }
@@ -380,7 +380,7 @@ void SpawnCardsForSubs::Card_Pos_Update(bool p1) {
   for (const auto& card : cards) {
     BoardCard* c = card ? card->GetComponent<BoardCard>() : nullptr;
     if (!c || !c->Strength_Slider) continue;
-    const ActionBase* body = select ? select->FetchPlayerByID(p1, c->card_ID) : nullptr;
+    const ActionBase* body = select ? select->FetchPlayerByID(p1, c->ID()) : nullptr;
     c->Strength_Slider->SetValueWithoutNotify(body ? body->Life() : 100.0f);
   }
 }
@@ -393,7 +393,7 @@ void SpawnCardsForSubs::Show_Cards() {
     if (!c || !zone) continue;
     c->cardZone = zone->gameObject();
     if (!c->dragging()) c->Settle();
-    const int shown = IndicatorOf(c->card_ID);
+    const int shown = IndicatorOf(c->ID());
     if (c->Subs_Badge) c->Subs_Badge->SetActive(shown != -1);
     if (c->Subs_No) c->Subs_No->SetText(shown == -1 ? std::string() : std::to_string(shown));
   }

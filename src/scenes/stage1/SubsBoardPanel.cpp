@@ -13,6 +13,7 @@
 #include "scenes/stage1/SceneParts.h"
 #include "team/RoleColors.h"
 #include "teammanagement/BoardCard.h"
+#include "teammanagement/Draggable.h"
 #include "teammanagement/DropZone.h"
 #include "teammanagement/SpawnCardsForSubs.h"
 
@@ -80,10 +81,11 @@ engine::GameObject* MakeCard(SpawnCardsForSubs& board, engine::GameObject* top, 
   engine::Text* subsNo = ui::CreateLabel(&badge->transform(), "Subs_No", Place::Fill(), "", badgeStyle);
   badge->SetActive(false);
 
+  auto* who = card->AddComponent<Draggable>();
+  who->card_ID = ID;
+  who->Number = number;
+  who->typeofRole = role == RolePos::L ? RolePos::L : RolePos::H;
   auto* drag = card->AddComponent<BoardCard>();
-  drag->card_ID = ID;
-  drag->Number = number;
-  drag->libero = role == RolePos::L;
   drag->Subs_No = subsNo;
   drag->Subs_Badge = badge;
   drag->Strength_Slider = strength;
