@@ -108,7 +108,7 @@ engine::GameObject* BuildFormationPanel(engine::Transform* canvas) {
                 std::array<const char*, 3>{"4-2", "6-2", "5-1"}, 200.0f, *manager, kFormations);
   const std::vector<engine::Toggle*> phases = ChoiceRow(
       root, "Phases", Place::Sized({700.0f, 96.0f}),
-      std::array<const char*, 5>{"SERVE", "RECEIVE", "SET", "BLOCK", "START"}, 132.0f, *manager, kPhases);
+      std::array<const char*, 5>{"SERVE", "RECEIVE", "SET", "BLOCK", "BASE"}, 132.0f, *manager, kPhases);
   // As the screen first opens: the formation it starts with, players at their start places.
   const int shown = static_cast<int>(manager->Curr_FM_State);
   if (shown >= 0 && shown < static_cast<int>(formations.size()))

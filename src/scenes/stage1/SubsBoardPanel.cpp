@@ -157,12 +157,13 @@ engine::GameObject* BuildSubsBoardPanel(SpawnCardsForSubs& board, engine::Transf
   board.substime = substime;
 
   // Portrait: court, bench and controls down the screen; landscape: the
-  // court on the left, the bench on the right, the controls under it.
-  const glm::vec2 tl = ui::anchor::kTopLeft, tr = ui::anchor::kTopRight, br = ui::anchor::kBottomRight;
+  // court on the left (the score board above it), the bench on the right,
+  // the controls under it.
+  const glm::vec2 tr = ui::anchor::kTopRight, br = ui::anchor::kBottomRight;
   layout->Add(title->gameObject(), Place::At(ui::anchor::kTop, {-120.0f, -210.0f}, {420.0f, 64.0f}),
-              Place::At(tl, {250.0f, -40.0f}, {420.0f, 64.0f}));
+              Place::At(tr, {-425.0f, -45.0f}, {420.0f, 64.0f}));
   layout->Add(count, Place::At(ui::anchor::kTop, {230.0f, -210.0f}, {240.0f, 64.0f}),
-              Place::At(tr, {-300.0f, -40.0f}, {240.0f, 64.0f}));
+              Place::At(tr, {-510.0f, -110.0f}, {240.0f, 64.0f}));
   layout->Add(court, Place::At(ui::anchor::kTop, {0.0f, -405.0f}, {700.0f, 330.0f}),
               Place::At(ui::anchor::kLeft, {330.0f, 10.0f}, {700.0f, 330.0f}), 0.88f);
   layout->Add(bench, Place::At(ui::anchor::kTop, {0.0f, -745.0f}, {710.0f, 330.0f}),
