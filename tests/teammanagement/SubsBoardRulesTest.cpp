@@ -455,3 +455,31 @@ TEST_F(SubsBoardTest, AThirdLiberoIsJudgedAsALibero) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// Opening the board during the set pairs every card on court with the one
+// she came on for: her regular partner, or for a libero the one she replaced.
+TEST_F(SubsBoardTest, OpeningTheBoardShowsEveryPairOnCourt) {
+  data->gameData->GameSet_Started = true;
+  board->Lay_Out(board->Members(), {0, kLia, 8, 3, 4, 5, 1, kLou, 2, 9, 10, 11, 12, 13});
+  board->P1_Replacement = 1;        // Lia stands in for Bea
+  board->P1_SUBS_Lists = {{8, 2}};  // Ines came on for Cleo
+  board->Update_Subs_ID(9, 10);     // left over from before: bench cards show none
+  board->Card_Sub_Indicator_Update(true);
+  EXPECT_EQ(board->IndicatorOf(kLia), 2) << "Bea's number";
+  EXPECT_EQ(board->IndicatorOf(1), kLia + 1);
+  EXPECT_EQ(board->IndicatorOf(8), 3) << "Cleo's number";
+  EXPECT_EQ(board->IndicatorOf(2), 9);
+  EXPECT_EQ(board->IndicatorOf(9), -1);
+  EXPECT_EQ(board->IndicatorOf(0), -1);
+  // Before the set nothing is paired again.
+  data->gameData->GameSet_Started = false;
+  board->SubsListsReset(true);
+  board->Card_Sub_Indicator_Update(true);
+  EXPECT_EQ(board->IndicatorOf(kLia), -1);
+}
+
+}  // namespace
+}  // namespace game
