@@ -332,8 +332,8 @@ void SpawnCardsForSubs::Open() {
   if (StartText) StartText->SetText(SetUnderWay() ? "SUBSTITUTION" : "LINE-UP");
   const GameData* settings = dataList ? dataList->gameData.get() : nullptr;
   const bool person = settings && (settings->P1Control || settings->P2Control) && !settings->Is2playGame;
-  if (!person) {
-    // Nobody to show it to: the line-up stands as it is.
+  if (!person || (ballEvent && ballEvent->IsRewardGame)) {
+    // Nobody to show it to (or one serve to play): the line-up stands as it is.
     Start_On_Click();
     return;
   }
