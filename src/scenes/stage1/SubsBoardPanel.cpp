@@ -6,11 +6,13 @@
 #include "control/InputTouchManager.h"
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "scenes/stage1/HudLooks.h"
 #include "scenes/stage1/OrientationLayout.h"
 #include "scenes/stage1/SceneParts.h"
+#include "scenes/stage1/TeamBadges.h"
 #include "team/RoleColors.h"
 #include "teammanagement/BoardCard.h"
 #include "teammanagement/Draggable.h"
@@ -130,6 +132,15 @@ engine::GameObject* BuildSubsBoardPanel(SpawnCardsForSubs& board, engine::Transf
   GameObject* bench = ui::CreateBox(root, "Bench", Place::Sized({710.0f, 330.0f}));
   ui::CreateLabel(&bench->transform(), "Caption", Place::FromTopLeft(0.0f, 0.0f, 300.0f, 40.0f), "BENCH",
                   Bold(28, engine::TextAnchor::MiddleLeft));
+  // The side's flag beside it: the board shows one side's team.
+  engine::Image* flags[2] = {};
+  for (int side = 0; side < 2; ++side)
+    flags[side] = hud::CreateFlag(&bench->transform(), side == 0 ? "P1_flag" : "P2_flag",
+                                  Place::FromTopLeft(124.0f, 4.0f, 48.0f, 32.0f));
+  engine::Text* const noNames[2] = {};
+  hud::AddBadges(panel->AddComponent<TeamBadges>(), noNames, flags);
+  board.P1_flag = flags[0]->gameObject();
+  board.P2_flag = flags[1]->gameObject();
   const DataList* data = DataList::Instance;
   int members = 7;  // at least one bench place
   if (data && data->gameData) {
