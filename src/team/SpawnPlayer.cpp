@@ -201,8 +201,8 @@ void SpawnPlayer::PlayerMove_To_PreStartPos(bool P1side) {
     if (!body || body->destroyed()) continue;
     body->transform().SetParent(nullptr);
     body->SetActive(false);
-    const float z = kLineUpSpacing * static_cast<float>(i) + kLineUpFirstZ;
-    body->transform().SetPosition(glm::vec3(0.0f, 3.0f, P1side ? -z : z));
+    const float x = kLineUpSpacing * (static_cast<float>(i) - 0.5f * static_cast<float>(bodies.size() - 1));
+    body->transform().SetPosition(glm::vec3(x, 3.0f, P1side ? -kLineUpRowZ : kLineUpRowZ));
     body->transform().SetEulerAngles(glm::vec3(0.0f, kLineUpYaw, 0.0f));
     ActionBase* move = i < moves.size() ? moves[i].Get() : nullptr;
     if (move) move->IsLiningUp = true;

@@ -33,10 +33,11 @@ class SpawnPlayer : public engine::Component {
   // The template's body is at scale 1 where the design's was at 10, so the
   // libero's 9.35 is kept as a share of it.
   static constexpr float kLiberoScale = 0.935f;
-  // Opening line-up: two files along the court's long axis at x = 0.
-  static constexpr float kLineUpFirstZ = 10.0f;
-  static constexpr float kLineUpSpacing = 6.0f;
-  static constexpr float kLineUpYaw = 270.0f;
+  // Opening line-up: each team in a row across its half, side by side so
+  // that every name over them reads, facing the camera behind side 1.
+  static constexpr float kLineUpRowZ = 40.0f;
+  static constexpr float kLineUpSpacing = 7.5f;
+  static constexpr float kLineUpYaw = 180.0f;
   // Where the user's team stands in the main menu.
   static constexpr float kMenuZ = -100.0f;
   // A record below this level is a star player.

@@ -35,7 +35,9 @@ class SubsBoard : public engine::Component {
   // Once per set: a player may go off once and come back once.
   bool CanSub(bool p1, int ID) const;
   void Update_Replacement(bool p1, int Replacement_ID);
-  void SubsListsReset(bool p1);
+  // Empties side p1's list and its libero record; the board also hides its
+  // cards' pairing indicators.
+  virtual void SubsListsReset(bool p1);
   void Add_SUBS_Lists(bool p1, int IN, int OUT);
   // The start control: brings the confirmed line-up onto the court.
   virtual void Start_On_Click() = 0;
@@ -43,12 +45,11 @@ class SubsBoard : public engine::Component {
   int& LiberoFirst(bool p1) { return p1 ? P1_1st_Libero_ID : P2_1st_Libero_ID; }
   int& LiberoSecond(bool p1) { return p1 ? P1_2nd_Libero_ID : P2_2nd_Libero_ID; }
   int Replacement(bool p1) const { return p1 ? P1_Replacement : P2_Replacement; }
+  // Every player of role L, however many a squad holds.
+  bool IsLibero(int ID) const;
 
  protected:
   const std::vector<Substitution>& List(bool p1) const { return p1 ? P1_SUBS_Lists : P2_SUBS_Lists; }
-
- private:
-  bool IsLibero(int ID) const;
 };
 
 }  // namespace game

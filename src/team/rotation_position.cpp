@@ -178,6 +178,13 @@ void rotation_position::MovePos(Pos_State posState, bool P1_Rotate) {
     target[i] = P1_Rotate ? p : glm::vec3(-p.x, p.y, -p.z);
     if (engine::GameObject* marker = markers[i].Get()) marker->transform().SetPosition(target[i]);
   }
+  // The receive places are the formation's own: the record shows which one played.
+  if (posState != Pos_State::Receive) return;
+  std::string text;
+  for (const glm::vec3& p : target) text += fmt::format(" ({:g}, {:g})", p.x, p.z);
+  engine::Log::Info("{} receive places, {} rotation {}:{}", P1_Rotate ? "P1" : "P2",
+                    EnumName(P1_Rotate ? P1_Formation : P2_Formation),
+                    P1_Rotate ? P1_rotationTime : P2_rotationTime, text);
 }
 
 const CourtPlaces& rotation_position::Pos(Formation_State FM_State, Pos_State posState, bool P1_Rotate,

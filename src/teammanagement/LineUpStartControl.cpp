@@ -21,7 +21,7 @@ void LineUpStartControl::Update() {
   // Only a person on one screen confirms a line-up; the other matches are
   // started by whoever set them up.
   const bool person = settings && (settings->P1Control || settings->P2Control) && !settings->Is2playGame;
-  if (person && b->ClickToStart) b->ClickToStart->SetActive(true);
+  if (person) b->Open();
 }
 
 void LineUpStartControl::Press() {

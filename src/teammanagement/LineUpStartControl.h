@@ -1,8 +1,8 @@
 #pragma once
 // The line-up board's start control: once both teams stand ready, a person's
-// match waits for a tap on START, which confirms the line-ups and sets up the
-// first serve. Matches started by the program (the command line, a computer
-// match) press the control themselves, which hides it.
+// match opens the line-up board and waits for a tap on START, which confirms
+// the line-up and sets up the first serve. Matches started by the program
+// (the command line, a computer match) press the control themselves.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -27,8 +27,8 @@ class LineUpStartControl : public engine::Component {
   bool offered_ = false;
 };
 
-// The START button, centred on the match canvas and hidden until the teams
-// are ready; it becomes the board's `ClickToStart`.
+// The START button on the match canvas, hidden until the board opens; it
+// becomes the board's `ClickToStart`.
 LineUpStartControl* MakeLineUpStart(SpawnCardsForSubs& board, Select_go& select, engine::Transform* canvas);
 
 }  // namespace game

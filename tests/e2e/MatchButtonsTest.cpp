@@ -29,10 +29,10 @@ TEST(MatchButtons, EachTapOnTheServePromptClicksItsButtonOnce) {
       "buttons");
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string log = run.Log();
-  for (const char* button :
-       {"Blockers_Button", "TimeOut_Button", "Skip_Button", "PauseButton", "ResumeButton", "Subs_button"})
+  for (const char* button : {"Blockers_Button", "TimeOut_Button", "Skip_Button", "PauseButton",
+                             "ResumeButton", "Subs_button", "ClickToStart"})
     EXPECT_EQ(e2e::Count(log, std::string("button clicked: ") + button + "\n"), 1) << button << "\n" << log;
-  EXPECT_EQ(e2e::Count(log, "button clicked: "), 6) << log;
+  EXPECT_EQ(e2e::Count(log, "button clicked: "), 7) << log;
   EXPECT_EQ(e2e::Count(log, "pause menu shown"), 1);
   EXPECT_EQ(e2e::Count(log, "pause menu hidden"), 1);
 

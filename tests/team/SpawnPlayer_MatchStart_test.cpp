@@ -82,9 +82,19 @@ TEST_F(MatchStartSpawnTest, BothTeamsAreBuiltTakenOverAndLinedUp) {
     EXPECT_EQ(move->ID, 30 + static_cast<int>(i));
     EXPECT_TRUE(move->enabled());
     EXPECT_TRUE(move->IsLiningUp);
-    EXPECT_EQ(move->transform()->position(), glm::vec3(0, 3, 6.0f * static_cast<float>(i) + 10.0f));
+    // One row across side 2's half, each beside the one before.
+    const glm::vec3 at = move->transform()->position();
+    EXPECT_EQ(at.z, SpawnPlayer::kLineUpRowZ);
+    EXPECT_EQ(at.y, 3.0f);
+    if (i > 0) {
+      EXPECT_FLOAT_EQ(at.x - coordinator->P2Move[i - 1]->transform()->position().x,
+                      SpawnPlayer::kLineUpSpacing);
+    }
   }
-  EXPECT_EQ(coordinator->P1Move[3]->transform()->position(), glm::vec3(0, 3, -28));
+  EXPECT_FLOAT_EQ(coordinator->P2Move[0]->transform()->position().x,
+                  -coordinator->P2Move[11]->transform()->position().x)
+      << "centred";
+  EXPECT_EQ(coordinator->P1Move[3]->transform()->position().z, -SpawnPlayer::kLineUpRowZ);
   EXPECT_EQ(coordinator->P2Move[6]->role, RolePos::L);
   EXPECT_EQ(coordinator->P2Move[6]->gameObject()->transform().Find(PlayerParts::kCharacter)->localScale().x,
             SpawnPlayer::kLiberoScale);
@@ -109,8 +119,17 @@ TEST_F(MatchStartSpawnTest, ALongerSideOneRosterIsTakenOverWhole) {
     ASSERT_TRUE(move) << "an empty place in side 1's list";
     EXPECT_EQ(move->ID, 10 + static_cast<int>(i));
     EXPECT_TRUE(move->enabled());
-    EXPECT_EQ(move->transform()->position(), glm::vec3(0, 3, -(6.0f * static_cast<float>(i) + 10.0f)));
+    const glm::vec3 at = move->transform()->position();
+    EXPECT_EQ(at.z, -SpawnPlayer::kLineUpRowZ);
+    if (i > 0) {
+      EXPECT_FLOAT_EQ(at.x - coordinator->P1Move[i - 1]->transform()->position().x,
+                      SpawnPlayer::kLineUpSpacing);
+    }
   }
+  // The longer row still stands centred, within the free zone's width.
+  EXPECT_FLOAT_EQ(coordinator->P1Move[0]->transform()->position().x,
+                  -coordinator->P1Move[13]->transform()->position().x);
+  EXPECT_LT(coordinator->P1Move[13]->transform()->position().x, 60.0f);
 }
 
 }  // namespace

@@ -210,7 +210,9 @@ TEST_F(SpawnPlayerTest, UsersTeamComesFromTheSavedRosterCutToTheTeamsSize) {
   EXPECT_EQ(spawner->P1[0]->tag(), Tags::kP1);
 }
 
-TEST_F(SpawnPlayerTest, LineUpStandsInTwoFilesAtTheCentre) {
+// Each team in a row across its half, side by side, so no name over them
+// hides another's.
+TEST_F(SpawnPlayerTest, LineUpStandsInARowPerSideAcrossTheCourt) {
   spawner->SpawnCharacters(true, spawner->P1, spawner->P1Move, 1);
   spawner->SpawnCharacters(false, spawner->P2, spawner->P2Move, kAway);
   engine::GameObject* holder = engine::GameObject::Create("holder");
@@ -218,12 +220,20 @@ TEST_F(SpawnPlayerTest, LineUpStandsInTwoFilesAtTheCentre) {
   spawner->PlayerMove_To_PreStartPos(true);
   spawner->PlayerMove_To_PreStartPos(false);
   EXPECT_EQ(spawner->P1[3]->transform().parent(), nullptr);
-  EXPECT_EQ(spawner->P1[3]->transform().position(), glm::vec3(0, 3, -28));
-  EXPECT_EQ(spawner->P2[3]->transform().position(), glm::vec3(0, 3, 28));
-  EXPECT_EQ(spawner->P1[0]->transform().position(), glm::vec3(0, 3, -10));
-  EXPECT_EQ(spawner->P2[11]->transform().position(), glm::vec3(0, 3, 76));
+  for (bool p1 : {true, false}) {
+    const auto& bodies = p1 ? spawner->P1 : spawner->P2;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      const glm::vec3 at = bodies[i]->transform().position();
+      EXPECT_EQ(at.z, p1 ? -SpawnPlayer::kLineUpRowZ : SpawnPlayer::kLineUpRowZ);
+      EXPECT_EQ(at.y, 3.0f);
+      if (i > 0) {
+        EXPECT_FLOAT_EQ(at.x - bodies[i - 1]->transform().position().x, SpawnPlayer::kLineUpSpacing);
+      }
+    }
+    EXPECT_FLOAT_EQ(bodies.front()->transform().position().x, -bodies.back()->transform().position().x);
+  }
   const glm::vec3 facing = spawner->P1[3]->transform().forward();
-  EXPECT_NEAR(facing.x, -1.0f, 1e-4f) << "yaw 270";
+  EXPECT_NEAR(facing.z, -1.0f, 1e-4f) << "facing the camera behind side 1";
   for (const auto& move : spawner->P2Move) {
     EXPECT_TRUE(move->gameObject()->activeSelf());
     EXPECT_TRUE(move->enabled());
@@ -237,7 +247,10 @@ TEST_F(SpawnPlayerTest, DestroyedBodiesAreSkippedByTheLineUpAndDestroyEmptiesThe
   Frame();
   EXPECT_FALSE(spawner->P2[2]);
   spawner->PlayerMove_To_PreStartPos(false);
-  EXPECT_EQ(spawner->P2[3]->transform().position(), glm::vec3(0, 3, 28));
+  // The row keeps the missing one's place.
+  EXPECT_FLOAT_EQ(spawner->P2[3]->transform().position().x - spawner->P2[1]->transform().position().x,
+                  2.0f * SpawnPlayer::kLineUpSpacing);
+  EXPECT_EQ(spawner->P2[3]->transform().position().z, SpawnPlayer::kLineUpRowZ);
 
   engine::Ref<engine::GameObject> kept = spawner->P2[0];
   EXPECT_TRUE(spawner->Destroy_Player(false));

@@ -10,6 +10,7 @@
 namespace engine {
 class Canvas;
 class GameObject;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -99,6 +100,14 @@ struct SecondScreenParts {
 SecondScreenParts BuildSecondScreen(SceneRoots& b, const Stage1Controls& controls,
                                     cameraMoveEventListener& cameraMove, const HudParts& hud,
                                     popUpTextControl* refereeBoard);
+
+// The substitution board's screen over the match's canvas, with START over
+// it; returns its FORMATION button, which opens the formation screen.
+engine::GameObject* BuildSubsBoardPanel(SpawnCardsForSubs& board, engine::Transform* canvas,
+                                        engine::GameObject* startButton);
+engine::GameObject* BuildFormationPanel(engine::Transform* canvas);
+// Both, wired to the serve prompt's SUBS (one screen only).
+void BuildLineUpScreens(SpawnCardsForSubs& board, InputTouchManager& input, engine::GameObject* canvas);
 
 // The panel a screen of a two-player game shows while the other player is busy.
 engine::GameObject* MakeWaitPanel(engine::GameObject* canvas);

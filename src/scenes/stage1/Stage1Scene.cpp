@@ -89,6 +89,9 @@ void BuildStage1(engine::Scene&) {
   const Stage1Controls controls = BuildStage1Controls(controlParts);
   for (GameObject* o : controls.roots) b.roots.push_back(o);
 
+  // One screen's line-up board, over its serve prompt.
+  if (!twoPlayer) stage1::BuildLineUpScreens(*teams.board, *controls.input, hud.canvasObject);
+
   b.Root("TimeScaleManager")->AddComponent<TimeScaleManager>();
   cameraMoveEventListener* cameraMove = stage1::BuildMainCamera(b, ball, controls);
   // The canvases of a split screen's other halves, which the pause shades.
