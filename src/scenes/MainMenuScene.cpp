@@ -271,7 +271,7 @@ void BuildMainMenuScene(engine::Scene&) {
   menu->DressRoomCanvas =
       SimplePanel("DressRoomCanvas", "DRESSING ROOM", &container->transform(), *menu, h.panelBack[1]);
   menu->TourCanvas = SimplePanel("TourCanvas", "CUP", &container->transform(), *menu, h.panelBack[2]);
-  menu->LeagueCanvas = SimplePanel("LeagueCanvas", "LEAGUE", &container->transform(), *menu, h.panelBack[3]);
+  menu->LeagueCanvas = BuildLeaguePanel(&container->transform(), *menu, h);
   BuildHeartRequest(container, *menu, h);
   BuildLoadingPage(canvas, h);
   menu->SwitchOn_Panel(mainPanel);

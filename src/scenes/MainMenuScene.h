@@ -24,6 +24,7 @@ class FriendlyMatchStep;
 class Versus_page_Manager;
 class GameSettingManager;
 class HeartStateManager;
+class LeagueScreen;
 class MainMenu;
 class MainMenu_Buttons_Manager;
 class Points_Manager;
@@ -44,6 +45,7 @@ struct MainMenuHandles {
   SetAudioLevels* audio = nullptr;
   FriendlyMatchStep* friendly = nullptr;
   Versus_page_Manager* versus = nullptr;
+  LeagueScreen* leagueScreen = nullptr;
 
   // Main set.
   engine::Button *play = nullptr, *shop = nullptr, *dressingRoom = nullptr, *roster = nullptr,

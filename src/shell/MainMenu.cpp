@@ -45,6 +45,8 @@ void MainMenu::Start() {
     rp->P2_rotationTime = 1;
   }
   RewardedAds::Instance().Preload();
+  // Back from a league game: the league screen, with its result.
+  if (dataList && dataList->gameData && dataList->gameData->gameMode == GameMode::League) OnLeagueClick();
 }
 
 std::array<engine::GameObject*, 7> MainMenu::Panels() const {
