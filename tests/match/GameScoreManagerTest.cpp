@@ -406,6 +406,7 @@ TEST_P(GameScoreManagerLeague, RecordsTheSetsAndPaysByRound) {
     save->SetEnabled(false);
     game::SaveState& state = save->State();
     state.League_currentGameIndex = c.gameIndex;
+    state.P1_League_Team = w.data->gameData->P1_Team;  // the user's team on side 1
     if (c.withPool) state.League_PR_score = std::vector<game::Score>(3);
     if (c.withSemi) state.League_SemiFinal = std::vector<game::Score>{{3, 0, 0, 0, 0}, {4, 0, 0, 0, 0}};
     if (c.withFinal) state.League_Final = std::vector<game::Score>{{5, 0, 0, 0, 0}, {6, 0, 0, 0, 0}};
