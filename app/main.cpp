@@ -191,7 +191,9 @@ int main(int argc, char** argv) {
   if (*setsOpt) matchOptions.sets = sets;
   if (run.headless) matchOptions.script = windowOptions.script;
   const bool personPlays = matchOptions.wanted() && !matchOptions.cpu;
-  if (matchOptions.autoplay && (!personPlays || matchOptions.twoPlayer)) {
+  // Without --match it plays side 1 of the matches the menu starts in the window.
+  const bool menuAutoplay = !matchOptions.wanted() && !run.headless;
+  if (matchOptions.autoplay && ((!personPlays && !menuAutoplay) || matchOptions.twoPlayer)) {
     std::cerr << "quenza: --autoplay plays a person's side: give --match A,B without --cpu or --two-player\n";
     return 2;
   }
@@ -210,7 +212,9 @@ int main(int argc, char** argv) {
   }
   if (!run.headless && matchEntry.teams.empty()) {
     // Plain quenza: the start-up scene, then the menus.
-    return app::RunWindowed(run, boot, windowOptions);
+    app::RunHooks hooks;
+    if (matchOptions.autoplay) hooks.afterBoot = [](engine::Application&) { app::StartAutoplay(); };
+    return app::RunWindowed(run, boot, windowOptions, hooks);
   }
   // --match A,B --cpu: a computer match to watch, or to run headless to its end.
   const bool computerMatch = matchEntry.cpu;

@@ -5,6 +5,7 @@
 #include "competitions/League_Rows.h"
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -48,6 +49,15 @@ void League_NewGameSetUp::OnEnable() {
   if (Roundtext) Roundtext->SetText(std::to_string(totalRound) + " Round");
   ShowTeamChoice();
   Switch_Panel(LeagueExists() ? kSchedule : kTeamChoice);
+  if (const SaveState* state = SetUpState(); state && LeagueExists()) {
+    int played = 0;
+    for (const Score& game : *state->League_PR_score) played += league::Finished(game);
+    const int line = league::Fetch_teams_byID(*state, state->P1_League_Team);
+    engine::Log::Info("league shown: {} of {} games played, team {} on {} points, {} in the balance", played,
+                      state->League_PR_score->size(), state->P1_League_Team,
+                      line < 0 ? 0 : state->League_F16_teams[static_cast<std::size_t>(line)].Pts,
+                      state->Point);
+  }
 }
 
 void League_NewGameSetUp::ShowButtons() {

@@ -56,9 +56,13 @@ Draw GameDraw() {
   return [](int lo, int hi) { return engine::Random::Range(lo, hi); };
 }
 
-bool Finished(const Score& game) { return game.Score_A >= kSetsToWin || game.Score_B >= kSetsToWin; }
-int Winner(const Score& game) { return game.Score_A >= kSetsToWin ? game.TeamA_ID : game.TeamB_ID; }
-int Loser(const Score& game) { return game.Score_A >= kSetsToWin ? game.TeamB_ID : game.TeamA_ID; }
+bool Finished(const Score& game) {
+  // A user's game is stored only at its end, and may come from a match of
+  // fewer sets than five: one side ahead is a result, whatever the count.
+  return game.Score_A >= kSetsToWin || game.Score_B >= kSetsToWin || game.Score_A != game.Score_B;
+}
+int Winner(const Score& game) { return game.Score_A > game.Score_B ? game.TeamA_ID : game.TeamB_ID; }
+int Loser(const Score& game) { return game.Score_A > game.Score_B ? game.TeamB_ID : game.TeamA_ID; }
 bool Plays(const Score& game, int team) {
   return team >= 0 && (game.TeamA_ID == team || game.TeamB_ID == team);
 }
@@ -150,7 +154,9 @@ std::vector<Score> Init_Game(const std::vector<League_Team>& lines, int rounds) 
 }
 
 void SpawnNextPRScore(Score& game, const Draw& draw) {
-  while (!Finished(game)) {
+  if (Finished(game)) return;
+  // The games the user does not play are first to three sets.
+  while (game.Score_A < kSetsToWin && game.Score_B < kSetsToWin) {
     if (draw(0, 2) == 1)
       ++game.Score_B;
     else
@@ -175,8 +181,9 @@ void InputRankData(League_Team& a, League_Team& b, int scoreA, int scoreB) {
   a.Set_Lost += scoreB;
   b.Set_Win += scoreB;
   b.Set_Lost += scoreA;
-  League_Team& won = scoreA >= kSetsToWin ? a : b;
-  League_Team& lost = scoreA >= kSetsToWin ? b : a;
+  // The win goes to the side with more sets (a shorter match ends below 3).
+  League_Team& won = scoreA > scoreB ? a : b;
+  League_Team& lost = scoreA > scoreB ? b : a;
   ++won.Match_Win;
   ++lost.Match_Lost;
 }

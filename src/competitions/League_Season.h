@@ -32,7 +32,8 @@ inline constexpr const char* kSelectYourTeam = "Please select your team";
 using Draw = std::function<int(int lo, int hi)>;
 Draw GameDraw();
 
-// A game is over once either side has three sets.
+// A game is over once either side has three sets, or one side is ahead (a
+// result from a match of fewer sets; a game is never stored half played).
 bool Finished(const Score& game);
 // The team that won a finished game, and the one that lost it.
 int Winner(const Score& game);

@@ -144,6 +144,7 @@ void GameScoreManager::RecordLeagueResult(bool p1Won) {
     }
   }
 
+  engine::Log::Info("league game {} recorded {}-{}", i, P1Set, P2Set);
   // The result is kept at once; the prize once it has reached the balance.
   save->Save_State();
   if (reward <= 0) return;

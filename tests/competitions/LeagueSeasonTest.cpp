@@ -89,12 +89,10 @@ TEST(LeagueSimulation, DecidesFromTheCurrentSetsToThree) {
     int wantA, wantB;
   };
   const Case cases[] = {
-      {0, 0, {0, 0, 0}, 3, 0},
-      {0, 0, {1, 1, 1}, 0, 3},
-      {0, 0, {1, 0, 1, 0, 0}, 3, 2},
-      {2, 2, {1}, 2, 3},
-      {2, 1, {0}, 3, 1},
+      {0, 0, {0, 0, 0}, 3, 0},       {0, 0, {1, 1, 1}, 0, 3},
+      {0, 0, {1, 0, 1, 0, 0}, 3, 2}, {2, 2, {1}, 2, 3},
       {3, 1, {1, 1, 1}, 3, 1},  // already over
+      {1, 0, {1, 1, 1}, 1, 0},  // a one-set match's result: over too
       {0, 0, {0, 1, 1, 0, 1}, 2, 3},
   };
   for (const Case& c : cases) {
@@ -382,6 +380,28 @@ TEST(LeaguePlay, AUserWhoLosesEverythingSeesTheFinalFourDecided) {
   EXPECT_NE(podium.third, podium.champion);
   // Once the pools are over, the next press sets up the semi-finals.
   EXPECT_EQ((*s.League_SemiFinal)[0].GameIndex, 48);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LeagueShortMatches, AOneSetResultCountsAndMovesTheLeagueOn) {
+  SaveState s = Started(1, 1);
+  Scripted coin;
+  ASSERT_EQ(league::PlayClick(s, coin.Get()).kind, league::Step::Kind::Play);
+  ASSERT_EQ(s.League_currentGameIndex, 0);
+  // The user's team (A) lost a one-set match 0-1.
+  (*s.League_PR_score)[0].Score_B = 1;
+  league::Step step = league::PlayClick(s, coin.Get());
+  ASSERT_EQ(step.kind, league::Step::Kind::Play);
+  EXPECT_EQ(s.League_currentGameIndex, 2) << "on to the user's next game";
+  const auto line = [&s](int id) { return s.League_F16_teams[league::Fetch_teams_byID(s, id)]; };
+  EXPECT_EQ(line(2).Match_Win, 1) << "the side ahead wins, below three sets too";
+  EXPECT_EQ(line(1).Match_Lost, 1);
+  EXPECT_EQ(line(1).Pts, 1);
+  EXPECT_EQ(line(2).Pts, 2);
+  EXPECT_EQ(league::Winner((*s.League_PR_score)[0]), 2);
 }
 
 }  // namespace
