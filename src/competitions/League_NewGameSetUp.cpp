@@ -166,13 +166,23 @@ void League_NewGameSetUp::Switch_Panel(int panel) {
     titleText->SetText(shown->name());
   scroll = panelScrolls[static_cast<std::size_t>(panel)];
   if (League_P_Round_Setup* setup = roundSetup.Get(); setup && panel == kSchedule) setup->Init_Game();
-  if (League_P_Round_Setup* setup = roundSetup.Get(); setup && panel == kFinalFour) setup->Input_finals();
+  if (League_P_Round_Setup* setup = roundSetup.Get(); setup && panel == kFinalFour) {
+    setup->Input_finals();
+    // With the final drawn, the last day and the podium are what to read.
+    const SaveState* state = SetUpState();
+    if (state && state->League_Final && gameObject()->activeInHierarchy()) StartCoroutine(ScrollToEnd());
+  }
   if (panel == kTable) {
     if (League_Ranking* table = ranking.Get()) table->Refresh();
     if (engine::ScrollRect* list = scroll.Get(); list && list->content())
       list->content()->anchoredPosition.y = 0.0f;
   }
   ShowButtons();
+}
+
+engine::Coroutine League_NewGameSetUp::ScrollToEnd() {
+  co_await engine::Wait::NextFrame();  // once the list has been laid out
+  if (engine::ScrollRect* list = scroll.Get()) list->SetNormalizedPosition({0.0f, 0.0f});
 }
 
 }  // namespace game

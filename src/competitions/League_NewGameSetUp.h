@@ -8,6 +8,7 @@
 
 #include "competitions/League_Season.h"
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ class League_NewGameSetUp : public engine::Component {
 
  private:
   bool LeagueExists() const;
+  engine::Coroutine ScrollToEnd();
   void ShowButtons();
 };
 

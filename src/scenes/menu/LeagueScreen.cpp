@@ -248,9 +248,9 @@ void BuildFinalFour(Transform* content, League_P_Round_Setup& rounds) {
         52.0f + static_cast<float>(k) * (kLeagueLineRow + kLeagueRowGap) + kLeagueLineRow * 0.5f,
         kLeagueLineRow);
     Transform* l = &line->transform();
-    LeagueCell(l, "Place", -230.0f, 190.0f, places[k], engine::TextAnchor::MiddleLeft);
-    rounds.WinnerFlag[k] = LeagueFlag(l, "Flag", -90.0f);
-    rounds.WinnerTeamName[k] = LeagueCell(l, "Name", 110.0f, 300.0f, "", engine::TextAnchor::MiddleLeft);
+    LeagueCell(l, "Place", -212.0f, 190.0f, places[k], engine::TextAnchor::MiddleLeft);
+    rounds.WinnerFlag[k] = LeagueFlag(l, "Flag", -70.0f);
+    rounds.WinnerTeamName[k] = LeagueCell(l, "Name", 130.0f, 280.0f, "", engine::TextAnchor::MiddleLeft);
   }
   rounds.WinnerPanel = podium;
   podium->SetActive(false);
