@@ -73,7 +73,13 @@ class CommandLineMatch : public engine::Component {
           slow->SlowMotionTimeSetUp(data->gameData->Difficulty);
       // The line-up board's start control; the board's own screen is not built yet.
       if (stage->board) stage->board->Start_On_Click();
-      if (options_.autoplay) StartAutoplay();
+      if (options_.autoplay) {
+        engine::GameObject* person = engine::GameObject::Create("AutoTouchPlayer");
+        auto* player = person->AddComponent<game::AutoTouchPlayer>();
+        player->ui = engine::UiSystem::Instance();
+        player->logShowings = true;
+        engine::World::Current().scenes().DontDestroyOnLoad(person);
+      }
       phase_ = 2;
       return;
     }
@@ -121,16 +127,7 @@ void AddPlayerOptions(CLI::App& cli, MatchOptions& options) {
       ->needs(match);
   cli.add_flag("--autoplay", options.autoplay,
                "Side 1 tapped by the game itself, each control at its best moment and place after a person's "
-               "reaction time (a demo match; each control's showing goes to the log); without --match, in "
-               "every match started from the menu");
-}
-
-void StartAutoplay() {
-  engine::GameObject* person = engine::GameObject::Create("AutoTouchPlayer");
-  auto* player = person->AddComponent<game::AutoTouchPlayer>();
-  player->ui = engine::UiSystem::Instance();
-  player->logShowings = true;
-  engine::World::Current().scenes().DontDestroyOnLoad(person);
+               "reaction time (a demo match; each control's showing goes to the log)");
 }
 
 bool ApplyMatchOptions(const MatchOptions& options, game::GameData& gd, int teamCount, std::string* error) {

@@ -46,7 +46,5 @@ bool ApplyMatchOptions(const MatchOptions& options, game::GameData& settings, in
 // content is loaded and starts play once the teams stand on court. False
 // with `error` when the script or the fonts cannot be read.
 bool StartMatch(engine::Application& app, const MatchOptions& options, std::string* error);
-// Side 1's touches made by the AutoTouchPlayer in every match from now on.
-void StartAutoplay();
 
 }  // namespace app

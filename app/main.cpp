@@ -191,9 +191,7 @@ int main(int argc, char** argv) {
   if (*setsOpt) matchOptions.sets = sets;
   if (run.headless) matchOptions.script = windowOptions.script;
   const bool personPlays = matchOptions.wanted() && !matchOptions.cpu;
-  // Without --match it plays side 1 of the matches the menu starts in the window.
-  const bool menuAutoplay = !matchOptions.wanted() && !run.headless;
-  if (matchOptions.autoplay && ((!personPlays && !menuAutoplay) || matchOptions.twoPlayer)) {
+  if (matchOptions.autoplay && (!personPlays || matchOptions.twoPlayer)) {
     std::cerr << "quenza: --autoplay plays a person's side: give --match A,B without --cpu or --two-player\n";
     return 2;
   }
@@ -212,9 +210,7 @@ int main(int argc, char** argv) {
   }
   if (!run.headless && matchEntry.teams.empty()) {
     // Plain quenza: the start-up scene, then the menus.
-    app::RunHooks hooks;
-    if (matchOptions.autoplay) hooks.afterBoot = [](engine::Application&) { app::StartAutoplay(); };
-    return app::RunWindowed(run, boot, windowOptions, hooks);
+    return app::RunWindowed(run, boot, windowOptions);
   }
   // --match A,B --cpu: a computer match to watch, or to run headless to its end.
   const bool computerMatch = matchEntry.cpu;
