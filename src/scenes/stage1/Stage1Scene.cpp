@@ -87,7 +87,9 @@ void BuildStage1(engine::Scene&) {
   const Stage1Controls controls = BuildStage1Controls(controlParts);
   for (GameObject* o : controls.roots) b.roots.push_back(o);
 
-  b.Root("TimeScaleManager")->AddComponent<TimeScaleManager>();
+  auto* slowMotion = b.Root("TimeScaleManager")->AddComponent<TimeScaleManager>();
+  // The level of play reaches every match, however it was started.
+  if (const GameData* settings = CurrentSettings()) slowMotion->SlowMotionTimeSetUp(settings->Difficulty);
   cameraMoveEventListener* cameraMove = stage1::BuildMainCamera(b, ball, controls);
   // The canvases of a split screen's other halves, which the pause shades.
   std::vector<engine::Transform*> otherScreens;
