@@ -1,5 +1,7 @@
 #include "competitions/Challenge_Button.h"
 
+#include <algorithm>
+
 #include "competitions/TeamRate.h"
 #include "competitions/Versus_page_Manager.h"
 #include "data/DataList.h"
@@ -7,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -28,7 +32,7 @@ void Say(engine::Text* text, const std::string& value) {
 void Challenge_Button::OnEnable() {
   // Built anew at each visit: a stage won since the last one shows open.
   SpawnButton();
-  StartCoroutine(ScrollToLatest());
+  ScrollToLatest();
 }
 
 void Challenge_Button::SpawnButton() {
@@ -57,6 +61,8 @@ void Challenge_Button::Fill(StageButtonParts& b, int stage, int team, int nextSt
   Say(b.rank, "Rank " + std::to_string(record ? record->Ranking : 0));
   Say(b.teamName, TeamTitle(&data, team));
   Say(b.status, !open ? kLocked : stage < nextStage ? kCompleted : kNew);
+  // The stage to play next stands out.
+  if (b.status && open && stage >= nextStage) b.status->SetColor(engine::ui_style::kAccent);
   const int strength = GeneTeamRate(data, team).overall;
   Say(b.strength, std::to_string(strength));
   if (b.gauge) b.gauge->SetValueWithoutNotify(static_cast<float>(strength));
@@ -91,14 +97,18 @@ bool Challenge_Button::Match_OnClick(int stageNo, int TeamID) {
   return true;
 }
 
-engine::Coroutine Challenge_Button::ScrollToLatest() {
-  // The list's rectangles are laid out at the next frame.
-  co_await engine::Wait::NextFrame();
-  engine::ScrollRect* view = scroll.Get();
-  const int count = static_cast<int>(stagebuttons.size());
-  if (!view || count < 2) co_return;
-  const float fromTop = static_cast<float>(lastgame) / static_cast<float>(count - 1);
-  view->SetNormalizedPosition({0.0f, 1.0f - fromTop});
+void Challenge_Button::ScrollToLatest() {
+  // The latest open stage's card at the top of the view, half of the one
+  // before it showing above; the list's own bounds hold the last cards in.
+  engine::GameObject* content = stageContent.Get();
+  if (!content || stagebuttons.empty() || !stagebuttons.front().button) return;
+  auto* rect = content->GetComponent<engine::RectTransform>();
+  const auto* card = stagebuttons.front().button->gameObject()->GetComponent<engine::RectTransform>();
+  if (!rect || !card) return;
+  const auto* column = content->GetComponent<engine::VerticalLayoutGroup>();
+  const float step = card->sizeDelta.y + (column ? column->spacing : 0.0f);
+  rect->anchoredPosition.y = std::max(0.0f, (static_cast<float>(lastgame) - 0.5f) * step);
+  if (engine::ScrollRect* view = scroll.Get()) view->StopMovement();
 }
 
 }  // namespace game

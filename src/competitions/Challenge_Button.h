@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -59,7 +58,7 @@ class Challenge_Button : public engine::Component {
   static bool StageOpen(int stage, int nextStage) { return stage >= 1 && nextStage >= stage; }
 
  private:
-  engine::Coroutine ScrollToLatest();
+  void ScrollToLatest();
   void Fill(StageButtonParts& b, int stage, int team, int nextStage);
 };
 

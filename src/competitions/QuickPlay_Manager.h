@@ -29,6 +29,11 @@ class QuickPlay_Manager : public engine::Component {
   // built anew after every match).
   static inline int lastP1Team = 1;
   static inline int lastP2Team = 2;
+  // A new run's first pick: team 1 against team 2.
+  static void ForgetLastPick() {
+    lastP1Team = 1;
+    lastP2Team = 2;
+  }
 
   void OnEnable() override;
   void Team_Choose_Left_OnClick(bool P1);

@@ -38,7 +38,7 @@ engine::Coroutine GameScoreManager::MatchEnd(bool p1, float d) {
   const GameData& game = settings ? *settings : kDefaults;
   // Only the user's own team's win pays or advances, whichever side the user steered.
   const SaveState* progress = ProgressService::Ins ? &ProgressService::Ins->State() : nullptr;
-  const bool userWon = p1 == UserSideIsP1(game, progress);
+  const bool userWon = UserTeamWon(game, progress, p1);
 
   if (game.Is2playGame) {
     if (WhoWinText)

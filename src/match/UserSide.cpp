@@ -20,4 +20,9 @@ bool UserSideIsP1(const GameData& game, const SaveState* progress) {
   return game.P1Control || !game.P2Control;
 }
 
+bool UserTeamWon(const GameData& game, const SaveState* progress, bool p1Won) {
+  if (game.gameMode == GameMode::Friendy) return p1Won ? game.P1Control : game.P2Control;
+  return p1Won == UserSideIsP1(game, progress);
+}
+
 }  // namespace game

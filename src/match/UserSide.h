@@ -11,5 +11,9 @@ struct SaveState;
 // a cup says it by which of its two places holds the user's team; a league
 // by its chosen team (`progress`, when kept); a friendly by who steers.
 bool UserSideIsP1(const GameData& game, const SaveState* progress);
+// Whether the match won by side 1 (`p1Won`) or side 2 is the user's win. A
+// friendly has no team of the user's: there it is the win of a side the
+// user steered.
+bool UserTeamWon(const GameData& game, const SaveState* progress, bool p1Won);
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
@@ -23,7 +24,7 @@ using engine::GameObject;
 using namespace engine::ui;
 
 constexpr float kSideX = 175.0f;  // each team's column centre
-constexpr glm::vec4 kBackdrop{0.03f, 0.05f, 0.12f, 0.97f};
+constexpr glm::vec4 kBackdrop{0.03f, 0.05f, 0.12f, 1.0f};
 
 // A kit choice: its caption and the shirt and shorts in the kit's colour.
 void KitSwatch(engine::Toggle* toggle, engine::Image*& shirt, engine::Image*& shorts) {
@@ -33,7 +34,14 @@ void KitSwatch(engine::Toggle* toggle, engine::Image*& shirt, engine::Image*& sh
   shorts = CreateImage(t, "Shorts", Place::At(anchor::kLeft, {34.0f, -20.0f}, {40.0f, 16.0f}),
                        {.radius = 4.0f, .touches = false});
   // The caption stays the last child, right of the swatch.
-  t->GetChild(t->childCount() - 3)->SetSiblingIndex(t->childCount() - 1);
+  engine::Transform* caption = t->GetChild(t->childCount() - 3);
+  caption->SetSiblingIndex(t->childCount() - 1);
+  if (auto* rect = caption->gameObject()->GetComponent<engine::RectTransform>()) {
+    Place beside = Place::Fill();
+    beside.position = {28.0f, 0.0f};
+    beside.size = {-72.0f, 0.0f};
+    beside.ApplyTo(*rect);
+  }
 }
 
 // One side's column: flag, name and the HOME / AWAY kit choice.
@@ -51,7 +59,7 @@ void SideColumn(GameObject* page, Versus_page_Manager& vs, bool p1, MainMenuHand
       CreateToggleRow(&row->transform(), {"Home", "Away"}, {.firstX = -82.0f, .width = 160.0f},
                       ButtonStyle::Fitted(Tone::Secondary));
   for (std::size_t k = 0; k < 2; ++k) {
-    ButtonCaption(kits[k]->GetComponent<engine::Button>())->SetText(k == 0 ? "   HOME" : "   AWAY");
+    ButtonCaption(kits[k]->GetComponent<engine::Button>())->SetText(k == 0 ? "HOME" : "AWAY");
     engine::Image *shirt = nullptr, *shorts = nullptr;
     KitSwatch(kits[k], shirt, shorts);
     auto& slider = p1 ? vs.P1Jersey_Slider : vs.P2Jersey_Slider;
@@ -68,20 +76,23 @@ void SideColumn(GameObject* page, Versus_page_Manager& vs, bool p1, MainMenuHand
 }
 
 // A row of the three assist switches of one side, with their prices.
-Toggle_DefendAssistant* AssistRow(GameObject* page, const char* name, const char* title, float y, bool p1,
+Toggle_DefendAssistant* AssistRow(GameObject* page, const char* name, const char* side, float y, bool p1,
                                   std::array<engine::Toggle*, 3>& out) {
   GameObject* row = CreateBox(&page->transform(), name, Place::Centre({0.0f, y}, {690.0f, 96.0f}));
-  TextStyle label = TextStyle::Fitted(28);
+  TextStyle label = TextStyle::Fitted(30);
   label.align = engine::TextAnchor::MiddleLeft;
-  CreateLabel(&row->transform(), "Label", Place::Centre({-285.0f, 0.0f}, {120.0f, 96.0f}), title, label);
+  CreateLabel(&row->transform(), "Label", Place::Centre({-313.0f, 0.0f}, {64.0f, 96.0f}), side, label);
   auto* assists = row->AddComponent<Toggle_DefendAssistant>();
   assists->p1 = p1;
-  const char* captions[] = {"DEFENCE\n50 PTS", "BLOCK\n50 PTS", "SPIKE PANEL\n100 PTS"};
+  const char* captions[] = {"Defence\n50 pts", "Block\n50 pts", "Spike aim\n100 pts"};
   const char* names[] = {"toggle_DefendAssist", "toggle_BlockAssist", "toggle_SpikePanel"};
+  const float widths[] = {190.0f, 190.0f, 226.0f};
+  float left = -276.0f;
   for (int i = 0; i < 3; ++i) {
-    out[static_cast<std::size_t>(i)] =
-        CreateToggle(&row->transform(), names[i],
-                     Place::Centre({-120.0f + 190.0f * i, 0.0f}, {180.0f, 96.0f}), captions[i]);
+    const float w = widths[i];
+    out[static_cast<std::size_t>(i)] = CreateToggle(
+        &row->transform(), names[i], Place::Centre({left + w * 0.5f, 0.0f}, {w, 96.0f}), captions[i]);
+    left += w + 10.0f;
   }
   assists->toggle_DefendAssist = out[0];
   assists->toggle_BlockAssist = out[1];
@@ -137,10 +148,10 @@ GameObject* BuildVersusPage(engine::Transform* parent, MainMenuHandles& h) {
               TextStyle::Fitted(40));
   SideColumn(page, *vs, false, h);
 
-  vs->P1Assists = AssistRow(page, "P1AssistBox", "ASSISTS", -48.0f, true, h.vsAssists);
+  vs->P1Assists = AssistRow(page, "P1AssistBox", "P1", -48.0f, true, h.vsAssists);
   ControllerRow(page, -150.0f, h);
   // Two players: the second player's switches where the selector was.
-  vs->P2Assists = AssistRow(page, "P2AssistBox", "PLAYER 2", -150.0f, false, h.vsP2Assists);
+  vs->P2Assists = AssistRow(page, "P2AssistBox", "P2", -150.0f, false, h.vsP2Assists);
   vs->P2AssistBox = vs->P2Assists->gameObject();
   vs->P2Assists->gameObject()->SetActive(false);
   h.assists = {vs->P1Assists.Get(), vs->P2Assists.Get()};
