@@ -12,7 +12,9 @@
 #include "match/GameScoreManager.h"
 #include "match/GameTags.h"
 #include "match/Game_Statistics.h"
+#include "progression/RewardCenter.h"
 #include "scenes/PauseMenu.h"
+#include "scenes/menu/RewardOverlay.h"
 #include "scenes/stage1/SceneParts.h"
 #include "scenes/stage1/Stage1Controls.h"
 #include "services/InfoPanelController.h"
@@ -52,6 +54,17 @@ void FillHandles(Stage1Handles& handles, const stage1::BallParts& ball, const st
   keepers.score->links.BackToMenuScene = [] {
     if (Stage1Handles::Instance) Stage1Handles::Instance->finished = true;
     GameManager_ToggleMenu::ReturnToMenu();
+  };
+}
+
+// The score keeper pays through the match's own reward overlay.
+void WireRewards(GameScoreManager& score, RewardCenter* rewards) {
+  engine::Ref<RewardCenter> center(rewards);
+  score.links.RewardGamePoints = [center](int points) {
+    if (RewardCenter* c = center.Get()) c->RewardGamePoints(points);
+  };
+  score.links.RewardChallengeGameWon = [center](int stage) {
+    if (RewardCenter* c = center.Get()) c->RewardChallengeGameWon(stage);
   };
 }
 
@@ -106,6 +119,8 @@ void BuildStage1(engine::Scene&) {
   FillHandles(*handles, ball, teams, keepers, hud, controls.input);
   // Last on the match's canvas, so the pause control lies over every other widget.
   BuildPauseMenu(&hud.canvasObject->transform(), otherScreens);
+  // Over the pause control too: nothing is touched while a reward shows.
+  WireRewards(*keepers.score, BuildRewardOverlay(&hud.canvasObject->transform()));
   b.ActivateAll();
 }
 
