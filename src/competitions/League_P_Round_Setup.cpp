@@ -150,9 +150,8 @@ void League_P_Round_Setup::OpenVersusPage(const league::Step& step) {
   }
   engine::Log::Info("league game {}: {} v {}", state ? state->League_currentGameIndex : -1, step.teamA,
                     step.teamB);
+  // The page shows over the league; its own PLAY starts the match.
   page->VS_page_On(step.teamA, step.teamB, step.heading, GameMode::League);
-  // The versus page starts the match from its own PLAY.
-  page->VS_PLAY_OnCLick();
 }
 
 void League_P_Round_Setup::Input_finals() {

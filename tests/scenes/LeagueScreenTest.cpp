@@ -90,6 +90,7 @@ TEST_F(LeagueScreenRun, ATeamChosenConfirmedAndPlayedKeepsItsLeagueAcrossARestar
 
     Press(l.play);
     EXPECT_EQ(run.settings().gameMode, GameMode::League);
+    Press(run.menu().vsPlay);  // the versus page's own PLAY starts the match
     EXPECT_TRUE(run.RunUntil([&run] { return run.Loaded(SceneNames::kStage); }));
     const int i = SaveManager::Ins->State().League_currentGameIndex;
     const Score& game = (*SaveManager::Ins->State().League_PR_score)[static_cast<std::size_t>(i)];
