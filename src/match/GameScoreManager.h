@@ -97,7 +97,7 @@ class GameScoreManager : public engine::Component {
   void ClearPointLabels();
   void ProgressText(const std::string& text);
   void RecordLeagueResult(bool humanWon);
-  void RecordCupResult(bool p1Won, bool humanWon);
+  void RecordCupResult(bool p1Won);
   engine::Coroutine RallyPause();
   engine::Coroutine StadiumTurn(int n, float d);
   engine::Coroutine MatchEnd(bool p1, float d);

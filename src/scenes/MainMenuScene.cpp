@@ -270,7 +270,7 @@ void BuildMainMenuScene(engine::Scene&) {
   menu->shopCanvas = SimplePanel("shopCanvas", "SHOP", &container->transform(), *menu, h.panelBack[0]);
   menu->DressRoomCanvas =
       SimplePanel("DressRoomCanvas", "DRESSING ROOM", &container->transform(), *menu, h.panelBack[1]);
-  menu->TourCanvas = SimplePanel("TourCanvas", "CUP", &container->transform(), *menu, h.panelBack[2]);
+  menu->TourCanvas = BuildCupScreen(&container->transform(), *menu, h);
   menu->LeagueCanvas = SimplePanel("LeagueCanvas", "LEAGUE", &container->transform(), *menu, h.panelBack[3]);
   BuildHeartRequest(container, *menu, h);
   BuildLoadingPage(canvas, h);

@@ -22,6 +22,7 @@ class CloudSave;
 class Contact_Click;
 class FriendlyMatchStep;
 class Versus_page_Manager;
+class Tournament_Manager;
 class GameSettingManager;
 class HeartStateManager;
 class MainMenu;
@@ -64,7 +65,11 @@ struct MainMenuHandles {
   engine::Button *heartVideo = nullptr, *heartClose = nullptr;
   std::array<engine::Button*, 4> contactButtons{};
   engine::Button* newGameButton = nullptr;
-  // The back buttons of the other panels: shop, dressing room, cup, league.
+  // The cup.
+  Tournament_Manager* tour = nullptr;
+  engine::Button *cupBack = nullptr, *cupLoad = nullptr, *cupNewGame = nullptr, *cupPlay = nullptr;
+  engine::Button *cupVersusPlay = nullptr, *cupVersusBack = nullptr;
+  // The back buttons of the other panels: shop, dressing room, cup (its own), league.
   std::array<engine::Button*, 4> panelBack{};
 };
 

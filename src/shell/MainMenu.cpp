@@ -45,6 +45,8 @@ void MainMenu::Start() {
     rp->P2_rotationTime = 1;
   }
   RewardedAds::Instance().Preload();
+  // Back from a cup match (or a run left in a cup): straight to the bracket.
+  if (dataList && dataList->gameData && dataList->gameData->gameMode == GameMode::Cup) OnTourClick();
 }
 
 std::array<engine::GameObject*, 7> MainMenu::Panels() const {
