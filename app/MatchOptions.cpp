@@ -125,9 +125,11 @@ void AddPlayerOptions(CLI::App& cli, MatchOptions& options) {
   cli.add_flag("--spike-panel", options.spikePanel,
                "Aim serves and spikes on the spike panel, not the power ring, with --match")
       ->needs(match);
-  cli.add_flag("--autoplay", options.autoplay,
-               "Side 1 tapped by the game itself, each control at its best moment and place after a person's "
-               "reaction time (a demo match; each control's showing goes to the log)");
+  cli.add_flag(
+      "--autoplay", options.autoplay,
+      "Side 1 tapped by the game itself, each control at its best moment and place after a person's "
+      "reaction time (a demo match; each control's showing goes to the log); without --match, in every match "
+      "started from the menus, its line-up confirmed for it");
 }
 
 bool ApplyMatchOptions(const MatchOptions& options, game::GameData& gd, int teamCount, std::string* error) {

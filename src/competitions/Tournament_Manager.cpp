@@ -340,6 +340,7 @@ void Tournament_Manager::LOAD_OnClick() {
   GameData* gd = Settings();
   if (!gd) return;
   if (Present(gd->Tour_F16_teams)) {
+    engine::Log::Info("cup: the saved bracket is drawn");
     P1_CanSelectTeam = false;
     DrawRound(gd->Tour_F16_teams, IntList{}, &F16_teams, false);
     ShiftScrollX(0.0f);

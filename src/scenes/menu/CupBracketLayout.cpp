@@ -16,8 +16,8 @@ constexpr float kLandscapeTop = 118.0f;
 constexpr float kBottom = 118.0f;
 constexpr float kTopBar = 100.0f;
 constexpr float kStripWidth = 2205.0f;
-constexpr float kRowStep = 55.0f;
-constexpr float kLandscapeRowStep = 46.0f;
+constexpr float kRowStep = 51.0f;
+constexpr float kLandscapeRowStep = 44.0f;
 
 // The canvas's size in reference pixels: the shorter side is 720.
 glm::vec2 CanvasSize() {
@@ -36,9 +36,12 @@ void PlaceFromTop(engine::RectTransform* rect, float centreFromTop, float height
   rect->sizeDelta = {-40.0f, height};
 }
 
+constexpr float kPairGap = 8.0f;  // between one pairing of the first round and the next
+
 // The centre height of icon `index` of a round, from its two feeders.
 float RowY(int teams, int index, float firstY, float step) {
-  if (teams == 16) return firstY + step * static_cast<float>(index);
+  if (teams == 16)
+    return firstY + step * static_cast<float>(index) + kPairGap * static_cast<float>(index / 2);
   return 0.5f * (RowY(teams * 2, 2 * index, firstY, step) + RowY(teams * 2, 2 * index + 1, firstY, step));
 }
 
@@ -48,7 +51,7 @@ CupBracketLayout::Spot CupBracketLayout::PortraitSpot(int teams, int index) {
   // One column a round: the round of 16 and the quarter-finals share the
   // first page, the semi-finals the second, the final the third.
   const float x = teams == 16 ? 130.0f : teams == 8 ? 420.0f : teams == 4 ? 1100.0f : 1845.0f;
-  return {x, RowY(teams, index, 35.0f, kRowStep), 220.0f, 50.0f};
+  return {x, RowY(teams, index, 40.0f, kRowStep), 220.0f, 46.0f};
 }
 
 CupBracketLayout::Spot CupBracketLayout::LandscapeSpot(int teams, int index, float height) {
@@ -59,7 +62,7 @@ CupBracketLayout::Spot CupBracketLayout::LandscapeSpot(int teams, int index, flo
   const int local = right ? index - half : index;
   const float fromEdge = teams == 16 ? 95.0f : teams == 8 ? 275.0f : 455.0f;
   // The eight rows of a half's round of 16, centred in the height.
-  const float first = 0.5f * (height - kLandscapeRowStep * 7.0f);
+  const float first = 0.5f * (height - kLandscapeRowStep * 7.0f - kPairGap * 3.0f);
   const float y = RowY(teams, local, first, kLandscapeRowStep);
   return {right ? 1280.0f - fromEdge : fromEdge, y, 160.0f, 42.0f};
 }
@@ -89,15 +92,17 @@ void CupBracketLayout::Apply() {
   if (!portrait_) strip->anchoredPosition = {0.0f, 0.0f};
   const int teams[4] = {16, 8, 4, 2};
   for (int r = 0; r < 4; ++r) {
-    for (std::size_t i = 0; i < rounds[r].size(); ++i) {
-      engine::RectTransform* icon = rounds[r][i].Get();
-      if (!icon) continue;
-      const Spot s = portrait_ ? PortraitSpot(teams[r], static_cast<int>(i))
-                               : LandscapeSpot(teams[r], static_cast<int>(i), height);
-      icon->anchorMin = icon->anchorMax = {0.0f, 1.0f};
-      icon->pivot = {0.5f, 0.5f};
-      icon->anchoredPosition = {s.x, -s.y};
-      icon->sizeDelta = {s.width, s.height};
+    for (auto* places : {&rounds[r], &slots[r]}) {
+      for (std::size_t i = 0; i < places->size(); ++i) {
+        engine::RectTransform* icon = (*places)[i].Get();
+        if (!icon) continue;
+        const Spot s = portrait_ ? PortraitSpot(teams[r], static_cast<int>(i))
+                                 : LandscapeSpot(teams[r], static_cast<int>(i), height);
+        icon->anchorMin = icon->anchorMax = {0.0f, 1.0f};
+        icon->pivot = {0.5f, 0.5f};
+        icon->anchoredPosition = {s.x, -s.y};
+        icon->sizeDelta = {s.width, s.height};
+      }
     }
   }
 }

@@ -19,6 +19,8 @@ class CupBracketLayout : public engine::Component {
   engine::Ref<engine::RectTransform> heading, matchText, viewport, content;
   // The icons of each round: 16, 8, 4 and 2.
   std::vector<engine::Ref<engine::RectTransform>> rounds[4];
+  // The empty places under them, so the bracket's shape reads before it fills.
+  std::vector<engine::Ref<engine::RectTransform>> slots[4];
 
   void OnEnable() override { Apply(); }
   void Update() override;

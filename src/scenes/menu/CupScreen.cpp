@@ -27,6 +27,8 @@ using namespace engine::ui;
 
 constexpr glm::vec4 kIconBacking{0.13f, 0.17f, 0.30f, 0.96f};
 constexpr glm::vec4 kCardBacking{0.05f, 0.07f, 0.14f, 0.97f};
+constexpr glm::vec4 kSlot{1.0f, 1.0f, 1.0f, 0.07f};
+constexpr glm::vec4 kBracketBacking{0.04f, 0.06f, 0.12f, 0.92f};
 constexpr glm::vec2 kIconFlag{48.0f, 32.0f};
 
 // A place of the bracket: a flag and a short name; the layout puts it.
@@ -120,7 +122,8 @@ GameObject* BuildCupScreen(engine::Transform* parent, MainMenu& menu, MainMenuHa
                   Place::Span(anchor::kTopLeft, anchor::kTopRight, {0.0f, -112.0f}, {-40.0f, 48.0f}), "",
                   TextStyle::Fitted(30));
 
-  GameObject* viewport = CreateBox(&panel->transform(), "Bracket", Place::Fill());
+  GameObject* viewport =
+      CreatePanel(&panel->transform(), "Bracket", Place::Fill(), {.color = kBracketBacking, .radius = 0.0f});
   viewport->AddComponent<engine::RectMask2D>();
   GameObject* strip = CreateBox(&viewport->transform(), "Content", Place::Fill());
   auto* layout = panel->AddComponent<CupBracketLayout>();
@@ -132,6 +135,13 @@ GameObject* BuildCupScreen(engine::Transform* parent, MainMenu& menu, MainMenuHa
 
   std::vector<TourIcon>* rounds[4] = {&cup->F16_teams, &cup->F8_teams, &cup->F4_teams, &cup->F2_teams};
   const int sizes[4] = {16, 8, 4, 2};
+  for (int r = 0; r < 4; ++r) {
+    for (int i = 0; i < sizes[r]; ++i) {
+      GameObject* slot = CreatePanel(&strip->transform(), "Slot", Place::Sized({200.0f, 50.0f}),
+                                     {.color = kSlot, .touches = false});
+      layout->slots[r].push_back(slot->GetComponent<engine::RectTransform>());
+    }
+  }
   for (int r = 0; r < 4; ++r) {
     for (int i = 0; i < sizes[r]; ++i) {
       TourIcon icon =
