@@ -1,5 +1,5 @@
 #pragma once
-// `--autoplay` without `--match`: every match started from the menus has
+// `--menu-autoplay`: every match started from the menus has
 // side 1 tapped by the game itself, and its line-up confirmed as the
 // command-line match confirms it, so a scripted run can go from the menus
 // through a whole match and back.

@@ -192,9 +192,8 @@ int main(int argc, char** argv) {
   if (*setsOpt) matchOptions.sets = sets;
   if (run.headless) matchOptions.script = windowOptions.script;
   const bool personPlays = matchOptions.wanted() && !matchOptions.cpu;
-  // Without --match, --autoplay plays side 1 of each match started from the menus.
-  const bool menuAutoplay = matchOptions.autoplay && !matchOptions.wanted();
-  if (matchOptions.autoplay && !menuAutoplay && (!personPlays || matchOptions.twoPlayer)) {
+  const bool menuAutoplay = matchOptions.menuAutoplay;
+  if (matchOptions.autoplay && (!personPlays || matchOptions.twoPlayer)) {
     std::cerr << "quenza: --autoplay plays a person's side: give --match A,B without --cpu or --two-player\n";
     return 2;
   }

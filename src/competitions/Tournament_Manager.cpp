@@ -194,6 +194,7 @@ void Tournament_Manager::Spawn_Winner() {
     flag->SetTexture(FlagTexture(team ? team->national : National::MyTeam));
   if (engine::Text* name = championName.Get()) name->SetText(team ? team->TeamName : std::to_string(winner));
   Shown(Champion_Page, true);
+  SetHeading(kCupHeading);
   ResetGame();
   ReadyToPLAY = false;
   if (engine::Text* t = MatchText.Get()) t->SetText("");

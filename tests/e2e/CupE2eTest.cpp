@@ -1,5 +1,5 @@
 // The cup played from the menus by scripted touches, in the window: a new
-// cup, a team chosen, the first match played by --autoplay to its result,
+// cup, a team chosen, the first match played by --menu-autoplay to its result,
 // the bracket found recorded; then the program started again, the next
 // round opened, the program stopped dead and started once more, and the
 // same bracket and pending match found.
@@ -67,7 +67,7 @@ TEST(CupE2E, ACupMatchIsRecordedAndTheBracketSurvivesARestart) {
   testkit::WriteText(SettingsFile(data), game::SettingsFileFormat::Wrap(settings.dump()));
 
   const CupRun first =
-      Play(data, "--autoplay --seed 3 --seconds 300 --script " + kScripts + "cup_match.script", "first");
+      Play(data, "--menu-autoplay --seed 3 --seconds 300 --script " + kScripts + "cup_match.script", "first");
   ASSERT_EQ(first.status, 0) << first.output;
   const std::vector<std::vector<int>> opened = UsersMatches(first.log);
   ASSERT_EQ(opened.size(), 1u) << first.log;

@@ -85,6 +85,13 @@ void CupBracketLayout::Apply() {
   view->pivot = {0.5f, 0.5f};
   view->sizeDelta = {0.0f, -(top + kBottom)};
   view->anchoredPosition = {0.0f, 0.5f * (kBottom - top)};
+  if (engine::RectTransform* page = championPage.Get()) {
+    page->anchorMin = view->anchorMin;
+    page->anchorMax = view->anchorMax;
+    page->pivot = view->pivot;
+    page->sizeDelta = view->sizeDelta;
+    page->anchoredPosition = view->anchoredPosition;
+  }
   const float height = CanvasSize().y - kTopBar - top - kBottom;
   strip->anchorMin = strip->anchorMax = strip->pivot = {0.0f, 1.0f};
   strip->sizeDelta = {portrait_ ? kStripWidth : CanvasSize().x, height};

@@ -16,7 +16,7 @@ namespace game {
 
 class CupBracketLayout : public engine::Component {
  public:
-  engine::Ref<engine::RectTransform> heading, matchText, viewport, content;
+  engine::Ref<engine::RectTransform> heading, matchText, viewport, content, championPage;
   // The icons of each round: 16, 8, 4 and 2.
   std::vector<engine::Ref<engine::RectTransform>> rounds[4];
   // The empty places under them, so the bracket's shape reads before it fills.

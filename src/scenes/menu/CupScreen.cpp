@@ -29,6 +29,8 @@ constexpr glm::vec4 kIconBacking{0.13f, 0.17f, 0.30f, 0.96f};
 constexpr glm::vec4 kCardBacking{0.05f, 0.07f, 0.14f, 0.97f};
 constexpr glm::vec4 kSlot{1.0f, 1.0f, 1.0f, 0.07f};
 constexpr glm::vec4 kBracketBacking{0.04f, 0.06f, 0.12f, 0.92f};
+constexpr glm::vec4 kScreenBacking{0.07f, 0.09f, 0.16f, 1.0f};
+constexpr glm::vec4 kChampionBacking{0.05f, 0.07f, 0.14f, 1.0f};
 constexpr glm::vec2 kIconFlag{48.0f, 32.0f};
 
 // A place of the bracket: a flag and a short name; the layout puts it.
@@ -84,9 +86,9 @@ void BuildVersusPage(GameObject* panel, Tournament_Manager& cup, MainMenuHandles
 }
 
 // The winner of a finished cup, over the bracket.
-void BuildChampionPage(GameObject* viewport, Tournament_Manager& cup) {
-  GameObject* page =
-      CreatePanel(&viewport->transform(), "Champion_Page", Place::Fill(), {.color = kCardBacking});
+GameObject* BuildChampionPage(GameObject* panel, Tournament_Manager& cup) {
+  GameObject* page = CreatePanel(&panel->transform(), "Champion_Page", Place::Fill(),
+                                 {.color = kChampionBacking, .radius = 0.0f});
   CreateLabel(&page->transform(), "Title", Place::At(anchor::kTop, {0.0f, -70.0f}, {600.0f, 70.0f}),
               "CHAMPION", TextStyle::Fitted(56));
   cup.championFlag = CreateImage(&page->transform(), "Flag", Place::Centre({0.0f, 40.0f}, {240.0f, 160.0f}),
@@ -97,15 +99,18 @@ void BuildChampionPage(GameObject* viewport, Tournament_Manager& cup) {
               "Women's Volleyball Quenza Cup", TextStyle::Fitted(30));
   page->SetActive(false);
   cup.Champion_Page = page;
+  return page;
 }
 
 }  // namespace
 
 GameObject* BuildCupScreen(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h) {
-  // Under the menu's top bar, over the whole width.
+  // Under the menu's top bar, over the whole width, on a backing of its
+  // own so the menu's player behind does not show through the heading.
   GameObject* panel =
-      CreateBox(parent, "TourCanvas",
-                Place::Span(anchor::kBottomLeft, anchor::kTopRight, {0.0f, -50.0f}, {0.0f, -100.0f}));
+      CreatePanel(parent, "TourCanvas",
+                  Place::Span(anchor::kBottomLeft, anchor::kTopRight, {0.0f, -50.0f}, {0.0f, -100.0f}),
+                  {.color = kScreenBacking, .radius = 0.0f});
   auto* cup = panel->AddComponent<Tournament_Manager>();
   h.tour = cup;
   engine::Ref<MainMenu> menuRef(&menu);
@@ -160,7 +165,8 @@ GameObject* BuildCupScreen(engine::Transform* parent, MainMenu& menu, MainMenuHa
                                   {.color = engine::ui_style::kAccent, .touches = false});
   frame->SetActive(false);
   cup->highlight = frame;
-  BuildChampionPage(viewport, *cup);
+  // Over the bracket, where the bracket is.
+  layout->championPage = BuildChampionPage(panel, *cup)->GetComponent<engine::RectTransform>();
 
   // BACK at the left as everywhere, the next step at the right.
   const Grid row{.columns = 4, .rows = 1, .cell = {165.0f, 96.0f}, .step = {175.0f, 0.0f}};
