@@ -55,10 +55,15 @@ void Versus_page_Manager::Awake() {
 }
 
 bool Versus_page_Manager::Shown() const {
-  const engine::GameObject* page = Page.Get();
+  const engine::GameObject* page = PageObject();
   return page && page->activeInHierarchy();
 }
 void Versus_page_Manager::OnDestroy() { instance_.Release(); }
+
+engine::GameObject* Versus_page_Manager::PageObject() const {
+  // A page built around the component itself leaves Page unset.
+  return Page ? Page.Get() : gameObject();
+}
 
 void Versus_page_Manager::Bind() {
   if (bound_) return;
@@ -127,7 +132,7 @@ void Versus_page_Manager::VS_page_On(int team_A_ID, int team_B_ID, const std::st
   teamA = team_A_ID;
   teamB = team_B_ID;
   // Shown anew, so the switches read the match just set up.
-  if (engine::GameObject* page = Page.Get()) {
+  if (engine::GameObject* page = PageObject()) {
     page->SetActive(false);
     page->SetActive(true);
   }
@@ -163,7 +168,7 @@ void Versus_page_Manager::VS_PLAY_OnCLick() {
 }
 
 void Versus_page_Manager::VS_BACK_OnCLick() {
-  if (engine::GameObject* page = Page.Get()) page->SetActive(false);
+  if (engine::GameObject* page = PageObject()) page->SetActive(false);
 }
 
 void Versus_page_Manager::Count_Assist(bool p1) {

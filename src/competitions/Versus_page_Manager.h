@@ -35,7 +35,8 @@ class Versus_page_Manager : public engine::Component {
   static inline Versus_page_Manager* Instance = nullptr;
   engine::SingleInstance<Versus_page_Manager> instance_{Instance, this};
 
-  engine::Ref<engine::GameObject> Page;  // what VS_page_On shows and BACK hides
+  engine::Ref<engine::GameObject> Page;  // what VS_page_On shows and BACK hides; unset: this object
+  engine::GameObject* PageObject() const;
   engine::Ref<engine::Button> Play_Button;
   engine::Ref<engine::Image> TeamA_Flag, TeamB_Flag;
   engine::Ref<engine::Text> P1_National, P2_National, VS_Heading;

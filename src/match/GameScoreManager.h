@@ -100,7 +100,7 @@ class GameScoreManager : public engine::Component {
   // last day pays either way); saved once the prize is paid.
   void RecordLeagueResult(bool p1Won);
   engine::Coroutine SaveWhenPaid(int pointsDue, float seconds);
-  void RecordCupResult(bool p1Won, bool humanWon);
+  void RecordCupResult(bool p1Won);
   engine::Coroutine RallyPause();
   engine::Coroutine StadiumTurn(int n, float d);
   engine::Coroutine MatchEnd(bool p1, float d);

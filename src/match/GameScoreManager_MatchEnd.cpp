@@ -1,5 +1,7 @@
 // The end of the match: the result line, the celebration, and the result
 // handed to the league, the cup and the challenge stages.
+#include <algorithm>
+
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -71,28 +73,42 @@ engine::Coroutine GameScoreManager::MatchEnd(bool p1, float d) {
   if (game.Is2playGame) co_return;
 
   if (game.gameMode == GameMode::League && settings) RecordLeagueResult(p1);
-  if (game.gameMode == GameMode::Cup && settings) RecordCupResult(p1, userWon);
+  const bool cup = game.gameMode == GameMode::Cup && settings;
+  if (cup) RecordCupResult(p1);
 
   if (ProgressService* save = ProgressService::Ins) {
+    // The points just paid and the bracket just advanced, both kept before
+    // anything else can happen.
+    if (cup) save->Save_State();
     save->Save_GameData(false);
   } else {
     engine::Log::Warn("no save manager: the match result is not saved");
   }
 }
 
-void GameScoreManager::RecordCupResult(bool p1Won, bool humanWon) {
+void GameScoreManager::RecordCupResult(bool p1Won) {
   GameData& settings = *dataList->gameData;
   const int winner = p1Won ? settings.P1_Team : settings.P2_Team;
+  // The user's team is the one chosen for the cup, whichever side the
+  // controls steered.
+  const int userTeam = settings.P1_Tour_Team != -1 ? settings.P1_Tour_Team : settings.P2_Tour_Team;
+  // The round just played is the latest one opened; the earlier lists are
+  // complete, and only this round's win is paid.
   for (IntList* list :
        {&settings.Champion, &settings.Tour_F2_teams, &settings.Tour_F4_teams, &settings.Tour_F8_teams}) {
     if (!*list || (*list)->empty()) continue;
-    for (int& entry : **list) {
-      if (entry != -1) continue;
-      entry = winner;
-      if (humanWon && links.RewardGamePoints)
-        links.RewardGamePoints(kCupPurse / static_cast<int>((*list)->size()));
-      break;
+    const auto pending = std::find((*list)->begin(), (*list)->end(), -1);
+    if (pending == (*list)->end()) {
+      engine::Log::Warn("cup: the latest round holds no pending match");
+      return;
     }
+    *pending = winner;
+    if (winner == userTeam && userTeam != -1) {
+      const int reward = kCupPurse / static_cast<int>((*list)->size());
+      engine::Log::Info("Quenza CUP Reward: {}", reward);
+      if (links.RewardGamePoints) links.RewardGamePoints(reward);
+    }
+    return;
   }
 }
 

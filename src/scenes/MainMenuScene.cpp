@@ -273,7 +273,7 @@ void BuildMainMenuScene(engine::Scene&) {
   menu->shopCanvas = SimplePanel("shopCanvas", "SHOP", &container->transform(), *menu, h.panelBack[0]);
   menu->DressRoomCanvas =
       SimplePanel("DressRoomCanvas", "DRESSING ROOM", &container->transform(), *menu, h.panelBack[1]);
-  menu->TourCanvas = SimplePanel("TourCanvas", "CUP", &container->transform(), *menu, h.panelBack[2]);
+  menu->TourCanvas = BuildCupScreen(&container->transform(), *menu, h);
   menu->LeagueCanvas = BuildLeaguePanel(&container->transform(), *menu, h);
   // Over every screen that opens it.
   BuildVersusPage(&container->transform(), h);

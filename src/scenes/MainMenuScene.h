@@ -25,6 +25,7 @@ class Controller_Slider;
 class QuickPlay_Manager;
 class Toggle_DefendAssistant;
 class Versus_page_Manager;
+class Tournament_Manager;
 class GameSettingManager;
 class HeartStateManager;
 class LeagueScreen;
@@ -80,7 +81,11 @@ struct MainMenuHandles {
   engine::Button *heartVideo = nullptr, *heartClose = nullptr;
   std::array<engine::Button*, 4> contactButtons{};
   engine::Button* newGameButton = nullptr;
-  // The back buttons of the other panels: shop, dressing room, cup, league.
+  // The cup.
+  Tournament_Manager* tour = nullptr;
+  engine::Button *cupBack = nullptr, *cupLoad = nullptr, *cupNewGame = nullptr, *cupPlay = nullptr;
+  engine::Button *cupVersusPlay = nullptr, *cupVersusBack = nullptr;
+  // The back buttons of the other panels: shop, dressing room, cup (its own), league.
   std::array<engine::Button*, 4> panelBack{};
 };
 

@@ -17,5 +17,6 @@ engine::GameObject* BuildLeaguePanel(engine::Transform* parent, MainMenu& menu, 
 // Over the screen that opens it, below the top bar; returns its holder.
 engine::GameObject* BuildVersusPage(engine::Transform* parent, MainMenuHandles& h);
 engine::GameObject* BuildChallengePanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
+engine::GameObject* BuildCupScreen(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
 
 }  // namespace game

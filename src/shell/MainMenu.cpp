@@ -47,6 +47,8 @@ void MainMenu::Start() {
   RewardedAds::Instance().Preload();
   // Back from a league game: the league screen, with its result.
   if (dataList && dataList->gameData && dataList->gameData->gameMode == GameMode::League) OnLeagueClick();
+  // Back from a cup match (or a run left in a cup): straight to the bracket.
+  if (dataList && dataList->gameData && dataList->gameData->gameMode == GameMode::Cup) OnTourClick();
 }
 
 std::array<engine::GameObject*, 8> MainMenu::Panels() const {

@@ -17,10 +17,10 @@ using game::SaveState;
 using game::Score;
 namespace league = game::league;
 
-constexpr int kTeamCount = 21;  // the user's team 0 and twenty others
+constexpr int kLeagueTeamCount = 21;  // the user's team 0 and twenty others
 
 // Draws from a list, then the low end: a test's own coin.
-struct Scripted {
+struct ScriptedCoin {
   std::deque<int> values;
   league::Draw Get() {
     return [this](int lo, int hi) {
@@ -33,7 +33,7 @@ struct Scripted {
 };
 
 // A league of teams 1..16 in team-choice order, the user's team `user`.
-SaveState Started(int rounds, int user) {
+SaveState StartedLeague(int rounds, int user) {
   SaveState s;
   for (int id = 1; id <= league::kTeams; ++id) s.League_F16_teams.push_back({.ID = id});
   s.P1_League_Team = user;
@@ -43,7 +43,7 @@ SaveState Started(int rounds, int user) {
 
 TEST(LeagueSchedule, TwentyFourGamesARoundEachTeamThreeTimes) {
   for (int rounds = league::kMinRounds; rounds <= league::kMaxRounds; ++rounds) {
-    const SaveState s = Started(rounds, 1);
+    const SaveState s = StartedLeague(rounds, 1);
     ASSERT_TRUE(s.League_PR_score);
     const auto& games = *s.League_PR_score;
     ASSERT_EQ(games.size(), static_cast<std::size_t>(24 * rounds));
@@ -68,7 +68,7 @@ TEST(LeagueSchedule, TwentyFourGamesARoundEachTeamThreeTimes) {
 }
 
 TEST(LeagueSchedule, PoolsTwoAndFourPlayWithTheSidesSwapped) {
-  const SaveState s = Started(1, 1);
+  const SaveState s = StartedLeague(1, 1);
   const auto& g = *s.League_PR_score;
   // Pool 1: positions (0,1), (2,3), (0,2), (1,3), (3,0), (1,2) of teams 1-4.
   const std::pair<int, int> pool1[] = {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {4, 1}, {2, 3}};
@@ -96,7 +96,7 @@ TEST(LeagueSimulation, DecidesFromTheCurrentSetsToThree) {
       {0, 0, {0, 1, 1, 0, 1}, 2, 3},
   };
   for (const Case& c : cases) {
-    Scripted coin{c.coins};
+    ScriptedCoin coin{c.coins};
     Score game{.Score_A = c.a, .Score_B = c.b};
     league::SpawnNextPRScore(game, coin.Get());
     EXPECT_EQ(game.Score_A, c.wantA) << c.a << "-" << c.b;
@@ -169,7 +169,7 @@ TEST(LeagueTable, OrderedByPointsThenWinsThenSetRatio) {
 }
 
 TEST(LeagueTable, RankInfoUpdateCountsThePlayedGamesOnly) {
-  SaveState s = Started(1, 1);
+  SaveState s = StartedLeague(1, 1);
   auto& g = *s.League_PR_score;
   // Pool 1: 1 beats 2 3-2, 3 beats 4 3-0, 1 loses to 3 1-3; the rest unplayed.
   g[0].Score_A = 3, g[0].Score_B = 2;
@@ -194,7 +194,7 @@ TEST(LeagueTable, RankInfoUpdateCountsThePlayedGamesOnly) {
 
 TEST(LeagueFinalFour, FirstMeetsFourthSecondMeetsThirdThenWinnersAndLosers) {
   for (int rounds : {1, 3}) {
-    SaveState s = Started(rounds, 1);
+    SaveState s = StartedLeague(rounds, 1);
     // Decide the table: team k of 16 ends with fewer points the higher its ID.
     s.League_F16_teams.clear();
     for (int id = 1; id <= 16; ++id) s.League_F16_teams.push_back({.ID = id});
@@ -234,11 +234,11 @@ TEST(LeagueTeamChoice, SixteenDifferentTeamsNeverTheUsersOwn) {
   for (std::uint64_t seed : {1u, 2u, 3u, 42u}) {
     engine::Random::InitState(seed);
     SaveState s;
-    league::NewLeague(s, kTeamCount, league::GameDraw());
+    league::NewLeague(s, kLeagueTeamCount, league::GameDraw());
     std::set<int> ids;
     for (const League_Team& line : s.League_F16_teams) {
       EXPECT_GE(line.ID, 1);
-      EXPECT_LT(line.ID, kTeamCount);
+      EXPECT_LT(line.ID, kLeagueTeamCount);
       ids.insert(line.ID);
     }
     EXPECT_EQ(ids.size(), 16u) << "seed " << seed;
@@ -261,12 +261,12 @@ TEST(LeagueTeamChoice, SteppingARowSkipsTheOtherRowsTeamsAndWraps) {
                         {1, -1, 1},    // 2 -> 1, free again
                         {1, -1, 20}};  // 1 -> wraps to the last team, never 0
   for (const Case& c : cases) {
-    EXPECT_TRUE(league::StepRow(s, c.row, c.step, kTeamCount));
+    EXPECT_TRUE(league::StepRow(s, c.row, c.step, kLeagueTeamCount));
     EXPECT_EQ(s.League_F16_teams[static_cast<std::size_t>(c.row)].ID, c.want) << c.row;
   }
   // However far rows are stepped, the sixteen stay different.
   for (int i = 0; i < 200; ++i) {
-    league::StepRow(s, i % 16, (i % 3) - 1, kTeamCount);
+    league::StepRow(s, i % 16, (i % 3) - 1, kLeagueTeamCount);
     std::set<int> ids;
     for (const League_Team& line : s.League_F16_teams) {
       ids.insert(line.ID);
@@ -274,8 +274,8 @@ TEST(LeagueTeamChoice, SteppingARowSkipsTheOtherRowsTeamsAndWraps) {
     }
     ASSERT_EQ(ids.size(), 16u) << "after step " << i;
   }
-  EXPECT_EQ(league::StepTeam(1, -1, kTeamCount, {}), 20);
-  EXPECT_EQ(league::StepTeam(20, 1, kTeamCount, {}), 1);
+  EXPECT_EQ(league::StepTeam(1, -1, kLeagueTeamCount, {}), 20);
+  EXPECT_EQ(league::StepTeam(20, 1, kLeagueTeamCount, {}), 1);
 }
 
 TEST(LeagueTeamChoice, TheUsersRowCannotBeSteppedAway) {
@@ -283,12 +283,12 @@ TEST(LeagueTeamChoice, TheUsersRowCannotBeSteppedAway) {
   for (int id = 1; id <= 16; ++id) s.League_F16_teams.push_back({.ID = id});
   ASSERT_TRUE(league::SelectRow(s, 4));
   EXPECT_EQ(s.P1_League_Team, 5);
-  EXPECT_FALSE(league::StepRow(s, 4, 1, kTeamCount));
+  EXPECT_FALSE(league::StepRow(s, 4, 1, kLeagueTeamCount));
   EXPECT_EQ(s.League_F16_teams[4].ID, 5);
   EXPECT_TRUE(league::ConfirmRefusal(s).empty());
   // Once the league runs, no row changes.
   ASSERT_TRUE(league::ConfirmAndStart(s, 2));
-  EXPECT_FALSE(league::StepRow(s, 0, 1, kTeamCount));
+  EXPECT_FALSE(league::StepRow(s, 0, 1, kLeagueTeamCount));
   EXPECT_FALSE(league::SelectRow(s, 0));
   EXPECT_EQ(s.P1_League_Team, 5);
 }
@@ -318,8 +318,8 @@ TEST(LeagueConfirm, RefusedUntilALeagueAndATeamAreChosen) {
 
 TEST(LeaguePlay, DecidesTheOtherGamesUpToTheUsersNextOne) {
   // The user's team 6 sits in pool 2: its first game is game 6, as team A.
-  SaveState s = Started(1, 6);
-  Scripted coin;
+  SaveState s = StartedLeague(1, 6);
+  ScriptedCoin coin;
   league::Step step = league::PlayClick(s, coin.Get());
   ASSERT_EQ(step.kind, league::Step::Kind::Play);
   EXPECT_EQ(s.League_currentGameIndex, 6);
@@ -336,8 +336,8 @@ TEST(LeaguePlay, DecidesTheOtherGamesUpToTheUsersNextOne) {
 
 // Plays a whole league from PLAY to the podium, the user's games decided by
 // `userWins`; returns the number of presses.
-int PlayToTheEnd(SaveState& s, bool userWins, std::vector<int>* userGames = nullptr) {
-  Scripted coin;
+int PlayLeagueToTheEnd(SaveState& s, bool userWins, std::vector<int>* userGames = nullptr) {
+  ScriptedCoin coin;
   for (int press = 1; press < 100; ++press) {
     const league::Step step = league::PlayClick(s, coin.Get());
     if (step.kind == league::Step::Kind::Winners) return press;
@@ -358,9 +358,9 @@ int PlayToTheEnd(SaveState& s, bool userWins, std::vector<int>* userGames = null
 }
 
 TEST(LeaguePlay, AUserWhoWinsEverythingIsChampion) {
-  SaveState s = Started(1, 1);
+  SaveState s = StartedLeague(1, 1);
   std::vector<int> games;
-  ASSERT_GT(PlayToTheEnd(s, true, &games), 0);
+  ASSERT_GT(PlayLeagueToTheEnd(s, true, &games), 0);
   // Three pool games, a semi-final (24) and the final (27).
   EXPECT_EQ(games, (std::vector<int>{0, 2, 4, 24, 27}));
   league::Podium podium;
@@ -369,9 +369,9 @@ TEST(LeaguePlay, AUserWhoWinsEverythingIsChampion) {
 }
 
 TEST(LeaguePlay, AUserWhoLosesEverythingSeesTheFinalFourDecided) {
-  SaveState s = Started(2, 16);
+  SaveState s = StartedLeague(2, 16);
   std::vector<int> games;
-  ASSERT_GT(PlayToTheEnd(s, false, &games), 0);
+  ASSERT_GT(PlayLeagueToTheEnd(s, false, &games), 0);
   EXPECT_EQ(games.size(), 6u) << "only the pool games";
   league::Podium podium;
   ASSERT_TRUE(league::WinnersOf(s, podium));
@@ -387,8 +387,8 @@ TEST(LeaguePlay, AUserWhoLosesEverythingSeesTheFinalFourDecided) {
 namespace {
 
 TEST(LeagueShortMatches, AOneSetResultCountsAndMovesTheLeagueOn) {
-  SaveState s = Started(1, 1);
-  Scripted coin;
+  SaveState s = StartedLeague(1, 1);
+  ScriptedCoin coin;
   ASSERT_EQ(league::PlayClick(s, coin.Get()).kind, league::Step::Kind::Play);
   ASSERT_EQ(s.League_currentGameIndex, 0);
   // The user's team (A) lost a one-set match 0-1.

@@ -1,7 +1,7 @@
 // The league from the menu, by scripted touches in the window: a fresh
 // save's confirm refused, a new league, the user's team chosen and
 // confirmed, its first game played to the end (one set of 5 points, side 1
-// tapped by --autoplay), the program killed right after the result was
+// tapped by --menu-autoplay), the program killed right after the result was
 // shown, and the league found again, prize and all, at the next start.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -72,6 +72,9 @@ void WriteShortMatchSettings(const std::string& dataDir) {
   settings.TotalGamePoints = 5;
   settings.TotalGameSets = 1;
   settings.tutorial_On = false;
+  // No assists, so the versus page charges nothing and the balance is the prize's.
+  settings.P1_Defend_Assist_Mode = settings.P1_Block_Assist_Mode = false;
+  settings.P2_Defend_Assist_Mode = settings.P2_Block_Assist_Mode = false;
   const std::string folder = dataDir + "/SaveData/GameData";
   std::filesystem::create_directories(folder);
   std::ofstream(folder + "/Gamedata_1.quenza", std::ios::binary)
@@ -87,8 +90,8 @@ TEST(LeagueE2E, AGameFromTheMenuIsKeptThroughAKillRightAfterItsResult) {
   WriteShortMatchSettings(data);
 
   const std::string firstLog = dir.path() + "/first.log";
-  const pid_t first = Spawn({"--fixed-frames", "--mute", "--autoplay", "--data-dir", data, "--log", firstLog,
-                             "--script", scripts + "league_first.script"},
+  const pid_t first = Spawn({"--fixed-frames", "--mute", "--menu-autoplay", "--data-dir", data, "--log",
+                             firstLog, "--script", scripts + "league_first.script"},
                             dir.path() + "/first.err");
   ASSERT_GT(first, 0);
   // The result recorded, and for a won game its prize saved: then the kill.

@@ -14,13 +14,13 @@ namespace {
 using scoretest::ScoreWorld;
 
 // A keeper of the progress that remembers what each save wrote.
-class KeptProgress : public game::ProgressService {
+class LeagueProgressRecord : public game::ProgressService {
  public:
-  KeptProgress() {
+  LeagueProgressRecord() {
     previous_ = Ins;
     Ins = this;
   }
-  ~KeptProgress() override { Ins = previous_; }
+  ~LeagueProgressRecord() override { Ins = previous_; }
   game::SaveState& State() override { return state; }
   std::shared_ptr<game::MYT_PlayerData> FetchMYTByID(int) const override { return nullptr; }
   bool Save_State() override {
@@ -37,13 +37,13 @@ class KeptProgress : public game::ProgressService {
 };
 
 // A pool game (index 0) between the world's team 0 (side 1) and team 1 (side 2).
-void PoolGame(KeptProgress& progress, int userTeam) {
+void LeaguePoolGame(LeagueProgressRecord& progress, int userTeam) {
   progress.state.League_PR_score = std::vector<game::Score>{{.GameIndex = 0, .TeamA_ID = 0, .TeamB_ID = 1}};
   progress.state.League_currentGameIndex = 0;
   progress.state.P1_League_Team = userTeam;
 }
 
-struct SideCase {
+struct LeagueSideCase {
   const char* name;
   int userTeam;    // the user's league team: 0 plays on side 1, 1 on side 2
   bool p1Steered;  // which side the controller gave the user
@@ -51,14 +51,14 @@ struct SideCase {
   int prize;
 };
 
-class LeagueResultSide : public ::testing::TestWithParam<SideCase> {};
+class LeagueResultSide : public ::testing::TestWithParam<LeagueSideCase> {};
 
 TEST_P(LeagueResultSide, PaysOnlyWhenTheUsersTeamWins) {
-  const SideCase& c = GetParam();
-  KeptProgress progress;
+  const LeagueSideCase& c = GetParam();
+  LeagueProgressRecord progress;
   ScoreWorld w(c.p1Steered, !c.p1Steered, 5, 1);
   w.data->gameData->gameMode = game::GameMode::League;
-  PoolGame(progress, c.userTeam);
+  LeaguePoolGame(progress, c.userTeam);
 
   w.WinSet(c.p1Wins);
   w.Seconds(2.1f);
@@ -72,23 +72,23 @@ TEST_P(LeagueResultSide, PaysOnlyWhenTheUsersTeamWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, LeagueResultSide,
-                         ::testing::Values(SideCase{"OwnSideWins", 0, true, true, 200},
-                                           SideCase{"OwnSideLoses", 0, true, false, 0},
+                         ::testing::Values(LeagueSideCase{"OwnSideWins", 0, true, true, 200},
+                                           LeagueSideCase{"OwnSideLoses", 0, true, false, 0},
                                            // Steering the opponent and winning with it pays nothing.
-                                           SideCase{"SteeredOpponentWins", 0, false, false, 0},
+                                           LeagueSideCase{"SteeredOpponentWins", 0, false, false, 0},
                                            // Steering the opponent while the user's team wins still pays.
-                                           SideCase{"UsersTeamWinsUnsteered", 0, false, true, 200},
-                                           SideCase{"UsersTeamOnSide2Wins", 1, true, false, 200},
-                                           SideCase{"UsersTeamOnSide2Loses", 1, false, true, 0}),
-                         [](const ::testing::TestParamInfo<SideCase>& p) {
+                                           LeagueSideCase{"UsersTeamWinsUnsteered", 0, false, true, 200},
+                                           LeagueSideCase{"UsersTeamOnSide2Wins", 1, true, false, 200},
+                                           LeagueSideCase{"UsersTeamOnSide2Loses", 1, false, true, 0}),
+                         [](const ::testing::TestParamInfo<LeagueSideCase>& p) {
                            return std::string(p.param.name);
                          });
 
 TEST(LeagueResultSave, SavedAgainOnceAPrizeCountedInLaterHasArrived) {
-  KeptProgress progress;
+  LeagueProgressRecord progress;
   ScoreWorld w(true, false, 5, 1);
   w.data->gameData->gameMode = game::GameMode::League;
-  PoolGame(progress, 0);
+  LeaguePoolGame(progress, 0);
   progress.state.Point = 1000;
   // The reward centre pays over a sequence of its own, a moment after the call.
   int owed = 0;
@@ -108,7 +108,7 @@ TEST(LeagueResultSave, SavedAgainOnceAPrizeCountedInLaterHasArrived) {
 }
 
 TEST(LeagueResultSave, WithoutARewardCentreThePrizeIsPaidAndSaved) {
-  KeptProgress progress;
+  LeagueProgressRecord progress;
   ScoreWorld w(true, false, 5, 1);
   w.data->gameData->gameMode = game::GameMode::League;
   w.score->links.RewardGamePoints = nullptr;
