@@ -9,6 +9,7 @@
 #include "competitions/League_P_Round_Setup.h"
 #include "competitions/League_Ranking.h"
 #include "competitions/League_Rows.h"
+#include "competitions/League_Season.h"
 #include "engine/ui/Toggle.h"
 #include "scenes/menu/LeagueScreen.h"
 #include "shell/MainMenu.h"
@@ -112,6 +113,55 @@ TEST_F(LeagueScreenRun, ATeamChosenConfirmedAndPlayedKeepsItsLeagueAcrossARestar
   std::set<int> before(lines.begin(), lines.end()), after;
   for (const League_Team& line : state.League_F16_teams) after.insert(line.ID);
   EXPECT_EQ(before, after);
+}
+
+TEST_F(LeagueScreenRun, TheFinalFourAndTheWinnersFollowThePresses) {
+  GameRun run(dir.path());
+  ASSERT_TRUE(run.ReachMenu());
+  OpenLeague(run);
+  LeagueScreenHandles& l = League(run);
+  Press(l.newLeague);
+  Press(l.rows[15][1]);  // the last team: it loses every game below
+  const int user = SaveManager::Ins->State().P1_League_Team;
+  Press(l.fewerRounds);
+  Press(l.fewerRounds);
+  Press(l.fewerRounds);
+  Press(l.fewerRounds);  // 1 round
+  Press(l.confirm);
+  SaveState& state = SaveManager::Ins->State();
+  ASSERT_EQ(state.League_PR_score->size(), 24u);
+  // Each of the user's games lost 0-3 as the score keeper would record it.
+  const auto loseUsersGames = [&state, user] {
+    for (Score& game : *state.League_PR_score)
+      if (league::Plays(game, user) && !league::Finished(game))
+        (game.TeamA_ID == user ? game.Score_B : game.Score_A) = 3;
+  };
+  loseUsersGames();
+  Press(l.play);  // the rest of the pools decided
+  Press(l.play);  // the semi-finals set up
+  EXPECT_EQ(Title(run), "FINAL FOUR");
+  ASSERT_TRUE(state.League_SemiFinal);
+  const auto& t = state.League_F16_teams;
+  EXPECT_EQ((*state.League_SemiFinal)[0].TeamA_ID, t[0].ID);
+  EXPECT_EQ((*state.League_SemiFinal)[0].TeamB_ID, t[3].ID);
+  EXPECT_EQ(l.rounds->SemiFinalgame[0]->TeamNameA->text().empty(), false);
+  EXPECT_FALSE(l.rounds->WinnerPanel->activeSelf());
+  Press(l.play);  // semi-finals decided, the last day drawn
+  Press(l.play);  // the last day decided
+  league::Podium podium;
+  ASSERT_TRUE(league::WinnersOf(state, podium));
+  EXPECT_TRUE(l.rounds->WinnerPanel->activeSelf());
+  const DataList& data = *DataList::Instance;
+  EXPECT_EQ(l.rounds->WinnerTeamName[0]->text(),
+            data.TeamData[static_cast<std::size_t>(podium.champion)]->TeamName);
+  EXPECT_EQ(l.rounds->WinnerTeamName[2]->text(),
+            data.TeamData[static_cast<std::size_t>(podium.third)]->TeamName);
+  EXPECT_EQ(l.rounds->Finalgame[1]->ScoreA->text(), std::to_string((*state.League_Final)[1].Score_A));
+  // The panels now cycle through the final four as well.
+  Press(l.nextPanel);
+  EXPECT_EQ(Title(run), "SCHEDULE");
+  Press(l.previousPanel);
+  EXPECT_EQ(Title(run), "FINAL FOUR");
 }
 
 }  // namespace
