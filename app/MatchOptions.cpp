@@ -128,6 +128,11 @@ void AddPlayerOptions(CLI::App& cli, MatchOptions& options) {
   cli.add_flag("--autoplay", options.autoplay,
                "Side 1 tapped by the game itself, each control at its best moment and place after a person's "
                "reaction time (a demo match; each control's showing goes to the log)");
+  cli.add_flag(
+         "--menu-autoplay", options.menuAutoplay,
+         "Side 1 of every match started from the menus tapped by the game itself, as --autoplay taps it, "
+         "its line-up confirmed for it (scripted runs through the menus)")
+      ->excludes(match);
 }
 
 bool ApplyMatchOptions(const MatchOptions& options, game::GameData& gd, int teamCount, std::string* error) {

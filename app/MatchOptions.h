@@ -27,8 +27,9 @@ struct MatchOptions {
   std::optional<int> difficulty;  // 0, 1 or 2
   bool defendAssist = false, blockAssist = false, spikePanel = false;
   std::optional<int> points, sets;
-  std::string script;     // a touch script for a headless run (a window plays its own --script)
-  bool autoplay = false;  // side 1's touches made by the AutoTouchPlayer
+  std::string script;         // a touch script for a headless run (a window plays its own --script)
+  bool autoplay = false;      // side 1's touches made by the AutoTouchPlayer
+  bool menuAutoplay = false;  // the same in each match started from the menus
   bool wanted() const { return !teams.empty(); }
 };
 

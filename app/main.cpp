@@ -16,6 +16,7 @@
 #include "LaunchReport.h"
 #include "MatchEntry.h"
 #include "MatchOptions.h"
+#include "MenuAutoplay.h"
 #include "OptionChecks.h"
 #include "SceneOption.h"
 #include "WindowOptions.h"
@@ -191,6 +192,7 @@ int main(int argc, char** argv) {
   if (*setsOpt) matchOptions.sets = sets;
   if (run.headless) matchOptions.script = windowOptions.script;
   const bool personPlays = matchOptions.wanted() && !matchOptions.cpu;
+  const bool menuAutoplay = matchOptions.menuAutoplay;
   if (matchOptions.autoplay && (!personPlays || matchOptions.twoPlayer)) {
     std::cerr << "quenza: --autoplay plays a person's side: give --match A,B without --cpu or --two-player\n";
     return 2;
@@ -210,7 +212,9 @@ int main(int argc, char** argv) {
   }
   if (!run.headless && matchEntry.teams.empty()) {
     // Plain quenza: the start-up scene, then the menus.
-    return app::RunWindowed(run, boot, windowOptions);
+    app::RunHooks menus;
+    if (menuAutoplay) menus.afterBoot = app::StartMenuAutoplay;
+    return app::RunWindowed(run, boot, windowOptions, menus);
   }
   // --match A,B --cpu: a computer match to watch, or to run headless to its end.
   const bool computerMatch = matchEntry.cpu;
@@ -240,6 +244,7 @@ int main(int argc, char** argv) {
   }
   if (personPlays) startPersonMatch(app);
   if (computerMatch) watch.afterBoot(app);
+  if (menuAutoplay) app::StartMenuAutoplay(app);
   const int status = app.Run();
   if (computerMatch) watch.beforeEnd(app);
   engine::Log::Info("stopped after {} frames, status {}", app.framesRun(), status);

@@ -28,7 +28,7 @@ struct SaveState {
   std::vector<std::string> edit_name;
   int League_currentGameIndex = 0;
   int League_TotalRound = 0;
-  int P1_League_Team = 0;
+  int P1_League_Team = -1;  // -1: not chosen
   std::optional<std::vector<Score>> League_PR_score;
   std::optional<std::vector<Score>> League_SemiFinal;
   std::optional<std::vector<Score>> League_Final;

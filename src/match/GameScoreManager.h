@@ -96,8 +96,11 @@ class GameScoreManager : public engine::Component {
   void SetPointLabel(engine::Text* label, const std::string& text);
   void ClearPointLabels();
   void ProgressText(const std::string& text);
-  void RecordLeagueResult(bool humanWon);
-  void RecordCupResult(bool p1Won, bool humanWon);
+  // The league game's sets, and its prize when the user's team won (the
+  // last day pays either way); saved once the prize is paid.
+  void RecordLeagueResult(bool p1Won);
+  engine::Coroutine SaveWhenPaid(int pointsDue, float seconds);
+  void RecordCupResult(bool p1Won);
   engine::Coroutine RallyPause();
   engine::Coroutine StadiumTurn(int n, float d);
   engine::Coroutine MatchEnd(bool p1, float d);

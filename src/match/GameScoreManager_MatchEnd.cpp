@@ -1,11 +1,15 @@
 // The end of the match: the result line, the celebration, and the result
 // handed to the league, the cup and the challenge stages.
+#include <algorithm>
+
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "match/BallEvent.h"
 #include "match/GameScoreManager.h"
+#include "match/UserSide.h"
 #include "services/ProgressService.h"
 #include "services/SoundMger.h"
 
@@ -14,6 +18,13 @@ namespace {
 
 constexpr std::size_t kWinClip = 5;
 constexpr int kCupPurse = 2000;
+constexpr int kLeagueGamePrize = 200;
+constexpr int kSemiFinalPrize = 500;
+constexpr int kThirdPlacePrize = 500;
+constexpr int kFourthPlacePrize = 250;
+constexpr int kChampionPrize = 2000;
+constexpr int kRunnerUpPrize = 1000;
+constexpr float kPrizeWaitSeconds = 10.0f;
 
 void PlayWinClip(SoundMger* sound) {
   if (sound && sound->SFX_Reward.size() > kWinClip) sound->PlaySingle(sound->SFX_Reward[kWinClip]);
@@ -35,14 +46,16 @@ engine::Coroutine GameScoreManager::MatchEnd(bool p1, float d) {
   GameData* settings = dataList ? dataList->gameData.get() : nullptr;
   static const GameData kDefaults;
   const GameData& game = settings ? *settings : kDefaults;
-  const bool winnerHuman = p1 ? game.P1Control : game.P2Control;
+  // Only the user's own team's win pays or advances, whichever side the user steered.
+  const SaveState* progress = ProgressService::Ins ? &ProgressService::Ins->State() : nullptr;
+  const bool userWon = UserTeamWon(game, progress, p1);
 
   if (game.Is2playGame) {
     if (WhoWinText)
       WhoWinText->SetText("WINNER\n" + TeamName(dataList.Get(), p1 ? game.P1_Team : game.P2_Team));
     PlayWinClip(soundManager.Get());
     if (BallEvent* ball = ballEvent.Get()) ball->WinEvent.Raise(p1);
-  } else if (winnerHuman) {
+  } else if (userWon) {
     if (WhoWinText) WhoWinText->SetText("YOU WIN");
     PlayWinClip(soundManager.Get());
     if (BallEvent* ball = ballEvent.Get()) ball->WinEvent.Raise(p1);
@@ -59,39 +72,56 @@ engine::Coroutine GameScoreManager::MatchEnd(bool p1, float d) {
   // Two players on one device play for nothing: no result is kept.
   if (game.Is2playGame) co_return;
 
-  if (game.gameMode == GameMode::League) RecordLeagueResult(winnerHuman);
-  if (game.gameMode == GameMode::Cup && settings) RecordCupResult(p1, winnerHuman);
+  if (game.gameMode == GameMode::League && settings) RecordLeagueResult(p1);
+  const bool cup = game.gameMode == GameMode::Cup && settings;
+  if (cup) RecordCupResult(p1);
 
   if (ProgressService* save = ProgressService::Ins) {
+    // The points just paid and the bracket just advanced, both kept before
+    // anything else can happen.
+    if (cup) save->Save_State();
     save->Save_GameData(false);
   } else {
     engine::Log::Warn("no save manager: the match result is not saved");
   }
 }
 
-void GameScoreManager::RecordCupResult(bool p1Won, bool humanWon) {
+void GameScoreManager::RecordCupResult(bool p1Won) {
   GameData& settings = *dataList->gameData;
   const int winner = p1Won ? settings.P1_Team : settings.P2_Team;
+  // The user's team is the one chosen for the cup, whichever side the
+  // controls steered.
+  const int userTeam = settings.P1_Tour_Team != -1 ? settings.P1_Tour_Team : settings.P2_Tour_Team;
+  // The round just played is the latest one opened; the earlier lists are
+  // complete, and only this round's win is paid.
   for (IntList* list :
        {&settings.Champion, &settings.Tour_F2_teams, &settings.Tour_F4_teams, &settings.Tour_F8_teams}) {
     if (!*list || (*list)->empty()) continue;
-    for (int& entry : **list) {
-      if (entry != -1) continue;
-      entry = winner;
-      if (humanWon && links.RewardGamePoints)
-        links.RewardGamePoints(kCupPurse / static_cast<int>((*list)->size()));
-      break;
+    const auto pending = std::find((*list)->begin(), (*list)->end(), -1);
+    if (pending == (*list)->end()) {
+      engine::Log::Warn("cup: the latest round holds no pending match");
+      return;
     }
+    *pending = winner;
+    if (winner == userTeam && userTeam != -1) {
+      const int reward = kCupPurse / static_cast<int>((*list)->size());
+      engine::Log::Info("Quenza CUP Reward: {}", reward);
+      if (links.RewardGamePoints) links.RewardGamePoints(reward);
+    }
+    return;
   }
 }
 
-void GameScoreManager::RecordLeagueResult(bool humanWon) {
+void GameScoreManager::RecordLeagueResult(bool p1Won) {
   ProgressService* save = ProgressService::Ins;
   if (!save) {
     engine::Log::Warn("no save manager: the league result is not recorded");
     return;
   }
   SaveState& state = save->State();
+  const GameData& settings = *dataList->gameData;
+  // The user's team is the league's, whichever side the controller steered.
+  const bool userWon = (p1Won ? settings.P1_Team : settings.P2_Team) == state.P1_League_Team;
   const int i = state.League_currentGameIndex;
   int reward = 0;
 
@@ -107,18 +137,18 @@ void GameScoreManager::RecordLeagueResult(bool humanWon) {
 
   if (state.League_PR_score && i >= 0 && i < static_cast<int>(state.League_PR_score->size())) {
     record((*state.League_PR_score)[static_cast<std::size_t>(i)]);
-    if (humanWon) reward = 200;
+    if (userWon) reward = kLeagueGamePrize;
   } else if (state.League_Final) {
     const int k = findGame(*state.League_Final);
     if (k >= 0) {
       record((*state.League_Final)[static_cast<std::size_t>(k)]);
       // Both games of the last day pay, won or lost.
       if (k == 0) {
-        if (WhoWinText) WhoWinText->SetText(humanWon ? "Third Place" : "Fourth Place");
-        reward = humanWon ? 500 : 250;
+        if (WhoWinText) WhoWinText->SetText(userWon ? "Third Place" : "Fourth Place");
+        reward = userWon ? kThirdPlacePrize : kFourthPlacePrize;
       } else {
-        if (WhoWinText) WhoWinText->SetText(humanWon ? "Champions" : "Runners-up");
-        reward = humanWon ? 2000 : 1000;
+        if (WhoWinText) WhoWinText->SetText(userWon ? "Champions" : "Runners-up");
+        reward = userWon ? kChampionPrize : kRunnerUpPrize;
       }
     } else {
       engine::Log::Warn("league game {} is not among the finals", i);
@@ -127,14 +157,37 @@ void GameScoreManager::RecordLeagueResult(bool humanWon) {
     const int k = findGame(*state.League_SemiFinal);
     if (k >= 0) {
       record((*state.League_SemiFinal)[static_cast<std::size_t>(k)]);
-      if (humanWon) reward = 500;
+      if (userWon) reward = kSemiFinalPrize;
     } else {
       engine::Log::Warn("league game {} is not among the semi-finals", i);
     }
   }
 
-  if (reward > 0 && links.RewardGamePoints) links.RewardGamePoints(reward);
+  engine::Log::Info("league game {} recorded {}-{}", i, P1Set, P2Set);
+  // The result is kept at once; the prize once it has reached the balance.
   save->Save_State();
+  if (reward <= 0) return;
+  const int due = state.Point + reward;
+  if (links.RewardGamePoints) {
+    links.RewardGamePoints(reward);
+  } else {
+    state.Point = due;  // no reward centre in this scene: paid straight in
+  }
+  engine::Log::Info("league prize {} points", reward);
+  StartCoroutine(SaveWhenPaid(due, kPrizeWaitSeconds));
+}
+
+engine::Coroutine GameScoreManager::SaveWhenPaid(int pointsDue, float seconds) {
+  // The reward centre may count the points in over its own sequence.
+  const double until = engine::Time::unscaledTime + seconds;
+  co_await engine::Wait::Until([pointsDue, until] {
+    ProgressService* save = ProgressService::Ins;
+    return !save || save->State().Point >= pointsDue || engine::Time::unscaledTime >= until;
+  });
+  if (ProgressService* save = ProgressService::Ins) {
+    save->Save_State();
+    engine::Log::Info("league prize saved, {} points", save->State().Point);
+  }
 }
 
 }  // namespace game

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "competitions/Challenge_Button.h"
+#include "competitions/League_P_Round_Setup.h"
+#include "competitions/QuickPlay_Manager.h"
 #include "competitions/Versus_page_Manager.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -13,9 +16,9 @@
 #include "engine/ui/UiBuilder.h"
 #include "progression/HeartStateManager.h"
 #include "scenes/MenuPanels.h"
+#include "scenes/menu/LeagueScreen.h"
 #include "shell/CloudSave.h"
 #include "shell/Contact_Click.h"
-#include "shell/FriendlyMatchStep.h"
 #include "shell/GameManager_ToggleMenu.h"
 #include "shell/MainMenu.h"
 #include "team/PlayerTemplate.h"
@@ -149,7 +152,7 @@ void BuildMainButtons(GameObject* panel, MainMenu& menu, MainMenuHandles& h) {
   OnClick(h.dressingRoom, &menu, &MainMenu::OnInventoryClick);
   OnClick(h.rewardVideo, &menu, &MainMenu::OnRewardGameByVideoClick);
   OnClick(h.friendlyMatch, &menu, &MainMenu::OnPlayClick);
-  OnClick(h.challenge, &menu, &MainMenu::OnPlayClick);
+  OnClick(h.challenge, &menu, &MainMenu::OnChallengeClick);
   OnClick(h.cup, &menu, &MainMenu::OnTourClick);
   OnClick(h.league, &menu, &MainMenu::OnLeagueClick);
   OnClick(h.roster, &menu, &MainMenu::OnRosterClick);
@@ -183,18 +186,6 @@ void BuildContacts(GameObject* panel, MainMenuHandles& h) {
   show->NewGameIcon = h.newGameButton->gameObject()->AddComponent<engine::CanvasGroup>();
   h.newGameButton->gameObject()->SetActive(false);
   OnClick(h.newGameButton, show, &ShowNewGame::Click);
-}
-
-// A screen of another part of the game: its heading and the way back.
-GameObject* SimplePanel(const char* name, const char* heading, engine::Transform* parent, MainMenu& menu,
-                        engine::Button*& back) {
-  GameObject* panel = CreatePanel(parent, name, Place::Centre({0.0f, -50.0f}, {700.0f, 560.0f}));
-  CreateLabel(&panel->transform(), "Title", Place::Centre({0.0f, 210.0f}, {600.0f, 60.0f}), heading,
-              TextStyle::Fitted(44));
-  back =
-      MenuButton(&panel->transform(), "BackButton", Place::Centre({0.0f, -200.0f}, {300.0f, 96.0f}), "BACK");
-  OnClick(back, &menu, &MainMenu::OnBackClick);
-  return panel;
 }
 
 void BuildLoadingPage(GameObject* canvas, MainMenuHandles& h) {
@@ -268,14 +259,20 @@ void BuildMainMenuScene(engine::Scene&) {
   menu->MainMenuCanvas = mainPanel;
   menu->settingCanvas = BuildSettingsPanel(&container->transform(), *menu, h);
   menu->levelCanvas = BuildFriendlyPanel(&container->transform(), *menu, h);
-  h.versus->menuSpawner = spawner;
+  menu->ChallengeCanvas = BuildChallengePanel(&container->transform(), *menu, h);
   menu->shopCanvas = BuildShopPanel(&container->transform(), *menu, h);
   menu->DressRoomCanvas = BuildDressingRoomPanel(&container->transform(), *menu, h);
-  menu->TourCanvas = SimplePanel("TourCanvas", "CUP", &container->transform(), *menu, h.panelBack[2]);
-  menu->LeagueCanvas = SimplePanel("LeagueCanvas", "LEAGUE", &container->transform(), *menu, h.panelBack[3]);
+  menu->TourCanvas = BuildCupScreen(&container->transform(), *menu, h);
+  menu->LeagueCanvas = BuildLeaguePanel(&container->transform(), *menu, h);
   menu->EditTeamsCanvas = BuildTeamEditorPanel(&container->transform(), *menu, h);
   menu->RosterCanvas = BuildRosterPanel(&container->transform(), *menu, h);
   menu->TutorialCanvas = BuildTutorialPanel(&container->transform(), &canvas->transform(), *menu, h);
+  // Over every screen that opens it.
+  BuildVersusPage(&container->transform(), h);
+  h.versus->menuSpawner = spawner;
+  h.quickPlay->Versus_Page = h.versus;
+  h.challengeList->Versus_Page = h.versus;
+  h.leagueScreen->handles.rounds->Versus_Page = h.versus;
   BuildHeartRequest(container, *menu, h);
   BuildLoadingPage(canvas, h);
   menu->SwitchOn_Panel(mainPanel);

@@ -23,12 +23,17 @@ namespace game {
 
 class CloudSave;
 class Contact_Click;
-class FriendlyMatchStep;
+class Challenge_Button;
+class Controller_Slider;
+class QuickPlay_Manager;
+class Toggle_DefendAssistant;
 class Versus_page_Manager;
 class Tutorial_Manager;
 class Tutorial_Video_Manager;
+class Tournament_Manager;
 class GameSettingManager;
 class HeartStateManager;
+class LeagueScreen;
 class MainMenu;
 class MainMenu_Buttons_Manager;
 class Points_Manager;
@@ -55,12 +60,16 @@ struct MainMenuHandles {
   ShowNewGame* newGame = nullptr;
   GameSettingManager* settings = nullptr;
   SetAudioLevels* audio = nullptr;
-  FriendlyMatchStep* friendly = nullptr;
+  QuickPlay_Manager* quickPlay = nullptr;
   Versus_page_Manager* versus = nullptr;
   Tutorial_Video_Manager* videos = nullptr;
   Tutorial_Manager* menuTips = nullptr;
   engine::Button *howToPlay = nullptr, *videoPrevious = nullptr, *videoPlay = nullptr, *videoNext = nullptr,
                  *videoTip = nullptr, *videoBack = nullptr;
+  LeagueScreen* leagueScreen = nullptr;
+  Challenge_Button* challengeList = nullptr;
+  Controller_Slider* controller = nullptr;
+  std::array<Toggle_DefendAssistant*, 2> assists{};  // side 1, side 2
 
   // Main set.
   engine::Button *play = nullptr, *shop = nullptr, *dressingRoom = nullptr, *roster = nullptr,
@@ -68,8 +77,16 @@ struct MainMenuHandles {
   // Mode set.
   engine::Button *friendlyMatch = nullptr, *challenge = nullptr, *cup = nullptr, *league = nullptr,
                  *back = nullptr;
-  // Friendly match page.
+  // Friendly match screen: side 1's and side 2's < and >, the two-player layouts.
+  engine::Button *friendlyPlay = nullptr, *friendlyBack = nullptr;
+  std::array<engine::Button*, 2> friendlyLeft{}, friendlyRight{};
+  std::array<engine::Button*, 3> twoPlayModes{};
+  // Versus page: kits (side 1 home, away, side 2 home, away), assists, who steers.
   engine::Button *vsPlay = nullptr, *vsBack = nullptr;
+  std::array<engine::Toggle*, 4> vsKits{};
+  std::array<engine::Toggle*, 3> vsAssists{}, vsP2Assists{}, vsControl{};
+  // Challenge list.
+  engine::Button* challengeBack = nullptr;
   // Settings.
   std::array<engine::Toggle*, 5> pointToggles{};
   std::array<engine::Toggle*, 3> difficultyToggles{};
@@ -83,7 +100,11 @@ struct MainMenuHandles {
   engine::Button *heartVideo = nullptr, *heartClose = nullptr;
   std::array<engine::Button*, 4> contactButtons{};
   engine::Button* newGameButton = nullptr;
-  // The back buttons of the other panels: shop, dressing room, cup, league.
+  // The cup.
+  Tournament_Manager* tour = nullptr;
+  engine::Button *cupBack = nullptr, *cupLoad = nullptr, *cupNewGame = nullptr, *cupPlay = nullptr;
+  engine::Button *cupVersusPlay = nullptr, *cupVersusBack = nullptr;
+  // The back buttons of the other panels: shop, dressing room, cup (its own), league.
   std::array<engine::Button*, 4> panelBack{};
   // Shop and dressing room.
   Shop* shopManager = nullptr;

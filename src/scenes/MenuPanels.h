@@ -22,5 +22,10 @@ engine::GameObject* BuildDressingRoomPanel(engine::Transform* parent, MainMenu& 
 // Build the team editor before the roster screen: the roster's title follows the editor.
 engine::GameObject* BuildTeamEditorPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
 engine::GameObject* BuildRosterPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
+engine::GameObject* BuildLeaguePanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
+// Over the screen that opens it, below the top bar; returns its holder.
+engine::GameObject* BuildVersusPage(engine::Transform* parent, MainMenuHandles& h);
+engine::GameObject* BuildChallengePanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
+engine::GameObject* BuildCupScreen(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
 
 }  // namespace game

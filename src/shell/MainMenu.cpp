@@ -45,12 +45,16 @@ void MainMenu::Start() {
     rp->P2_rotationTime = 1;
   }
   RewardedAds::Instance().Preload();
+  // Back from a league game: the league screen, with its result.
+  if (dataList && dataList->gameData && dataList->gameData->gameMode == GameMode::League) OnLeagueClick();
+  // Back from a cup match (or a run left in a cup): straight to the bracket.
+  if (dataList && dataList->gameData && dataList->gameData->gameMode == GameMode::Cup) OnTourClick();
 }
 
-std::array<engine::GameObject*, 10> MainMenu::Panels() const {
-  return {MainMenuCanvas.Get(),  settingCanvas.Get(), shopCanvas.Get(),   DressRoomCanvas.Get(),
-          levelCanvas.Get(),     TourCanvas.Get(),    LeagueCanvas.Get(), RosterCanvas.Get(),
-          EditTeamsCanvas.Get(), TutorialCanvas.Get()};
+std::array<engine::GameObject*, 11> MainMenu::Panels() const {
+  return {MainMenuCanvas.Get(), settingCanvas.Get(),   shopCanvas.Get(),    DressRoomCanvas.Get(),
+          levelCanvas.Get(),    TourCanvas.Get(),      LeagueCanvas.Get(),  ChallengeCanvas.Get(),
+          RosterCanvas.Get(),   EditTeamsCanvas.Get(), TutorialCanvas.Get()};
 }
 
 void MainMenu::NavigateTo(int menuIndex) {
@@ -104,18 +108,23 @@ void MainMenu::OnLeagueClick() {
   NavigateTo(NavigateNum);
 }
 
-void MainMenu::OnRosterClick() {
+void MainMenu::OnChallengeClick() {
   NavigateNum = 7;
   NavigateTo(NavigateNum);
 }
 
-void MainMenu::OnEditTeamsClick() {
+void MainMenu::OnRosterClick() {
   NavigateNum = 8;
   NavigateTo(NavigateNum);
 }
 
-void MainMenu::OnTutorialClick() {
+void MainMenu::OnEditTeamsClick() {
   NavigateNum = 9;
+  NavigateTo(NavigateNum);
+}
+
+void MainMenu::OnTutorialClick() {
+  NavigateNum = 10;
   NavigateTo(NavigateNum);
 }
 

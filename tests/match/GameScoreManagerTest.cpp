@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
 #include "save/SaveManager.h"
+#include "services/ProgressService.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -311,36 +312,37 @@ TEST(GameScoreManagerMatchEnd, ChallengeWinGoesToTheRewardCentre) {
 }
 
 struct CupCase {
-  bool humanWins;
-  std::vector<int> champion, f2, f4, f8;
-  std::vector<int> championAfter, f2After, f4After, f8After;
-  std::vector<int> rewards;
+  const char* name;
+  bool side1Wins;
+  bool steersSide2;  // the controls steer side 2, not side 1
+  int p1Tour = -1;   // the user's cup team, by the side it takes
+  int p2Tour = -1;
+  std::vector<int> champion = {}, f2 = {}, f4 = {}, f8 = {};
+  std::vector<int> championAfter = {}, f2After = {}, f4After = {}, f8After = {};
+  std::vector<int> rewards = {};
 };
 
-void PrintTo(const CupCase& c, std::ostream* os) {
-  *os << (c.humanWins ? "the user wins" : "the user loses") << ", "
-      << c.champion.size() + c.f2.size() + c.f4.size() + c.f8.size() << " entries before";
-}
+void PrintTo(const CupCase& c, std::ostream* os) { *os << c.name; }
 
-std::string CupCaseName(const ::testing::TestParamInfo<CupCase>& p) {
-  return "Case" + std::to_string(p.index) + (p.param.humanWins ? "_UserWins" : "_UserLoses");
-}
+std::string CupCaseName(const ::testing::TestParamInfo<CupCase>& p) { return p.param.name; }
 
 class GameScoreManagerCup : public ::testing::TestWithParam<CupCase> {};
 
-TEST_P(GameScoreManagerCup, RecordsTheWinnerInTheFirstFreePlaceOfEachList) {
+TEST_P(GameScoreManagerCup, RecordsTheWinnerOfTheLatestRoundAndPaysOnlyTheUsersTeam) {
   const CupCase& c = GetParam();
-  ScoreWorld w(true, false, 5, 1);
+  ScoreWorld w(!c.steersSide2, c.steersSide2, 5, 1);
   game::GameData& g = *w.data->gameData;
   g.gameMode = game::GameMode::Cup;
   g.P1_Team = 4;
   g.P2_Team = 9;
+  g.P1_Tour_Team = c.p1Tour;
+  g.P2_Tour_Team = c.p2Tour;
   auto list = [](const std::vector<int>& v) { return v.empty() ? game::IntList{} : game::IntList{v}; };
   g.Champion = list(c.champion);
   g.Tour_F2_teams = list(c.f2);
   g.Tour_F4_teams = list(c.f4);
   g.Tour_F8_teams = list(c.f8);
-  w.WinSet(c.humanWins);
+  w.WinSet(c.side1Wins);
   w.Seconds(2.1f);
   EXPECT_EQ(g.Champion.value_or(std::vector<int>{}), c.championAfter);
   EXPECT_EQ(g.Tour_F2_teams.value_or(std::vector<int>{}), c.f2After);
@@ -349,30 +351,133 @@ TEST_P(GameScoreManagerCup, RecordsTheWinnerInTheFirstFreePlaceOfEachList) {
   EXPECT_EQ(w.rewards, c.rewards);
 }
 
+const std::vector<int> kQuarters{4, 7, 1, 2, 3, 5, 6, 8};
 INSTANTIATE_TEST_SUITE_P(Lists, GameScoreManagerCup,
                          ::testing::Values(
-                             // Only the round of eight so far: 2000 / 8.
-                             CupCase{true,
-                                     {},
-                                     {},
-                                     {},
-                                     {3, -1, -1, -1, -1, -1, -1, -1},
-                                     {},
-                                     {},
-                                     {},
-                                     {3, 4, -1, -1, -1, -1, -1, -1},
-                                     {250}},
-                             // The final: the champion list pays 2000, the final list 1000.
-                             CupCase{
-                                 true, {-1}, {4, 7}, {4, 7, 1, 2}, {}, {4}, {4, 7}, {4, 7, 1, 2}, {}, {2000}},
-                             CupCase{true, {-1}, {-1, -1}, {}, {}, {4}, {4, -1}, {}, {}, {2000, 1000}},
+                             // The round of 16 won: 2000 / 8.
+                             CupCase{.name = "RoundOf16Won",
+                                     .side1Wins = true,
+                                     .steersSide2 = false,
+                                     .p1Tour = 4,
+                                     .f8 = {3, -1, 11, 12, 13, 14, 15, 0},
+                                     .f8After = {3, 4, 11, 12, 13, 14, 15, 0},
+                                     .rewards = {250}},
+                             CupCase{.name = "QuarterFinalWonOnSide2",
+                                     .side1Wins = false,
+                                     .steersSide2 = true,
+                                     .p2Tour = 9,
+                                     .f4 = {-1, 1, 2, 3},
+                                     .f8 = kQuarters,
+                                     .f4After = {9, 1, 2, 3},
+                                     .f8After = kQuarters,
+                                     .rewards = {500}},
+                             CupCase{.name = "SemiFinalWon",
+                                     .side1Wins = true,
+                                     .steersSide2 = false,
+                                     .p1Tour = 4,
+                                     .f2 = {7, -1},
+                                     .f4 = {7, 1, 4, 2},
+                                     .f8 = kQuarters,
+                                     .f2After = {7, 4},
+                                     .f4After = {7, 1, 4, 2},
+                                     .f8After = kQuarters,
+                                     .rewards = {1000}},
+                             // The final pays its own 2000 and nothing for the rounds before it.
+                             CupCase{.name = "FinalWon",
+                                     .side1Wins = true,
+                                     .steersSide2 = false,
+                                     .p1Tour = 4,
+                                     .champion = {-1},
+                                     .f2 = {4, 7},
+                                     .f4 = {4, 7, 1, 2},
+                                     .f8 = kQuarters,
+                                     .championAfter = {4},
+                                     .f2After = {4, 7},
+                                     .f4After = {4, 7, 1, 2},
+                                     .f8After = kQuarters,
+                                     .rewards = {2000}},
+                             // Only the latest round is written, even if an earlier list still had a gap.
+                             CupCase{.name = "OnlyTheLatestRound",
+                                     .side1Wins = true,
+                                     .steersSide2 = false,
+                                     .p1Tour = 4,
+                                     .champion = {-1},
+                                     .f2 = {-1, -1},
+                                     .championAfter = {4},
+                                     .f2After = {-1, -1},
+                                     .rewards = {2000}},
                              // The computer's win is recorded and pays nothing.
-                             CupCase{false, {}, {}, {-1, -1, -1, -1}, {}, {}, {}, {9, -1, -1, -1}, {}, {}}),
+                             CupCase{.name = "Lost",
+                                     .side1Wins = false,
+                                     .steersSide2 = false,
+                                     .p1Tour = 4,
+                                     .f4 = {-1, 1, 2, 3},
+                                     .f8 = kQuarters,
+                                     .f4After = {9, 1, 2, 3},
+                                     .f8After = kQuarters,
+                                     .rewards = {}},
+                             // Steering the opponent to a win beats the user's own team: recorded, unpaid.
+                             CupCase{.name = "WonWhileSteeringTheOpponent",
+                                     .side1Wins = false,
+                                     .steersSide2 = true,
+                                     .p1Tour = 4,
+                                     .f4 = {-1, 1, 2, 3},
+                                     .f8 = kQuarters,
+                                     .f4After = {9, 1, 2, 3},
+                                     .f8After = kQuarters,
+                                     .rewards = {}}),
                          CupCaseName);
 
 }  // namespace
 
 namespace {
+
+// A keeper of the progress that remembers what each save wrote, as a kill
+// right after it would leave it.
+class KeptProgress : public game::ProgressService {
+ public:
+  explicit KeptProgress(const game::GameData& settings) : settings_(settings) { Ins = this; }
+  ~KeptProgress() override {
+    if (Ins == this) Ins = nullptr;
+  }
+  game::SaveState& State() override { return state; }
+  std::shared_ptr<game::MYT_PlayerData> FetchMYTByID(int) const override { return nullptr; }
+  bool Save_State() override {
+    storedPoints = state.Point;
+    return true;
+  }
+  bool Save_GameData(bool) override {
+    storedSettings = settings_;
+    return true;
+  }
+  game::SaveState state;
+  int storedPoints = -1;
+  std::optional<game::GameData> storedSettings;
+
+ private:
+  const game::GameData& settings_;
+};
+
+TEST(GameScoreManagerCupSaving, AWonRoundIsStoredByTheTimeTheResultShows) {
+  ScoreWorld w(true, false, 5, 1);
+  game::GameData& g = *w.data->gameData;
+  g.gameMode = game::GameMode::Cup;
+  g.P1_Team = 4;
+  g.P2_Team = 9;
+  g.P1_Tour_Team = 4;
+  g.Tour_F8_teams = std::vector<int>{3, -1, 11, 12, 13, 14, 15, 0};
+  KeptProgress kept(g);
+  kept.state.Point = 1000;
+  // The reward centre adds the points to the progress, as it does in a match.
+  w.score->links.RewardGamePoints = [&kept](int p) { kept.state.Point += p; };
+  w.WinSet(true);
+  for (int frame = 0; frame < 600 && !w.result.panel->activeSelf(); ++frame) w.Frames(1);
+  ASSERT_TRUE(w.result.panel->activeSelf());
+  // Nothing runs after the frame the result shows: what is stored now is all a kill leaves.
+  EXPECT_EQ(kept.storedPoints, 1250);
+  ASSERT_TRUE(kept.storedSettings.has_value());
+  EXPECT_EQ(kept.storedSettings->Tour_F8_teams, (std::vector<int>{3, 4, 11, 12, 13, 14, 15, 0}));
+}
 
 struct LeagueCase {
   const char* name;
@@ -406,6 +511,7 @@ TEST_P(GameScoreManagerLeague, RecordsTheSetsAndPaysByRound) {
     save->SetEnabled(false);
     game::SaveState& state = save->State();
     state.League_currentGameIndex = c.gameIndex;
+    state.P1_League_Team = w.data->gameData->P1_Team;  // the user's team on side 1
     if (c.withPool) state.League_PR_score = std::vector<game::Score>(3);
     if (c.withSemi) state.League_SemiFinal = std::vector<game::Score>{{3, 0, 0, 0, 0}, {4, 0, 0, 0, 0}};
     if (c.withFinal) state.League_Final = std::vector<game::Score>{{5, 0, 0, 0, 0}, {6, 0, 0, 0, 0}};

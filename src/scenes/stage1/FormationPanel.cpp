@@ -18,6 +18,7 @@ namespace game::stage1 {
 namespace {
 
 namespace ui = engine::ui;
+using engine::GameObject;
 using hud::Bold;
 using hud::Line;
 using ui::Place;
