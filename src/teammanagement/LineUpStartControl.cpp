@@ -1,6 +1,5 @@
 #include "teammanagement/LineUpStartControl.h"
 
-#include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilder.h"
@@ -17,11 +16,9 @@ void LineUpStartControl::Update() {
   offered_ = true;
   // Started already (the command line, a test): nothing to confirm.
   if (b->lineUpsConfirmed) return;
-  const GameData* settings = CurrentSettings();
-  // Only a person on one screen confirms a line-up; the other matches are
-  // started by whoever set them up.
-  const bool person = settings && (settings->P1Control || settings->P2Control) && !settings->Is2playGame;
-  if (person && b->ClickToStart) b->ClickToStart->SetActive(true);
+  // Whoever set the match up in the menu starts it: one player, two on one
+  // device, or a match only watched, which would otherwise never begin.
+  if (b->ClickToStart) b->ClickToStart->SetActive(true);
 }
 
 void LineUpStartControl::Press() {
