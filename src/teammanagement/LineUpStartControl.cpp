@@ -18,7 +18,12 @@ void LineUpStartControl::Update() {
   if (b->lineUpsConfirmed) return;
   // Whoever set the match up in the menu starts it: one player, two on one
   // device, or a match only watched, which would otherwise never begin.
-  if (b->ClickToStart) b->ClickToStart->SetActive(true);
+  if (engine::GameObject* start = b->ClickToStart.Get()) {
+    start->SetActive(true);
+    // Over a two-player game's waiting panel, which START itself takes away.
+    if (engine::Transform* parent = start->transform().parent())
+      start->transform().SetSiblingIndex(static_cast<int>(parent->childCount()) - 1);
+  }
 }
 
 void LineUpStartControl::Press() {

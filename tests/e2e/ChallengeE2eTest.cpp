@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "data/GameData.h"
@@ -70,5 +71,39 @@ TEST(ChallengeE2E, StageOneWonFromTheMenuOpensStageTwo) {
   EXPECT_NE(second.log.find("stages, the latest open stage 2\n"), std::string::npos) << second.log;
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
+
+}  // namespace
+
+namespace {
+
+// Two players from the menu in each screen layout: the match scene opens
+// split for them and START lets both in.
+class TwoPlayersFromTheMenu : public ::testing::TestWithParam<int> {};
+
+TEST_P(TwoPlayersFromTheMenu, StartAMatchInTheChosenLayout) {
+  const int layout = GetParam();
+  const testkit::TempFolder dir("quenza-e2e-two-players");
+  ASSERT_TRUE(dir.made());
+  const std::filesystem::path data = dir.path();
+  const std::filesystem::path shot = data / "two-players.png";
+  const Window run = Play(data, "two_player_menu" + std::to_string(layout) + ".script",
+                          "--screenshot " + shot.string() + " --after 18");
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const std::string& line :
+       {"button clicked: TwoPlay" + std::to_string(layout), std::string("PLAY BUTTON PRESSED"),
+        std::string("scene loaded: Stage 1"), std::string("button clicked: ClickToStart"),
+        std::string("P1:Update_Current_LineUps"), std::string("P2:Update_Current_LineUps")})
+    EXPECT_NE(run.log.find(line), std::string::npos) << line << "\n" << run.log;
+  // What PLAY saved: a two-player game in this layout, both sides steered by people.
+  const nlohmann::json settings = nlohmann::json::parse(game::SettingsFileFormat::Unwrap(
+      testkit::ReadText((data / "SaveData/GameData/Gamedata_1.quenza").string())));
+  EXPECT_TRUE(settings.value("Is2playGame", false));
+  EXPECT_EQ(settings.value("TwoplayScreenMode", -1), layout);
+  EXPECT_TRUE(settings.value("P1Control", false));
+  EXPECT_TRUE(settings.value("P2Control", false));
+  EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TwoPlayersFromTheMenu, ::testing::Values(0, 1, 2));
 
 }  // namespace
