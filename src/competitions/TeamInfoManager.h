@@ -7,7 +7,7 @@
 #include "data/DataEnums.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "glm/glm.hpp"
+#include "engine/ui/UiStyle.h"  // glm
 
 namespace engine {
 class Image;

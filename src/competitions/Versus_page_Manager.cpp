@@ -5,6 +5,7 @@
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -52,6 +53,10 @@ const char* LevelName(int difficulty) {
 void Versus_page_Manager::Awake() {
   instance_.KeepFirst();
   Bind();
+}
+
+void Versus_page_Manager::Update() {
+  if (Shown() && engine::Input::GetKeyDown(engine::Key::Escape)) VS_BACK_OnCLick();
 }
 
 bool Versus_page_Manager::Shown() const {

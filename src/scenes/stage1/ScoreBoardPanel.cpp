@@ -140,10 +140,10 @@ engine::GameObject* MakeScoreBoard(GameScoreManager& score, engine::Transform* p
   // The competition's badge, at the board's left above it.
   info->MatchLogo = ui::CreateImage(
       &root->transform(), "MatchLogo",
-      Place::Pinned(ui::anchor::kTopLeft, ui::anchor::kBottomLeft, {0.0f, 6.0f}, {130.0f, 36.0f}),
+      Place::Pinned(ui::anchor::kTopLeft, ui::anchor::kBottomLeft, {0.0f, 6.0f}, {190.0f, 40.0f}),
       {.radius = 10.0f, .touches = false});
   info->MatchLogoText = ui::CreateLabel(&info->MatchLogo->gameObject()->transform(), "MatchLogoText",
-                                        Place::Fill(), "", hud::Bold(24));
+                                        Place::Fill(), "", hud::Bold(28));
 
   board.root = root;
   board.second = second;
