@@ -218,7 +218,10 @@ TEST_F(VersusPage, TwoPlayersPayTheSpikeAimFromOneBalance) {
   EXPECT_EQ(run.settings().TwoplayScreenMode, 1);
   EXPECT_TRUE(run.settings().Is2playGame);
   MainMenuHandles& m = run.menu();
-  // No computer attacks in a two-player game: the assists stay off.
+  // No computer attacks in a two-player game: the assists show unavailable and stay off.
+  EXPECT_FALSE(m.vsAssists[0]->interactable);
+  EXPECT_FALSE(m.vsP2Assists[1]->interactable);
+  EXPECT_TRUE(m.vsAssists[2]->interactable);
   Tap(m.vsAssists[0]);
   EXPECT_FALSE(run.settings().P1_Defend_Assist_Mode);
   Tap(m.vsAssists[2]);
