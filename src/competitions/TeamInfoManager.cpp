@@ -8,16 +8,13 @@
 #include "match/Flags.h"
 
 namespace game {
-namespace {
-
-const TeamData* SideTeam(const GameData& gd, bool p1) {
+const TeamData* TeamInfoManager::SideTeam(bool p1) {
   const DataList* data = DataList::Instance;
-  const int id = p1 ? gd.P1_Team : gd.P2_Team;
-  if (!data || id < 0 || id >= static_cast<int>(data->TeamData.size())) return nullptr;
+  if (!data || !data->gameData) return nullptr;
+  const int id = p1 ? data->gameData->P1_Team : data->gameData->P2_Team;
+  if (id < 0 || id >= static_cast<int>(data->TeamData.size())) return nullptr;
   return data->TeamData[static_cast<std::size_t>(id)].get();
 }
-
-}  // namespace
 
 std::string TeamInfoManager::ShortName(const TeamData* team, bool p1) {
   if (!team) return p1 ? "HOME" : "AWAY";
@@ -67,7 +64,7 @@ void TeamInfoManager::Fill() {
   const GameData* gd = CurrentSettings();
   if (!gd) return;
   for (const bool p1 : {true, false}) {
-    const TeamData* team = SideTeam(*gd, p1);
+    const TeamData* team = SideTeam(p1);
     for (auto& text : p1 ? P1ShortNames : P2ShortNames)
       if (engine::Text* t = text.Get()) t->SetText(ShortName(team, p1));
     for (auto& logo : p1 ? P1Logos : P2Logos) {

@@ -29,6 +29,8 @@ class TeamInfoManager : public engine::Component {
   void Start() override;
   void Fill();
 
+  // The team playing side 1 (`p1`) or side 2 in the match set up now, or null.
+  static const TeamData* SideTeam(bool p1);
   // The team's short name, or the first letters of its name.
   static std::string ShortName(const TeamData* team, bool p1);
   // The colour of the kit a side wears: home or away, each byte / 255.
