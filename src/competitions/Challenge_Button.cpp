@@ -51,6 +51,7 @@ void Challenge_Button::SpawnButton() {
     Fill(b, s, StageOpponent(s, n), next);
     stagebuttons.push_back(b);
   }
+  engine::Log::Info("challenge list: {} stages, the latest open stage {}", stagebuttons.size(), lastgame + 1);
 }
 
 void Challenge_Button::Fill(StageButtonParts& b, int stage, int team, int nextStage) {

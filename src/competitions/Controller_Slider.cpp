@@ -1,5 +1,6 @@
 #include "competitions/Controller_Slider.h"
 
+#include "competitions/TeamInfoManager.h"
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -12,14 +13,6 @@ namespace {
 
 void Shown(const engine::Ref<engine::GameObject>& o, bool on) {
   if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
-
-const TeamData* SideTeam(bool p1) {
-  const DataList* data = DataList::Instance;
-  if (!data || !data->gameData) return nullptr;
-  const int id = p1 ? data->gameData->P1_Team : data->gameData->P2_Team;
-  if (id < 0 || id >= static_cast<int>(data->TeamData.size())) return nullptr;
-  return data->TeamData[static_cast<std::size_t>(id)].get();
 }
 
 }  // namespace
@@ -81,7 +74,7 @@ void Controller_Slider::PLay2_Game_control_P2(int value) {
 
 void ControllerPanelSetting::OnEnable() {
   for (const bool p1 : {true, false}) {
-    const TeamData* team = SideTeam(p1);
+    const TeamData* team = TeamInfoManager::SideTeam(p1);
     if (engine::Image* flag = (p1 ? P1_Flag : P2_Flag).Get())
       flag->SetTexture(FlagTexture(team ? team->national : National::MyTeam));
     if (engine::Text* name = (p1 ? P1_name : P2_name).Get())

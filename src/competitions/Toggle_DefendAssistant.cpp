@@ -57,6 +57,9 @@ void Toggle_DefendAssistant::Refresh() {
   if (!gd) return;
   Point = ProgressService::Ins ? ProgressService::Ins->State().Point : 0;
   SideSettings s = Side(*gd, p1);
+  // No computer attacks in a two-player game: its assists show as unavailable.
+  for (auto* toggle : {&toggle_DefendAssist, &toggle_BlockAssist})
+    if (engine::Toggle* t = toggle->Get()) t->interactable = !gd->Is2playGame;
   if (gd->Is2playGame) {
     SwitchOff_AllAssist();
     return;

@@ -1,10 +1,12 @@
 #include "competitions/Versus_page_Manager.h"
 
+#include "competitions/TeamInfoManager.h"
 #include "competitions/TeamRate.h"
 #include "competitions/Toggle_DefendAssistant.h"
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,7 +22,7 @@
 namespace game {
 namespace {
 
-void Show(const engine::Ref<engine::Text>& text, const std::string& value) {
+void ShowText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (engine::Text* t = text.Get()) t->SetText(value);
 }
 
@@ -29,8 +31,6 @@ const TeamData* Team(int id) {
   if (!data || id < 0 || id >= static_cast<int>(data->TeamData.size())) return nullptr;
   return data->TeamData[static_cast<std::size_t>(id)].get();
 }
-
-glm::vec4 Tint(const Color32& c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f}; }
 
 void Dress(const engine::Ref<engine::Image>& image, const glm::vec4& colour) {
   if (engine::Image* i = image.Get()) i->SetColor(colour);
@@ -52,6 +52,10 @@ const char* LevelName(int difficulty) {
 void Versus_page_Manager::Awake() {
   instance_.KeepFirst();
   Bind();
+}
+
+void Versus_page_Manager::Update() {
+  if (Shown() && engine::Input::GetKeyDown(engine::Key::Escape)) VS_BACK_OnCLick();
 }
 
 bool Versus_page_Manager::Shown() const {
@@ -101,17 +105,17 @@ void Versus_page_Manager::Refresh() {
   if (engine::Toggle* t = P1Jersey_Slider[1].Get()) t->SetIsOnWithoutNotify(false);
   if (engine::Toggle* t = P2Jersey_Slider[0].Get()) t->SetIsOnWithoutNotify(false);
   if (engine::Toggle* t = P2Jersey_Slider[1].Get()) t->SetIsOnWithoutNotify(true);
-  if (gd) Show(LevelText, std::string("LEVEL: ") + LevelName(gd->Difficulty));
+  if (gd) ShowText(LevelText, std::string("LEVEL: ") + LevelName(gd->Difficulty));
   ShowCharge();
 }
 
 void Versus_page_Manager::VS_page_On(int team_A_ID, int team_B_ID, const std::string& Heading,
                                      GameMode gamemode) {
   if (SceneFlow* flow = SceneFlow::Ins) flow->SetMatchHeading(Heading);
-  Show(VS_Heading, Heading);
+  ShowText(VS_Heading, Heading);
   const DataList* data = DataList::Instance;
-  Show(P1_National, TeamTitle(data, team_A_ID));
-  Show(P2_National, TeamTitle(data, team_B_ID));
+  ShowText(P1_National, TeamTitle(data, team_A_ID));
+  ShowText(P2_National, TeamTitle(data, team_B_ID));
   const TeamData* a = Team(team_A_ID);
   const TeamData* b = Team(team_B_ID);
   if (engine::Image* flag = TeamA_Flag.Get())
@@ -119,10 +123,14 @@ void Versus_page_Manager::VS_page_On(int team_A_ID, int team_B_ID, const std::st
   if (engine::Image* flag = TeamB_Flag.Get())
     flag->SetTexture(FlagTexture(b ? b->national : National::MyTeam));
   const glm::vec4 grey{0.5f, 0.5f, 0.5f, 1.0f};
-  for (auto* image : {&P1HomeJersey, &P1HomeShorts}) Dress(*image, a ? Tint(a->Jersey_Home_Color) : grey);
-  for (auto* image : {&P1AwayJersey, &P1AwayShorts}) Dress(*image, a ? Tint(a->Jersey_Away_Color) : grey);
-  for (auto* image : {&P2HomeJersey, &P2HomeShorts}) Dress(*image, b ? Tint(b->Jersey_Home_Color) : grey);
-  for (auto* image : {&P2AwayJersey, &P2AwayShorts}) Dress(*image, b ? Tint(b->Jersey_Away_Color) : grey);
+  for (auto* image : {&P1HomeJersey, &P1HomeShorts})
+    Dress(*image, a ? TeamInfoManager::KitColour(*a, true) : grey);
+  for (auto* image : {&P1AwayJersey, &P1AwayShorts})
+    Dress(*image, a ? TeamInfoManager::KitColour(*a, false) : grey);
+  for (auto* image : {&P2HomeJersey, &P2HomeShorts})
+    Dress(*image, b ? TeamInfoManager::KitColour(*b, true) : grey);
+  for (auto* image : {&P2AwayJersey, &P2AwayShorts})
+    Dress(*image, b ? TeamInfoManager::KitColour(*b, false) : grey);
   if (GameData* gd = CurrentSettings()) {
     gd->gameMode = gamemode;
     // The sides as the page shows them, for the switches it holds.

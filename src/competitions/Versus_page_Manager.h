@@ -53,6 +53,8 @@ class Versus_page_Manager : public engine::Component {
   engine::Ref<SpawnPlayer> menuSpawner;
 
   void Awake() override;
+  // The device's back key does what BACK does while the page is shown.
+  void Update() override;
   void OnDestroy() override;
   bool Shown() const;
 

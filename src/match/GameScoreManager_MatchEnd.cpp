@@ -49,6 +49,8 @@ engine::Coroutine GameScoreManager::MatchEnd(bool p1, float d) {
   // Only the user's own team's win pays or advances, whichever side the user steered.
   const SaveState* progress = ProgressService::Ins ? &ProgressService::Ins->State() : nullptr;
   const bool userWon = UserTeamWon(game, progress, p1);
+  engine::Log::Info("match over: side {} won, {}", p1 ? 1 : 2,
+                    userWon ? "the user's win" : "no win of the user's");
 
   if (game.Is2playGame) {
     if (WhoWinText)

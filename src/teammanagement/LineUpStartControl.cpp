@@ -18,10 +18,20 @@ void LineUpStartControl::Update() {
   // Started already (the command line, a test): nothing to confirm.
   if (b->lineUpsConfirmed) return;
   const GameData* settings = CurrentSettings();
-  // Only a person on one screen confirms a line-up; the other matches are
-  // started by whoever set them up.
+  // A person on one screen confirms the line-up on the board.
   const bool person = settings && (settings->P1Control || settings->P2Control) && !settings->Is2playGame;
-  if (person) b->Open();
+  if (person) {
+    b->Open();
+    return;
+  }
+  // Two on one device, or a match only watched, which would otherwise never
+  // begin: whoever set it up in the menu starts it.
+  if (engine::GameObject* start = b->ClickToStart.Get()) {
+    start->SetActive(true);
+    // Over a two-player game's waiting panel, which START itself takes away.
+    if (engine::Transform* parent = start->transform().parent())
+      start->transform().SetSiblingIndex(static_cast<int>(parent->childCount()) - 1);
+  }
 }
 
 void LineUpStartControl::Press() {

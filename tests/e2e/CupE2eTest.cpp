@@ -20,7 +20,7 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kScripts = std::string(QUENZA_SOURCE_DIR) + "/tests/e2e/";
+const std::string kCupScripts = std::string(QUENZA_SOURCE_DIR) + "/tests/e2e/";
 
 struct CupRun {
   int status = -1;
@@ -66,8 +66,8 @@ TEST(CupE2E, ACupMatchIsRecordedAndTheBracketSurvivesARestart) {
   settings["TotalGameSets"] = 1;
   testkit::WriteText(SettingsFile(data), game::SettingsFileFormat::Wrap(settings.dump()));
 
-  const CupRun first =
-      Play(data, "--menu-autoplay --seed 3 --seconds 300 --script " + kScripts + "cup_match.script", "first");
+  const CupRun first = Play(
+      data, "--menu-autoplay --seed 3 --seconds 300 --script " + kCupScripts + "cup_match.script", "first");
   ASSERT_EQ(first.status, 0) << first.output;
   const std::vector<std::vector<int>> opened = UsersMatches(first.log);
   ASSERT_EQ(opened.size(), 1u) << first.log;
@@ -96,7 +96,8 @@ TEST(CupE2E, ACupMatchIsRecordedAndTheBracketSurvivesARestart) {
 
   // Started again: the bracket is back at once; PLAY opens the quarter-finals.
   // The run is cut off by its time limit with no way out through the menus.
-  const CupRun second = Play(data, "--seconds 14 --script " + kScripts + "cup_next_round.script", "second");
+  const CupRun second =
+      Play(data, "--seconds 14 --script " + kCupScripts + "cup_next_round.script", "second");
   ASSERT_EQ(second.status, 0) << second.output;
   EXPECT_NE(second.log.find("cup: the saved bracket is drawn"), std::string::npos) << second.log;
   const json afterSecond = ReadSettings(data);

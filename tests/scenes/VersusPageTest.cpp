@@ -10,6 +10,7 @@
 #include "competitions/TeamRate.h"
 #include "competitions/Toggle_DefendAssistant.h"
 #include "competitions/Versus_page_Manager.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -90,6 +91,16 @@ TEST_F(VersusPage, TeamsStepRoundTheListWithTheUsersTeamAndShowTheirStrength) {
   EXPECT_EQ(Shown(run.menu().versus->P2_National), TeamTitle(DataList::Instance, 0));
   EXPECT_EQ(Shown(run.menu().versus->VS_Heading), "Friendly Match");
   Press(run.menu().vsBack);
+  EXPECT_FALSE(PageShown(run));
+  EXPECT_TRUE(run.menu().menu->levelCanvas->activeSelf());
+  // The device's back key does the same.
+  Press(run.menu().friendlyPlay);
+  ASSERT_TRUE(PageShown(run));
+  // A headless run reads no device: the key goes in as the input step would take it.
+  engine::Input::PressKey(engine::Key::Escape);
+  engine::Input::BeginFrame();
+  run.Frames(1);
+  engine::Input::BeginFrame();
   EXPECT_FALSE(PageShown(run));
   EXPECT_TRUE(run.menu().menu->levelCanvas->activeSelf());
   // BACK on the friendly screen goes back to the set of modes it was opened from.
@@ -207,7 +218,10 @@ TEST_F(VersusPage, TwoPlayersPayTheSpikeAimFromOneBalance) {
   EXPECT_EQ(run.settings().TwoplayScreenMode, 1);
   EXPECT_TRUE(run.settings().Is2playGame);
   MainMenuHandles& m = run.menu();
-  // No computer attacks in a two-player game: the assists stay off.
+  // No computer attacks in a two-player game: the assists show unavailable and stay off.
+  EXPECT_FALSE(m.vsAssists[0]->interactable);
+  EXPECT_FALSE(m.vsP2Assists[1]->interactable);
+  EXPECT_TRUE(m.vsAssists[2]->interactable);
   Tap(m.vsAssists[0]);
   EXPECT_FALSE(run.settings().P1_Defend_Assist_Mode);
   Tap(m.vsAssists[2]);

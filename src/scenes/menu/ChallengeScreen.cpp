@@ -70,8 +70,8 @@ GameObject* BuildChallengePanel(engine::Transform* parent, MainMenu& menu, MainM
   stages->stageContent = list->content()->gameObject();
   stages->loadlevelButton = StageCard;
   h.challengeBack =
-      CreateButton(&panel->transform(), "BackButton", Place::Centre({0.0f, -252.0f}, {300.0f, 96.0f}), "BACK",
-                   ButtonStyle::Fitted(Tone::Secondary));
+      CreateButton(&panel->transform(), "BackButton", Place::Centre({-175.0f, -248.0f}, {300.0f, 96.0f}),
+                   "BACK", ButtonStyle::Fitted(Tone::Secondary));
   engine::Ref<MainMenu_Buttons_Manager> buttons(h.buttons);
   OnClick(h.challengeBack, &menu, [buttons](MainMenu& m) {
     m.OnBackClick();

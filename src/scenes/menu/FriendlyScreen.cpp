@@ -70,10 +70,10 @@ GameObject* BuildFriendlyPanel(engine::Transform* parent, MainMenu& menu, MainMe
   SideRow(panel, *quick, false, -8.0f, h);
 
   h.friendlyBack =
-      CreateButton(&panel->transform(), "BackButton", Place::Centre({-175.0f, -128.0f}, {300.0f, 96.0f}),
+      CreateButton(&panel->transform(), "BackButton", Place::Centre({-175.0f, -248.0f}, {300.0f, 96.0f}),
                    "BACK", ButtonStyle::Fitted(Tone::Secondary));
   h.friendlyPlay =
-      CreateButton(&panel->transform(), "PlayButton", Place::Centre({175.0f, -128.0f}, {300.0f, 96.0f}),
+      CreateButton(&panel->transform(), "PlayButton", Place::Centre({175.0f, -248.0f}, {300.0f, 96.0f}),
                    "PLAY", ButtonStyle::Fitted());
   OnClick(h.friendlyPlay, quick, &QuickPlay_Manager::PlayMatch_OnClick);
   // Back to the set of modes this screen was opened from.
@@ -86,12 +86,12 @@ GameObject* BuildFriendlyPanel(engine::Transform* parent, MainMenu& menu, MainMe
   // Two players on one device, in the layout they hold it.
   TextStyle caption = TextStyle::Fitted(28);
   caption.align = engine::TextAnchor::MiddleLeft;
-  CreateLabel(&panel->transform(), "TwoPlayers", Place::Centre({-285.0f, -234.0f}, {120.0f, 96.0f}),
+  CreateLabel(&panel->transform(), "TwoPlayers", Place::Centre({-285.0f, -130.0f}, {120.0f, 96.0f}),
               "2\nPLAYERS", caption);
   const char* layouts[] = {"UPRIGHT", "FACE TO FACE", "SIDE BY SIDE"};
   for (int mode = 0; mode < 3; ++mode) {
     engine::Button* b = CreateButton(&panel->transform(), std::string("TwoPlay") + std::to_string(mode),
-                                     Place::Centre({-120.0f + 190.0f * mode, -234.0f}, {180.0f, 96.0f}),
+                                     Place::Centre({-120.0f + 190.0f * mode, -130.0f}, {180.0f, 96.0f}),
                                      layouts[mode], ButtonStyle::Fitted(Tone::Secondary));
     h.twoPlayModes[static_cast<std::size_t>(mode)] = b;
     OnClick(b, quick, &QuickPlay_Manager::TwoPlayDisplayMode, mode);

@@ -1,6 +1,7 @@
 // The score board: both teams' points, sets and serve lights.
 #include <string>
 
+#include "competitions/TeamInfoManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@ struct BoardTexts {
   engine::Text* sets[2] = {};
   engine::Text* names[2] = {};
   engine::Image* flags[2] = {};
+  engine::Image* kits[2] = {};  // a strip at each outer edge in the side's kit colour
   GameObject* lights[2] = {};
 };
 
@@ -42,6 +44,9 @@ BoardTexts Board(GameObject* board) {
     const std::string side = p1 ? "P1" : "P2";
     // x of a piece of width `pw` placed `from` pixels in from this side's edge.
     const auto X = [&](float from, float pw) { return p1 ? from : w - from - pw; };
+    t.kits[s] =
+        ui::CreateImage(b, side + "TeamColor", Place::FromTopLeft(X(2.0f, 6.0f), 10.0f, 6.0f, h - 20.0f),
+                        {.radius = 3.0f, .touches = false});
     t.flags[s] = CreateFlag(b, side + "Flag", Place::FromTopLeft(X(12.0f, 54.0f), mid, 54.0f, 36.0f));
     ui::TextStyle name = Bold(30, p1 ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight);
     name.shrinkTo = 22;
@@ -112,9 +117,16 @@ engine::GameObject* MakeScoreBoard(GameScoreManager& score, engine::Transform* p
   for (engine::GameObject* light : other.lights) light->SetActive(false);
 
   TeamBadges* badges = root->AddComponent<TeamBadges>();
-  hud::AddBadges(badges, first.names, first.flags);
-  hud::AddBadges(badges, other.names, other.flags);
   badges->twoPlayerOnly = second;
+  auto* info = root->AddComponent<TeamInfoManager>();
+  for (const hud::BoardTexts* t : {&first, &other}) {
+    info->P1ShortNames.emplace_back(t->names[0]);
+    info->P2ShortNames.emplace_back(t->names[1]);
+    info->P1Logos.emplace_back(t->flags[0]);
+    info->P2Logos.emplace_back(t->flags[1]);
+    info->P1TeamColor.emplace_back(t->kits[0]);
+    info->P2TeamColor.emplace_back(t->kits[1]);
+  }
   second->SetActive(false);
 
   ScoreBoardUI board;
@@ -125,6 +137,13 @@ engine::GameObject* MakeScoreBoard(GameScoreManager& score, engine::Transform* p
       Place::Pinned(ui::anchor::kTop, ui::anchor::kBottom, {0.0f, 4.0f}, {hud::kBoardSize.x, 40.0f}), "",
       hud::Line(28));
   score.MatchHeadingText->SetColor(hud::kSubtle);
+  // The competition's badge, at the board's left above it.
+  info->MatchLogo = ui::CreateImage(
+      &root->transform(), "MatchLogo",
+      Place::Pinned(ui::anchor::kTopLeft, ui::anchor::kBottomLeft, {0.0f, 6.0f}, {190.0f, 40.0f}),
+      {.radius = 10.0f, .touches = false});
+  info->MatchLogoText = ui::CreateLabel(&info->MatchLogo->gameObject()->transform(), "MatchLogoText",
+                                        Place::Fill(), "", hud::Bold(28));
 
   board.root = root;
   board.second = second;

@@ -1,0 +1,109 @@
+// The challenge ladder and the two-player friendly match as a player meets
+// them: the real program in a window, reached from the menu by scripted
+// touches only, with short matches (one set of five points) written into
+// the settings file beforehand.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "data/GameData.h"
+#include "data/GameDataJson.h"
+#include "e2e/E2eSupport.h"
+#include "save/SettingsFileFormat.h"
+#include "support/RunCommand.h"
+#include "support/TempFolder.h"
+#include "support/TextFiles.h"
+
+namespace {
+
+const std::string kScripts = std::string(QUENZA_SOURCE_DIR) + "/tests/e2e/";
+
+// A data folder whose settings ask for one set of five points.
+void WriteShortMatchSettings(const std::filesystem::path& data) {
+  game::GameData settings;
+  settings.TotalGamePoints = 5;
+  settings.TotalGameSets = 1;
+  const std::filesystem::path folder = data / "SaveData" / "GameData";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Gamedata_1.quenza", std::ios::binary)
+      << game::SettingsFileFormat::Wrap(game::GameDataToJson(settings));
+}
+
+struct Window {
+  int status = -1;
+  std::string output, log;
+};
+
+Window Play(const std::filesystem::path& data, const std::string& script, const std::string& extra) {
+  Window w;
+  const std::filesystem::path log = data / ("run-" + std::filesystem::path(script).stem().string() + ".log");
+  w.output = testkit::Execute("SDL_VIDEODRIVER=offscreen " + std::string(QUENZA_BINARY) +
+                                  " --fixed-frames --mute --seed 4 --data-dir " + data.string() + " --log " +
+                                  log.string() + " --script " + kScripts + script + " " + extra + " 2>&1",
+                              &w.status);
+  w.log = testkit::ReadText(log.string());
+  return w;
+}
+
+TEST(ChallengeE2E, StageOneWonFromTheMenuOpensStageTwo) {
+  const testkit::TempFolder dir("quenza-e2e-challenge");
+  ASSERT_TRUE(dir.made());
+  const std::filesystem::path data = dir.path();
+  WriteShortMatchSettings(data);
+
+  const Window first = Play(data, "challenge_stage1.script", "--seconds 200");
+  ASSERT_EQ(first.status, 0) << first.output;
+  EXPECT_NE(first.log.find("stages, the latest open stage 1\n"), std::string::npos) << first.log;
+  EXPECT_NE(first.log.find("PLAY BUTTON PRESSED"), std::string::npos) << first.log;
+  EXPECT_NE(first.log.find("scene loaded: Stage 1"), std::string::npos) << first.log;
+  // Seed 4: the user's team, side 1, wins the watched match, and the stage's rewards are shown.
+  EXPECT_NE(first.log.find("match over: side 1 won, the user's win"), std::string::npos) << first.log;
+  EXPECT_NE(first.log.find("Rewarded: UnlockItemList"), std::string::npos) << first.log;
+
+  // The next start finds the win kept: stage 2 is open.
+  const std::filesystem::path shot = data / "challenge-after.png";
+  const Window second =
+      Play(data, "challenge_list.script", "--screenshot " + shot.string() + " --after 12.5");
+  ASSERT_EQ(second.status, 0) << second.output;
+  EXPECT_NE(second.log.find("stages, the latest open stage 2\n"), std::string::npos) << second.log;
+  EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+}  // namespace
+
+namespace {
+
+// Two players from the menu in each screen layout: the match scene opens
+// split for them and START lets both in.
+class TwoPlayersFromTheMenu : public ::testing::TestWithParam<int> {};
+
+TEST_P(TwoPlayersFromTheMenu, StartAMatchInTheChosenLayout) {
+  const int layout = GetParam();
+  const testkit::TempFolder dir("quenza-e2e-two-players");
+  ASSERT_TRUE(dir.made());
+  const std::filesystem::path data = dir.path();
+  const std::filesystem::path shot = data / "two-players.png";
+  const Window run = Play(data, "two_player_menu" + std::to_string(layout) + ".script",
+                          "--screenshot " + shot.string() + " --after 18");
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const std::string& line :
+       {"button clicked: TwoPlay" + std::to_string(layout), std::string("PLAY BUTTON PRESSED"),
+        std::string("scene loaded: Stage 1"), std::string("button clicked: ClickToStart"),
+        std::string("P1:Update_Current_LineUps"), std::string("P2:Update_Current_LineUps")})
+    EXPECT_NE(run.log.find(line), std::string::npos) << line << "\n" << run.log;
+  // What PLAY saved: a two-player game in this layout, both sides steered by people.
+  const nlohmann::json settings = nlohmann::json::parse(game::SettingsFileFormat::Unwrap(
+      testkit::ReadText((data / "SaveData/GameData/Gamedata_1.quenza").string())));
+  EXPECT_TRUE(settings.value("Is2playGame", false));
+  EXPECT_EQ(settings.value("TwoplayScreenMode", -1), layout);
+  EXPECT_TRUE(settings.value("P1Control", false));
+  EXPECT_TRUE(settings.value("P2Control", false));
+  EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TwoPlayersFromTheMenu, ::testing::Values(0, 1, 2));
+
+}  // namespace
