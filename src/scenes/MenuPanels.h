@@ -13,5 +13,7 @@ class MainMenu;
 
 engine::GameObject* BuildSettingsPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
 engine::GameObject* BuildFriendlyPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
+// The reward game's offer, over the main menu, hidden until REWARD GAME.
+engine::GameObject* BuildRewardGamePanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
 
 }  // namespace game
