@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/RewardSparkles.h"
@@ -191,12 +192,7 @@ void RewardCenter::ShowReward(const std::string& reward, const std::string& capt
   ++shownCount_;
   const std::optional<std::string> icon = FindTheIcon(reward);
   const std::size_t index = IconIndex(reward).value_or(0);
-  if (engine::Image* image = rewardImage.Get()) {
-    image->gameObject()->SetActive(true);
-    image->SetSprite(icons[index]);
-    image->SetColor(kIconColours[index]);
-  }
-  if (engine::Text* glyph = RewardGlyph.Get()) glyph->SetText(kIconGlyphs[index]);
+  ShowPicture(icons[index], kIconColours[index], kIconGlyphs[index]);
   if (engine::Text* text = RewardText.Get()) {
     text->gameObject()->SetActive(true);
     text->SetText(caption);
@@ -216,13 +212,10 @@ void RewardCenter::ShowItem(int item) {
                                : nullptr;
   shownCaption_ = kUnlock;
   ++shownCount_;
-  if (engine::Image* image = rewardImage.Get()) {
-    image->gameObject()->SetActive(true);
-    image->SetSprite(record ? record->Icon_Image : icons[0]);
-    image->SetColor(glm::vec4(1.0f));
-  }
-  // The item's own picture carries it.
-  if (engine::Text* glyph = RewardGlyph.Get()) glyph->SetText(record ? "" : kIconGlyphs[0]);
+  // Over the backing in the level's colour: the item's picture, or its level.
+  const std::string level =
+      !record ? kIconGlyphs[0] : (record->Level == 0 ? "S" : "LV" + std::to_string(record->Level));
+  ShowPicture(record ? record->Icon_Image : icons[0], glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), level);
   if (engine::Text* text = RewardText.Get()) {
     text->gameObject()->SetActive(true);
     text->SetText(kUnlock);
@@ -234,6 +227,19 @@ void RewardCenter::ShowItem(int item) {
   }
   if (RewardSparkles* sparkles = rewardParticle.Get()) sparkles->Play();
   PlayReward(static_cast<std::size_t>(engine::Random::Range(0, 2)));
+}
+
+void RewardCenter::ShowPicture(const std::string& picture, const glm::vec4& plain, const std::string& glyph) {
+  shownPicture_ = picture;
+  // A picture not shipped yet is drawn as a plain disc with a glyph, not as
+  // a missing picture.
+  const bool drawn = !picture.empty() && engine::Resources::Exists(picture);
+  if (engine::Image* image = rewardImage.Get()) {
+    image->gameObject()->SetActive(true);
+    image->SetSprite(drawn ? picture : std::string());
+    image->SetColor(drawn ? glm::vec4(1.0f) : plain);
+  }
+  if (engine::Text* text = RewardGlyph.Get()) text->SetText(drawn ? std::string() : glyph);
 }
 
 void RewardCenter::HideReward() {

@@ -5,6 +5,7 @@
 // handed over, before the overlay shows it, so leaving the screen or a kill
 // during the show loses nothing.
 #include <array>
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,6 +88,8 @@ class RewardCenter : public engine::Component {
   // The items and the caption the overlay shows now, for tests.
   const std::string& shownCaption() const { return shownCaption_; }
   int shownCount() const { return shownCount_; }
+  // The picture the overlay shows now (or last showed).
+  const std::string& shownPicture() const { return shownPicture_; }
 
  private:
   // One reward on the overlay: its name and its caption.
@@ -99,6 +102,7 @@ class RewardCenter : public engine::Component {
   engine::Coroutine ShowUnlocks(std::vector<int> items, int stagePoints);
   void ShowReward(const std::string& reward, const std::string& caption);
   void ShowItem(int item);
+  void ShowPicture(const std::string& picture, const glm::vec4& plain, const std::string& glyph);
   void HideReward();
   void Block(bool on);
   void PlayReward(std::size_t clip);
@@ -106,6 +110,7 @@ class RewardCenter : public engine::Component {
   int showing_ = 0;
   std::string shownCaption_;
   int shownCount_ = 0;
+  std::string shownPicture_;
 };
 
 }  // namespace game

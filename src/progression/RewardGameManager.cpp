@@ -3,9 +3,14 @@
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "match/BallEvent.h"
+#include "match/GameTags.h"
 #include "progression/RewardCenter.h"
+#include "services/SceneNames.h"
 #include "services/TimeScaleManager.h"
+#include "team/ActionBase.h"
 #include "team/SpawnPlayer.h"
 
 namespace game {
@@ -28,6 +33,9 @@ void RewardGameManager::Start() {
     ball->P1Turn = true;
     ball->IsRewardGame = true;
   }
+  // What the game makes from now on goes with its scene.
+  engine::SceneManager& scenes = engine::World::Current().scenes();
+  if (engine::Scene* own = scenes.GetSceneByName(SceneNames::kReward)) scenes.SetActiveScene(own);
   SpawnServer();
   StartCoroutine(StartGame());
 }
@@ -39,16 +47,27 @@ void RewardGameManager::SpawnServer() {
     return;
   }
   spawner->JustRewardGame = true;
-  const std::vector<int> roster = spawner->RosterIDs(0);
-  if (roster.empty()) {
-    engine::Log::Error("reward game: the user's team has no player to serve");
-    return;
-  }
   spawner->P1.assign(1, {});
   spawner->P1Move.assign(1, {});
   spawner->P2.clear();
   spawner->P2Move.clear();
-  spawner->Spawn_A_player(true, spawner->P1[0], spawner->P1Move[0], 0, roster[0], 0);
+  // The player the menu showed stays for the run: she serves.
+  for (engine::GameObject* body : engine::GameObject::FindGameObjectsWithTag(Tags::kP1)) {
+    ActionBase* move = body->activeInHierarchy() ? body->GetComponent<ActionBase>() : nullptr;
+    if (!move) continue;
+    move->posNo = 0;
+    spawner->P1[0] = body;
+    spawner->P1Move[0] = move;
+    break;
+  }
+  if (!spawner->P1[0]) {
+    const std::vector<int> roster = spawner->RosterIDs(0);
+    if (roster.empty()) {
+      engine::Log::Error("reward game: the user's team has no player to serve");
+      return;
+    }
+    spawner->Spawn_A_player(true, spawner->P1[0], spawner->P1Move[0], 0, roster[0], 0);
+  }
   if (engine::GameObject* server = spawner->P1[0].Get()) server->SetActive(true);
   spawner->SpawnDone = true;
 }

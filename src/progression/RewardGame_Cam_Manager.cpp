@@ -28,6 +28,7 @@ void RewardGame_Cam_Manager::OnEnable() {
 void RewardGame_Cam_Manager::OnDisable() { rewardSub_.Reset(); }
 
 void RewardGame_Cam_Manager::Start() {
+  if (engine::Camera* cam = camBrain.Get()) courtNearClip_ = cam->nearClipPlane();
   Show(CM_closeup_cam, false);
   Show(CM_PreServeView_cam, false);
   Show(CM_TopView_cam, true);
@@ -52,8 +53,14 @@ void RewardGame_Cam_Manager::LateUpdate() {
     const bool ring = Shown(powerRing);
     Show(CM_closeup_cam, ring);
     Show(CM_TopView_cam, !ring);
-    // The ring faces the close view, so it reads as a round target.
-    if (ring && CM_closeup_cam) powerRing->transform().LookAt(CM_closeup_cam->transform().position());
+    if (ring && CM_closeup_cam) {
+      engine::Transform& view = CM_closeup_cam->transform();
+      const glm::vec3 at = powerRing->transform().position();
+      view.SetPosition(at + kCloseUpOffset);
+      view.LookAt(at);
+      // The ring faces the close view, so it reads as a round target.
+      powerRing->transform().LookAt(view.position());
+    }
   } else if (engine::GameObject* box = prize_.Get()) {
     engine::Transform& view = CM_PreServeView_cam->transform();
     view.SetPosition(box->transform().position() + kPrizeOffset);
@@ -64,11 +71,19 @@ void RewardGame_Cam_Manager::LateUpdate() {
   engine::Camera* cam = camBrain.Get();
   if (!view || !cam) return;
   engine::Transform& t = cam->gameObject()->transform();
-  const float k = snapped_ ? std::clamp(kBlendRate * engine::Time::unscaledDeltaTime, 0.0f, 1.0f) : 1.0f;
+  // Glides to a new view; the close view cuts straight to the ring and
+  // keeps it exactly in the middle, where it is tapped.
+  const bool follow = view == CM_closeup_cam.Get();
+  const float k =
+      snapped_ && !follow ? std::clamp(kBlendRate * engine::Time::unscaledDeltaTime, 0.0f, 1.0f) : 1.0f;
   snapped_ = true;
   t.SetPositionAndRotation(glm::mix(t.position(), view->transform().position(), k),
                            glm::slerp(t.rotation(), view->transform().rotation(), k));
   cam->SetFieldOfView(cam->fieldOfView() + (liveFieldOfView() - cam->fieldOfView()) * k);
+  // Close behind the ball: no names over the players, no arm in the way.
+  const float nearClip = follow ? kCloseNearClip : courtNearClip_;
+  if (cam->nearClipPlane() != nearClip) cam->SetClipPlanes(nearClip, cam->farClipPlane());
+  cam->SetDrawsWorldCanvases(!follow);
 }
 
 void RewardGame_Cam_Manager::TopViewCam(engine::GameObject* reward) {

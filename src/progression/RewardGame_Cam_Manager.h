@@ -20,13 +20,18 @@ class BallEvent;
 
 class RewardGame_Cam_Manager : public engine::Component {
  public:
-  static constexpr float kBlendRate = 5.0f;  // of the way to the live view each second
+  static constexpr float kBlendRate = 8.0f;  // of the way to the live view each second
   static constexpr float kTallFieldOfView = 55.0f;
   static constexpr float kWideFieldOfView = 40.0f;
   static constexpr float kTopFieldOfView = 50.0f;
   static constexpr float kPrizeFieldOfView = 35.0f;
+  // The close view's near plane: the server's own arm and head are nearer.
+  static constexpr float kCloseNearClip = 5.0f;
   // Where the prize view stands from the box it follows.
   static constexpr glm::vec3 kPrizeOffset{0.0f, 45.0f, -60.0f};
+  // Where the close view stands from the power ring: behind it, so the ring
+  // is in the middle of the screen, where the thumb is.
+  static constexpr glm::vec3 kCloseUpOffset{0.0f, 2.0f, -7.0f};
 
   engine::Ref<BallEvent> ballEvent;
   engine::Ref<engine::GameObject> powerRing;
@@ -50,6 +55,7 @@ class RewardGame_Cam_Manager : public engine::Component {
   engine::Subscription rewardSub_;
   engine::Ref<engine::GameObject> prize_;
   bool snapped_ = false;
+  float courtNearClip_ = 0.3f;
 };
 
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "services/InfoPanelController.h"
 #include "services/SoundMger.h"
 #include "services/TimeScaleManager.h"
+#include "shell/Arena.h"
 #include "shell/boardManager.h"
 
 namespace game {
@@ -35,7 +36,7 @@ namespace {
 using engine::GameObject;
 using namespace engine::ui;
 
-constexpr float kTileSize = 13.5f;
+constexpr float kTileSize = 14.6f;
 constexpr float kTileHeight = 1.2f;
 // The holder lifts the board's rows (laid at y = -7) onto the floor.
 constexpr float kHolderY = 7.0f + kTileHeight * 0.5f;
@@ -129,13 +130,17 @@ void BuildRewardScene(engine::Scene&) {
   controls.input->cam = camera;
   auto* cams = b.Root("RewardGame_Cam_Manager")->AddComponent<RewardGame_Cam_Manager>();
   cams->ballEvent = ball.event;
-  cams->powerRing = ball.powerMeter;
+  cams->powerRing = controls.wiring.powerRing.Get();
   cams->camBrain = camera;
-  cams->CM_TopView_cam = View(b, "CM_TopView_cam", {0.0f, 150.0f, -150.0f}, {0.0f, 0.0f, 25.0f});
+  cams->CM_TopView_cam = View(b, "CM_TopView_cam", {0.0f, 150.0f, -215.0f}, {0.0f, 0.0f, 5.0f});
   cams->CM_closeup_cam = View(b, "CM_closeup_cam", {0.0f, 40.0f, -170.0f}, {0.0f, 15.0f, -40.0f});
   cams->CM_PreServeView_cam = View(b, "CM_PreServeView_cam", {0.0f, 80.0f, -40.0f}, {0.0f, 0.0f, 45.0f});
   cameraObject->transform().SetPositionAndRotation(cams->CM_TopView_cam->transform().position(),
                                                    cams->CM_TopView_cam->transform().rotation());
+
+  // Made after the views, so it sizes the drawn ball where the camera stands this frame.
+  if (engine::Transform* look = ball.ball->transform().Find("BallLook"))
+    look->gameObject()->AddComponent<BallLookSizer>();
 
   auto* manager = b.Root("RewardGameManager")->AddComponent<RewardGameManager>();
   manager->ballEvent = ball.event;

@@ -233,7 +233,7 @@ TEST(RewardCenter, ANameWithoutAnIconShowsTheNothingPictureAndNoSparkles) {
   run.center->RewardGame("", RewardCenter::kRewardGamePoints);
   testkit::RunSeconds(run.session.world, RewardCenter::kLeadSeconds + 0.2f);
   EXPECT_EQ(run.center->shownCaption(), "Try Again");
-  EXPECT_EQ(run.center->rewardImage->sprite(), run.center->icons[0]);
+  EXPECT_EQ(run.center->shownPicture(), run.center->icons[0]);
   EXPECT_EQ(run.center->rewardParticle->playCount(), 0);
 }
 
