@@ -36,8 +36,8 @@ namespace {
 using engine::GameObject;
 using namespace engine::ui;
 
-constexpr float kTileSize = 14.6f;
-constexpr float kTileHeight = 1.2f;
+constexpr float kTileSize = 14.8f;
+constexpr float kTileHeight = 2.0f;
 // The holder lifts the board's rows (laid at y = -7) onto the floor.
 constexpr float kHolderY = 7.0f + kTileHeight * 0.5f;
 
@@ -49,21 +49,24 @@ glm::vec4 PrizeColour(const std::string& prize) {
 }
 
 // A reward box: a flat tile the ball can meet, held still until it is hit.
+// The collider has the tile's own size; only the drawn box is scaled.
 GameObject* RewardTile(const glm::vec3& position, const glm::quat& rotation, engine::Transform* parent) {
   GameObject* tile = GameObject::Create("RewardTile", parent);
   tile->transform().SetPositionAndRotation(position, rotation);
   tile->SetTag(Tags::kReward);
-  tile->transform().SetLocalScale({kTileSize, kTileHeight, kTileSize});
-  tile->AddComponent<engine::MeshRenderer>()->SetMesh("cube");
   auto* body = tile->AddComponent<engine::Rigidbody>();
   body->SetKinematic(true);
   body->SetUseGravity(false);
-  tile->AddComponent<engine::BoxCollider>()->SetSize({1.0f, 1.0f, 1.0f});
+  tile->AddComponent<engine::BoxCollider>()->SetSize({kTileSize, kTileHeight, kTileSize});
+  GameObject* look = GameObject::Create("Look", &tile->transform());
+  look->transform().SetLocalScale({kTileSize, kTileHeight, kTileSize});
+  look->AddComponent<engine::MeshRenderer>()->SetMesh("cube");
   return tile;
 }
 
 void PaintTile(GameObject* tile, const std::string& prize) {
-  if (auto* look = tile->GetComponent<engine::MeshRenderer>()) look->material()->SetColor(PrizeColour(prize));
+  if (auto* look = tile->GetComponentInChildren<engine::MeshRenderer>())
+    look->material()->SetColor(PrizeColour(prize));
 }
 
 GameObject* View(stage1::SceneRoots& b, const char* name, const glm::vec3& at, const glm::vec3& lookAt) {
