@@ -220,6 +220,10 @@ void RewardCenter::ShowItem(int item) {
     text->gameObject()->SetActive(true);
     text->SetText(kUnlock);
   }
+  if (engine::Text* name = RewardDetail.Get()) {
+    name->gameObject()->SetActive(true);
+    name->SetText(record ? record->Name : std::string());
+  }
   if (engine::GameObject* backing = icon_background.Get()) {
     backing->SetActive(true);
     if (auto* look = backing->GetComponent<engine::Image>())
@@ -244,6 +248,7 @@ void RewardCenter::ShowPicture(const std::string& picture, const glm::vec4& plai
 
 void RewardCenter::HideReward() {
   shownCaption_.clear();
+  if (engine::Text* name = RewardDetail.Get()) name->gameObject()->SetActive(false);
   if (engine::Image* image = rewardImage.Get()) image->gameObject()->SetActive(false);
   if (engine::Text* text = RewardText.Get()) text->gameObject()->SetActive(false);
   SetShown(icon_background, false);

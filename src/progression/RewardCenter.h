@@ -58,6 +58,8 @@ class RewardCenter : public engine::Component {
   // Drawn over the reward's picture until pictures of the rewards ship: a
   // glyph and a colour per entry of `icons`.
   engine::Ref<engine::Text> RewardGlyph;
+  // Under the caption: the name of an unlocked item.
+  engine::Ref<engine::Text> RewardDetail;
   static constexpr std::array<const char*, 5> kIconGlyphs{"?", "\u2605", "\u2665", "\u2665\u2665",
                                                           "\u2605\u2605"};
 

@@ -80,10 +80,12 @@ void RewardGame_Cam_Manager::LateUpdate() {
   t.SetPositionAndRotation(glm::mix(t.position(), view->transform().position(), k),
                            glm::slerp(t.rotation(), view->transform().rotation(), k));
   cam->SetFieldOfView(cam->fieldOfView() + (liveFieldOfView() - cam->fieldOfView()) * k);
-  // Close behind the ball: no names over the players, no arm in the way.
+  // Close behind the ball: no arm in the way.
   const float nearClip = follow ? kCloseNearClip : courtNearClip_;
   if (cam->nearClipPlane() != nearClip) cam->SetClipPlanes(nearClip, cam->farClipPlane());
-  cam->SetDrawsWorldCanvases(!follow);
+  // The tiles' labels and the names read from above only: the prize on the
+  // overlay is the one thing to read once the ball has met a box.
+  cam->SetDrawsWorldCanvases(view == CM_TopView_cam.Get());
 }
 
 void RewardGame_Cam_Manager::TopViewCam(engine::GameObject* reward) {

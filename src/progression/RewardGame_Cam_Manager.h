@@ -28,7 +28,7 @@ class RewardGame_Cam_Manager : public engine::Component {
   // The close view's near plane: the server's own arm and head are nearer.
   static constexpr float kCloseNearClip = 5.0f;
   // Where the prize view stands from the box it follows.
-  static constexpr glm::vec3 kPrizeOffset{0.0f, 45.0f, -60.0f};
+  static constexpr glm::vec3 kPrizeOffset{0.0f, 70.0f, -95.0f};
   // Where the close view stands from the power ring: behind it, so the ring
   // is in the middle of the screen, where the thumb is.
   static constexpr glm::vec3 kCloseUpOffset{0.0f, 2.0f, -7.0f};

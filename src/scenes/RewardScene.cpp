@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "match/BallEvent.h"
 #include "match/CourtGeometry.h"
@@ -64,9 +65,24 @@ GameObject* RewardTile(const glm::vec3& position, const glm::quat& rotation, eng
   return tile;
 }
 
+// What a tile pays, written over it so the court reads at a glance.
+std::string PrizeLabel(const std::string& prize) {
+  if (prize == RewardCenter::kPointsX2) return std::to_string(2 * RewardCenter::kRewardGamePoints);
+  if (prize == RewardCenter::kHeartX1) return "\u2665";
+  if (prize == RewardCenter::kHeartX2) return "\u2665\u2665";
+  return std::to_string(RewardCenter::kRewardGamePoints);
+}
+
 void PaintTile(GameObject* tile, const std::string& prize) {
   if (auto* look = tile->GetComponentInChildren<engine::MeshRenderer>())
     look->material()->SetColor(PrizeColour(prize));
+  GameObject* label = GameObject::Create("Label", &tile->transform());
+  label->transform().SetLocalPosition({0.0f, kTileHeight, 0.0f});
+  auto* canvas = label->AddComponent<engine::Canvas>();
+  canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
+  GameObject* text = GameObject::Create("Text", &label->transform());
+  Place::Sized({80.0f, 34.0f}).ApplyTo(*text->AddComponent<engine::RectTransform>());
+  AddText(text, PrizeLabel(prize), {.size = 30, .font = engine::FontStyle::Bold, .wrap = false});
 }
 
 GameObject* View(stage1::SceneRoots& b, const char* name, const glm::vec3& at, const glm::vec3& lookAt) {
@@ -135,7 +151,7 @@ void BuildRewardScene(engine::Scene&) {
   cams->ballEvent = ball.event;
   cams->powerRing = controls.wiring.powerRing.Get();
   cams->camBrain = camera;
-  cams->CM_TopView_cam = View(b, "CM_TopView_cam", {0.0f, 150.0f, -215.0f}, {0.0f, 0.0f, 5.0f});
+  cams->CM_TopView_cam = View(b, "CM_TopView_cam", {0.0f, 200.0f, -190.0f}, {0.0f, 0.0f, 5.0f});
   cams->CM_closeup_cam = View(b, "CM_closeup_cam", {0.0f, 40.0f, -170.0f}, {0.0f, 15.0f, -40.0f});
   cams->CM_PreServeView_cam = View(b, "CM_PreServeView_cam", {0.0f, 80.0f, -40.0f}, {0.0f, 0.0f, 45.0f});
   cameraObject->transform().SetPositionAndRotation(cams->CM_TopView_cam->transform().position(),
