@@ -45,7 +45,7 @@ float RewardGame_Cam_Manager::liveFieldOfView() const {
   if (view && view == CM_closeup_cam.Get())
     return engine::Screen::height() > engine::Screen::width() ? kTallFieldOfView : kWideFieldOfView;
   if (view && view == CM_PreServeView_cam.Get()) return kPrizeFieldOfView;
-  return kTopFieldOfView;
+  return engine::Screen::height() > engine::Screen::width() ? kTopFieldOfView : kTopFieldOfViewWide;
 }
 
 void RewardGame_Cam_Manager::LateUpdate() {

@@ -24,6 +24,8 @@ class RewardGame_Cam_Manager : public engine::Component {
   static constexpr float kTallFieldOfView = 55.0f;
   static constexpr float kWideFieldOfView = 40.0f;
   static constexpr float kTopFieldOfView = 50.0f;
+  // A wide screen shows the board larger, as tall as it can.
+  static constexpr float kTopFieldOfViewWide = 30.0f;
   static constexpr float kPrizeFieldOfView = 35.0f;
   // The close view's near plane: the server's own arm and head are nearer.
   static constexpr float kCloseNearClip = 5.0f;
