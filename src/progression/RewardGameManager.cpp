@@ -25,6 +25,8 @@ void RewardGameManager::OnDisable() { rewardSub_.Reset(); }
 
 void RewardGameManager::OnDestroy() {
   if (GameData* settings = CurrentSettings()) settings->P1Control = keptP1Control;
+  if (engine::GameObject* body = borrowed_.Get())
+    body->transform().SetPositionAndRotation(borrowedAt_, borrowedTurn_);
 }
 
 void RewardGameManager::Start() {
@@ -56,6 +58,9 @@ void RewardGameManager::SpawnServer() {
     ActionBase* move = body->activeInHierarchy() ? body->GetComponent<ActionBase>() : nullptr;
     if (!move) continue;
     move->posNo = 0;
+    borrowed_ = body;
+    borrowedAt_ = body->transform().position();
+    borrowedTurn_ = body->transform().rotation();
     spawner->P1[0] = body;
     spawner->P1Move[0] = move;
     break;

@@ -3,6 +3,9 @@
 // reward boxes. The rally engine plays it with the ball's IsRewardGame set;
 // this starts it and hands the box the ball met (or none) to the reward
 // centre, which pays it, shows it and goes back to the menu.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
@@ -40,6 +43,11 @@ class RewardGameManager : public engine::Component {
   void SpawnServer();
 
   engine::Subscription rewardSub_;
+  // The menu's player who serves, and where the menu had her: she outlives
+  // this scene and goes back there.
+  engine::Ref<engine::GameObject> borrowed_;
+  glm::vec3 borrowedAt_{0.0f};
+  glm::quat borrowedTurn_{1.0f, 0.0f, 0.0f, 0.0f};
   bool prized_ = false;
 };
 

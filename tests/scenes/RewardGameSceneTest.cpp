@@ -12,6 +12,8 @@
 #include "progression/RewardGameManager.h"
 #include "scenes/MenuTestKit.h"
 #include "shell/boardManager.h"
+#include "team/ActionBase.h"
+#include "team/SpawnPlayer.h"
 
 namespace game {
 namespace {
@@ -86,6 +88,12 @@ TEST_F(RewardGameScene, AServeOntoABoxPaysItsPrizeSavesItAndGoesBackToTheMenu) {
     EXPECT_EQ(state.heart, prize == RewardCenter::kHeartX1 ? 2 : 1) << prize;
     ASSERT_TRUE(run.RunUntil([&] { return run.Loaded(SceneNames::kMainMenu) && run.MenuReady(); }, 20.0));
     EXPECT_FALSE(run.Loaded(SceneNames::kReward));
+    // The menu's player who served is back where the menu shows its team, not left on the court.
+    for (engine::GameObject* body : engine::GameObject::FindGameObjectsWithTag(Tags::kP1)) {
+      if (body->GetComponent<ActionBase>()) {
+        EXPECT_NEAR(body->transform().position().z, SpawnPlayer::kMenuZ, 1.0f) << body->name();
+      }
+    }
   }
   GameRun again(dir.path());
   ASSERT_TRUE(again.ReachMenu());
