@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -40,8 +41,9 @@ void SaveProgress(const char* what) {
 
 }  // namespace
 
-std::vector<RewardCenter::Shown> RewardCenter::One(const std::string& reward, const std::string& caption) {
-  return {Shown{reward, caption}};
+std::vector<RewardCenter::Shown> RewardCenter::One(const std::string& reward, const std::string& caption,
+                                                   int balance, int gained) {
+  return {Shown{reward, caption, balance, gained}};
 }
 
 void RewardCenter::Awake() { instance_.KeepFirst(); }
@@ -95,19 +97,23 @@ void RewardCenter::RewardGamePoints(int Points) {
   }
   const std::string caption = Pay(save->State(), kPoints, Points);
   SaveProgress("the points paid");
-  StartCoroutine(Rewarding(false, One(kPoints, caption)));
+  StartCoroutine(Rewarding(false, One(kPoints, caption, save->State().Point, Points)));
 }
 
 void RewardCenter::RewardGame(const std::string& reward, int _points) {
   std::string caption = kTryAgain;
+  int balance = -1, gained = 0;
   if (ProgressService* save = ProgressService::Ins) {
+    const int before = save->State().Point;
     caption = Pay(save->State(), reward, _points);
     SaveProgress("the reward game's prize");
+    gained = save->State().Point - before;
+    if (gained > 0) balance = save->State().Point;
   } else {
     engine::Log::Warn("no save manager: the prize {} is not paid", reward);
   }
   engine::Log::Info("Rewarding: {} ({})", reward.empty() ? "nothing" : reward, caption);
-  StartCoroutine(Rewarding(true, One(reward, caption)));
+  StartCoroutine(Rewarding(true, One(reward, caption, balance, gained)));
 }
 
 std::vector<int> RewardCenter::UnlockItem_ToShop(int completedlevel) {
@@ -147,10 +153,10 @@ void RewardCenter::RewardChallengeGameWon(int stage) {
     state.nextStage = stage + 1;
   }
   SaveProgress("the stage win");
-  StartCoroutine(ShowUnlocks(std::move(items), points));
+  StartCoroutine(ShowUnlocks(std::move(items), points, state.Point));
 }
 
-engine::Coroutine RewardCenter::ShowUnlocks(std::vector<int> items, int stagePoints) {
+engine::Coroutine RewardCenter::ShowUnlocks(std::vector<int> items, int stagePoints, int balance) {
   ++showing_;
   Block(true);
   co_await engine::Wait::Seconds(kLeadSeconds);
@@ -162,7 +168,7 @@ engine::Coroutine RewardCenter::ShowUnlocks(std::vector<int> items, int stagePoi
   engine::Log::Info("rewarding ended");
   --showing_;
   if (stagePoints > 0) {
-    co_await Rewarding(false, One(kPoints, std::to_string(stagePoints)));
+    co_await Rewarding(false, One(kPoints, std::to_string(stagePoints), balance, stagePoints));
   } else if (showing_ == 0) {
     Block(false);
   }
@@ -174,7 +180,18 @@ engine::Coroutine RewardCenter::Rewarding(bool rewardGame, std::vector<Shown> re
   co_await engine::Wait::Seconds(kLeadSeconds);
   for (const Shown& shown : rewards) {
     ShowReward(shown.reward, shown.caption);
-    co_await engine::Wait::Seconds(kShowSeconds);
+    if (shown.balance >= 0) {
+      // The balance counts up where the player sees it, then stays a moment.
+      const int from = shown.balance - shown.gained;
+      for (float t = 0.0f; t < kCountSeconds; t += engine::Time::deltaTime) {
+        ShowBalance(from + static_cast<int>(static_cast<float>(shown.gained) * t / kCountSeconds));
+        co_await engine::Wait::NextFrame();
+      }
+      ShowBalance(shown.balance);
+      co_await engine::Wait::Seconds(kShowSeconds - kCountSeconds);
+    } else {
+      co_await engine::Wait::Seconds(kShowSeconds);
+    }
     HideReward();
   }
   --showing_;
@@ -244,6 +261,13 @@ void RewardCenter::ShowPicture(const std::string& picture, const glm::vec4& plai
     image->SetColor(drawn ? glm::vec4(1.0f) : plain);
   }
   if (engine::Text* text = RewardGlyph.Get()) text->SetText(drawn ? std::string() : glyph);
+}
+
+void RewardCenter::ShowBalance(int points) {
+  if (engine::Text* line = RewardDetail.Get()) {
+    line->gameObject()->SetActive(true);
+    line->SetText("POINTS " + std::to_string(points));
+  }
 }
 
 void RewardCenter::HideReward() {

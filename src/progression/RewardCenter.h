@@ -44,6 +44,8 @@ class RewardCenter : public engine::Component {
   static constexpr float kLeadSeconds = 1.0f;
   static constexpr float kShowSeconds = 2.0f;
   static constexpr float kUnlockSeconds = 1.0f;
+  // Of the time a reward shows, how long the balance takes to count up.
+  static constexpr float kCountSeconds = 1.2f;
   static constexpr std::size_t kNothingClip = 3;
 
   // 0: nothing won; 1: points; 2: one heart; 3: two hearts; 4: double points.
@@ -98,10 +100,16 @@ class RewardCenter : public engine::Component {
   struct Shown {
     std::string reward;
     std::string caption;
+    // The points balance once paid, counted up on the overlay by `gained`;
+    // none (-1) for a reward that pays no points.
+    int balance = -1;
+    int gained = 0;
   };
-  static std::vector<Shown> One(const std::string& reward, const std::string& caption);
+  static std::vector<Shown> One(const std::string& reward, const std::string& caption, int balance = -1,
+                                int gained = 0);
+  void ShowBalance(int points);
   engine::Coroutine Rewarding(bool rewardGame, std::vector<Shown> rewards);
-  engine::Coroutine ShowUnlocks(std::vector<int> items, int stagePoints);
+  engine::Coroutine ShowUnlocks(std::vector<int> items, int stagePoints, int balance);
   void ShowReward(const std::string& reward, const std::string& caption);
   void ShowItem(int item);
   void ShowPicture(const std::string& picture, const glm::vec4& plain, const std::string& glyph);
