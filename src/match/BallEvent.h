@@ -148,6 +148,8 @@ class BallEvent : public engine::Component {
   void BlockBack(bool Ball_Local_Side);
   // The ball passed under the net while the rally was live.
   void UnderNet();
+  // The reward game's serve ended on no box (the net, under it): no prize.
+  void RewardGameMissed();
   // The referee's whistle, `seconds` of game time from now; cancelled with
   // the ball's other timed sequences at the next handled contact.
   void WhistleLater(float seconds);

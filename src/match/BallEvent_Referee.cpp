@@ -137,8 +137,17 @@ void BallEvent::ScoreCount() {
   }
 }
 
+void BallEvent::RewardGameMissed() {
+  ballgrounded = true;
+  GetRewardEvent.Raise(nullptr);
+}
+
 void BallEvent::UnderNet() {
   inControl = false;
+  if (IsRewardGame) {
+    RewardGameMissed();
+    return;
+  }
   engine::Log::Info("UNDER THE NET");
   ballgrounded = true;
   ScoreCount_UnderNet();

@@ -179,7 +179,9 @@ void HitBallEventListener::CatchLanding(BallEvent& ev, const glm::vec3& from, co
       engine::RaycastHit hit;
       if (!physics->Raycast(ray, hit, length - travelled)) break;
       engine::GameObject* other = hit.collider ? hit.collider->gameObject() : nullptr;
-      if (other && (other->CompareTag(Tags::kFloor) || other->CompareTag(Tags::kObstacle))) {
+      // The reward game's boxes stand on the floor: a fast ball meets one first.
+      const bool box = ev.IsRewardGame && other && other->CompareTag(Tags::kReward);
+      if (other && (box || other->CompareTag(Tags::kFloor) || other->CompareTag(Tags::kObstacle))) {
         solid = hit;
         solidObject = other;
         solidAt = travelled + hit.distance;
@@ -215,7 +217,9 @@ void HitBallEventListener::CatchLanding(BallEvent& ev, const glm::vec3& from, co
   met.collider = solid.collider;
   met.gameObject = solidObject;
   met.contacts.push_back(engine::ContactPoint{solid.point, solid.normal, 0.0f});
-  if (solidObject->CompareTag(Tags::kFloor)) {
+  if (solidObject->CompareTag(Tags::kReward)) {
+    ev.OnCollisionEnter(met);
+  } else if (solidObject->CompareTag(Tags::kFloor)) {
     ev.Ball_Col_OnFloor(met);
   } else {
     // Back to where it met the net, on the side it came from; then a
@@ -237,7 +241,8 @@ void HitBallEventListener::OnCollisionEnter(const engine::Collision& col) {
   dampTime = kNetDampTime;
   if (auto* shake = col.gameObject->GetComponentInChildren<engine::Animation>()) shake->Play();
   if (ev->IsRewardGame) {
-    ev->ballgrounded = true;
+    // The one serve is over: the prize is nothing, and the game moves on.
+    ev->RewardGameMissed();
     return;
   }
   Ball_Net(ball->transform().position().z < 0.0f);

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/RewardSparkles.h"
@@ -39,8 +41,9 @@ void SaveProgress(const char* what) {
 
 }  // namespace
 
-std::vector<RewardCenter::Shown> RewardCenter::One(const std::string& reward, const std::string& caption) {
-  return {Shown{reward, caption}};
+std::vector<RewardCenter::Shown> RewardCenter::One(const std::string& reward, const std::string& caption,
+                                                   int balance, int gained) {
+  return {Shown{reward, caption, balance, gained}};
 }
 
 void RewardCenter::Awake() { instance_.KeepFirst(); }
@@ -94,19 +97,23 @@ void RewardCenter::RewardGamePoints(int Points) {
   }
   const std::string caption = Pay(save->State(), kPoints, Points);
   SaveProgress("the points paid");
-  StartCoroutine(Rewarding(false, One(kPoints, caption)));
+  StartCoroutine(Rewarding(false, One(kPoints, caption, save->State().Point, Points)));
 }
 
 void RewardCenter::RewardGame(const std::string& reward, int _points) {
   std::string caption = kTryAgain;
+  int balance = -1, gained = 0;
   if (ProgressService* save = ProgressService::Ins) {
+    const int before = save->State().Point;
     caption = Pay(save->State(), reward, _points);
     SaveProgress("the reward game's prize");
+    gained = save->State().Point - before;
+    if (gained > 0) balance = save->State().Point;
   } else {
     engine::Log::Warn("no save manager: the prize {} is not paid", reward);
   }
   engine::Log::Info("Rewarding: {} ({})", reward.empty() ? "nothing" : reward, caption);
-  StartCoroutine(Rewarding(true, One(reward, caption)));
+  StartCoroutine(Rewarding(true, One(reward, caption, balance, gained)));
 }
 
 std::vector<int> RewardCenter::UnlockItem_ToShop(int completedlevel) {
@@ -146,10 +153,10 @@ void RewardCenter::RewardChallengeGameWon(int stage) {
     state.nextStage = stage + 1;
   }
   SaveProgress("the stage win");
-  StartCoroutine(ShowUnlocks(std::move(items), points));
+  StartCoroutine(ShowUnlocks(std::move(items), points, state.Point));
 }
 
-engine::Coroutine RewardCenter::ShowUnlocks(std::vector<int> items, int stagePoints) {
+engine::Coroutine RewardCenter::ShowUnlocks(std::vector<int> items, int stagePoints, int balance) {
   ++showing_;
   Block(true);
   co_await engine::Wait::Seconds(kLeadSeconds);
@@ -161,7 +168,7 @@ engine::Coroutine RewardCenter::ShowUnlocks(std::vector<int> items, int stagePoi
   engine::Log::Info("rewarding ended");
   --showing_;
   if (stagePoints > 0) {
-    co_await Rewarding(false, One(kPoints, std::to_string(stagePoints)));
+    co_await Rewarding(false, One(kPoints, std::to_string(stagePoints), balance, stagePoints));
   } else if (showing_ == 0) {
     Block(false);
   }
@@ -173,7 +180,18 @@ engine::Coroutine RewardCenter::Rewarding(bool rewardGame, std::vector<Shown> re
   co_await engine::Wait::Seconds(kLeadSeconds);
   for (const Shown& shown : rewards) {
     ShowReward(shown.reward, shown.caption);
-    co_await engine::Wait::Seconds(kShowSeconds);
+    if (shown.balance >= 0) {
+      // The balance counts up where the player sees it, then stays a moment.
+      const int from = shown.balance - shown.gained;
+      for (float t = 0.0f; t < kCountSeconds; t += engine::Time::deltaTime) {
+        ShowBalance(from + static_cast<int>(static_cast<float>(shown.gained) * t / kCountSeconds));
+        co_await engine::Wait::NextFrame();
+      }
+      ShowBalance(shown.balance);
+      co_await engine::Wait::Seconds(kShowSeconds - kCountSeconds);
+    } else {
+      co_await engine::Wait::Seconds(kShowSeconds);
+    }
     HideReward();
   }
   --showing_;
@@ -191,12 +209,7 @@ void RewardCenter::ShowReward(const std::string& reward, const std::string& capt
   ++shownCount_;
   const std::optional<std::string> icon = FindTheIcon(reward);
   const std::size_t index = IconIndex(reward).value_or(0);
-  if (engine::Image* image = rewardImage.Get()) {
-    image->gameObject()->SetActive(true);
-    image->SetSprite(icons[index]);
-    image->SetColor(kIconColours[index]);
-  }
-  if (engine::Text* glyph = RewardGlyph.Get()) glyph->SetText(kIconGlyphs[index]);
+  ShowPicture(icons[index], kIconColours[index], kIconGlyphs[index]);
   if (engine::Text* text = RewardText.Get()) {
     text->gameObject()->SetActive(true);
     text->SetText(caption);
@@ -216,16 +229,17 @@ void RewardCenter::ShowItem(int item) {
                                : nullptr;
   shownCaption_ = kUnlock;
   ++shownCount_;
-  if (engine::Image* image = rewardImage.Get()) {
-    image->gameObject()->SetActive(true);
-    image->SetSprite(record ? record->Icon_Image : icons[0]);
-    image->SetColor(glm::vec4(1.0f));
-  }
-  // The item's own picture carries it.
-  if (engine::Text* glyph = RewardGlyph.Get()) glyph->SetText(record ? "" : kIconGlyphs[0]);
+  // Over the backing in the level's colour: the item's picture, or its level.
+  const std::string level =
+      !record ? kIconGlyphs[0] : (record->Level == 0 ? "S" : "LV" + std::to_string(record->Level));
+  ShowPicture(record ? record->Icon_Image : icons[0], glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), level);
   if (engine::Text* text = RewardText.Get()) {
     text->gameObject()->SetActive(true);
     text->SetText(kUnlock);
+  }
+  if (engine::Text* name = RewardDetail.Get()) {
+    name->gameObject()->SetActive(true);
+    name->SetText(record ? record->Name : std::string());
   }
   if (engine::GameObject* backing = icon_background.Get()) {
     backing->SetActive(true);
@@ -236,8 +250,29 @@ void RewardCenter::ShowItem(int item) {
   PlayReward(static_cast<std::size_t>(engine::Random::Range(0, 2)));
 }
 
+void RewardCenter::ShowPicture(const std::string& picture, const glm::vec4& plain, const std::string& glyph) {
+  shownPicture_ = picture;
+  // A picture not shipped yet is drawn as a plain disc with a glyph, not as
+  // a missing picture.
+  const bool drawn = !picture.empty() && engine::Resources::Exists(picture);
+  if (engine::Image* image = rewardImage.Get()) {
+    image->gameObject()->SetActive(true);
+    image->SetSprite(drawn ? picture : std::string());
+    image->SetColor(drawn ? glm::vec4(1.0f) : plain);
+  }
+  if (engine::Text* text = RewardGlyph.Get()) text->SetText(drawn ? std::string() : glyph);
+}
+
+void RewardCenter::ShowBalance(int points) {
+  if (engine::Text* line = RewardDetail.Get()) {
+    line->gameObject()->SetActive(true);
+    line->SetText("POINTS " + std::to_string(points));
+  }
+}
+
 void RewardCenter::HideReward() {
   shownCaption_.clear();
+  if (engine::Text* name = RewardDetail.Get()) name->gameObject()->SetActive(false);
   if (engine::Image* image = rewardImage.Get()) image->gameObject()->SetActive(false);
   if (engine::Text* text = RewardText.Get()) text->gameObject()->SetActive(false);
   SetShown(icon_background, false);

@@ -5,6 +5,7 @@
 // handed over, before the overlay shows it, so leaving the screen or a kill
 // during the show loses nothing.
 #include <array>
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ class RewardCenter : public engine::Component {
   static constexpr float kLeadSeconds = 1.0f;
   static constexpr float kShowSeconds = 2.0f;
   static constexpr float kUnlockSeconds = 1.0f;
+  // Of the time a reward shows, how long the balance takes to count up.
+  static constexpr float kCountSeconds = 1.2f;
   static constexpr std::size_t kNothingClip = 3;
 
   // 0: nothing won; 1: points; 2: one heart; 3: two hearts; 4: double points.
@@ -57,6 +60,8 @@ class RewardCenter : public engine::Component {
   // Drawn over the reward's picture until pictures of the rewards ship: a
   // glyph and a colour per entry of `icons`.
   engine::Ref<engine::Text> RewardGlyph;
+  // Under the caption: the name of an unlocked item.
+  engine::Ref<engine::Text> RewardDetail;
   static constexpr std::array<const char*, 5> kIconGlyphs{"?", "\u2605", "\u2665", "\u2665\u2665",
                                                           "\u2605\u2605"};
 
@@ -87,18 +92,27 @@ class RewardCenter : public engine::Component {
   // The items and the caption the overlay shows now, for tests.
   const std::string& shownCaption() const { return shownCaption_; }
   int shownCount() const { return shownCount_; }
+  // The picture the overlay shows now (or last showed).
+  const std::string& shownPicture() const { return shownPicture_; }
 
  private:
   // One reward on the overlay: its name and its caption.
   struct Shown {
     std::string reward;
     std::string caption;
+    // The points balance once paid, counted up on the overlay by `gained`;
+    // none (-1) for a reward that pays no points.
+    int balance = -1;
+    int gained = 0;
   };
-  static std::vector<Shown> One(const std::string& reward, const std::string& caption);
+  static std::vector<Shown> One(const std::string& reward, const std::string& caption, int balance = -1,
+                                int gained = 0);
+  void ShowBalance(int points);
   engine::Coroutine Rewarding(bool rewardGame, std::vector<Shown> rewards);
-  engine::Coroutine ShowUnlocks(std::vector<int> items, int stagePoints);
+  engine::Coroutine ShowUnlocks(std::vector<int> items, int stagePoints, int balance);
   void ShowReward(const std::string& reward, const std::string& caption);
   void ShowItem(int item);
+  void ShowPicture(const std::string& picture, const glm::vec4& plain, const std::string& glyph);
   void HideReward();
   void Block(bool on);
   void PlayReward(std::size_t clip);
@@ -106,6 +120,7 @@ class RewardCenter : public engine::Component {
   int showing_ = 0;
   std::string shownCaption_;
   int shownCount_ = 0;
+  std::string shownPicture_;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ads/RewardedAds.h"
+#include "ads/VideoOffer.h"
 #include "competitions/Challenge_Button.h"
 #include "competitions/League_P_Round_Setup.h"
 #include "competitions/QuickPlay_Manager.h"
@@ -96,7 +98,7 @@ void BuildTopBar(GameObject* container, MainMenuHandles& h) {
 void BuildHeartRequest(GameObject* container, MainMenu& menu, MainMenuHandles& h) {
   GameObject* request = CreatePanel(&container->transform(), "RequestHeartPanel",
                                     Place::Sized({620.0f, 380.0f}), {.color = {0.06f, 0.08f, 0.14f, 0.96f}});
-  CreateLabel(&request->transform(), "Text", Place::Centre({0.0f, 100.0f}, {560.0f, 120.0f}),
+  CreateLabel(&request->transform(), "Text", Place::Centre({0.0f, 125.0f}, {560.0f, 90.0f}),
               "Watch a video for a heart", TextStyle::Fitted(34));
   h.heartVideo = MenuButton(&request->transform(), "WatchButton",
                             Place::Centre({0.0f, -30.0f}, {320.0f, 96.0f}), "WATCH VIDEO");
@@ -104,6 +106,13 @@ void BuildHeartRequest(GameObject* container, MainMenu& menu, MainMenuHandles& h
                             Place::Centre({0.0f, -136.0f}, {320.0f, 96.0f}), "CLOSE");
   OnClick(h.heartVideo, &menu, &MainMenu::OnRewardGameByVideoClick);
   OnClick(h.heartClose, request, &GameObject::SetActive, false);
+  TextStyle reason = TextStyle::Fitted(28);
+  engine::Text* why =
+      CreateLabel(&request->transform(), "NoVideo", Place::Centre({0.0f, 45.0f}, {560.0f, 40.0f}),
+                  RewardedAds::kNoVideoReason, reason);
+  auto* offer = request->AddComponent<VideoOffer>();
+  offer->button = h.heartVideo;
+  offer->reason = why->gameObject();
   request->SetActive(false);
   h.hearts->RequestHeartPanel = request;
 }
@@ -123,7 +132,7 @@ void BuildMainButtons(GameObject* panel, MainMenu& menu, MainMenuHandles& h) {
   h.dressingRoom = grid("DRESSINGROOM_button", 3, "DRESSING ROOM", true);
   h.roster = grid("MyTeamRoster_button", 4, "MY TEAM", true);
   h.editTeams = grid("EditTeams_button", 5, "EDIT TEAMS");
-  h.rewardVideo = grid("RewardVideo_button", 6, "REWARD VIDEO");
+  h.rewardGame = grid("RewardGame_button", 6, "REWARD GAME");
   h.quit = grid("QUIT_button", 7, "QUIT");
   h.friendlyMatch = grid("FRENDLYMATCH_button", 0, "FRIENDLY MATCH");
   h.challenge = grid("Challenge_button", 1, "CHALLENGE");
@@ -150,7 +159,7 @@ void BuildMainButtons(GameObject* panel, MainMenu& menu, MainMenuHandles& h) {
   OnClick(h.setting, &menu, &MainMenu::OnSettingClick);
   OnClick(h.shop, &menu, &MainMenu::OnShopClick);
   OnClick(h.dressingRoom, &menu, &MainMenu::OnInventoryClick);
-  OnClick(h.rewardVideo, &menu, &MainMenu::OnRewardGameByVideoClick);
+  OnClick(h.rewardGame, &menu, &MainMenu::OnRewardGameClick);
   OnClick(h.friendlyMatch, &menu, &MainMenu::OnPlayClick);
   OnClick(h.challenge, &menu, &MainMenu::OnChallengeClick);
   OnClick(h.cup, &menu, &MainMenu::OnTourClick);
@@ -274,6 +283,7 @@ void BuildMainMenuScene(engine::Scene&) {
   h.challengeList->Versus_Page = h.versus;
   h.leagueScreen->handles.rounds->Versus_Page = h.versus;
   BuildHeartRequest(container, *menu, h);
+  BuildRewardGamePanel(&container->transform(), *menu, h);
   BuildLoadingPage(canvas, h);
   menu->SwitchOn_Panel(mainPanel);
 

@@ -73,7 +73,7 @@ struct MainMenuHandles {
 
   // Main set.
   engine::Button *play = nullptr, *shop = nullptr, *dressingRoom = nullptr, *roster = nullptr,
-                 *editTeams = nullptr, *setting = nullptr, *rewardVideo = nullptr, *quit = nullptr;
+                 *editTeams = nullptr, *setting = nullptr, *rewardGame = nullptr, *quit = nullptr;
   // Mode set.
   engine::Button *friendlyMatch = nullptr, *challenge = nullptr, *cup = nullptr, *league = nullptr,
                  *back = nullptr;
@@ -98,6 +98,8 @@ struct MainMenuHandles {
   engine::Button *save = nullptr, *reset = nullptr, *resetConfirm = nullptr, *resetCancel = nullptr;
   // Hearts.
   engine::Button *heartVideo = nullptr, *heartClose = nullptr;
+  // The reward game's offer.
+  engine::Button *rewardByPoints = nullptr, *rewardVideo = nullptr, *rewardClose = nullptr;
   std::array<engine::Button*, 4> contactButtons{};
   engine::Button* newGameButton = nullptr;
   // The cup.

@@ -27,5 +27,7 @@ engine::GameObject* BuildLeaguePanel(engine::Transform* parent, MainMenu& menu, 
 engine::GameObject* BuildVersusPage(engine::Transform* parent, MainMenuHandles& h);
 engine::GameObject* BuildChallengePanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
 engine::GameObject* BuildCupScreen(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
+// The reward game's offer, over the main menu, hidden until REWARD GAME.
+engine::GameObject* BuildRewardGamePanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
 
 }  // namespace game

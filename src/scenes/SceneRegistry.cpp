@@ -1,6 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
 #include "scenes/MainMenuScene.h"
+#include "scenes/RewardScene.h"
 #include "scenes/Stage1Scene.h"
 #include "scenes/StartupScene.h"
 #include "services/SceneNames.h"
@@ -12,6 +13,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(SceneNames::kPreloadPlayer, BuildPreloadPlayerScene);
   scenes.Register(SceneNames::kMainMenu, BuildMainMenuScene);
   scenes.Register(SceneNames::kStage, BuildStage1);
+  scenes.Register(SceneNames::kReward, BuildRewardScene);
 }
 
 }  // namespace game

@@ -139,7 +139,10 @@ void MainMenu::Scroll_in_latest(engine::GameObject* Panel) {
 void MainMenu::MenuTurnOn() { SetShown(MenuContainer, true); }
 void MainMenu::MenuTurnOff() { SetShown(MenuContainer, false); }
 
-void MainMenu::OnRewardGameClick() { RewardedAds::Instance().Preload(); }
+void MainMenu::OnRewardGameClick() {
+  RewardedAds::Instance().Preload();
+  SetShown(RewardGamePanel, true);
+}
 
 void MainMenu::OnRewardGameByPointsClick() {
   SaveManager* save = SaveManager::Ins;
@@ -153,7 +156,9 @@ void MainMenu::OnRewardGameByPointsClick() {
     engine::Log::Warn("the reward game is not part of this build; no points taken");
     return;
   }
+  // Paid and kept before the game opens: the prize is what the player bought.
   save->State().Point -= kRewardGamePoints;
+  save->Save_State();
   StartRewardGame();
 }
 

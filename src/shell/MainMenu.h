@@ -27,6 +27,8 @@ class MainMenu : public engine::Component {
   engine::Ref<engine::GameObject> MenuContainer;
   engine::Ref<engine::GameObject> MainMenuCanvas, settingCanvas, shopCanvas, DressRoomCanvas, levelCanvas,
       TourCanvas, LeagueCanvas, ChallengeCanvas, RosterCanvas, EditTeamsCanvas, TutorialCanvas;
+  // The reward game's offer, over the main menu.
+  engine::Ref<engine::GameObject> RewardGamePanel;
   engine::Ref<DataList> dataList;
   int NavigateNum = 0;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "match/Net_touch.h"
 #include "match/RallyFixture.h"
@@ -148,12 +149,36 @@ TEST_F(NetContact, DeadRallyAndOtherCollidersAreLeftAlone) {
   EXPECT_TRUE(Take().empty());
 }
 
-TEST_F(NetContact, RewardGameNetEndsTheBall) {
+// The reward game's one serve is over at the net: a landing with no prize,
+// so the game shows "Try Again" and goes back to the menu.
+TEST_F(NetContact, RewardGameNetEndsTheBallWithNoPrize) {
   ev->IsRewardGame = true;
+  engine::GameObject* prize = ballObject;
+  int prizes = 0;
+  auto sub = ev->GetRewardEvent.Subscribe([&](engine::GameObject* box) {
+    prize = box;
+    ++prizes;
+  });
   Take();
   HitNet({0, 15, 1});
   EXPECT_TRUE(ev->ballgrounded);
-  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(Take(), (std::vector<std::string>{"GetReward"}));
+  EXPECT_EQ(prizes, 1);
+  EXPECT_EQ(prize, nullptr);
+}
+
+TEST_F(NetContact, RewardGameBallUnderTheNetIsNoPrizeAndNoPoint) {
+  auto* under = engine::GameObject::Create("UnderNet");
+  under->SetTag(game::Tags::kObstacle);
+  auto* volume = under->AddComponent<engine::BoxCollider>();
+  volume->SetTrigger(true);
+  ev->IsRewardGame = true;
+  ev->P1State = ActionState::serve;
+  ev->P2State = ActionState::none;
+  Take();
+  ev->OnTriggerEnter(*volume);
+  EXPECT_TRUE(ev->ballgrounded);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"GetReward"}));
 }
 
 TEST_F(NetContact, NetShakesWhenTheBallTouchesIt) {

@@ -3,6 +3,7 @@
 // overlay shows one reward at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -234,8 +235,32 @@ TEST(RewardCenter, ANameWithoutAnIconShowsTheNothingPictureAndNoSparkles) {
   run.center->RewardGame("", RewardCenter::kRewardGamePoints);
   testkit::RunSeconds(run.session.world, RewardCenter::kLeadSeconds + 0.2f);
   EXPECT_EQ(run.center->shownCaption(), "Try Again");
-  EXPECT_EQ(run.center->rewardImage->sprite(), run.center->icons[0]);
+  EXPECT_EQ(run.center->shownPicture(), run.center->icons[0]);
   EXPECT_EQ(run.center->rewardParticle->playCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RewardCenter, TheBalanceCountsUpToWhatWasPaidWhileThePointsShow) {
+  SaveEnvironment env;
+  RewardRun run;
+  const int after = run.state().Point + 500;
+  run.center->RewardGamePoints(500);
+  std::vector<int> shown;
+  for (int i = 0; i < 400 && run.center->showing() > 0; ++i) {
+    testkit::RunFrames(run.session.world, 1);
+    const engine::Text* line = run.center->RewardDetail.Get();
+    if (line && line->gameObject()->activeInHierarchy() && line->text().rfind("POINTS ", 0) == 0)
+      shown.push_back(std::stoi(line->text().substr(7)));
+  }
+  ASSERT_GT(shown.size(), 10u);
+  EXPECT_EQ(shown.front(), after - 500);
+  EXPECT_EQ(shown.back(), after);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+  EXPECT_GT(std::count_if(shown.begin(), shown.end(), [&](int p) { return p > after - 500 && p < after; }),
+            5);
 }
 
 }  // namespace

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "control/Stage1Handles.h"
+#include "engine/render/Camera.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/ui/UiSystem.h"
 #include "match/GameScoreManager.h"
 #include "progression/RewardCenter.h"
 #include "scenes/MenuTestKit.h"
 #include "shell/SceneMager.h"
+#include "support/KeptPicture.h"
+#include "support/PictureCamera.h"
 
 namespace {
 
@@ -55,7 +60,18 @@ TEST_F(MatchRewards, WinningAStageForTheFirstTimeOpensTheNextAndPaysBehindTheOve
     EXPECT_TRUE(RewardCenter::Instance->raycastBlocker->activeInHierarchy());
     EXPECT_EQ(game::SaveManager::Ins->State().nextStage, 2);
     EXPECT_EQ(game::SaveManager::Ins->State().Point, before + RewardCenter::kStagePoints);
-    ASSERT_TRUE(run.RunUntil([] { return RewardCenter::Instance->shownCaption() == "100"; }, 20.0));
+    // The first unlocked item on the overlay, kept to look at (docs/screens/unlock-overlay.png).
+    ASSERT_TRUE(
+        run.RunUntil([] { return RewardCenter::Instance->shownCaption() == RewardCenter::kUnlock; }, 5.0));
+    run.Frames(20);
+    const glm::vec2 screen{720.0f, 1280.0f};
+    engine::UiSystem ui;
+    std::string error;
+    ASSERT_TRUE(ui.LoadFonts(error)) << error;
+    engine::UiDrawList list;
+    ui.BuildDrawList(screen, testkit::ViewProjection(engine::Camera::main(), screen), list);
+    testkit::DrawAndKeep(list, screen, {0.85f, 0.45f, 0.18f, 1.0f}, "unlock-overlay.png");
+    ASSERT_TRUE(run.RunUntil([] { return RewardCenter::Instance->shownCaption() == "100"; }, 60.0));
   }
   // Closed in the middle of the overlay: the win is kept.
   GameRun again(dir.path());

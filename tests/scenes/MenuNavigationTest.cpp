@@ -136,36 +136,107 @@ TEST_F(MenuNavigation, BadgesMarkNewItemsAndPlayers) {
   EXPECT_TRUE(badge(run.menu().roster));
 }
 
-TEST_F(MenuNavigation, EveryAdvertControlSaysNoVideoIsReady) {
+// A control that cannot show a video is shown disabled with its reason: a
+// tap on it does nothing, rather than fail after the tap.
+TEST_F(MenuNavigation, EveryAdvertControlIsDisabledWithItsReasonWhenNoVideoIsReady) {
   GameRun run(dir.path());
   ASSERT_TRUE(run.ReachMenu());
   const int points = SaveManager::Ins->State().Point;
-  Press(run.menu().rewardVideo);
-  EXPECT_TRUE(run.InfoShown());
-  EXPECT_EQ(run.InfoText(), RewardedAds::kNoVideoMessage);
-  ASSERT_TRUE(run.RunUntil([&] { return !run.InfoShown(); }, 4.0));
+  Press(run.menu().rewardGame);
+  run.Frames(1);
+  const auto reasonShown = [](engine::Button* button) {
+    engine::Transform* panel = button->gameObject()->transform().parent();
+    engine::Transform* reason = panel ? panel->Find("NoVideo") : nullptr;
+    return reason && reason->gameObject()->activeInHierarchy() &&
+           reason->gameObject()->GetComponent<engine::Text>()->text() == RewardedAds::kNoVideoReason;
+  };
+  ASSERT_TRUE(run.menu().rewardVideo->isActiveAndEnabled());
+  EXPECT_FALSE(run.menu().rewardVideo->IsInteractable());
+  EXPECT_FALSE(run.menu().rewardVideo->Click());
+  EXPECT_TRUE(reasonShown(run.menu().rewardVideo));
+  EXPECT_TRUE(run.menu().rewardByPoints->IsInteractable());
+  Press(run.menu().rewardClose);
   // The heart offer's video, with no heart left.
   SaveManager::Ins->State().heart = 0;
   run.menu().hearts->HeartStateUpdate();
-  Press(run.menu().heartVideo);
-  EXPECT_EQ(run.InfoText(), RewardedAds::kNoVideoMessage);
+  run.Frames(1);
+  ASSERT_TRUE(run.menu().heartVideo->isActiveAndEnabled());
+  EXPECT_FALSE(run.menu().heartVideo->IsInteractable());
+  EXPECT_FALSE(run.menu().heartVideo->Click());
+  EXPECT_TRUE(reasonShown(run.menu().heartVideo));
+  run.Frames(30);
   EXPECT_EQ(SaveManager::Ins->State().Point, points);
   EXPECT_EQ(run.LoadedScenes(),
             (std::vector<std::string>{SceneNames::kPreloadPlayer, SceneNames::kMainMenu}));
   EXPECT_GT(dynamic_cast<NullRewardedAds&>(RewardedAds::Instance()).preloads, 0);
 }
 
-TEST_F(MenuNavigation, RewardGameByPointsNeedsAHundred) {
+// A service with a video ready, closed by the test as the player would.
+class ReadyAds : public RewardedAds {
+ public:
+  void Preload() override {}
+  bool IsReady() const override { return true; }
+  bool Show(std::function<void(bool)> finished) override {
+    pending = std::move(finished);
+    return true;
+  }
+  std::function<void(bool)> pending;
+};
+
+class InstalledAds {
+ public:
+  explicit InstalledAds(ReadyAds*& ads) {
+    auto service = std::make_unique<ReadyAds>();
+    ads = service.get();
+    RewardedAds::Install(std::move(service));
+  }
+  ~InstalledAds() { RewardedAds::Install(nullptr); }
+};
+
+TEST_F(MenuNavigation, AVideoPausesTheMusicAndOpensTheRewardGameOnlyWhenWatched) {
+  ReadyAds* ads = nullptr;
+  InstalledAds installed(ads);
   GameRun run(dir.path());
   ASSERT_TRUE(run.ReachMenu());
-  SaveManager::Ins->State().Point = 99;
-  run.menu().menu->OnRewardGameByPointsClick();
-  EXPECT_EQ(run.InfoText(), "Not Enough Points");
-  EXPECT_EQ(SaveManager::Ins->State().Point, 99);
-  // With enough points but no reward game in the build, nothing is taken.
-  SaveManager::Ins->State().Point = 100;
-  run.menu().menu->OnRewardGameByPointsClick();
-  EXPECT_EQ(SaveManager::Ins->State().Point, 100);
+  const int points = SaveManager::Ins->State().Point;
+  Press(run.menu().rewardGame);
+  run.Frames(1);
+  ASSERT_TRUE(run.menu().rewardVideo->IsInteractable());
+  Press(run.menu().rewardVideo);
+  ASSERT_TRUE(ads->pending);
+  EXPECT_TRUE(SoundMger::Ins->musicSource.paused);
+  // Closed before the end: no game, the music back.
+  std::exchange(ads->pending, nullptr)(false);
+  EXPECT_FALSE(SoundMger::Ins->musicSource.paused);
+  run.Frames(120);
+  EXPECT_FALSE(run.Loaded(SceneNames::kReward));
+  // Watched to the end: the game opens, and costs no points.
+  Press(run.menu().rewardVideo);
+  std::exchange(ads->pending, nullptr)(true);
+  EXPECT_FALSE(SoundMger::Ins->musicSource.paused);
+  ASSERT_TRUE(run.RunUntil([&] { return run.Loaded(SceneNames::kReward); }, 10.0));
+  EXPECT_EQ(SaveManager::Ins->State().Point, points);
+}
+
+TEST_F(MenuNavigation, RewardGameByPointsTakesAHundredAndSavesThemFirst) {
+  {
+    GameRun run(dir.path());
+    ASSERT_TRUE(run.ReachMenu());
+    SaveManager::Ins->State().Point = 99;
+    Press(run.menu().rewardGame);
+    Press(run.menu().rewardByPoints);
+    EXPECT_EQ(run.InfoText(), "Not Enough Points");
+    EXPECT_EQ(SaveManager::Ins->State().Point, 99);
+    run.Frames(120);
+    EXPECT_FALSE(run.Loaded(SceneNames::kReward));
+    SaveManager::Ins->State().Point = 100;
+    Press(run.menu().rewardByPoints);
+    EXPECT_EQ(SaveManager::Ins->State().Point, 0);
+    ASSERT_TRUE(run.RunUntil([&] { return run.Loaded(SceneNames::kReward); }, 10.0));
+  }
+  GameRun again(dir.path());
+  ASSERT_TRUE(again.ReachMenu());
+  EXPECT_EQ(SaveManager::Ins->State().Point, 0);
 }
 
 TEST_F(MenuNavigation, HeartsShowFullAndAskForMoreWhenNoneIsLeft) {

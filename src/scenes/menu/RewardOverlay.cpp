@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -15,15 +16,19 @@ namespace {
 using engine::GameObject;
 using namespace engine::ui;
 
-constexpr glm::vec4 kCover{0.02f, 0.03f, 0.08f, 0.72f};
+constexpr glm::vec4 kCover{0.02f, 0.03f, 0.08f, 0.5f};
+constexpr glm::vec4 kCard{0.06f, 0.08f, 0.14f, 0.96f};
 constexpr glm::vec4 kSpark{1.0f, 0.88f, 0.35f, 1.0f};
 constexpr int kSparkCount = 10;
+constexpr int kOverlayOrder = 90;
 constexpr float kIconSize = 220.0f;
 
 }  // namespace
 
 RewardCenter* BuildRewardOverlay(engine::Transform* canvas) {
   GameObject* root = CreateBox(canvas, "RewardCenter", Place::Fill());
+  // Over the scene's own panels, under the scene flow's fade cover.
+  root->AddComponent<engine::Canvas>()->sortingOrder = kOverlayOrder;
   auto* center = root->AddComponent<RewardCenter>();
 
   // Takes every touch from the first reward to the last.
@@ -31,6 +36,9 @@ RewardCenter* BuildRewardOverlay(engine::Transform* canvas) {
                                     {.color = kCover, .radius = 0.0f, .touches = true});
   center->raycastBlocker = blocker;
 
+  // A card of its own, so the reward reads over whatever the screen shows.
+  CreatePanel(&blocker->transform(), "Card", Place::Centre({0.0f, 20.0f}, {560.0f, 600.0f}),
+              {.color = kCard, .radius = 36.0f, .touches = false});
   GameObject* sparkles =
       CreateBox(&blocker->transform(), "rewardParticle", Place::Centre({0.0f, 80.0f}, {10.0f, 10.0f}));
   TextStyle star = TextStyle::Fitted(44);
@@ -55,6 +63,9 @@ RewardCenter* BuildRewardOverlay(engine::Transform* canvas) {
   caption.font = engine::FontStyle::Bold;
   center->RewardText = CreateLabel(&blocker->transform(), "RewardText",
                                    Place::Centre({0.0f, -120.0f}, {600.0f, 100.0f}), "", caption);
+  TextStyle detail = TextStyle::Fitted(32);
+  center->RewardDetail = CreateLabel(&blocker->transform(), "RewardDetail",
+                                     Place::Centre({0.0f, -215.0f}, {520.0f, 56.0f}), "", detail);
   blocker->SetActive(false);
   return center;
 }
