@@ -20,18 +20,18 @@
 namespace game {
 namespace {
 
-void Shown(const engine::Ref<engine::GameObject>& o, bool on) {
+void SetCupShown(const engine::Ref<engine::GameObject>& o, bool on) {
   if (engine::GameObject* g = o.Get()) g->SetActive(on);
 }
 
-const TeamData* TeamRecord(const DataList* data, int id) {
+const TeamData* CupTeamRecord(const DataList* data, int id) {
   if (!data || id < 0 || id >= static_cast<int>(data->TeamData.size())) return nullptr;
   return data->TeamData[static_cast<std::size_t>(id)].get();
 }
 
-bool Present(const IntList& list) { return list && !list->empty(); }
+bool RoundOpened(const IntList& list) { return list && !list->empty(); }
 
-void SaveSettings() {
+void SaveCupSettings() {
   if (SaveManager* save = SaveManager::Ins) save->Save_GameData(false);
 }
 
@@ -44,7 +44,7 @@ GameData* Tournament_Manager::Settings() const {
 
 void Tournament_Manager::Start() {
   if (!dataList) dataList = DataList::Instance;
-  Shown(Champion_Page, false);
+  SetCupShown(Champion_Page, false);
   OpenedButtons();
   if (engine::RectTransform* content = contentPos.Get()) content->anchoredPosition = {0.0f, 0.0f};
   // Back from a cup match: the bracket as it was left, the result written in.
@@ -67,39 +67,39 @@ bool Tournament_Manager::VersusShown() const {
 }
 
 void Tournament_Manager::ChooseButtons() {
-  Shown(NEWGAME_button, true);
-  Shown(PLAY_button, true);
-  Shown(LOAD_button, false);
-  Shown(BACK_button, true);
+  SetCupShown(NEWGAME_button, true);
+  SetCupShown(PLAY_button, true);
+  SetCupShown(LOAD_button, false);
+  SetCupShown(BACK_button, true);
 }
 
 void Tournament_Manager::ChampionButtons() {
-  Shown(NEWGAME_button, true);
-  Shown(PLAY_button, false);
-  Shown(LOAD_button, false);
-  Shown(BACK_button, true);
+  SetCupShown(NEWGAME_button, true);
+  SetCupShown(PLAY_button, false);
+  SetCupShown(LOAD_button, false);
+  SetCupShown(BACK_button, true);
 }
 
 void Tournament_Manager::OpenedButtons() {
   const GameData* gd = Settings();
-  Shown(NEWGAME_button, true);
-  Shown(PLAY_button, false);
+  SetCupShown(NEWGAME_button, true);
+  SetCupShown(PLAY_button, false);
   // The way out stays offered on every screen, even before a cup exists.
-  Shown(BACK_button, true);
-  Shown(LOAD_button, gd && Present(gd->Tour_F16_teams));
+  SetCupShown(BACK_button, true);
+  SetCupShown(LOAD_button, gd && RoundOpened(gd->Tour_F16_teams));
 }
 
 void Tournament_Manager::HideIcons(std::vector<TourIcon>& icons) {
   for (TourIcon& icon : icons) {
     icon.teamNo = -1;
-    Shown(icon.root, false);
+    SetCupShown(icon.root, false);
   }
 }
 
 void Tournament_Manager::NewGame_OnClick() {
   GameData* gd = Settings();
   if (!gd) return;
-  Shown(Champion_Page, false);
+  SetCupShown(Champion_Page, false);
   ReadyToPLAY = false;
   P1_CanSelectTeam = true;
   SetHeading(kSelectHeading);
@@ -114,7 +114,7 @@ void Tournament_Manager::NewGame_OnClick() {
   if (engine::Text* t = MatchText.Get()) t->SetText("");
   F16_draw();
   ChooseButtons();
-  SaveSettings();
+  SaveCupSettings();
 }
 
 void Tournament_Manager::ResetGame() {
@@ -124,7 +124,7 @@ void Tournament_Manager::ResetGame() {
   gd->Tour_F8_teams.reset();
   gd->Tour_F4_teams.reset();
   gd->Tour_F2_teams.reset();
-  Shown(highlight, false);
+  SetCupShown(highlight, false);
   gd->P1_Tour_Team = -1;
   gd->P2_Tour_Team = -1;
 }
@@ -151,7 +151,7 @@ void Tournament_Manager::F16_draw() {
 }
 
 void Tournament_Manager::Create_Flag_Icon(TourIcon& icon, int teamNo) {
-  const TeamData* team = TeamRecord(dataList.Get(), teamNo);
+  const TeamData* team = CupTeamRecord(dataList.Get(), teamNo);
   icon.teamNo = teamNo;
   engine::GameObject* root = icon.root.Get();
   if (!root) return;
@@ -187,13 +187,13 @@ void Tournament_Manager::HighLight_On(engine::GameObject* location) {
 
 void Tournament_Manager::Spawn_Winner() {
   const GameData* gd = Settings();
-  if (!gd || !Present(gd->Champion)) return;
+  if (!gd || !RoundOpened(gd->Champion)) return;
   const int winner = gd->Champion->front();
-  const TeamData* team = TeamRecord(dataList.Get(), winner);
+  const TeamData* team = CupTeamRecord(dataList.Get(), winner);
   if (engine::Image* flag = championFlag.Get())
     flag->SetTexture(FlagTexture(team ? team->national : National::MyTeam));
   if (engine::Text* name = championName.Get()) name->SetText(team ? team->TeamName : std::to_string(winner));
-  Shown(Champion_Page, true);
+  SetCupShown(Champion_Page, true);
   SetHeading(kCupHeading);
   ResetGame();
   ReadyToPLAY = false;
@@ -223,13 +223,13 @@ float Tournament_Manager::RoundScroll(int teams) {
 
 void Tournament_Manager::ShowPendingMatch(int a, int b) {
   const auto name = [this](int id) {
-    const TeamData* t = TeamRecord(dataList.Get(), id);
+    const TeamData* t = CupTeamRecord(dataList.Get(), id);
     return t ? t->TeamName : std::to_string(id);
   };
   if (engine::Text* text = MatchText.Get()) text->SetText(name(a) + "  vs  " + name(b));
   const int teams[2] = {a, b};
   for (int side = 0; side < 2; ++side) {
-    const TeamData* t = TeamRecord(dataList.Get(), teams[side]);
+    const TeamData* t = CupTeamRecord(dataList.Get(), teams[side]);
     if (engine::Image* flag = versusFlags[side].Get())
       flag->SetTexture(FlagTexture(t ? t->national : National::MyTeam));
   }
@@ -274,13 +274,13 @@ void Tournament_Manager::OpenNextRound() {
   IntList* previous = nullptr;
   IntList* next = nullptr;
   std::vector<TourIcon>* icons = nullptr;
-  if (Present(gd->Tour_F2_teams)) {
+  if (RoundOpened(gd->Tour_F2_teams)) {
     previous = &gd->Tour_F2_teams, next = &gd->Champion;
-  } else if (Present(gd->Tour_F4_teams)) {
+  } else if (RoundOpened(gd->Tour_F4_teams)) {
     previous = &gd->Tour_F4_teams, next = &gd->Tour_F2_teams, icons = &F2_teams;
-  } else if (Present(gd->Tour_F8_teams)) {
+  } else if (RoundOpened(gd->Tour_F8_teams)) {
     previous = &gd->Tour_F8_teams, next = &gd->Tour_F4_teams, icons = &F4_teams;
-  } else if (Present(gd->Tour_F16_teams)) {
+  } else if (RoundOpened(gd->Tour_F16_teams)) {
     previous = &gd->Tour_F16_teams, next = &gd->Tour_F8_teams, icons = &F8_teams;
   } else {
     P1_CanSelectTeam = false;
@@ -312,7 +312,7 @@ void Tournament_Manager::OpenNextRound() {
   ShiftScrollX(RoundScroll(static_cast<int>((*next)->size())));
   P1_CanSelectTeam = false;
   // The opened round is part of the cup as much as the draw: kept at once.
-  SaveSettings();
+  SaveCupSettings();
 }
 
 void Tournament_Manager::DrawRound(const IntList& round, const IntList& previous,
@@ -327,7 +327,7 @@ void Tournament_Manager::DrawRound(const IntList& round, const IntList& previous
         Create_Flag_Icon((*icons)[i], entry);
       continue;
     }
-    if (!Present(previous) || 2 * i + 1 >= previous->size()) continue;
+    if (!RoundOpened(previous) || 2 * i + 1 >= previous->size()) continue;
     const int a = (*previous)[2 * i];
     const int b = (*previous)[2 * i + 1];
     TotalTeamsCourt = static_cast<int>(previous->size());
@@ -340,7 +340,7 @@ void Tournament_Manager::DrawRound(const IntList& round, const IntList& previous
 void Tournament_Manager::LOAD_OnClick() {
   GameData* gd = Settings();
   if (!gd) return;
-  if (Present(gd->Tour_F16_teams)) {
+  if (RoundOpened(gd->Tour_F16_teams)) {
     engine::Log::Info("cup: the saved bracket is drawn");
     P1_CanSelectTeam = false;
     DrawRound(gd->Tour_F16_teams, IntList{}, &F16_teams, false);
@@ -358,7 +358,7 @@ void Tournament_Manager::LOAD_OnClick() {
                           {&gd->Tour_F2_teams, &gd->Tour_F4_teams, &F2_teams},
                           {&gd->Champion, &gd->Tour_F2_teams, nullptr}};
   for (const Round& r : rounds) {
-    if (!Present(*r.list)) continue;
+    if (!RoundOpened(*r.list)) continue;
     const bool champion = r.icons == nullptr;
     DrawRound(*r.list, *r.previous, r.icons, champion);
     ShiftScrollX(RoundScroll(static_cast<int>((*r.list)->size())));
