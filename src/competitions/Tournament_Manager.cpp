@@ -63,7 +63,7 @@ int Tournament_Manager::UserTeam() const {
 
 bool Tournament_Manager::VersusShown() const {
   const Versus_page_Manager* page = Versus_Page.Get();
-  return page && page->gameObject()->activeSelf();
+  return page && page->Shown();
 }
 
 void Tournament_Manager::ChooseButtons() {
@@ -227,12 +227,6 @@ void Tournament_Manager::ShowPendingMatch(int a, int b) {
     return t ? t->TeamName : std::to_string(id);
   };
   if (engine::Text* text = MatchText.Get()) text->SetText(name(a) + "  vs  " + name(b));
-  const int teams[2] = {a, b};
-  for (int side = 0; side < 2; ++side) {
-    const TeamData* t = CupTeamRecord(dataList.Get(), teams[side]);
-    if (engine::Image* flag = versusFlags[side].Get())
-      flag->SetTexture(FlagTexture(t ? t->national : National::MyTeam));
-  }
 }
 
 void Tournament_Manager::Versus_Ready(int team_A, int team_B) {
@@ -371,7 +365,7 @@ void Tournament_Manager::LOAD_OnClick() {
 void Tournament_Manager::BACK_OnClick() {
   if (ReadyToPLAY) {
     if (VersusShown()) {
-      Versus_Page->gameObject()->SetActive(false);
+      Versus_Page->VS_BACK_OnCLick();
       return;
     }
     ChooseButtons();

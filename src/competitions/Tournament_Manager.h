@@ -51,8 +51,7 @@ class Tournament_Manager : public engine::Component {
   engine::Ref<engine::Image> championFlag;
   engine::Ref<engine::Text> championName;
   engine::Ref<engine::Text> TourHeadText;
-  engine::Ref<engine::Text> MatchText;        // the user's pending match, under the heading
-  engine::Ref<engine::Image> versusFlags[2];  // the versus page's flags, side 1 and side 2
+  engine::Ref<engine::Text> MatchText;  // the user's pending match, under the heading
   bool ReadyToPLAY = false;
   engine::Ref<DataList> dataList;
   int TotalTeamsCourt = kTeams;

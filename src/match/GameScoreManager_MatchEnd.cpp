@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "match/BallEvent.h"
 #include "match/GameScoreManager.h"
+#include "match/UserSide.h"
 #include "services/ProgressService.h"
 #include "services/SoundMger.h"
 
@@ -37,14 +38,16 @@ engine::Coroutine GameScoreManager::MatchEnd(bool p1, float d) {
   GameData* settings = dataList ? dataList->gameData.get() : nullptr;
   static const GameData kDefaults;
   const GameData& game = settings ? *settings : kDefaults;
-  const bool winnerHuman = p1 ? game.P1Control : game.P2Control;
+  // Only the user's own team's win pays or advances, whichever side the user steered.
+  const SaveState* progress = ProgressService::Ins ? &ProgressService::Ins->State() : nullptr;
+  const bool userWon = UserTeamWon(game, progress, p1);
 
   if (game.Is2playGame) {
     if (WhoWinText)
       WhoWinText->SetText("WINNER\n" + TeamName(dataList.Get(), p1 ? game.P1_Team : game.P2_Team));
     PlayWinClip(soundManager.Get());
     if (BallEvent* ball = ballEvent.Get()) ball->WinEvent.Raise(p1);
-  } else if (winnerHuman) {
+  } else if (userWon) {
     if (WhoWinText) WhoWinText->SetText("YOU WIN");
     PlayWinClip(soundManager.Get());
     if (BallEvent* ball = ballEvent.Get()) ball->WinEvent.Raise(p1);
@@ -61,7 +64,7 @@ engine::Coroutine GameScoreManager::MatchEnd(bool p1, float d) {
   // Two players on one device play for nothing: no result is kept.
   if (game.Is2playGame) co_return;
 
-  if (game.gameMode == GameMode::League) RecordLeagueResult(winnerHuman);
+  if (game.gameMode == GameMode::League) RecordLeagueResult(userWon);
   const bool cup = game.gameMode == GameMode::Cup && settings;
   if (cup) RecordCupResult(p1);
 

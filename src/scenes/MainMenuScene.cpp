@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "competitions/Challenge_Button.h"
+#include "competitions/QuickPlay_Manager.h"
+#include "competitions/Tournament_Manager.h"
 #include "competitions/Versus_page_Manager.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -15,7 +18,6 @@
 #include "scenes/MenuPanels.h"
 #include "shell/CloudSave.h"
 #include "shell/Contact_Click.h"
-#include "shell/FriendlyMatchStep.h"
 #include "shell/GameManager_ToggleMenu.h"
 #include "shell/MainMenu.h"
 #include "team/PlayerTemplate.h"
@@ -147,7 +149,7 @@ void BuildMainButtons(GameObject* panel, MainMenu& menu, MainMenuHandles& h) {
   OnClick(h.dressingRoom, &menu, &MainMenu::OnInventoryClick);
   OnClick(h.rewardVideo, &menu, &MainMenu::OnRewardGameByVideoClick);
   OnClick(h.friendlyMatch, &menu, &MainMenu::OnPlayClick);
-  OnClick(h.challenge, &menu, &MainMenu::OnPlayClick);
+  OnClick(h.challenge, &menu, &MainMenu::OnChallengeClick);
   OnClick(h.cup, &menu, &MainMenu::OnTourClick);
   OnClick(h.league, &menu, &MainMenu::OnLeagueClick);
   auto* quitter = panel->AddComponent<QuitApplication>();
@@ -266,12 +268,18 @@ void BuildMainMenuScene(engine::Scene&) {
   menu->MainMenuCanvas = mainPanel;
   menu->settingCanvas = BuildSettingsPanel(&container->transform(), *menu, h);
   menu->levelCanvas = BuildFriendlyPanel(&container->transform(), *menu, h);
-  h.versus->menuSpawner = spawner;
+  menu->ChallengeCanvas = BuildChallengePanel(&container->transform(), *menu, h);
   menu->shopCanvas = SimplePanel("shopCanvas", "SHOP", &container->transform(), *menu, h.panelBack[0]);
   menu->DressRoomCanvas =
       SimplePanel("DressRoomCanvas", "DRESSING ROOM", &container->transform(), *menu, h.panelBack[1]);
   menu->TourCanvas = BuildCupScreen(&container->transform(), *menu, h);
   menu->LeagueCanvas = SimplePanel("LeagueCanvas", "LEAGUE", &container->transform(), *menu, h.panelBack[3]);
+  // Over every screen that opens it.
+  BuildVersusPage(&container->transform(), h);
+  h.versus->menuSpawner = spawner;
+  h.quickPlay->Versus_Page = h.versus;
+  h.challengeList->Versus_Page = h.versus;
+  h.tour->Versus_Page = h.versus;
   BuildHeartRequest(container, *menu, h);
   BuildLoadingPage(canvas, h);
   menu->SwitchOn_Panel(mainPanel);

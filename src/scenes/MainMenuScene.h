@@ -20,7 +20,10 @@ namespace game {
 
 class CloudSave;
 class Contact_Click;
-class FriendlyMatchStep;
+class Challenge_Button;
+class Controller_Slider;
+class QuickPlay_Manager;
+class Toggle_DefendAssistant;
 class Versus_page_Manager;
 class Tournament_Manager;
 class GameSettingManager;
@@ -43,8 +46,11 @@ struct MainMenuHandles {
   ShowNewGame* newGame = nullptr;
   GameSettingManager* settings = nullptr;
   SetAudioLevels* audio = nullptr;
-  FriendlyMatchStep* friendly = nullptr;
+  QuickPlay_Manager* quickPlay = nullptr;
   Versus_page_Manager* versus = nullptr;
+  Challenge_Button* challengeList = nullptr;
+  Controller_Slider* controller = nullptr;
+  std::array<Toggle_DefendAssistant*, 2> assists{};  // side 1, side 2
 
   // Main set.
   engine::Button *play = nullptr, *shop = nullptr, *dressingRoom = nullptr, *roster = nullptr,
@@ -52,8 +58,16 @@ struct MainMenuHandles {
   // Mode set.
   engine::Button *friendlyMatch = nullptr, *challenge = nullptr, *cup = nullptr, *league = nullptr,
                  *back = nullptr;
-  // Friendly match page.
+  // Friendly match screen: side 1's and side 2's < and >, the two-player layouts.
+  engine::Button *friendlyPlay = nullptr, *friendlyBack = nullptr;
+  std::array<engine::Button*, 2> friendlyLeft{}, friendlyRight{};
+  std::array<engine::Button*, 3> twoPlayModes{};
+  // Versus page: kits (side 1 home, away, side 2 home, away), assists, who steers.
   engine::Button *vsPlay = nullptr, *vsBack = nullptr;
+  std::array<engine::Toggle*, 4> vsKits{};
+  std::array<engine::Toggle*, 3> vsAssists{}, vsP2Assists{}, vsControl{};
+  // Challenge list.
+  engine::Button* challengeBack = nullptr;
   // Settings.
   std::array<engine::Toggle*, 5> pointToggles{};
   std::array<engine::Toggle*, 3> difficultyToggles{};
@@ -68,7 +82,6 @@ struct MainMenuHandles {
   // The cup.
   Tournament_Manager* tour = nullptr;
   engine::Button *cupBack = nullptr, *cupLoad = nullptr, *cupNewGame = nullptr, *cupPlay = nullptr;
-  engine::Button *cupVersusPlay = nullptr, *cupVersusBack = nullptr;
   // The back buttons of the other panels: shop, dressing room, cup (its own), league.
   std::array<engine::Button*, 4> panelBack{};
 };

@@ -14,5 +14,8 @@ class MainMenu;
 engine::GameObject* BuildSettingsPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
 engine::GameObject* BuildFriendlyPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
 engine::GameObject* BuildCupScreen(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
+// Over the screen that opens it, below the top bar; returns its holder.
+engine::GameObject* BuildVersusPage(engine::Transform* parent, MainMenuHandles& h);
+engine::GameObject* BuildChallengePanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h);
 
 }  // namespace game

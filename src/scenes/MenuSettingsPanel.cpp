@@ -1,6 +1,5 @@
 #include <string>
 
-#include "competitions/Versus_page_Manager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,7 +9,6 @@
 #include "engine/ui/UiBuilder.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/MenuPanels.h"
-#include "shell/FriendlyMatchStep.h"
 #include "shell/GameSettingManager.h"
 #include "shell/MainMenu.h"
 #include "shell/SetAudioLevels.h"
@@ -145,38 +143,6 @@ GameObject* BuildSettingsPanel(engine::Transform* parent, MainMenu& menu, MainMe
     c.SetActive(false);
     if (menuRef) menuRef->OnResetSaveClick();
   });
-  return panel;
-}
-
-GameObject* BuildFriendlyPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& h) {
-  GameObject* panel = CreatePanel(parent, "levelCanvas", Place::Centre({0.0f, -60.0f}, {700.0f, 580.0f}));
-  CreateLabel(&panel->transform(), "Title", Place::Centre({0.0f, 230.0f}, {600.0f, 60.0f}), "FRIENDLY MATCH",
-              TextStyle::Fitted(44));
-  auto* step = panel->AddComponent<FriendlyMatchStep>();
-  h.friendly = step;
-  h.versus = panel->AddComponent<Versus_page_Manager>();
-  step->versusPage = h.versus;
-  const auto side = [&](bool p1, float y) {
-    GameObject* row =
-        CreateBox(&panel->transform(), p1 ? "P1Team" : "P2Team", Place::Centre({0.0f, y}, kRowSize));
-    engine::Button* left = RowButton(&row->transform(), "Left", -280.0f, 96.0f, "<");
-    engine::Button* right = RowButton(&row->transform(), "Right", 280.0f, 96.0f, ">");
-    engine::Text* name =
-        CreateLabel(&row->transform(), "Name", Place::Sized({440.0f, 96.0f}), "", TextStyle::Fitted(36));
-    (p1 ? step->P1_National : step->P2_National) = name;
-    OnClick(left, step, &FriendlyMatchStep::Team_Step, p1, -1);
-    OnClick(right, step, &FriendlyMatchStep::Team_Step, p1, 1);
-  };
-  side(true, 130.0f);
-  CreateLabel(&panel->transform(), "VS", Place::Centre({0.0f, 55.0f}, {200.0f, 50.0f}), "VS",
-              TextStyle::Fitted(40));
-  side(false, -20.0f);
-  h.vsPlay = CreateButton(&panel->transform(), "Play_Button", Place::Centre({0.0f, -130.0f}, {300.0f, 96.0f}),
-                          "PLAY", ButtonStyle::Fitted());
-  h.vsBack = CreateButton(&panel->transform(), "BackButton", Place::Centre({0.0f, -236.0f}, {300.0f, 96.0f}),
-                          "BACK", ButtonStyle::Fitted());
-  OnClick(h.vsPlay, step, &FriendlyMatchStep::VS_PLAY_OnCLick);
-  OnClick(h.vsBack, &menu, &MainMenu::OnBackClick);
   return panel;
 }
 

@@ -49,9 +49,9 @@ void MainMenu::Start() {
   if (dataList && dataList->gameData && dataList->gameData->gameMode == GameMode::Cup) OnTourClick();
 }
 
-std::array<engine::GameObject*, 7> MainMenu::Panels() const {
-  return {MainMenuCanvas.Get(), settingCanvas.Get(), shopCanvas.Get(),  DressRoomCanvas.Get(),
-          levelCanvas.Get(),    TourCanvas.Get(),    LeagueCanvas.Get()};
+std::array<engine::GameObject*, 8> MainMenu::Panels() const {
+  return {MainMenuCanvas.Get(), settingCanvas.Get(), shopCanvas.Get(),   DressRoomCanvas.Get(),
+          levelCanvas.Get(),    TourCanvas.Get(),    LeagueCanvas.Get(), ChallengeCanvas.Get()};
 }
 
 void MainMenu::NavigateTo(int menuIndex) {
@@ -102,6 +102,11 @@ void MainMenu::OnTourClick() {
 
 void MainMenu::OnLeagueClick() {
   NavigateNum = 6;
+  NavigateTo(NavigateNum);
+}
+
+void MainMenu::OnChallengeClick() {
+  NavigateNum = 7;
   NavigateTo(NavigateNum);
 }
 

@@ -26,7 +26,7 @@ class MainMenu : public engine::Component {
 
   engine::Ref<engine::GameObject> MenuContainer;
   engine::Ref<engine::GameObject> MainMenuCanvas, settingCanvas, shopCanvas, DressRoomCanvas, levelCanvas,
-      TourCanvas, LeagueCanvas;
+      TourCanvas, LeagueCanvas, ChallengeCanvas;
   engine::Ref<DataList> dataList;
   int NavigateNum = 0;
 
@@ -36,8 +36,8 @@ class MainMenu : public engine::Component {
   void OnDestroy() override;
 
   // The panels in index order: main menu, settings, shop, dressing room,
-  // play, cup, league.
-  std::array<engine::GameObject*, 7> Panels() const;
+  // play, cup, league, challenge.
+  std::array<engine::GameObject*, 8> Panels() const;
   void NavigateTo(int menuIndex);
   void SwitchOn_Panel(engine::GameObject* rect);
   void OnPlayClick();
@@ -47,6 +47,7 @@ class MainMenu : public engine::Component {
   void OnSettingClick();
   void OnTourClick();
   void OnLeagueClick();
+  void OnChallengeClick();
   void Scroll_in_latest(engine::GameObject* Panel);
   void MenuTurnOn();
   void MenuTurnOff();

@@ -86,8 +86,11 @@ class CupWorld {
     cup->TourHeadText = child("TourHeadText")->AddComponent<engine::Text>();
     engine::GameObject* strip = child("Content");
     cup->contentPos = strip->AddComponent<engine::RectTransform>();
-    engine::GameObject* page = child("Versus_Page");
-    versus = page->AddComponent<game::Versus_page_Manager>();
+    engine::GameObject* holder = child("Versus_Page");
+    versus = holder->AddComponent<game::Versus_page_Manager>();
+    engine::GameObject* page = engine::GameObject::Create("Page");
+    page->transform().SetParent(&holder->transform());
+    versus->Page = page;
     versus->VS_Heading = page->AddComponent<engine::Text>();
     page->SetActive(false);
     cup->Versus_Page = versus;
@@ -173,7 +176,7 @@ TEST(CupRounds, WithoutTheUsersTeamEveryRoundIsTossedToAChampion) {
   EXPECT_TRUE(w.Shown(w.cup->BACK_button));
   EXPECT_FALSE(w.Shown(w.cup->PLAY_button));
   EXPECT_FALSE(w.Shown(w.cup->LOAD_button));
-  EXPECT_FALSE(w.versus->gameObject()->activeSelf()) << "no match of the user's to play";
+  EXPECT_FALSE(w.versus->Shown()) << "no match of the user's to play";
 }
 
 TEST(CupRounds, TheUsersPairingWaitsForItsMatchOnTheVersusPage) {
@@ -196,7 +199,7 @@ TEST(CupRounds, TheUsersPairingWaitsForItsMatchOnTheVersusPage) {
   EXPECT_TRUE(w.cup->ReadyToPLAY);
   EXPECT_TRUE(w.settings().P1Control);
   EXPECT_FALSE(w.settings().P2Control);
-  ASSERT_TRUE(w.versus->gameObject()->activeSelf());
+  ASSERT_TRUE(w.versus->Shown());
   EXPECT_EQ(w.versus->VS_Heading->text(), "Women's Volleyball Quenza Cup\r\n Round of 16");
   EXPECT_EQ(w.versus->teamA, draw[6]);
   EXPECT_EQ(w.versus->teamB, draw[7]);
@@ -208,10 +211,10 @@ TEST(CupRounds, TheUsersPairingWaitsForItsMatchOnTheVersusPage) {
 
   // BACK closes the versus page first, then leaves the cup.
   w.cup->BACK_OnClick();
-  EXPECT_FALSE(w.versus->gameObject()->activeSelf());
+  EXPECT_FALSE(w.versus->Shown());
   EXPECT_EQ(w.backs, 0);
   w.cup->PLAY_OnClick();
-  EXPECT_TRUE(w.versus->gameObject()->activeSelf()) << "PLAY brings the prepared match back";
+  EXPECT_TRUE(w.versus->Shown()) << "PLAY brings the prepared match back";
 }
 
 TEST(CupRounds, AnOddPlaceInTheNextRoundPutsTheUserOnSide2) {

@@ -43,10 +43,10 @@ TEST_F(MenuCup, ANewCupIsDrawnAndTheUsersMatchComesBackAfterARestart) {
     teamA = run.settings().Match_Team_A;
     teamB = run.settings().Match_Team_B;
     EXPECT_EQ(teamA, cup.F16_teams[4].teamNo);
-    ASSERT_TRUE(Showing(m.cupVersusPlay)) << "the user's match waits on the versus page";
+    ASSERT_TRUE(Showing(m.vsPlay)) << "the user's match waits on the versus page";
     // Put away, then back out to the main menu.
-    Press(m.cupVersusBack);
-    EXPECT_FALSE(Showing(m.cupVersusPlay));
+    Press(m.vsBack);
+    EXPECT_FALSE(Showing(m.vsPlay));
     Press(m.cupBack);
     EXPECT_EQ(m.menu->NavigateNum, 0);
   }
@@ -57,7 +57,7 @@ TEST_F(MenuCup, ANewCupIsDrawnAndTheUsersMatchComesBackAfterARestart) {
   ASSERT_TRUE(m.tour->ReadyToPLAY);
   EXPECT_EQ(again.settings().Match_Team_A, teamA);
   EXPECT_EQ(again.settings().Match_Team_B, teamB);
-  EXPECT_TRUE(Showing(m.cupVersusPlay));
+  EXPECT_TRUE(Showing(m.vsPlay));
   EXPECT_EQ(m.tour->Versus_Page->teamA, teamA);
   EXPECT_EQ(m.tour->Versus_Page->teamB, teamB);
 }

@@ -48,7 +48,7 @@ TEST_F(MenuNavigation, ExactlyOnePanelShowsWhereverThePlayerGoes) {
     menu.OnBackClick();
     EXPECT_EQ(PanelsShown(menu), 1);
   }
-  for (const Step& s : {Step{m.friendlyMatch, 4}, Step{m.cup, 5}, Step{m.league, 6}}) {
+  for (const Step& s : {Step{m.friendlyMatch, 4}, Step{m.cup, 5}, Step{m.league, 6}, Step{m.challenge, 7}}) {
     Press(m.play);
     Press(s.button);
     EXPECT_EQ(menu.NavigateNum, s.index);

@@ -11,7 +11,6 @@
 #include "scenes/PauseMenu.h"
 #include "scenes/Stage1Scene.h"
 #include "scenes/StartupScene.h"
-#include "shell/FriendlyMatchStep.h"
 #include "shell/GameManager_ToggleMenu.h"
 #include "shell/SceneMager.h"
 #include "team/Select_go.h"
@@ -28,10 +27,11 @@ using Names = std::vector<std::string>;
 const Names kBaseAndMenu = {SceneNames::kPreloadPlayer, SceneNames::kMainMenu};
 const Names kBaseAndMatch = {SceneNames::kPreloadPlayer, SceneNames::kStage};
 
-// The friendly match's quickest path: play, friendly match, play.
+// The friendly match's quickest path: play, friendly match, play, and play on the versus page.
 void StartFriendly(GameRun& run) {
   Press(run.menu().play);
   Press(run.menu().friendlyMatch);
+  Press(run.menu().friendlyPlay);
   Press(run.menu().vsPlay);
   ASSERT_TRUE(run.RunUntil([&] {
     return run.Loaded(SceneNames::kStage) && Stage1Handles::Instance && SceneMager::Ins->LoadCompleted;
@@ -200,6 +200,7 @@ TEST_F(SceneFlow, PressingPlayTwiceStartsOneMatchLoad) {
   ASSERT_TRUE(run.ReachMenu());
   Press(run.menu().play);
   Press(run.menu().friendlyMatch);
+  Press(run.menu().friendlyPlay);
   Press(run.menu().vsPlay);
   run.Frames(1);
   // The page is still there for a frame or two; a second press changes nothing.

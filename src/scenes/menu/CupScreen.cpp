@@ -1,11 +1,10 @@
 // The cup's screen: the heading, the user's pending match, the bracket
 // (scrolled a round at a time in portrait, whole in landscape), the
-// champion's page, the cup's own versus page and the row of buttons.
+// champion's page and the row of buttons.
 #include <string>
 
 #include "competitions/Tour_team_button_manager.h"
 #include "competitions/Tournament_Manager.h"
-#include "competitions/Versus_page_Manager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,7 +16,6 @@
 #include "scenes/MenuPanels.h"
 #include "scenes/menu/CupBracketLayout.h"
 #include "shell/MainMenu.h"
-#include "team/SpawnPlayer.h"
 
 namespace game {
 namespace {
@@ -46,43 +44,6 @@ TourIcon BracketIcon(engine::Transform* content, const std::string& name) {
                   Place::Span(anchor::kLeft, anchor::kRight, {36.0f, 0.0f}, {-80.0f, 46.0f}), "", style);
   root->SetActive(false);
   return {root, flag, label, -1};
-}
-
-// The user's match before PLAY: both teams with their flags, the round, and
-// the start or the way back.
-void BuildVersusPage(GameObject* panel, Tournament_Manager& cup, MainMenuHandles& h) {
-  GameObject* page = CreatePanel(&panel->transform(), "Versus_Page", Place::Fill(),
-                                 {.color = {0.0f, 0.0f, 0.0f, 0.55f}, .radius = 0.0f});
-  GameObject* card = CreatePanel(&page->transform(), "Card", Place::Centre({0.0f, 20.0f}, {640.0f, 560.0f}),
-                                 {.color = kCardBacking});
-  auto* versus = page->AddComponent<Versus_page_Manager>();
-  versus->menuSpawner = h.spawner;
-  versus->VS_Heading =
-      CreateLabel(&card->transform(), "Heading", Place::Centre({0.0f, 205.0f}, {600.0f, 110.0f}), "",
-                  TextStyle::Fitted(36));
-  for (int side = 0; side < 2; ++side) {
-    const float y = side == 0 ? 80.0f : -70.0f;
-    cup.versusFlags[side] = CreateImage(&card->transform(), side == 0 ? "FlagA" : "FlagB",
-                                        Place::Centre({-230.0f, y}, {96.0f, 64.0f}),
-                                        {.color = glm::vec4(1.0f), .radius = 4.0f, .touches = false});
-    TextStyle name = TextStyle::Fitted(36);
-    name.align = engine::TextAnchor::MiddleLeft;
-    (side == 0 ? versus->P1_National : versus->P2_National) =
-        CreateLabel(&card->transform(), side == 0 ? "TeamA" : "TeamB",
-                    Place::Centre({60.0f, y}, {440.0f, 70.0f}), "", name);
-  }
-  CreateLabel(&card->transform(), "VS", Place::Centre({0.0f, 5.0f}, {200.0f, 50.0f}), "VS",
-              TextStyle::Fitted(36));
-  h.cupVersusPlay =
-      CreateButton(&card->transform(), "Play_Button", Place::Centre({140.0f, -200.0f}, {260.0f, 96.0f}),
-                   "PLAY", ButtonStyle::Fitted());
-  h.cupVersusBack =
-      CreateButton(&card->transform(), "BackButton", Place::Centre({-140.0f, -200.0f}, {260.0f, 96.0f}),
-                   "BACK", ButtonStyle::Fitted(Tone::Secondary));
-  OnClick(h.cupVersusPlay, versus, &Versus_page_Manager::VS_PLAY_OnCLick);
-  OnClick(h.cupVersusBack, versus, &Versus_page_Manager::VS_BACK_OnCLick);
-  page->SetActive(false);
-  cup.Versus_Page = versus;
 }
 
 // The winner of a finished cup, over the bracket.
@@ -188,7 +149,7 @@ GameObject* BuildCupScreen(engine::Transform* parent, MainMenu& menu, MainMenuHa
   OnClick(h.cupNewGame, cup, &Tournament_Manager::NewGame_OnClick);
   OnClick(h.cupPlay, cup, &Tournament_Manager::PLAY_OnClick);
 
-  BuildVersusPage(panel, *cup, h);
+  // The user's match goes to the menu's one versus page, wired once that is built.
   return panel;
 }
 

@@ -12,7 +12,9 @@
 #include "match/GameScoreManager.h"
 #include "match/GameTags.h"
 #include "match/Game_Statistics.h"
+#include "progression/RewardCenter.h"
 #include "scenes/PauseMenu.h"
+#include "scenes/menu/RewardOverlay.h"
 #include "scenes/stage1/SceneParts.h"
 #include "scenes/stage1/Stage1Controls.h"
 #include "services/InfoPanelController.h"
@@ -55,6 +57,17 @@ void FillHandles(Stage1Handles& handles, const stage1::BallParts& ball, const st
   };
 }
 
+// The score keeper pays through the match's own reward overlay.
+void WireRewards(GameScoreManager& score, RewardCenter* rewards) {
+  engine::Ref<RewardCenter> center(rewards);
+  score.links.RewardGamePoints = [center](int points) {
+    if (RewardCenter* c = center.Get()) c->RewardGamePoints(points);
+  };
+  score.links.RewardChallengeGameWon = [center](int stage) {
+    if (RewardCenter* c = center.Get()) c->RewardChallengeGameWon(stage);
+  };
+}
+
 }  // namespace
 
 void BuildStage1(engine::Scene&) {
@@ -87,7 +100,9 @@ void BuildStage1(engine::Scene&) {
   const Stage1Controls controls = BuildStage1Controls(controlParts);
   for (GameObject* o : controls.roots) b.roots.push_back(o);
 
-  b.Root("TimeScaleManager")->AddComponent<TimeScaleManager>();
+  auto* slowMotion = b.Root("TimeScaleManager")->AddComponent<TimeScaleManager>();
+  // The level of play reaches every match, however it was started.
+  if (const GameData* settings = CurrentSettings()) slowMotion->SlowMotionTimeSetUp(settings->Difficulty);
   cameraMoveEventListener* cameraMove = stage1::BuildMainCamera(b, ball, controls);
   // The canvases of a split screen's other halves, which the pause shades.
   std::vector<engine::Transform*> otherScreens;
@@ -104,6 +119,8 @@ void BuildStage1(engine::Scene&) {
   FillHandles(*handles, ball, teams, keepers, hud, controls.input);
   // Last on the match's canvas, so the pause control lies over every other widget.
   BuildPauseMenu(&hud.canvasObject->transform(), otherScreens);
+  // Over the pause control too: nothing is touched while a reward shows.
+  WireRewards(*keepers.score, BuildRewardOverlay(&hud.canvasObject->transform()));
   b.ActivateAll();
 }
 

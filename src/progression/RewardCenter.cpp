@@ -1,0 +1,254 @@
+#include "progression/RewardCenter.h"
+
+#include <algorithm>
+
+#include "data/DataList.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "progression/RewardSparkles.h"
+#include "save/SaveManager.h"
+#include "services/SceneFlow.h"
+#include "services/SceneNames.h"
+#include "services/SoundMger.h"
+#include "team/RoleColors.h"
+
+namespace game {
+namespace {
+
+// Gold for points, red for hearts, grey for nothing, by the entries of `icons`.
+constexpr std::array<glm::vec4, 5> kIconColours{
+    glm::vec4(0.45f, 0.48f, 0.56f, 1.0f), glm::vec4(0.98f, 0.74f, 0.16f, 1.0f),
+    glm::vec4(0.92f, 0.18f, 0.28f, 1.0f), glm::vec4(0.92f, 0.18f, 0.28f, 1.0f),
+    glm::vec4(1.0f, 0.58f, 0.10f, 1.0f)};
+
+void SetShown(const engine::Ref<engine::GameObject>& o, bool on) {
+  if (engine::GameObject* g = o.Get()) g->SetActive(on);
+}
+
+// Writes the progress now; a reward is never left for a later save.
+void SaveProgress(const char* what) {
+  if (ProgressService* save = ProgressService::Ins) {
+    if (!save->Save_State()) engine::Log::Warn("{} could not be saved", what);
+  } else {
+    engine::Log::Warn("no save manager: {} is not kept", what);
+  }
+}
+
+}  // namespace
+
+std::vector<RewardCenter::Shown> RewardCenter::One(const std::string& reward, const std::string& caption) {
+  return {Shown{reward, caption}};
+}
+
+void RewardCenter::Awake() { instance_.KeepFirst(); }
+
+void RewardCenter::Start() {
+  if (!soundManager) soundManager = SoundMger::Ins;
+  HideReward();
+  Block(false);
+}
+
+void RewardCenter::OnDestroy() { instance_.Release(); }
+
+std::optional<std::size_t> RewardCenter::IconIndex(const std::string& reward) {
+  if (reward == kPoints) return 1;
+  if (reward == kPointsX2) return 4;
+  if (reward == kHeartX1) return 2;
+  if (reward == kHeartX2) return 3;
+  return std::nullopt;
+}
+
+std::optional<std::string> RewardCenter::FindTheIcon(const std::string& reward) const {
+  if (const auto index = IconIndex(reward)) return icons[*index];
+  return std::nullopt;
+}
+
+std::string RewardCenter::Pay(SaveState& state, const std::string& reward, int points) {
+  if (reward == kPoints) {
+    state.Point += points;
+    return std::to_string(points);
+  }
+  if (reward == kPointsX2) {
+    state.Point += 2 * points;
+    return std::to_string(2 * points);
+  }
+  if (reward == kHeartX1) {
+    state.SetHeart(state.Heart() + 1);
+    return "X 1";
+  }
+  if (reward == kHeartX2) {
+    state.SetHeart(state.Heart() + 2);
+    return "X 2";
+  }
+  return kTryAgain;
+}
+
+void RewardCenter::RewardGamePoints(int Points) {
+  ProgressService* save = ProgressService::Ins;
+  if (!save) {
+    engine::Log::Warn("no save manager: {} points are not paid", Points);
+    return;
+  }
+  const std::string caption = Pay(save->State(), kPoints, Points);
+  SaveProgress("the points paid");
+  StartCoroutine(Rewarding(false, One(kPoints, caption)));
+}
+
+void RewardCenter::RewardGame(const std::string& reward, int _points) {
+  std::string caption = kTryAgain;
+  if (ProgressService* save = ProgressService::Ins) {
+    caption = Pay(save->State(), reward, _points);
+    SaveProgress("the reward game's prize");
+  } else {
+    engine::Log::Warn("no save manager: the prize {} is not paid", reward);
+  }
+  engine::Log::Info("Rewarding: {} ({})", reward.empty() ? "nothing" : reward, caption);
+  StartCoroutine(Rewarding(true, One(reward, caption)));
+}
+
+std::vector<int> RewardCenter::UnlockItem_ToShop(int completedlevel) {
+  std::vector<int> unlocked;
+  SaveManager* save = SaveManager::Ins;
+  const DataList* data = DataList::Instance;
+  if (!save || !data) return unlocked;
+  // The shop already offers every level up to the open stage; the win opens
+  // the levels above it, up to the stage after the one won.
+  const int open = save->State().nextStage;
+  const int opens = completedlevel + 1;
+  for (const auto& item : data->itemData) {
+    if (!item || item->Level <= open || item->Level > opens) continue;
+    if (save->IsItemAvailabled(item->ID)) continue;
+    save->Unlock_to_AVA_Item(item->ID);
+    unlocked.push_back(item->ID);
+  }
+  engine::Log::Info("Rewarded: UnlockItemList: {}", unlocked.size());
+  return unlocked;
+}
+
+void RewardCenter::RewardChallengeGameWon(int stage) {
+  SaveManager* save = SaveManager::Ins;
+  if (!save) {
+    engine::Log::Warn("no save manager: the win of stage {} is not kept", stage);
+    return;
+  }
+  SaveState& state = save->State();
+  // A stage below the open one was won before: it pays nothing again.
+  const bool firstWin = stage >= state.nextStage;
+  std::vector<int> items;
+  int points = 0;
+  if (firstWin) {
+    items = UnlockItem_ToShop(stage);
+    points = stage * kStagePoints;
+    state.Point += points;
+    state.nextStage = stage + 1;
+  }
+  SaveProgress("the stage win");
+  StartCoroutine(ShowUnlocks(std::move(items), points));
+}
+
+engine::Coroutine RewardCenter::ShowUnlocks(std::vector<int> items, int stagePoints) {
+  ++showing_;
+  Block(true);
+  co_await engine::Wait::Seconds(kLeadSeconds);
+  for (int id : items) {
+    ShowItem(id);
+    co_await engine::Wait::Seconds(kUnlockSeconds);
+    HideReward();
+  }
+  engine::Log::Info("rewarding ended");
+  --showing_;
+  if (stagePoints > 0) {
+    co_await Rewarding(false, One(kPoints, std::to_string(stagePoints)));
+  } else if (showing_ == 0) {
+    Block(false);
+  }
+}
+
+engine::Coroutine RewardCenter::Rewarding(bool rewardGame, std::vector<Shown> rewards) {
+  ++showing_;
+  Block(true);
+  co_await engine::Wait::Seconds(kLeadSeconds);
+  for (const Shown& shown : rewards) {
+    ShowReward(shown.reward, shown.caption);
+    co_await engine::Wait::Seconds(kShowSeconds);
+    HideReward();
+  }
+  --showing_;
+  if (rewardGame) {
+    if (SceneFlow* flow = SceneFlow::Ins) {
+      flow->Fade_In_Now();
+      flow->UnloadScene(SceneNames::kReward, SceneNames::kMainMenu);
+    }
+  }
+  if (showing_ == 0) Block(false);
+}
+
+void RewardCenter::ShowReward(const std::string& reward, const std::string& caption) {
+  shownCaption_ = caption;
+  ++shownCount_;
+  const std::optional<std::string> icon = FindTheIcon(reward);
+  const std::size_t index = IconIndex(reward).value_or(0);
+  if (engine::Image* image = rewardImage.Get()) {
+    image->gameObject()->SetActive(true);
+    image->SetSprite(icons[index]);
+    image->SetColor(kIconColours[index]);
+  }
+  if (engine::Text* glyph = RewardGlyph.Get()) glyph->SetText(kIconGlyphs[index]);
+  if (engine::Text* text = RewardText.Get()) {
+    text->gameObject()->SetActive(true);
+    text->SetText(caption);
+  }
+  if (!icon) {
+    PlayReward(kNothingClip);
+    return;
+  }
+  if (RewardSparkles* sparkles = rewardParticle.Get()) sparkles->Play();
+  PlayReward(static_cast<std::size_t>(engine::Random::Range(0, 2)));
+}
+
+void RewardCenter::ShowItem(int item) {
+  const DataList* data = DataList::Instance;
+  const ItemData* record = data && item >= 0 && item < static_cast<int>(data->itemData.size())
+                               ? data->itemData[static_cast<std::size_t>(item)].get()
+                               : nullptr;
+  shownCaption_ = kUnlock;
+  ++shownCount_;
+  if (engine::Image* image = rewardImage.Get()) {
+    image->gameObject()->SetActive(true);
+    image->SetSprite(record ? record->Icon_Image : icons[0]);
+    image->SetColor(glm::vec4(1.0f));
+  }
+  // The item's own picture carries it.
+  if (engine::Text* glyph = RewardGlyph.Get()) glyph->SetText(record ? "" : kIconGlyphs[0]);
+  if (engine::Text* text = RewardText.Get()) {
+    text->gameObject()->SetActive(true);
+    text->SetText(kUnlock);
+  }
+  if (engine::GameObject* backing = icon_background.Get()) {
+    backing->SetActive(true);
+    if (auto* look = backing->GetComponent<engine::Image>())
+      look->SetColor(ItemColor(record ? record->Level : 0));
+  }
+  if (RewardSparkles* sparkles = rewardParticle.Get()) sparkles->Play();
+  PlayReward(static_cast<std::size_t>(engine::Random::Range(0, 2)));
+}
+
+void RewardCenter::HideReward() {
+  shownCaption_.clear();
+  if (engine::Image* image = rewardImage.Get()) image->gameObject()->SetActive(false);
+  if (engine::Text* text = RewardText.Get()) text->gameObject()->SetActive(false);
+  SetShown(icon_background, false);
+  if (RewardSparkles* sparkles = rewardParticle.Get()) sparkles->Stop();
+}
+
+void RewardCenter::Block(bool on) { SetShown(raycastBlocker, on); }
+
+void RewardCenter::PlayReward(std::size_t clip) {
+  SoundMger* sound = soundManager ? soundManager.Get() : SoundMger::Ins;
+  if (sound && clip < sound->SFX_Reward.size()) sound->PlaySingle(sound->SFX_Reward[clip]);
+}
+
+}  // namespace game
