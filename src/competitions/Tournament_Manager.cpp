@@ -161,6 +161,8 @@ void Tournament_Manager::Create_Flag_Icon(TourIcon& icon, int teamNo) {
   if (engine::Image* flag = icon.flag.Get())
     flag->SetTexture(FlagTexture(team ? team->national : National::MyTeam));
   if (auto* button = root->GetComponent<Tour_team_button_manager>()) button->teamNum = teamNo;
+  if (engine::Image* back = icon.backing.Get())
+    back->SetColor(teamNo != -1 && teamNo == UserTeam() ? pathColor : iconColor);
   root->SetActive(true);
   if (teamNo == UserTeam() && teamNo != -1) HighLight_On(root);
 }

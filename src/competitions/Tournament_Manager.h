@@ -5,6 +5,7 @@
 // user pick a drawn team, opens each round (deciding every pairing but the
 // user's by a coin toss) and hands the user's match to the versus page.
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct TourIcon {
   engine::Ref<engine::Image> flag;
   engine::Ref<engine::Text> name;
   int teamNo = -1;  // the team shown, -1 while hidden
+  engine::Ref<engine::Image> backing;
 };
 
 class Tournament_Manager : public engine::Component {
@@ -57,6 +59,9 @@ class Tournament_Manager : public engine::Component {
   int TotalTeamsCourt = kTeams;
   engine::Ref<engine::GameObject> highlight;
   bool P1_CanSelectTeam = false;
+  // The places' backings: the user's team's path through the bracket stands out.
+  glm::vec4 iconColor{0.13f, 0.17f, 0.30f, 0.96f};
+  glm::vec4 pathColor{0.08f, 0.36f, 0.62f, 0.96f};
   // The main menu's way back, wired by the menu scene.
   std::function<void()> backToMenu;
 

@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/RunFrames.h"
@@ -67,7 +68,7 @@ class CupWorld {
           pick->tourCentre = cup;
         }
         icon->SetActive(false);
-        round->push_back({icon, {}, {}, -1});
+        round->push_back({icon, {}, {}, -1, icon->AddComponent<engine::Image>()});
       }
       size /= 2;
     }
@@ -235,6 +236,13 @@ TEST(CupRounds, AnOddPlaceInTheNextRoundPutsTheUserOnSide2) {
   EXPECT_FALSE(w.settings().P1Control);
   EXPECT_TRUE(w.settings().P2Control);
   EXPECT_EQ(w.versus->VS_Heading->text(), "Women's Volleyball Quenza Cup\r\n Quarterfinals");
+  // Drawn again, the user's places stand out from the others.
+  w.Build();
+  EXPECT_EQ(w.cup->F16_teams[2].backing->color(), w.cup->pathColor);
+  EXPECT_EQ(w.cup->F8_teams[1].backing->color(), w.cup->pathColor);
+  EXPECT_EQ(w.cup->F8_teams[0].backing->color(), w.cup->iconColor);
+  EXPECT_EQ(w.cup->F16_teams[3].backing->color(), w.cup->iconColor);
+  EXPECT_EQ(w.cup->highlight->transform().parent(), &w.cup->F8_teams[1].root->transform());
 
   // Winning that puts it in place 0 of the semi-finals: side 1 again.
   w.Record(mine);

@@ -23,7 +23,6 @@ namespace {
 using engine::GameObject;
 using namespace engine::ui;
 
-constexpr glm::vec4 kIconBacking{0.13f, 0.17f, 0.30f, 0.96f};
 constexpr glm::vec4 kCardBacking{0.05f, 0.07f, 0.14f, 0.97f};
 constexpr glm::vec4 kSlot{1.0f, 1.0f, 1.0f, 0.07f};
 constexpr glm::vec4 kBracketBacking{0.04f, 0.06f, 0.12f, 0.92f};
@@ -32,8 +31,8 @@ constexpr glm::vec4 kChampionBacking{0.05f, 0.07f, 0.14f, 1.0f};
 constexpr glm::vec2 kIconFlag{48.0f, 32.0f};
 
 // A place of the bracket: a flag and a short name; the layout puts it.
-TourIcon BracketIcon(engine::Transform* content, const std::string& name) {
-  GameObject* root = CreatePanel(content, name, Place::Sized({200.0f, 50.0f}), {.color = kIconBacking});
+TourIcon BracketIcon(engine::Transform* content, const std::string& name, glm::vec4 color) {
+  GameObject* root = CreatePanel(content, name, Place::Sized({200.0f, 50.0f}), {.color = color});
   engine::Image* flag =
       CreateImage(&root->transform(), "Flag", Place::At(anchor::kLeft, {34.0f, 0.0f}, kIconFlag),
                   {.color = glm::vec4(1.0f), .radius = 3.0f, .touches = false});
@@ -43,7 +42,7 @@ TourIcon BracketIcon(engine::Transform* content, const std::string& name) {
       CreateLabel(&root->transform(), "Name",
                   Place::Span(anchor::kLeft, anchor::kRight, {36.0f, 0.0f}, {-80.0f, 46.0f}), "", style);
   root->SetActive(false);
-  return {root, flag, label, -1};
+  return {root, flag, label, -1, root->GetComponent<engine::Image>()};
 }
 
 // The winner of a finished cup, over the bracket.
@@ -110,8 +109,8 @@ GameObject* BuildCupScreen(engine::Transform* parent, MainMenu& menu, MainMenuHa
   }
   for (int r = 0; r < 4; ++r) {
     for (int i = 0; i < sizes[r]; ++i) {
-      TourIcon icon =
-          BracketIcon(&strip->transform(), "F" + std::to_string(sizes[r]) + "_" + std::to_string(i));
+      TourIcon icon = BracketIcon(&strip->transform(),
+                                  "F" + std::to_string(sizes[r]) + "_" + std::to_string(i), cup->iconColor);
       if (r == 0) {
         auto* pick = icon.root->AddComponent<Tour_team_button_manager>();
         pick->IsTeam_A = i % 2 == 0;
