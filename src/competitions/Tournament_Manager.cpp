@@ -12,6 +12,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "match/Flags.h"
 #include "save/SaveManager.h"
@@ -379,6 +380,7 @@ void Tournament_Manager::BACK_OnClick() {
 
 void Tournament_Manager::ShiftScrollX(float posX) {
   if (scroll_) StopCoroutine(scroll_);
+  if (engine::ScrollRect* swipe = scrollView.Get()) swipe->StopMovement();
   scroll_ = StartCoroutine(ScrollTo(posX));
 }
 

@@ -18,6 +18,7 @@ namespace engine {
 class GameObject;
 class Image;
 class RectTransform;
+class ScrollRect;
 class Text;
 }  // namespace engine
 
@@ -49,6 +50,7 @@ class Tournament_Manager : public engine::Component {
   engine::Ref<engine::GameObject> NEWGAME_button, PLAY_button, LOAD_button, BACK_button;
   engine::Ref<Versus_page_Manager> Versus_Page;
   engine::Ref<engine::RectTransform> contentPos;
+  engine::Ref<engine::ScrollRect> scrollView;  // the player's own swipes over contentPos
   engine::Ref<engine::GameObject> Champion_Page;
   engine::Ref<engine::Image> championFlag;
   engine::Ref<engine::Text> championName;

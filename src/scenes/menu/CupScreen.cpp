@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "scenes/MainMenuScene.h"
@@ -97,6 +98,11 @@ GameObject* BuildCupScreen(engine::Transform* parent, MainMenu& menu, MainMenuHa
   layout->viewport = viewport->GetComponent<engine::RectTransform>();
   layout->content = strip->GetComponent<engine::RectTransform>();
   cup->contentPos = layout->content;
+  // The player may also swipe between the rounds; PLAY and LOAD scroll to the round in play.
+  auto* swipe = viewport->AddComponent<engine::ScrollRect>();
+  swipe->vertical = false;
+  swipe->SetContent(layout->content.Get());
+  cup->scrollView = swipe;
 
   std::vector<TourIcon>* rounds[4] = {&cup->F16_teams, &cup->F8_teams, &cup->F4_teams, &cup->F2_teams};
   const int sizes[4] = {16, 8, 4, 2};
