@@ -12,6 +12,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "match/Flags.h"
 #include "save/SaveManager.h"
@@ -20,18 +21,18 @@
 namespace game {
 namespace {
 
-void Shown(const engine::Ref<engine::GameObject>& o, bool on) {
+void SetCupShown(const engine::Ref<engine::GameObject>& o, bool on) {
   if (engine::GameObject* g = o.Get()) g->SetActive(on);
 }
 
-const TeamData* TeamRecord(const DataList* data, int id) {
+const TeamData* CupTeamRecord(const DataList* data, int id) {
   if (!data || id < 0 || id >= static_cast<int>(data->TeamData.size())) return nullptr;
   return data->TeamData[static_cast<std::size_t>(id)].get();
 }
 
-bool Present(const IntList& list) { return list && !list->empty(); }
+bool RoundOpened(const IntList& list) { return list && !list->empty(); }
 
-void SaveSettings() {
+void SaveCupSettings() {
   if (SaveManager* save = SaveManager::Ins) save->Save_GameData(false);
 }
 
@@ -44,7 +45,7 @@ GameData* Tournament_Manager::Settings() const {
 
 void Tournament_Manager::Start() {
   if (!dataList) dataList = DataList::Instance;
-  Shown(Champion_Page, false);
+  SetCupShown(Champion_Page, false);
   OpenedButtons();
   if (engine::RectTransform* content = contentPos.Get()) content->anchoredPosition = {0.0f, 0.0f};
   // Back from a cup match: the bracket as it was left, the result written in.
@@ -63,43 +64,43 @@ int Tournament_Manager::UserTeam() const {
 
 bool Tournament_Manager::VersusShown() const {
   const Versus_page_Manager* page = Versus_Page.Get();
-  return page && page->gameObject()->activeSelf();
+  return page && page->Shown();
 }
 
 void Tournament_Manager::ChooseButtons() {
-  Shown(NEWGAME_button, true);
-  Shown(PLAY_button, true);
-  Shown(LOAD_button, false);
-  Shown(BACK_button, true);
+  SetCupShown(NEWGAME_button, true);
+  SetCupShown(PLAY_button, true);
+  SetCupShown(LOAD_button, false);
+  SetCupShown(BACK_button, true);
 }
 
 void Tournament_Manager::ChampionButtons() {
-  Shown(NEWGAME_button, true);
-  Shown(PLAY_button, false);
-  Shown(LOAD_button, false);
-  Shown(BACK_button, true);
+  SetCupShown(NEWGAME_button, true);
+  SetCupShown(PLAY_button, false);
+  SetCupShown(LOAD_button, false);
+  SetCupShown(BACK_button, true);
 }
 
 void Tournament_Manager::OpenedButtons() {
   const GameData* gd = Settings();
-  Shown(NEWGAME_button, true);
-  Shown(PLAY_button, false);
+  SetCupShown(NEWGAME_button, true);
+  SetCupShown(PLAY_button, false);
   // The way out stays offered on every screen, even before a cup exists.
-  Shown(BACK_button, true);
-  Shown(LOAD_button, gd && Present(gd->Tour_F16_teams));
+  SetCupShown(BACK_button, true);
+  SetCupShown(LOAD_button, gd && RoundOpened(gd->Tour_F16_teams));
 }
 
 void Tournament_Manager::HideIcons(std::vector<TourIcon>& icons) {
   for (TourIcon& icon : icons) {
     icon.teamNo = -1;
-    Shown(icon.root, false);
+    SetCupShown(icon.root, false);
   }
 }
 
 void Tournament_Manager::NewGame_OnClick() {
   GameData* gd = Settings();
   if (!gd) return;
-  Shown(Champion_Page, false);
+  SetCupShown(Champion_Page, false);
   ReadyToPLAY = false;
   P1_CanSelectTeam = true;
   SetHeading(kSelectHeading);
@@ -114,7 +115,7 @@ void Tournament_Manager::NewGame_OnClick() {
   if (engine::Text* t = MatchText.Get()) t->SetText("");
   F16_draw();
   ChooseButtons();
-  SaveSettings();
+  SaveCupSettings();
 }
 
 void Tournament_Manager::ResetGame() {
@@ -124,7 +125,7 @@ void Tournament_Manager::ResetGame() {
   gd->Tour_F8_teams.reset();
   gd->Tour_F4_teams.reset();
   gd->Tour_F2_teams.reset();
-  Shown(highlight, false);
+  SetCupShown(highlight, false);
   gd->P1_Tour_Team = -1;
   gd->P2_Tour_Team = -1;
 }
@@ -151,7 +152,7 @@ void Tournament_Manager::F16_draw() {
 }
 
 void Tournament_Manager::Create_Flag_Icon(TourIcon& icon, int teamNo) {
-  const TeamData* team = TeamRecord(dataList.Get(), teamNo);
+  const TeamData* team = CupTeamRecord(dataList.Get(), teamNo);
   icon.teamNo = teamNo;
   engine::GameObject* root = icon.root.Get();
   if (!root) return;
@@ -161,6 +162,8 @@ void Tournament_Manager::Create_Flag_Icon(TourIcon& icon, int teamNo) {
   if (engine::Image* flag = icon.flag.Get())
     flag->SetTexture(FlagTexture(team ? team->national : National::MyTeam));
   if (auto* button = root->GetComponent<Tour_team_button_manager>()) button->teamNum = teamNo;
+  if (engine::Image* back = icon.backing.Get())
+    back->SetColor(teamNo != -1 && teamNo == UserTeam() ? pathColor : iconColor);
   root->SetActive(true);
   if (teamNo == UserTeam() && teamNo != -1) HighLight_On(root);
 }
@@ -187,13 +190,13 @@ void Tournament_Manager::HighLight_On(engine::GameObject* location) {
 
 void Tournament_Manager::Spawn_Winner() {
   const GameData* gd = Settings();
-  if (!gd || !Present(gd->Champion)) return;
+  if (!gd || !RoundOpened(gd->Champion)) return;
   const int winner = gd->Champion->front();
-  const TeamData* team = TeamRecord(dataList.Get(), winner);
+  const TeamData* team = CupTeamRecord(dataList.Get(), winner);
   if (engine::Image* flag = championFlag.Get())
     flag->SetTexture(FlagTexture(team ? team->national : National::MyTeam));
   if (engine::Text* name = championName.Get()) name->SetText(team ? team->TeamName : std::to_string(winner));
-  Shown(Champion_Page, true);
+  SetCupShown(Champion_Page, true);
   SetHeading(kCupHeading);
   ResetGame();
   ReadyToPLAY = false;
@@ -223,16 +226,10 @@ float Tournament_Manager::RoundScroll(int teams) {
 
 void Tournament_Manager::ShowPendingMatch(int a, int b) {
   const auto name = [this](int id) {
-    const TeamData* t = TeamRecord(dataList.Get(), id);
+    const TeamData* t = CupTeamRecord(dataList.Get(), id);
     return t ? t->TeamName : std::to_string(id);
   };
   if (engine::Text* text = MatchText.Get()) text->SetText(name(a) + "  vs  " + name(b));
-  const int teams[2] = {a, b};
-  for (int side = 0; side < 2; ++side) {
-    const TeamData* t = TeamRecord(dataList.Get(), teams[side]);
-    if (engine::Image* flag = versusFlags[side].Get())
-      flag->SetTexture(FlagTexture(t ? t->national : National::MyTeam));
-  }
 }
 
 void Tournament_Manager::Versus_Ready(int team_A, int team_B) {
@@ -274,13 +271,13 @@ void Tournament_Manager::OpenNextRound() {
   IntList* previous = nullptr;
   IntList* next = nullptr;
   std::vector<TourIcon>* icons = nullptr;
-  if (Present(gd->Tour_F2_teams)) {
+  if (RoundOpened(gd->Tour_F2_teams)) {
     previous = &gd->Tour_F2_teams, next = &gd->Champion;
-  } else if (Present(gd->Tour_F4_teams)) {
+  } else if (RoundOpened(gd->Tour_F4_teams)) {
     previous = &gd->Tour_F4_teams, next = &gd->Tour_F2_teams, icons = &F2_teams;
-  } else if (Present(gd->Tour_F8_teams)) {
+  } else if (RoundOpened(gd->Tour_F8_teams)) {
     previous = &gd->Tour_F8_teams, next = &gd->Tour_F4_teams, icons = &F4_teams;
-  } else if (Present(gd->Tour_F16_teams)) {
+  } else if (RoundOpened(gd->Tour_F16_teams)) {
     previous = &gd->Tour_F16_teams, next = &gd->Tour_F8_teams, icons = &F8_teams;
   } else {
     P1_CanSelectTeam = false;
@@ -312,7 +309,7 @@ void Tournament_Manager::OpenNextRound() {
   ShiftScrollX(RoundScroll(static_cast<int>((*next)->size())));
   P1_CanSelectTeam = false;
   // The opened round is part of the cup as much as the draw: kept at once.
-  SaveSettings();
+  SaveCupSettings();
 }
 
 void Tournament_Manager::DrawRound(const IntList& round, const IntList& previous,
@@ -327,7 +324,7 @@ void Tournament_Manager::DrawRound(const IntList& round, const IntList& previous
         Create_Flag_Icon((*icons)[i], entry);
       continue;
     }
-    if (!Present(previous) || 2 * i + 1 >= previous->size()) continue;
+    if (!RoundOpened(previous) || 2 * i + 1 >= previous->size()) continue;
     const int a = (*previous)[2 * i];
     const int b = (*previous)[2 * i + 1];
     TotalTeamsCourt = static_cast<int>(previous->size());
@@ -340,7 +337,7 @@ void Tournament_Manager::DrawRound(const IntList& round, const IntList& previous
 void Tournament_Manager::LOAD_OnClick() {
   GameData* gd = Settings();
   if (!gd) return;
-  if (Present(gd->Tour_F16_teams)) {
+  if (RoundOpened(gd->Tour_F16_teams)) {
     engine::Log::Info("cup: the saved bracket is drawn");
     P1_CanSelectTeam = false;
     DrawRound(gd->Tour_F16_teams, IntList{}, &F16_teams, false);
@@ -358,7 +355,7 @@ void Tournament_Manager::LOAD_OnClick() {
                           {&gd->Tour_F2_teams, &gd->Tour_F4_teams, &F2_teams},
                           {&gd->Champion, &gd->Tour_F2_teams, nullptr}};
   for (const Round& r : rounds) {
-    if (!Present(*r.list)) continue;
+    if (!RoundOpened(*r.list)) continue;
     const bool champion = r.icons == nullptr;
     DrawRound(*r.list, *r.previous, r.icons, champion);
     ShiftScrollX(RoundScroll(static_cast<int>((*r.list)->size())));
@@ -371,7 +368,7 @@ void Tournament_Manager::LOAD_OnClick() {
 void Tournament_Manager::BACK_OnClick() {
   if (ReadyToPLAY) {
     if (VersusShown()) {
-      Versus_Page->gameObject()->SetActive(false);
+      Versus_Page->VS_BACK_OnCLick();
       return;
     }
     ChooseButtons();
@@ -383,6 +380,7 @@ void Tournament_Manager::BACK_OnClick() {
 
 void Tournament_Manager::ShiftScrollX(float posX) {
   if (scroll_) StopCoroutine(scroll_);
+  if (engine::ScrollRect* swipe = scrollView.Get()) swipe->StopMovement();
   scroll_ = StartCoroutine(ScrollTo(posX));
 }
 

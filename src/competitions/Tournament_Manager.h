@@ -5,6 +5,7 @@
 // user pick a drawn team, opens each round (deciding every pairing but the
 // user's by a coin toss) and hands the user's match to the versus page.
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace engine {
 class GameObject;
 class Image;
 class RectTransform;
+class ScrollRect;
 class Text;
 }  // namespace engine
 
@@ -32,6 +34,7 @@ struct TourIcon {
   engine::Ref<engine::Image> flag;
   engine::Ref<engine::Text> name;
   int teamNo = -1;  // the team shown, -1 while hidden
+  engine::Ref<engine::Image> backing;
 };
 
 class Tournament_Manager : public engine::Component {
@@ -47,17 +50,20 @@ class Tournament_Manager : public engine::Component {
   engine::Ref<engine::GameObject> NEWGAME_button, PLAY_button, LOAD_button, BACK_button;
   engine::Ref<Versus_page_Manager> Versus_Page;
   engine::Ref<engine::RectTransform> contentPos;
+  engine::Ref<engine::ScrollRect> scrollView;  // the player's own swipes over contentPos
   engine::Ref<engine::GameObject> Champion_Page;
   engine::Ref<engine::Image> championFlag;
   engine::Ref<engine::Text> championName;
   engine::Ref<engine::Text> TourHeadText;
-  engine::Ref<engine::Text> MatchText;        // the user's pending match, under the heading
-  engine::Ref<engine::Image> versusFlags[2];  // the versus page's flags, side 1 and side 2
+  engine::Ref<engine::Text> MatchText;  // the user's pending match, under the heading
   bool ReadyToPLAY = false;
   engine::Ref<DataList> dataList;
   int TotalTeamsCourt = kTeams;
   engine::Ref<engine::GameObject> highlight;
   bool P1_CanSelectTeam = false;
+  // The places' backings: the user's team's path through the bracket stands out.
+  glm::vec4 iconColor{0.13f, 0.17f, 0.30f, 0.96f};
+  glm::vec4 pathColor{0.08f, 0.36f, 0.62f, 0.96f};
   // The main menu's way back, wired by the menu scene.
   std::function<void()> backToMenu;
 

@@ -7,6 +7,7 @@
 #include "competitions/Challenge_Button.h"
 #include "competitions/League_P_Round_Setup.h"
 #include "competitions/QuickPlay_Manager.h"
+#include "competitions/Tournament_Manager.h"
 #include "competitions/Versus_page_Manager.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -282,6 +283,7 @@ void BuildMainMenuScene(engine::Scene&) {
   h.quickPlay->Versus_Page = h.versus;
   h.challengeList->Versus_Page = h.versus;
   h.leagueScreen->handles.rounds->Versus_Page = h.versus;
+  h.tour->Versus_Page = h.versus;
   BuildHeartRequest(container, *menu, h);
   BuildRewardGamePanel(&container->transform(), *menu, h);
   BuildLoadingPage(canvas, h);

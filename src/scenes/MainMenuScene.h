@@ -105,7 +105,6 @@ struct MainMenuHandles {
   // The cup.
   Tournament_Manager* tour = nullptr;
   engine::Button *cupBack = nullptr, *cupLoad = nullptr, *cupNewGame = nullptr, *cupPlay = nullptr;
-  engine::Button *cupVersusPlay = nullptr, *cupVersusBack = nullptr;
   // The back buttons of the other panels: shop, dressing room, cup (its own), league.
   std::array<engine::Button*, 4> panelBack{};
   // Shop and dressing room.

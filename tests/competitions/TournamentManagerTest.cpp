@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/RunFrames.h"
@@ -67,7 +68,7 @@ class CupWorld {
           pick->tourCentre = cup;
         }
         icon->SetActive(false);
-        round->push_back({icon, {}, {}, -1});
+        round->push_back({icon, {}, {}, -1, icon->AddComponent<engine::Image>()});
       }
       size /= 2;
     }
@@ -86,8 +87,11 @@ class CupWorld {
     cup->TourHeadText = child("TourHeadText")->AddComponent<engine::Text>();
     engine::GameObject* strip = child("Content");
     cup->contentPos = strip->AddComponent<engine::RectTransform>();
-    engine::GameObject* page = child("Versus_Page");
-    versus = page->AddComponent<game::Versus_page_Manager>();
+    engine::GameObject* holder = child("Versus_Page");
+    versus = holder->AddComponent<game::Versus_page_Manager>();
+    engine::GameObject* page = engine::GameObject::Create("Page");
+    page->transform().SetParent(&holder->transform());
+    versus->Page = page;
     versus->VS_Heading = page->AddComponent<engine::Text>();
     page->SetActive(false);
     cup->Versus_Page = versus;
@@ -173,7 +177,7 @@ TEST(CupRounds, WithoutTheUsersTeamEveryRoundIsTossedToAChampion) {
   EXPECT_TRUE(w.Shown(w.cup->BACK_button));
   EXPECT_FALSE(w.Shown(w.cup->PLAY_button));
   EXPECT_FALSE(w.Shown(w.cup->LOAD_button));
-  EXPECT_FALSE(w.versus->gameObject()->activeSelf()) << "no match of the user's to play";
+  EXPECT_FALSE(w.versus->Shown()) << "no match of the user's to play";
 }
 
 TEST(CupRounds, TheUsersPairingWaitsForItsMatchOnTheVersusPage) {
@@ -196,7 +200,7 @@ TEST(CupRounds, TheUsersPairingWaitsForItsMatchOnTheVersusPage) {
   EXPECT_TRUE(w.cup->ReadyToPLAY);
   EXPECT_TRUE(w.settings().P1Control);
   EXPECT_FALSE(w.settings().P2Control);
-  ASSERT_TRUE(w.versus->gameObject()->activeSelf());
+  ASSERT_TRUE(w.versus->Shown());
   EXPECT_EQ(w.versus->VS_Heading->text(), "Women's Volleyball Quenza Cup\r\n Round of 16");
   EXPECT_EQ(w.versus->teamA, draw[6]);
   EXPECT_EQ(w.versus->teamB, draw[7]);
@@ -208,10 +212,10 @@ TEST(CupRounds, TheUsersPairingWaitsForItsMatchOnTheVersusPage) {
 
   // BACK closes the versus page first, then leaves the cup.
   w.cup->BACK_OnClick();
-  EXPECT_FALSE(w.versus->gameObject()->activeSelf());
+  EXPECT_FALSE(w.versus->Shown());
   EXPECT_EQ(w.backs, 0);
   w.cup->PLAY_OnClick();
-  EXPECT_TRUE(w.versus->gameObject()->activeSelf()) << "PLAY brings the prepared match back";
+  EXPECT_TRUE(w.versus->Shown()) << "PLAY brings the prepared match back";
 }
 
 TEST(CupRounds, AnOddPlaceInTheNextRoundPutsTheUserOnSide2) {
@@ -232,6 +236,13 @@ TEST(CupRounds, AnOddPlaceInTheNextRoundPutsTheUserOnSide2) {
   EXPECT_FALSE(w.settings().P1Control);
   EXPECT_TRUE(w.settings().P2Control);
   EXPECT_EQ(w.versus->VS_Heading->text(), "Women's Volleyball Quenza Cup\r\n Quarterfinals");
+  // Drawn again, the user's places stand out from the others.
+  w.Build();
+  EXPECT_EQ(w.cup->F16_teams[2].backing->color(), w.cup->pathColor);
+  EXPECT_EQ(w.cup->F8_teams[1].backing->color(), w.cup->pathColor);
+  EXPECT_EQ(w.cup->F8_teams[0].backing->color(), w.cup->iconColor);
+  EXPECT_EQ(w.cup->F16_teams[3].backing->color(), w.cup->iconColor);
+  EXPECT_EQ(w.cup->highlight->transform().parent(), &w.cup->F8_teams[1].root->transform());
 
   // Winning that puts it in place 0 of the semi-finals: side 1 again.
   w.Record(mine);

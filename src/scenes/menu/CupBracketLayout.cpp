@@ -13,21 +13,21 @@ namespace {
 // pending match, then the bracket down to the row of buttons.
 constexpr float kPortraitTop = 150.0f;
 constexpr float kLandscapeTop = 118.0f;
-constexpr float kBottom = 118.0f;
-constexpr float kTopBar = 100.0f;
+constexpr float kBracketBottom = 118.0f;
+constexpr float kCupTopBar = 100.0f;
 constexpr float kStripWidth = 2205.0f;
-constexpr float kRowStep = 51.0f;
+constexpr float kBracketRowStep = 51.0f;
 constexpr float kLandscapeRowStep = 44.0f;
 
 // The canvas's size in reference pixels: the shorter side is 720.
-glm::vec2 CanvasSize() {
+glm::vec2 CupCanvasSize() {
   const float w = static_cast<float>(engine::Screen::width());
   const float h = static_cast<float>(engine::Screen::height());
   const float scale = 720.0f / std::min(w, h);
   return {w * scale, h * scale};
 }
 
-void PlaceFromTop(engine::RectTransform* rect, float centreFromTop, float height) {
+void PlaceCupLine(engine::RectTransform* rect, float centreFromTop, float height) {
   if (!rect) return;
   rect->anchorMin = {0.0f, 1.0f};
   rect->anchorMax = {1.0f, 1.0f};
@@ -36,13 +36,14 @@ void PlaceFromTop(engine::RectTransform* rect, float centreFromTop, float height
   rect->sizeDelta = {-40.0f, height};
 }
 
-constexpr float kPairGap = 8.0f;  // between one pairing of the first round and the next
+constexpr float kBracketPairGap = 8.0f;  // between one pairing of the first round and the next
 
 // The centre height of icon `index` of a round, from its two feeders.
-float RowY(int teams, int index, float firstY, float step) {
+float BracketRowY(int teams, int index, float firstY, float step) {
   if (teams == 16)
-    return firstY + step * static_cast<float>(index) + kPairGap * static_cast<float>(index / 2);
-  return 0.5f * (RowY(teams * 2, 2 * index, firstY, step) + RowY(teams * 2, 2 * index + 1, firstY, step));
+    return firstY + step * static_cast<float>(index) + kBracketPairGap * static_cast<float>(index / 2);
+  return 0.5f * (BracketRowY(teams * 2, 2 * index, firstY, step) +
+                 BracketRowY(teams * 2, 2 * index + 1, firstY, step));
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ CupBracketLayout::Spot CupBracketLayout::PortraitSpot(int teams, int index) {
   // One column a round: the round of 16 and the quarter-finals share the
   // first page, the semi-finals the second, the final the third.
   const float x = teams == 16 ? 130.0f : teams == 8 ? 420.0f : teams == 4 ? 1100.0f : 1845.0f;
-  return {x, RowY(teams, index, 40.0f, kRowStep), 220.0f, 46.0f};
+  return {x, BracketRowY(teams, index, 40.0f, kBracketRowStep), 220.0f, 46.0f};
 }
 
 CupBracketLayout::Spot CupBracketLayout::LandscapeSpot(int teams, int index, float height) {
@@ -62,8 +63,8 @@ CupBracketLayout::Spot CupBracketLayout::LandscapeSpot(int teams, int index, flo
   const int local = right ? index - half : index;
   const float fromEdge = teams == 16 ? 95.0f : teams == 8 ? 275.0f : 455.0f;
   // The eight rows of a half's round of 16, centred in the height.
-  const float first = 0.5f * (height - kLandscapeRowStep * 7.0f - kPairGap * 3.0f);
-  const float y = RowY(teams, local, first, kLandscapeRowStep);
+  const float first = 0.5f * (height - kLandscapeRowStep * 7.0f - kBracketPairGap * 3.0f);
+  const float y = BracketRowY(teams, local, first, kLandscapeRowStep);
   return {right ? 1280.0f - fromEdge : fromEdge, y, 160.0f, 42.0f};
 }
 
@@ -78,13 +79,13 @@ void CupBracketLayout::Apply() {
   engine::RectTransform* strip = content.Get();
   if (!view || !strip) return;
   const float top = portrait_ ? kPortraitTop : kLandscapeTop;
-  PlaceFromTop(heading.Get(), portrait_ ? 45.0f : 32.0f, portrait_ ? 70.0f : 56.0f);
-  PlaceFromTop(matchText.Get(), portrait_ ? 112.0f : 88.0f, 40.0f);
+  PlaceCupLine(heading.Get(), portrait_ ? 45.0f : 32.0f, portrait_ ? 70.0f : 56.0f);
+  PlaceCupLine(matchText.Get(), portrait_ ? 112.0f : 88.0f, 40.0f);
   view->anchorMin = {0.0f, 0.0f};
   view->anchorMax = {1.0f, 1.0f};
   view->pivot = {0.5f, 0.5f};
-  view->sizeDelta = {0.0f, -(top + kBottom)};
-  view->anchoredPosition = {0.0f, 0.5f * (kBottom - top)};
+  view->sizeDelta = {0.0f, -(top + kBracketBottom)};
+  view->anchoredPosition = {0.0f, 0.5f * (kBracketBottom - top)};
   if (engine::RectTransform* page = championPage.Get()) {
     page->anchorMin = view->anchorMin;
     page->anchorMax = view->anchorMax;
@@ -92,9 +93,9 @@ void CupBracketLayout::Apply() {
     page->sizeDelta = view->sizeDelta;
     page->anchoredPosition = view->anchoredPosition;
   }
-  const float height = CanvasSize().y - kTopBar - top - kBottom;
+  const float height = CupCanvasSize().y - kCupTopBar - top - kBracketBottom;
   strip->anchorMin = strip->anchorMax = strip->pivot = {0.0f, 1.0f};
-  strip->sizeDelta = {portrait_ ? kStripWidth : CanvasSize().x, height};
+  strip->sizeDelta = {portrait_ ? kStripWidth : CupCanvasSize().x, height};
   // Landscape shows every round at once: nothing to scroll.
   if (!portrait_) strip->anchoredPosition = {0.0f, 0.0f};
   const int teams[4] = {16, 8, 4, 2};

@@ -1,23 +1,22 @@
 // The cup's screen: the heading, the user's pending match, the bracket
 // (scrolled a round at a time in portrait, whole in landscape), the
-// champion's page, the cup's own versus page and the row of buttons.
+// champion's page and the row of buttons.
 #include <string>
 
 #include "competitions/Tour_team_button_manager.h"
 #include "competitions/Tournament_Manager.h"
-#include "competitions/Versus_page_Manager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/MenuPanels.h"
 #include "scenes/menu/CupBracketLayout.h"
 #include "shell/MainMenu.h"
-#include "team/SpawnPlayer.h"
 
 namespace game {
 namespace {
@@ -25,7 +24,6 @@ namespace {
 using engine::GameObject;
 using namespace engine::ui;
 
-constexpr glm::vec4 kTeamPlaceBacking{0.13f, 0.17f, 0.30f, 0.96f};
 constexpr glm::vec4 kCardBacking{0.05f, 0.07f, 0.14f, 0.97f};
 constexpr glm::vec4 kSlot{1.0f, 1.0f, 1.0f, 0.07f};
 constexpr glm::vec4 kBracketBacking{0.04f, 0.06f, 0.12f, 0.92f};
@@ -34,8 +32,8 @@ constexpr glm::vec4 kChampionBacking{0.05f, 0.07f, 0.14f, 1.0f};
 constexpr glm::vec2 kIconFlag{48.0f, 32.0f};
 
 // A place of the bracket: a flag and a short name; the layout puts it.
-TourIcon BracketIcon(engine::Transform* content, const std::string& name) {
-  GameObject* root = CreatePanel(content, name, Place::Sized({200.0f, 50.0f}), {.color = kTeamPlaceBacking});
+TourIcon BracketIcon(engine::Transform* content, const std::string& name, glm::vec4 color) {
+  GameObject* root = CreatePanel(content, name, Place::Sized({200.0f, 50.0f}), {.color = color});
   engine::Image* flag =
       CreateImage(&root->transform(), "Flag", Place::At(anchor::kLeft, {34.0f, 0.0f}, kIconFlag),
                   {.color = glm::vec4(1.0f), .radius = 3.0f, .touches = false});
@@ -45,44 +43,7 @@ TourIcon BracketIcon(engine::Transform* content, const std::string& name) {
       CreateLabel(&root->transform(), "Name",
                   Place::Span(anchor::kLeft, anchor::kRight, {36.0f, 0.0f}, {-80.0f, 46.0f}), "", style);
   root->SetActive(false);
-  return {root, flag, label, -1};
-}
-
-// The user's match before PLAY: both teams with their flags, the round, and
-// the start or the way back.
-void BuildVersusPage(GameObject* panel, Tournament_Manager& cup, MainMenuHandles& h) {
-  GameObject* page = CreatePanel(&panel->transform(), "Versus_Page", Place::Fill(),
-                                 {.color = {0.0f, 0.0f, 0.0f, 0.55f}, .radius = 0.0f});
-  GameObject* card = CreatePanel(&page->transform(), "Card", Place::Centre({0.0f, 20.0f}, {640.0f, 560.0f}),
-                                 {.color = kCardBacking});
-  auto* versus = page->AddComponent<Versus_page_Manager>();
-  versus->menuSpawner = h.spawner;
-  versus->VS_Heading =
-      CreateLabel(&card->transform(), "Heading", Place::Centre({0.0f, 205.0f}, {600.0f, 110.0f}), "",
-                  TextStyle::Fitted(36));
-  for (int side = 0; side < 2; ++side) {
-    const float y = side == 0 ? 80.0f : -70.0f;
-    cup.versusFlags[side] = CreateImage(&card->transform(), side == 0 ? "FlagA" : "FlagB",
-                                        Place::Centre({-230.0f, y}, {96.0f, 64.0f}),
-                                        {.color = glm::vec4(1.0f), .radius = 4.0f, .touches = false});
-    TextStyle name = TextStyle::Fitted(36);
-    name.align = engine::TextAnchor::MiddleLeft;
-    (side == 0 ? versus->P1_National : versus->P2_National) =
-        CreateLabel(&card->transform(), side == 0 ? "TeamA" : "TeamB",
-                    Place::Centre({60.0f, y}, {440.0f, 70.0f}), "", name);
-  }
-  CreateLabel(&card->transform(), "VS", Place::Centre({0.0f, 5.0f}, {200.0f, 50.0f}), "VS",
-              TextStyle::Fitted(36));
-  h.cupVersusPlay =
-      CreateButton(&card->transform(), "Play_Button", Place::Centre({140.0f, -200.0f}, {260.0f, 96.0f}),
-                   "PLAY", ButtonStyle::Fitted());
-  h.cupVersusBack =
-      CreateButton(&card->transform(), "BackButton", Place::Centre({-140.0f, -200.0f}, {260.0f, 96.0f}),
-                   "BACK", ButtonStyle::Fitted(Tone::Secondary));
-  OnClick(h.cupVersusPlay, versus, &Versus_page_Manager::VS_PLAY_OnCLick);
-  OnClick(h.cupVersusBack, versus, &Versus_page_Manager::VS_BACK_OnCLick);
-  page->SetActive(false);
-  cup.Versus_Page = versus;
+  return {root, flag, label, -1, root->GetComponent<engine::Image>()};
 }
 
 // The winner of a finished cup, over the bracket.
@@ -137,6 +98,11 @@ GameObject* BuildCupScreen(engine::Transform* parent, MainMenu& menu, MainMenuHa
   layout->viewport = viewport->GetComponent<engine::RectTransform>();
   layout->content = strip->GetComponent<engine::RectTransform>();
   cup->contentPos = layout->content;
+  // The player may also swipe between the rounds; PLAY and LOAD scroll to the round in play.
+  auto* swipe = viewport->AddComponent<engine::ScrollRect>();
+  swipe->vertical = false;
+  swipe->SetContent(layout->content.Get());
+  cup->scrollView = swipe;
 
   std::vector<TourIcon>* rounds[4] = {&cup->F16_teams, &cup->F8_teams, &cup->F4_teams, &cup->F2_teams};
   const int sizes[4] = {16, 8, 4, 2};
@@ -149,8 +115,8 @@ GameObject* BuildCupScreen(engine::Transform* parent, MainMenu& menu, MainMenuHa
   }
   for (int r = 0; r < 4; ++r) {
     for (int i = 0; i < sizes[r]; ++i) {
-      TourIcon icon =
-          BracketIcon(&strip->transform(), "F" + std::to_string(sizes[r]) + "_" + std::to_string(i));
+      TourIcon icon = BracketIcon(&strip->transform(),
+                                  "F" + std::to_string(sizes[r]) + "_" + std::to_string(i), cup->iconColor);
       if (r == 0) {
         auto* pick = icon.root->AddComponent<Tour_team_button_manager>();
         pick->IsTeam_A = i % 2 == 0;
@@ -188,7 +154,7 @@ GameObject* BuildCupScreen(engine::Transform* parent, MainMenu& menu, MainMenuHa
   OnClick(h.cupNewGame, cup, &Tournament_Manager::NewGame_OnClick);
   OnClick(h.cupPlay, cup, &Tournament_Manager::PLAY_OnClick);
 
-  BuildVersusPage(panel, *cup, h);
+  // The user's match goes to the menu's one versus page, wired once that is built.
   return panel;
 }
 
