@@ -58,7 +58,9 @@ TEST(ShopE2E, AnItemBoughtAndWornRaisesThePowerAndSurvivesARestart) {
   EXPECT_NE(second.find("dressing room: Halloran wears [-1, 5, -1, -1, -1, -1], powers 44 30 58 42 38"),
             std::string::npos)
       << second;
-  EXPECT_NE(second.find("bought Starter Spike Sleeve for 100 points, 0 left in the shop, 800 points left"),
+  // 1000, less the first piece and the friendly match's two assists (50 each,
+  // on by default), less this piece.
+  EXPECT_NE(second.find("bought Starter Spike Sleeve for 100 points, 0 left in the shop, 700 points left"),
             std::string::npos)
       << "the first purchase was not kept";
   EXPECT_NE(second.find("This ITEM are All SOLD Starter Spike Sleeve"), std::string::npos);
