@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "match/BallEvent.h"
@@ -27,13 +29,42 @@ void Setter_Ring_Manager::OnEnable() {
                                     SetterRing_BackPass.Get(), SetterRing_QuickSpike.Get()})
     if (panel) panel->SetActive(true);
   Locate_QuickSpike_Button();
-  if (engine::Text* text = TimeText.Get()) text->gameObject()->SetActive(true);
+  // On a split screen the count-down shows on the half whose setter chooses.
+  const BallEvent* ball = ballEvent.Get();
+  const bool onSecondHalf = TimeText2 && ball && !ball->P1Turn;
+  if (engine::Text* text = TimeText.Get()) text->gameObject()->SetActive(!onSecondHalf);
+  if (engine::Text* text = TimeText2.Get()) text->gameObject()->SetActive(onSecondHalf);
+  for (engine::GameObject* panel : {SetterRing_Dump.Get(), SetterRing_FrontPass.Get(),
+                                    SetterRing_BackPass.Get(), SetterRing_QuickSpike.Get()})
+    if (panel) StartCoroutine(LookAtCam(panel));
   StartCoroutine(Timer_Count_Down());
 }
 
 void Setter_Ring_Manager::OnDisable() {
   StopAllCoroutines();
-  if (engine::Text* text = TimeText.Get()) text->gameObject()->SetActive(false);
+  for (const engine::Ref<engine::Text>* t : {&TimeText, &TimeText2})
+    if (engine::Text* text = t->Get()) text->gameObject()->SetActive(false);
+}
+
+float Setter_Ring_Manager::FacingPitch(const engine::Transform& panel, const glm::vec3& eye) {
+  const engine::Transform* parent = panel.parent();
+  const glm::vec3 d =
+      parent ? parent->InverseTransformPoint(eye) - panel.localPosition() : eye - panel.position();
+  // Turning by a about x takes the face's (0, 0, -1) to (0, sin a, -cos a).
+  return glm::degrees(std::atan2(d.y, -d.z));
+}
+
+engine::Coroutine Setter_Ring_Manager::LookAtCam(engine::GameObject* panel) {
+  float tilt = 0.0f;
+  for (;;) {
+    const engine::Camera* camera = engine::Camera::main();
+    const float facing = camera ? FacingPitch(panel->transform(), camera->transform()->position()) : 0.0f;
+    // From lying on its back (its face to the sky) up to the camera.
+    if (tilt < 89.0f) tilt = std::min(89.0f, tilt + kFlipRate * TimeScaleManager::RealDeltaTime());
+    const float t = tilt / 89.0f;
+    panel->transform().SetLocalEulerAngles({90.0f + (facing - 90.0f) * t, 0.0f, 0.0f});
+    co_await engine::Wait::NextFrame();
+  }
 }
 
 std::string Setter_Ring_Manager::CountDownText(int seconds, float hundredths) {
@@ -53,7 +84,8 @@ engine::Coroutine Setter_Ring_Manager::Timer_Count_Down() {
       hundredths = 100.0f;
     }
     hundredths -= 100.0f * TimeScaleManager::RealDeltaTime();
-    if (engine::Text* text = TimeText.Get()) text->SetText(CountDownText(seconds, hundredths));
+    for (const engine::Ref<engine::Text>* t : {&TimeText, &TimeText2})
+      if (engine::Text* text = t->Get()) text->SetText(CountDownText(seconds, hundredths));
     co_await engine::Wait::NextFrame();
   }
   TimeScaleManager::SetTimeScale(1.0f);

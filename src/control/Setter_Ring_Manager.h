@@ -4,6 +4,7 @@
 // opens the panel; the option handlers live on the screen's touch input.
 // The gauge keeps its value between uses, so a computer dump reads the value
 // at which it last stopped.
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Transform;
 class Slider;
 class Text;
 class GameObject;
@@ -28,6 +30,9 @@ class Setter_Ring_Manager : public engine::Component {
 
   engine::Ref<BallEvent> ballEvent;
   engine::Ref<engine::Text> TimeText;
+  // The count-down on a split screen's second half: each player sees it on
+  // their own half, when their setter chooses.
+  engine::Ref<engine::Text> TimeText2;
   engine::Ref<engine::GameObject> SetterRing_Dump;
   engine::Ref<engine::GameObject> SetterRing_FrontPass;
   engine::Ref<engine::GameObject> SetterRing_QuickSpike;
@@ -51,6 +56,13 @@ class Setter_Ring_Manager : public engine::Component {
   void Panels_Off(engine::GameObject* HItted);
   engine::Coroutine PanelsOff(engine::GameObject* Hitted);
   static std::string CountDownText(int seconds, float hundredths);
+  static constexpr float kFlipRate = 300.0f;  // degrees a second of real time
+  // A panel flips up to face the camera in about 0.3 s, then keeps facing
+  // it while the options are open.
+  engine::Coroutine LookAtCam(engine::GameObject* panel);
+  // The turn about its own x axis, in degrees, that faces `panel` (its face
+  // looks along its local -z) at `eye`.
+  static float FacingPitch(const engine::Transform& panel, const glm::vec3& eye);
 
   void Awake() override;
   void OnEnable() override;

@@ -89,3 +89,70 @@ TEST(SetterPanels, AfterATapOnlyTheChosenPanelStaysForHalfASecond) {
 }
 
 }  // namespace
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Camera.h"
+
+namespace {
+
+TEST(SetterPanels, TheTurnThatFacesAPanelAtAnEye) {
+  struct Case {
+    glm::vec3 eye;
+    float degrees;
+  };
+  scoretest::MatchWorld w;
+  GameObject* ring = GameObject::Create("SetterRing");
+  GameObject* panel = GameObject::Create("panel", &ring->transform());
+  panel->transform().SetLocalPosition({0.0f, 50.0f, -4.0f});
+  // The face looks along -z: an eye level behind it needs no turn, one above
+  // a tilt back, one below a tilt forward.
+  for (const Case& c : {Case{{0.0f, 50.0f, -104.0f}, 0.0f}, Case{{0.0f, 150.0f, -104.0f}, 45.0f},
+                        Case{{0.0f, -50.0f, -104.0f}, -45.0f}, Case{{30.0f, 150.0f, -104.0f}, 45.0f}}) {
+    EXPECT_NEAR(game::Setter_Ring_Manager::FacingPitch(panel->transform(), c.eye), c.degrees, 1e-3f)
+        << c.eye.x << " " << c.eye.y << " " << c.eye.z;
+  }
+}
+
+TEST(SetterPanels, EachPanelFlipsUpToFaceTheCameraInAThirdOfASecond) {
+  scoretest::MatchWorld w;
+  Panels p(w);
+  GameObject* camObject = GameObject::Create("Main Camera");
+  camObject->SetTag(engine::Camera::kMainCameraTag);
+  camObject->AddComponent<engine::Camera>();
+  camObject->transform().SetPosition({0.0f, 160.0f, -235.0f});
+  p.manager->SetterRing_FrontPass->transform().SetLocalPosition({0.0f, 48.0f, -4.0f});
+  p.ring->SetActive(true);
+  const auto faceTowardCamera = [&](GameObject* panel) {
+    const glm::vec3 face = -panel->transform().forward();
+    return glm::dot(face, glm::normalize(camObject->transform().position() - panel->transform().position()));
+  };
+  w.Frames(1);
+  EXPECT_GT(glm::dot(-p.manager->SetterRing_FrontPass->transform().forward(), glm::vec3(0.0f, 1.0f, 0.0f)),
+            0.9f)
+      << "it starts lying on its back";
+  w.Seconds(0.35f);
+  EXPECT_GT(faceTowardCamera(p.manager->SetterRing_FrontPass.Get()), 0.999f);
+  // It keeps facing the camera as the camera moves.
+  camObject->transform().SetPosition({0.0f, 60.0f, -235.0f});
+  w.Frames(1);
+  EXPECT_GT(faceTowardCamera(p.manager->SetterRing_FrontPass.Get()), 0.999f);
+}
+
+TEST(SetterPanels, OnASplitScreenTheCountDownShowsOnTheChoosingPlayersHalf) {
+  for (const bool p1Turn : {true, false}) {
+    scoretest::MatchWorld w;
+    Panels p(w);
+    p.manager->TimeText2 = GameObject::Create("TimeText2")->AddComponent<engine::Text>();
+    w.ball->P1Turn = p1Turn;
+    p.ring->SetActive(true);
+    EXPECT_EQ(p.manager->TimeText->gameObject()->activeSelf(), p1Turn);
+    EXPECT_EQ(p.manager->TimeText2->gameObject()->activeSelf(), !p1Turn);
+    w.Seconds(0.5f);
+    EXPECT_EQ(p.manager->TimeText2->text().substr(0, 3), "02:") << "both halves count";
+    p.ring->SetActive(false);
+    EXPECT_FALSE(p.manager->TimeText2->gameObject()->activeSelf());
+  }
+}
+
+}  // namespace

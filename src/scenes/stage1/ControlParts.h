@@ -4,6 +4,7 @@
 // court target is a trigger on a layer of its own that meets nothing, so
 // the ball and the players pass through.
 namespace engine {
+class Text;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -47,13 +48,15 @@ struct HitMarkParts {
 HitMarkParts BuildHitMarks(const ControlsRoot& controls);
 
 // The setter's five panels at the net, under `owner`, and their count-down
-// on `canvas` (left out on half of a split screen).
+// on `canvas` (the first screen's; a split screen's second half gets its
+// own from BuildSetterCountDown).
 struct SetterPanelParts {
   engine::GameObject* ring = nullptr;
   Setter_Ring_Manager* manager = nullptr;
 };
 SetterPanelParts BuildSetterPanels(const ControlsRoot& controls, engine::GameObject* owner, BallEvent* ball,
-                                   engine::Transform* canvas, bool half);
+                                   engine::Transform* canvas);
+engine::Text* BuildSetterCountDown(engine::Transform* canvas);
 
 // The in-match tips: a panel across the middle of the screen.
 Tutorial_Manager* BuildTips(const ControlsRoot& controls, engine::Transform* canvas);

@@ -1,4 +1,5 @@
 #include "control/InputTouchManager.h"
+#include "control/Setter_Ring_Manager.h"
 #include "control/TwoPlay_Manager.h"
 #include "control/VirtualCam.h"
 #include "control/cameraMoveEventListener.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "match/HudPlacement.h"
 #include "match/popUpTextControl.h"
+#include "scenes/stage1/ControlParts.h"
 #include "scenes/stage1/SceneParts.h"
 #include "scenes/stage1/Stage1Controls.h"
 

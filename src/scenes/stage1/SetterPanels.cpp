@@ -23,8 +23,10 @@ engine::GameObject* SetterPanel(const ControlsRoot& controls, engine::GameObject
   return o;
 }
 
+}  // namespace
+
 // The count-down on the screen, big and high, shown while the panels are open.
-engine::Text* SetterCountDown(engine::Transform* canvas) {
+engine::Text* BuildSetterCountDown(engine::Transform* canvas) {
   namespace ui = engine::ui;
   // Read, not touched: a text takes no touches.
   engine::Text* text = ui::CreateLabel(
@@ -33,12 +35,10 @@ engine::Text* SetterCountDown(engine::Transform* canvas) {
   return text;
 }
 
-}  // namespace
-
 // Five panels at the net, each at least 96 reference pixels tall from the
 // normal viewpoint.
 SetterPanelParts BuildSetterPanels(const ControlsRoot& controls, engine::GameObject* owner, BallEvent* ball,
-                                   engine::Transform* canvas, bool half) {
+                                   engine::Transform* canvas) {
   engine::GameObject* ring = engine::GameObject::Create("SetterRing", &owner->transform());
   auto* options = ring->AddComponent<Setter_Ring_Manager>();
   options->ballEvent = ball;
@@ -52,9 +52,8 @@ SetterPanelParts BuildSetterPanels(const ControlsRoot& controls, engine::GameObj
   // In front of the back-row panel, over the part of it where the setter stands.
   options->SetterRing_QuickSpike_BackRow =
       SetterPanel(controls, backRow, "QuickSpike_BackRow", {0.0f, 0.0f, -1.0f}, quick, kQuickPanel);
-  engine::Text* countDown = SetterCountDown(canvas);
-  // On a split screen it would show on one half for both players: left out.
-  if (!half) options->TimeText = countDown;
+  // The first screen's; a split screen's second half gets its own.
+  options->TimeText = BuildSetterCountDown(canvas);
   return {ring, options};
 }
 

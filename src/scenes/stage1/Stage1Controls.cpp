@@ -88,7 +88,7 @@ Stage1Controls BuildStage1Controls(const Stage1ControlParts& parts) {
   wiring.ballHighlight = parts.ballHighlight;
   engine::Transform* canvas = &parts.canvas->transform();
   const stage1::SetterPanelParts setter =
-      stage1::BuildSetterPanels(controls, inputObject, parts.ball, canvas, parts.half);
+      stage1::BuildSetterPanels(controls, inputObject, parts.ball, canvas);
   wiring.setterRing = setter.ring;
   wiring.setterRingManager = setter.manager;
   WireTouchInput(*input, wiring);
