@@ -35,7 +35,12 @@ double CpuSeconds(clockid_t clock) {
 void ScreenshotSystem::OnRender() {
   // The clock of the scripted touches: a paused game (time scale 0) or slow
   // motion must not hold the picture back for ever.
-  if (done_ || engine::Time::unscaledTime + 1e-9 < after_) return;
+  if (done_) return;
+  const double now = engine::Time::unscaledTime + 1e-9;
+  // A run that draws only some frames draws the one the picture is of.
+  if (now + engine::Time::unscaledDeltaTime >= after_) engine::Application::RequestDraw();
+  if (now < after_) return;
+  if (!engine::Application::DrawingThisFrame()) return;  // the next frame is drawn
   done_ = true;
   std::vector<std::uint8_t> rgba;
   glm::ivec2 size;
@@ -74,7 +79,8 @@ void ScreenshotSystem::OnRender() {
 void RecordSystem::OnRender() {
   constexpr double kRate = 30.0;
   const double now = engine::Time::unscaledTime + 1e-9;
-  if (now < from_ + due_ / kRate) return;
+  if (now + engine::Time::unscaledDeltaTime >= from_ + due_ / kRate) engine::Application::RequestDraw();
+  if (now < from_ + due_ / kRate || !engine::Application::DrawingThisFrame()) return;
   if (now >= until_) {
     engine::Log::Info("recorded {} pictures into {}", written_, folder_);
     engine::Application::Quit(0);

@@ -65,6 +65,12 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
   cli.add_flag("--fixed-frames", options.fixedFrames,
                "Every frame lasts exactly 1/60 s of game time, drawn as fast as possible or at --fps (tests, "
                "recordings)");
+  cli.add_option(
+         "--draw-every", options.drawEvery,
+         "With --fixed-frames, draw and show only one frame in N (the game still runs every frame; the "
+         "frames --screenshot and --record take are always drawn): long scripted runs, faster")
+      ->check(CLI::Range(1, 1000))
+      ->needs(cli.get_option("--fixed-frames"));
   cli.add_flag("--mute", options.mute, "No sound (the game keeps its sound state)");
   cli.add_option("--script", options.script,
                  "Play the scripted touches in FILE (see engine/input/ScriptedInput.h)")
@@ -104,6 +110,7 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
 int RunWindowed(engine::ApplicationOptions run, const game::BootOptions& boot, const WindowOptions& window,
                 const RunHooks& hooks) {
   run.fixedFrames = window.fixedFrames;
+  run.drawEvery = window.drawEvery;
   std::string error;
   std::optional<engine::ApplicationSystems> systems = MakeWindowSystems(window, &error);
   if (!systems) {

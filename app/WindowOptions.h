@@ -25,6 +25,7 @@ struct WindowOptions {
   double recordFrom = 0.0;     // ... from this many seconds since the start (unscaled)
   double recordSeconds = 8.0;  // ... for this long, then stop
   bool fixedFrames = false;    // frames of exactly 1/60 s, drawn as fast as possible
+  int drawEvery = 1;           // with fixedFrames: draw one frame in N (screenshots are always drawn)
   bool mute = false;           // sound plays at no volume
   std::string script;          // scripted touches
   bool launchReport = false;   // time the start-up to a menu that takes taps, then stop

@@ -8,12 +8,16 @@ namespace engine {
 namespace {
 bool gQuit = false;
 int gStatus = 0;
+bool gDrawing = true;
+bool gDrawRequested = false;
 }  // namespace
 
 Application::Application(ApplicationOptions options, ApplicationSystems systems)
     : options_(std::move(options)), window_(std::move(systems.window)), systems_(std::move(systems.systems)) {
   gQuit = false;
   gStatus = 0;
+  gDrawing = true;
+  gDrawRequested = false;
   if (!window_) window_ = std::make_unique<HeadlessWindow>();
   world_ = std::make_unique<World>();
   for (auto& system : systems_) world_->AddSystem(system.get());
@@ -33,6 +37,9 @@ Application::~Application() {
   window_.reset();
 }
 
+bool Application::DrawingThisFrame() { return gDrawing; }
+void Application::RequestDraw() { gDrawRequested = true; }
+
 void Application::Quit(int status) {
   gQuit = true;
   gStatus = status;
@@ -50,8 +57,10 @@ bool Application::RunFrame() {
   // Headless frames are exactly 1/60 s, so a seed replays a match exactly.
   const bool paced = !options_.headless && !options_.fixedFrames && window_->hasGraphics();
   const float dt = paced ? window_->NextFrameSeconds() : kHeadlessFrame * options_.speed;
+  gDrawing = options_.drawEvery <= 1 || framesRun_ % options_.drawEvery == 0 || gDrawRequested;
+  gDrawRequested = false;
   world_->Frame(dt);
-  window_->Present();
+  if (gDrawing) window_->Present();
   ++framesRun_;
   realSeconds_ += dt;
   return true;

@@ -28,6 +28,11 @@ struct ApplicationOptions {
   // come as fast as they are drawn: tests and recordings see the same match
   // however slow the machine.
   bool fixedFrames = false;
+  // Draws only every Nth frame (1: every frame); the game runs every frame
+  // all the same. Long scripted windowed runs spend most of their time
+  // drawing frames nobody looks at: what a screenshot or a recording takes
+  // is always drawn (RequestDraw).
+  int drawEvery = 1;
 };
 
 struct ApplicationSystems {
@@ -66,6 +71,10 @@ class Application {
   int Run();
   // Ends the run after the current frame.
   static void Quit(int status = 0);
+  // Whether this frame is drawn and shown; a system that reads the picture
+  // asks for the next one to be drawn.
+  static bool DrawingThisFrame();
+  static void RequestDraw();
   static bool QuitRequested();
   static int exitStatus();
 

@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <tuple>
 
+#include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -189,6 +190,7 @@ void GlRenderer::OnRender() {
   sun_.toLight = glm::normalize(sun_.toLight);
   StepParticles(Time::deltaTime);
   StepTrails();
+  if (!Application::DrawingThisFrame()) return;
 
   // Cameras into pictures first, so the screen shows this frame's pictures;
   // then by depth, lowest first.

@@ -41,8 +41,9 @@ Window Play(const std::filesystem::path& data, const std::string& script, const 
   Window w;
   const std::filesystem::path log = data / ("run-" + std::filesystem::path(script).stem().string() + ".log");
   w.output = testkit::Execute("SDL_VIDEODRIVER=offscreen " + std::string(QUENZA_BINARY) +
-                                  " --fixed-frames --mute --seed 4 --data-dir " + data.string() + " --log " +
-                                  log.string() + " --script " + kScripts + script + " " + extra + " 2>&1",
+                                  " --fixed-frames --draw-every 8 --mute --seed 4 --data-dir " +
+                                  data.string() + " --log " + log.string() + " --script " + kScripts +
+                                  script + " " + extra + " 2>&1",
                               &w.status);
   w.log = testkit::ReadText(log.string());
   return w;

@@ -84,6 +84,10 @@ const Case kCases[] = {
     {"TeamsWithoutSimulate", "--headless --teams 1,2", 2, "--teams requires --simulate"},
     {"SimulateWithMatch", "--simulate --match 1,2", 2, "--simulate excludes --match"},
     {"TwoPlayerAndCpu", "--headless --match 9,10 --two-player 0 --cpu", 2, ""},
+    {"DrawEveryWithoutFixedFrames", "--frames 3 --draw-every 4", 2, "--draw-every requires --fixed-frames"},
+    {"DrawEveryZero", "--frames 3 --fixed-frames --draw-every 0", 2, "--draw-every: Value 0 not in range"},
+    {"RecordWithoutAFolder", "--record {dir}/none", 2, "--record: Directory does not exist"},
+    {"RecordFromWithoutRecord", "--frames 3 --record-from 2", 2, "--record-from requires --record"},
     // Files the user names: written where named, or refused; no folder made.
     {"LogInNoFolder", "--headless --frames 1 --log {dir}/none/deeper/q.log", 2, "--log: no folder "},
     {"ScreenshotInNoFolder", "--screenshot {dir}/none/a.png", 2, "--screenshot: no folder"},
@@ -93,6 +97,7 @@ const Case kCases[] = {
     {"LogInAFolderThatExists", "--headless --frames 2 --log {dir}/q.log --scene sceneMainMenu", 0, ""},
     {"SimulateWithTeams", "--simulate --teams 1,2 --points 1 --sets 1", 0, ""},
     {"WindowWithEveryValue", "--frames 3 --render-scale 0.5 --msaa 2 --mute", 0, ""},
+    {"DrawEveryWithFixedFrames", "--frames 9 --fixed-frames --draw-every 4 --mute", 0, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineUsage, ::testing::ValuesIn(kCases),

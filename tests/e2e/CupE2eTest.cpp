@@ -32,8 +32,8 @@ CupRun Play(const std::string& data, const std::string& args, const std::string&
   CupRun run;
   const std::string log = data + "/" + name + ".log";
   run.output = testkit::Execute("SDL_VIDEODRIVER=offscreen " + std::string(QUENZA_BINARY) +
-                                    " --mute --fixed-frames --data-dir " + data + " --log " + log + " " +
-                                    args + " 2>&1",
+                                    " --mute --fixed-frames --draw-every 8 --data-dir " + data + " --log " +
+                                    log + " " + args + " 2>&1",
                                 &run.status);
   run.log = testkit::ReadText(log);
   return run;

@@ -12,8 +12,8 @@
 
 namespace {
 
-const std::string kArgs =
-    "--fixed-frames --mute --script " + std::string(QUENZA_SOURCE_DIR) + "/tests/e2e/how_to_play.script";
+const std::string kArgs = "--fixed-frames --draw-every 8 --mute --script " + std::string(QUENZA_SOURCE_DIR) +
+                          "/tests/e2e/how_to_play.script";
 
 struct Shot {
   e2e::Picture picture;

@@ -90,8 +90,8 @@ TEST(LeagueE2E, AGameFromTheMenuIsKeptThroughAKillRightAfterItsResult) {
   WriteShortMatchSettings(data);
 
   const std::string firstLog = dir.path() + "/first.log";
-  const pid_t first = Spawn({"--fixed-frames", "--mute", "--menu-autoplay", "--data-dir", data, "--log",
-                             firstLog, "--script", scripts + "league_first.script"},
+  const pid_t first = Spawn({"--fixed-frames", "--draw-every", "8", "--mute", "--menu-autoplay", "--data-dir",
+                             data, "--log", firstLog, "--script", scripts + "league_first.script"},
                             dir.path() + "/first.err");
   ASSERT_GT(first, 0);
   // The result recorded, and for a won game its prize saved: then the kill.
@@ -117,9 +117,10 @@ TEST(LeagueE2E, AGameFromTheMenuIsKeptThroughAKillRightAfterItsResult) {
   // Started again: the league screen, the table shown, as it was left.
   const std::string secondLog = dir.path() + "/second.log";
   const std::string picture = dir.path() + "/table.png";
-  const pid_t second = Spawn({"--fixed-frames", "--mute", "--data-dir", data, "--log", secondLog, "--script",
-                              scripts + "league_again.script", "--screenshot", picture, "--after", "9.0"},
-                             dir.path() + "/second.err");
+  const pid_t second =
+      Spawn({"--fixed-frames", "--draw-every", "8", "--mute", "--data-dir", data, "--log", secondLog,
+             "--script", scripts + "league_again.script", "--screenshot", picture, "--after", "9.0"},
+            dir.path() + "/second.err");
   ASSERT_GT(second, 0);
   EXPECT_EQ(Wait(second), 0) << ReadText(dir.path() + "/second.err");
   const std::string log2 = ReadText(secondLog);

@@ -17,7 +17,7 @@ namespace {
 bool Blue(glm::u8vec4 c) { return c.b > 200 && c.r < 80; }
 
 // Teams 9 and 10, seed 2: side 1, the person's, serves first.
-const std::string kMatch = "--match 9,10 --seed 2 --fixed-frames --mute ";
+const std::string kMatch = "--match 9,10 --seed 2 --fixed-frames --draw-every 8 --mute ";
 
 TEST(MatchButtons, EachTapOnTheServePromptClicksItsButtonOnce) {
   const testkit::TempFolder dir("quenza-e2e-buttons");

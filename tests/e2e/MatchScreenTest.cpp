@@ -223,3 +223,28 @@ TEST_F(BrokenContent, AMissingOrBrokenFileStopsStartUpNamingIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drawing one frame in seven leaves the game as it was: the picture taken
+// at six seconds is of the same moment, the ball in the same place.
+TEST(MatchScreenDrawEvery, ASparselyDrawnRunPicturesTheSameMoment) {
+  const testkit::TempFolder dir("quenza-e2e-draw-every");
+  ASSERT_TRUE(dir.made());
+  std::vector<float> ball[2];
+  for (int i = 0; i < 2; ++i) {
+    const std::string shot = (dir / ("shot" + std::to_string(i) + ".png")).string();
+    const e2e::Run run =
+        e2e::Quenza(std::string("--match 1,2 --cpu --seed 3 --fixed-frames --mute ") +
+                        (i == 1 ? "--draw-every 7 " : "") + "--screenshot " + shot + " --after 6",
+                    "draw-every");
+    ASSERT_EQ(run.status, 0) << run.output;
+    ball[i] = e2e::LogNumbers(run.Log(), "screenshot ball at");
+    std::filesystem::remove_all(run.dataDir);
+    ASSERT_TRUE(e2e::LoadPng(shot)) << "no picture with --draw-every";
+  }
+  ASSERT_GE(ball[0].size(), 3u);
+  EXPECT_EQ(ball[0], ball[1]);
+}
+
+}  // namespace

@@ -39,8 +39,8 @@ std::string RewardLogAfter(const std::string& log, const std::string& key, char 
 std::string PlayRewardRun(const std::string& data, const std::string& args, const std::string& log) {
   int status = -1;
   const std::string output =
-      testkit::Execute(std::string(QUENZA_BINARY) + " --mute --fixed-frames --data-dir " + data + " --log " +
-                           log + " " + args + " 2>&1",
+      testkit::Execute(std::string(QUENZA_BINARY) + " --mute --fixed-frames --draw-every 8 --data-dir " +
+                           data + " --log " + log + " " + args + " 2>&1",
                        &status);
   EXPECT_EQ(status, 0) << output;
   return testkit::ReadText(log);

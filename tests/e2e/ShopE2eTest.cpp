@@ -26,9 +26,9 @@ std::string Play(const testkit::TempFolder& dir, const std::string& script, cons
                  const std::string& end) {
   int status = -1;
   const std::string output =
-      testkit::Execute(std::string(QUENZA_BINARY) + " --mute --fixed-frames " + end + " --data-dir " +
-                           dir.path() + "/data --log " + dir.path() + "/" + log + " --script " +
-                           QUENZA_SOURCE_DIR + "/tests/e2e/" + script + " 2>&1",
+      testkit::Execute(std::string(QUENZA_BINARY) + " --mute --fixed-frames --draw-every 8 " + end +
+                           " --data-dir " + dir.path() + "/data --log " + dir.path() + "/" + log +
+                           " --script " + QUENZA_SOURCE_DIR + "/tests/e2e/" + script + " 2>&1",
                        &status);
   EXPECT_EQ(status, 0) << output;
   return testkit::ReadText(dir.path() + "/" + log);

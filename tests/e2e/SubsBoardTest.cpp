@@ -51,7 +51,8 @@ Move Moved(const std::string& line) {
 
 TEST(SubsBoard, TwoStartersSwappedBeforeTheMatchStartInTheirNewPlaces) {
   const e2e::Run run = e2e::Quenza(
-      "--fixed-frames --mute --script " + Script("subs_lineup.script") + " --seconds 16", "lineup");
+      "--fixed-frames --draw-every 8 --mute --script " + Script("subs_lineup.script") + " --seconds 16",
+      "lineup");
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string log = run.Log();
   // The refused drop: its message on the information panel, until its OK.
@@ -71,9 +72,10 @@ TEST(SubsBoard, TwoStartersSwappedBeforeTheMatchStartInTheirNewPlaces) {
 }
 
 TEST(SubsBoard, ASubstitutionAndALiberoReplacementBetweenRalliesPutTheRightPlayersOnCourt) {
-  const e2e::Run run = e2e::Quenza("--match 9,10 --seed 2 --autoplay --fixed-frames --mute --script " +
-                                       Script("subs_set.script") + " --seconds 36",
-                                   "set");
+  const e2e::Run run =
+      e2e::Quenza("--match 9,10 --seed 2 --autoplay --fixed-frames --draw-every 8 --mute --script " +
+                      Script("subs_set.script") + " --seconds 36",
+                  "set");
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string log = run.Log();
   EXPECT_EQ(e2e::Count(log, "button clicked: Subs_button"), 1) << log;
@@ -104,7 +106,8 @@ TEST(SubsBoard, ASubstitutionAndALiberoReplacementBetweenRalliesPutTheRightPlaye
 
 TEST(SubsBoard, FiveOneChosenBeforeTheMatchGivesItsReceivePlaces) {
   const e2e::Run run = e2e::Quenza(
-      "--fixed-frames --mute --script " + Script("formation_51.script") + " --seconds 32", "formation");
+      "--fixed-frames --draw-every 8 --mute --script " + Script("formation_51.script") + " --seconds 32",
+      "formation");
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string log = run.Log();
   const std::vector<std::string> receive = Lines(log, "P1 receive places, ");

@@ -17,7 +17,7 @@ namespace {
 
 // The real program in a window on `data`, touched by `script` (none: no touches).
 std::string Play(const std::string& data, const std::string& script, int seconds) {
-  std::string command = std::string(QUENZA_BINARY) + " --mute --fixed-frames --seconds " +
+  std::string command = std::string(QUENZA_BINARY) + " --mute --fixed-frames --draw-every 8 --seconds " +
                         std::to_string(seconds) + " --data-dir " + data;
   if (!script.empty()) command += " --script " + std::string(QUENZA_SOURCE_DIR) + "/tests/e2e/" + script;
   int status = -1;
