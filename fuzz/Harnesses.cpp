@@ -70,7 +70,8 @@ int Progress(const std::uint8_t* data, std::size_t size) {
     case 0:
       try {
         const game::Bytes bytes = game::Helper::Convert_XMLToByte(rest);
-        Require(game::Helper::Convert_ByteToXML(bytes) == rest);
+        // Stray bits in the last character may read; the bytes must not change.
+        Require(game::Helper::Convert_XMLToByte(game::Helper::Convert_ByteToXML(bytes)) == bytes);
         std::shared_ptr<game::SaveState> state = game::Helper::XmlDeserializeFromBytes(bytes);
         Require(state != nullptr);
       } catch (const std::exception&) {
