@@ -12,6 +12,8 @@ packages=(
   libspdlog-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format openssl xvfb xauth
+  # scripts/kill-test, soak, monkey, fuzz and budgets
+  python3 clang libclang-rt-dev valgrind
 )
 
 missing=()
