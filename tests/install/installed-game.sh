@@ -48,10 +48,14 @@ grep -q "^Winner: " "$work/installed.txt" || fail "no winner in the installed ga
 # content beside it and none installed is refused, naming where it looked.
 mkdir -p "$work/bare"
 cp "$prefix/bin/quenza" "$work/bare/quenza"
-if "$work/bare/quenza" --headless --simulate --seed 2 >"$work/bare.txt" 2>&1; then
-  fail "a program with no content beside it played: it found content elsewhere"
-fi
-grep -q "$work/bare/content" "$work/bare.txt" || fail "the refusal does not name the folder looked in: $(head -c 400 "$work/bare.txt")"
+# Broken content is exit status 1 with one line, as at any start.
+bare_status=0
+"$work/bare/quenza" --headless --simulate --seed 2 >"$work/bare.txt" 2>&1 || bare_status=$?
+((bare_status != 0)) || fail "a program with no content beside it played: it found content elsewhere"
+((bare_status == 1)) || fail "missing content exits $bare_status, not 1: $(head -c 400 "$work/bare.txt")"
+[[ $(wc -l <"$work/bare.txt") -eq 1 ]] || fail "missing content says more than one line: $(head -c 400 "$work/bare.txt")"
+grep -q "^quenza: Broken content: $work/bare/content" "$work/bare.txt" ||
+  fail "the refusal does not name the folder looked in: $(head -c 400 "$work/bare.txt")"
 
 # In a window to the menu that takes taps.
 SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} "$prefix/bin/quenza" --launch-report --mute --data-dir "$work/data" \
