@@ -57,8 +57,9 @@ int main(int argc, char** argv) {
     unfinished += !r.ok;
   }
   const long growth = atTenth < 0 ? 0 : highest - atTenth;
-  std::printf("soak: %d matches, %d unfinished; resident %ld KiB at the 10th, highest %ld KiB after it, "
-              "%ld KiB at the last (growth %ld KiB, %ld allowed)\n",
-              matches, unfinished, atTenth, highest, last, growth, allowedGrowth);
+  std::printf(
+      "soak: %d matches, %d unfinished; resident %ld KiB at the 10th, highest %ld KiB after it, "
+      "%ld KiB at the last (growth %ld KiB, %ld allowed)\n",
+      matches, unfinished, atTenth, highest, last, growth, allowedGrowth);
   return unfinished == 0 && growth <= allowedGrowth ? 0 : 1;
 }

@@ -5,8 +5,10 @@ PKCS#7 over the XML). Used by the kill test to judge what a kill left."""
 import base64
 import json
 import os
+import shutil
 import sqlite3
 import subprocess
+import tempfile
 import xml.etree.ElementTree as ET
 
 DEFAULT_KEY = "7ad2c91e30b84f65d0e1a9c47b3f28e5d6a10c9b"
@@ -67,11 +69,17 @@ def progress_keys(folder):
     path = os.path.join(folder, "prefs.sqlite3")
     if not os.path.exists(path):
         return {}
-    db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
-    try:
-        return dict(db.execute("select key, value from prefs"))
-    finally:
-        db.close()
+    # Read from a copy: a store left by a kill may need its journal rolled
+    # back or its log replayed, which is for the game's next start to do.
+    with tempfile.TemporaryDirectory() as copy:
+        for suffix in ("", "-wal", "-shm", "-journal"):
+            if os.path.exists(path + suffix):
+                shutil.copy2(path + suffix, os.path.join(copy, "prefs.sqlite3" + suffix))
+        db = sqlite3.connect(os.path.join(copy, "prefs.sqlite3"))
+        try:
+            return dict(db.execute("select key, value from prefs"))
+        finally:
+            db.close()
 
 
 def read_progress(folder):
