@@ -160,6 +160,12 @@ int main(int argc, char** argv) {
     const game::SimulationResult result = game::RunSimulation(sim);
     engine::Log::Close();
     if (!result.ok) {
+      // Broken content stops the game as it does at any start; only a
+      // match that went wrong is a failed simulation.
+      if (result.error.rfind("Broken content: ", 0) == 0) {
+        std::cerr << "quenza: " << result.error << "\n";
+        return 1;
+      }
       std::cerr << "quenza: simulation failed: " << result.error << "\n";
       return 3;
     }

@@ -13,6 +13,8 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format openssl xvfb xauth
+  # scripts/kill-test, soak, monkey, fuzz and budgets
+  python3 clang libclang-rt-dev valgrind
 )
 
 missing=()

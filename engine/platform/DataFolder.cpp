@@ -1,5 +1,7 @@
 #include "engine/platform/DataFolder.h"
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -44,7 +46,27 @@ void DataFolder::SetPersistentDataPath(const std::string& path) {
 std::string DataFolder::contentPath() {
   if (!ContentOverride().empty()) return ContentOverride();
   if (const char* env = std::getenv("QUENZA_CONTENT_DIR"); env && *env) return env;
-  return QUENZA_CONTENT_DIR;
+  static const std::string found = ContentBesideProgram();
+  return found;
+}
+
+std::string DataFolder::ContentBesideProgram() {
+  // Found from where the program lies, never from where it was built: an
+  // installed game runs from any folder and a moved build tree still finds
+  // the content it carries (the build folder links it in as "content").
+  std::string base = ".";
+  if (char* sdl = SDL_GetBasePath()) {
+    base = sdl;
+    SDL_free(sdl);
+  }
+  const std::filesystem::path program(base);
+  std::error_code ec;
+  const std::filesystem::path beside = program / "content";
+  if (std::filesystem::is_directory(beside, ec)) return beside.lexically_normal().string();
+  const std::filesystem::path installed = program / QUENZA_INSTALLED_CONTENT;
+  if (std::filesystem::is_directory(installed, ec)) return installed.lexically_normal().string();
+  // Neither: the first place is what a broken-content message names.
+  return beside.lexically_normal().string();
 }
 
 void DataFolder::SetContentPath(const std::string& path) { ContentOverride() = path; }

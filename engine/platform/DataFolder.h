@@ -11,9 +11,11 @@ class DataFolder {
   static std::string persistentDataPath();
   static void SetApplicationFolder(const std::string& name);
   static void SetPersistentDataPath(const std::string& path);
-  // Where read-only content resources live; QUENZA_CONTENT_DIR overrides
-  // the built-in location.
+  // Where read-only content resources live: QUENZA_CONTENT_DIR when set,
+  // else the "content" folder beside the program, else the installed data
+  // folder relative to it (../share/quenza-volleyball/content).
   static std::string contentPath();
+  static std::string ContentBesideProgram();
   static void SetContentPath(const std::string& path);
   static bool EnsureExists(const std::string& path);
   // True when a file can be written in `path`; `why` (if given) says what failed.

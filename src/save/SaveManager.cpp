@@ -1,9 +1,11 @@
 #include "save/SaveManager.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "data/ContentLoader.h"
 #include "data/ContentPaths.h"
@@ -29,6 +31,16 @@ namespace fs = std::filesystem;
 namespace {
 
 engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Shared(); }
+
+// 64-bit FNV-1a of the bytes stored: what scripts/kill-test compares.
+std::uint64_t SavedDigest(std::string_view bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : bytes) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
 
 using engine::CompactLocalStamp;
 
@@ -266,11 +278,16 @@ bool SaveManager::Save_GameData(bool reset) {
 
   std::string error;
   const std::string file = SettingsFilePath();
-  if (!engine::AtomicFile::Write(file, SettingsFileFormat::Wrap(GameDataToJson(*record)), &error)) {
+  const std::string bytes = SettingsFileFormat::Wrap(GameDataToJson(*record));
+  // Each save says what it is about to store and when it has, so a run
+  // killed at any moment can be checked against what it last stored whole.
+  engine::Log::Info("writing settings, digest {:016x}", SavedDigest(bytes));
+  if (!engine::AtomicFile::Write(file, bytes, &error)) {
     engine::Log::Error("settings could not be saved to {}: {}", file, error);
     TellPlayer("Settings could not be saved (" + error + ")");
     return false;
   }
+  engine::Log::Info("saved settings");
   return true;
 }
 
@@ -358,11 +375,13 @@ bool SaveManager::Save_State() {
   state->LastSavetime = SaveTimeNow();
   try {
     const std::string text = Helper::Convert_ByteToXML(Helper::XmlSerializeToByte(state.get()));
+    engine::Log::Info("writing progress, digest {:016x}", SavedDigest(text));
     if (!Prefs().SetString(kSaveKey, text)) {
       engine::Log::Error("progress could not be saved: {}", Prefs().lastError());
       TellPlayer("Progress could not be saved (" + Prefs().lastError() + ")");
       return false;
     }
+    engine::Log::Info("saved progress");
   } catch (const std::exception& e) {
     engine::Log::Error("progress could not be saved: {}", e.what());
     TellPlayer(std::string("Progress could not be saved (") + e.what() + ")");

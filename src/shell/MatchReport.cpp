@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <string>
+
 #include "data/DataEnums.h"
 #include "data/DataList.h"
 #include "match/GameScoreManager.h"
@@ -16,6 +19,13 @@ std::string TeamName(const DataList& data, int team) {
       !data.TeamData[static_cast<std::size_t>(team)])
     return "team " + std::to_string(team);
   return data.TeamData[static_cast<std::size_t>(team)]->TeamName;
+}
+
+// Characters, not bytes: a name in UTF-8 takes one column a character.
+std::size_t TeamColumnWidth(const std::string& name) {
+  std::size_t n = 0;
+  for (const char c : name) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
 }
 
 void PlayerLines(std::string& out, const DataList& data, const Game_Statistics& stats, bool p1, int team) {
@@ -57,9 +67,12 @@ std::string MatchReport(const GameScoreManager& score, const Game_Statistics& st
                        score.P2_scores[static_cast<std::size_t>(s)]);
   out += fmt::format("Sets: {}-{}\n", score.P1Set, score.P2Set);
   out += fmt::format("Winner: {}\n", score.P1Set > score.P2Set ? a : b);
-  out += fmt::format("{:<20} {:>8} {:>8}\n", "", gd.P1_Team >= 0 ? a.substr(0, 8) : "P1", b.substr(0, 8));
-  const auto row = [&out](const char* label, int p1, int p2) {
-    out += fmt::format("{:<20} {:>8} {:>8}\n", label, p1, p2);
+  // Each team's column is as wide as its whole name, eight at the least.
+  const std::string headA = gd.P1_Team >= 0 ? a : "P1";
+  const std::size_t width = std::max({std::size_t{8}, TeamColumnWidth(headA), TeamColumnWidth(b)});
+  out += fmt::format("{:<20} {:>{}} {:>{}}\n", "", headA, width, b, width);
+  const auto row = [&out, width](const char* label, int p1, int p2) {
+    out += fmt::format("{:<20} {:>{}} {:>{}}\n", label, p1, width, p2, width);
   };
   row("Aces", stats.ACES_P1, stats.ACES_P2);
   row("Blocks", stats.BLOCKS_P1, stats.BLOCKS_P2);
