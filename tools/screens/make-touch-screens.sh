@@ -18,7 +18,8 @@ quenza="$build/quenza"
 # The setter's options come late in a match, past where a replay holds, so
 # that picture is of a match the game's own --autoplay plays (its log names
 # when each control shows: seed 3's first setter options at 64.88 s).
-shots='touch-target-ring 1 13.3 -
+shots='touch-serve-prompt 1 1.5 -
+touch-target-ring 1 13.3 -
 touch-block-ring 1 9.8 -
 touch-timeout 1 1.8 -
 touch-power-ring 1 2.5 -
