@@ -1,5 +1,9 @@
 #include "e2e/E2eSupport.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <sstream>
 
 #include "engine/render/Assets.h"
@@ -7,7 +11,46 @@
 #include "support/TempFolder.h"
 #include "support/TextFiles.h"
 
+extern char** environ;
+
 namespace e2e {
+
+int Spawn(const std::vector<std::string>& args, const std::string& errFile) {
+  std::vector<std::string> argv = {QUENZA_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> argvp;
+  for (auto& a : argv) argvp.push_back(a.data());
+  argvp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argvp[0], &actions, nullptr, argvp.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+int Wait(int pid) {
+  int raw = 0;
+  if (pid < 0 || waitpid(pid, &raw, 0) != pid || !WIFEXITED(raw)) return -1;
+  return WEXITSTATUS(raw);
+}
+
+int RunGame(const std::vector<std::string>& args, const std::string& errFile) {
+  return Wait(Spawn(args, errFile));
+}
+
+::testing::AssertionResult InOrder(const std::string& log, const std::vector<std::string>& lines) {
+  std::size_t at = 0;
+  for (const std::string& line : lines) {
+    const std::size_t found = log.find(line, at);
+    if (found == std::string::npos)
+      return ::testing::AssertionFailure() << "no \"" << line << "\" in order in\n" << log;
+    at = found + line.size();
+  }
+  return ::testing::AssertionSuccess();
+}
 
 std::string Run::Log() const { return testkit::ReadText(dataDir / "quenza.log"); }
 

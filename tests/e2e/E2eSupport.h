@@ -1,6 +1,8 @@
 #pragma once
 // Runs the real program and reads what it left: its exit status, its output,
 // the pictures it wrote and the lines of its log.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
@@ -27,6 +29,18 @@ struct Picture {
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 std::optional<Picture> LoadPng(const std::filesystem::path& file);
+
+// The program started with `args` as they are (no shell), its standard
+// output thrown away and its errors written to `errFile`; -1 when it could
+// not start. Wait gives its exit status, or -1 for a run that did not exit
+// by itself (killed).
+int Spawn(const std::vector<std::string>& args, const std::string& errFile);
+int Wait(int pid);
+// Spawn, then Wait.
+int RunGame(const std::vector<std::string>& args, const std::string& errFile);
+
+// The lines of `log` in order, each found after the one before.
+::testing::AssertionResult InOrder(const std::string& log, const std::vector<std::string>& lines);
 
 // How many times `what` occurs in `text` (lines of a log).
 int Count(const std::string& text, const std::string& what);

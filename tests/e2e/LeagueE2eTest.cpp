@@ -25,34 +25,12 @@
 #include "support/TempFolder.h"
 #include "support/TextFiles.h"
 
-extern char** environ;
-
 namespace {
 
 using testkit::ReadText;
 
-pid_t Spawn(const std::vector<std::string>& args, const std::string& errFile) {
-  std::vector<std::string> argv = {QUENZA_BINARY};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> argvp;
-  for (auto& a : argv) argvp.push_back(a.data());
-  argvp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, argvp[0], &actions, nullptr, argvp.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
-}
-
-// The exit status, or -1 for a run that did not exit by itself.
-int Wait(pid_t pid) {
-  int raw = 0;
-  if (waitpid(pid, &raw, 0) != pid || !WIFEXITED(raw)) return -1;
-  return WEXITSTATUS(raw);
-}
+using e2e::Spawn;
+using e2e::Wait;
 
 // Polls `log` until `done` holds for its text or the process ends; true when it held.
 template <typename F>

@@ -15,18 +15,6 @@ namespace {
 
 const std::string kScripts = std::string(QUENZA_SOURCE_DIR) + "/tests/e2e/";
 
-// The lines of `log` in order, each found after the one before.
-::testing::AssertionResult RewardLogInOrder(const std::string& log, const std::vector<std::string>& lines) {
-  std::size_t at = 0;
-  for (const std::string& line : lines) {
-    const std::size_t found = log.find(line, at);
-    if (found == std::string::npos)
-      return ::testing::AssertionFailure() << "no \"" << line << "\" in order in\n" << log;
-    at = found + line.size();
-  }
-  return ::testing::AssertionSuccess();
-}
-
 // What follows `key` in the log's last line holding it, up to `end`.
 std::string RewardLogAfter(const std::string& log, const std::string& key, char end) {
   const std::size_t at = log.rfind(key);
@@ -51,7 +39,7 @@ TEST(RewardGameE2E, APrizeWonByPointsIsPaidBackInTheMenuAndKeptAfterARestart) {
   const std::string data = dir.path() + "/data";
   const std::string first = PlayRewardRun(data, "--seconds 22 --script " + kScripts + "reward_game.script",
                                           dir.path() + "/first.log");
-  ASSERT_TRUE(RewardLogInOrder(
+  ASSERT_TRUE(e2e::InOrder(
       first, {"scene loaded: sceneMainMenu", "button clicked: RewardGame_button",
               "button clicked: ByPoints_button", "scene loaded: RewardScene", "button clicked: FloatServe",
               "reward cude name = icon_", "Rewarding: icon_", "scene loaded: sceneMainMenu"}));
@@ -76,9 +64,9 @@ TEST(RewardGameE2E, AServeIntoTheNetIsTryAgainAndBackToTheMenu) {
   const std::string log =
       PlayRewardRun(dir.path() + "/data", "--seconds 22 --script " + kScripts + "reward_net.script",
                     dir.path() + "/net.log");
-  ASSERT_TRUE(RewardLogInOrder(
-      log, {"scene loaded: RewardScene", "button clicked: JumpServe", "reward cam on the floor",
-            "Rewarding: nothing (Try Again)", "scene loaded: sceneMainMenu"}));
+  ASSERT_TRUE(
+      e2e::InOrder(log, {"scene loaded: RewardScene", "button clicked: JumpServe", "reward cam on the floor",
+                         "Rewarding: nothing (Try Again)", "scene loaded: sceneMainMenu"}));
   // Neither a box nor the floor: the net ended the serve.
   EXPECT_EQ(e2e::Count(log, "reward cude name"), 0);
   EXPECT_EQ(e2e::Count(log, "GROUNDED"), 0);

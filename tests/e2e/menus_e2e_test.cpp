@@ -13,47 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "e2e/E2eSupport.h"
 #include "save/SettingsFileFormat.h"
 #include "support/TempFolder.h"
 #include "support/TextFiles.h"
-
-extern char** environ;
 
 namespace {
 
 using testkit::ReadText;
 
-int RunGame(const std::vector<std::string>& args, const std::string& errFile) {
-  std::vector<std::string> argv = {QUENZA_BINARY};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> argvp;
-  for (auto& a : argv) argvp.push_back(a.data());
-  argvp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = 0;
-  int status = -1;
-  if (posix_spawn(&pid, argvp[0], &actions, nullptr, argvp.data(), environ) == 0) {
-    int raw = 0;
-    if (waitpid(pid, &raw, 0) == pid && WIFEXITED(raw)) status = WEXITSTATUS(raw);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return status;
-}
-
-// The lines of `log` in order, each found after the one before.
-::testing::AssertionResult InOrder(const std::string& log, const std::vector<std::string>& lines) {
-  std::size_t at = 0;
-  for (const std::string& line : lines) {
-    const std::size_t found = log.find(line, at);
-    if (found == std::string::npos)
-      return ::testing::AssertionFailure() << "no \"" << line << "\" in order in\n" << log;
-    at = found + line.size();
-  }
-  return ::testing::AssertionSuccess();
-}
+using e2e::InOrder;
+using e2e::RunGame;
 
 // Frames the run took: a run that ends by the QUIT button stops before its limit.
 long FramesRun(const std::string& log) {
