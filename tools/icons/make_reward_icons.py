@@ -58,9 +58,9 @@ QUESTION = union(arc(64, 46, 18, math.radians(170), math.radians(400), 7), capsu
 DESIGNS = {
     "nothing": (NOTHING, QUESTION),
     "points": (GOLD, star(64, 67, 40, 17)),
-    "points_2": (ORANGE, union(star(42, 67, 26, 11), star(86, 67, 26, 11))),
+    "points_2": (ORANGE, union(star(39, 67, 24, 10), star(89, 67, 24, 10))),
     "heart_1": (RED, heart(64, 66, 34)),
-    "heart_2": (RED, union(heart(42, 68, 22), heart(86, 68, 22))),
+    "heart_2": (RED, union(heart(40, 68, 21), heart(88, 68, 21))),
 }
 
 
