@@ -252,8 +252,8 @@ void RewardCenter::ShowItem(int item) {
 
 void RewardCenter::ShowPicture(const std::string& picture, const glm::vec4& plain, const std::string& glyph) {
   shownPicture_ = picture;
-  // A picture not shipped yet is drawn as a plain disc with a glyph, not as
-  // a missing picture.
+  // A picture the content lacks is drawn as a plain disc with a glyph, not
+  // as a missing picture.
   const bool drawn = !picture.empty() && engine::Resources::Exists(picture);
   if (engine::Image* image = rewardImage.Get()) {
     image->gameObject()->SetActive(true);

@@ -49,6 +49,7 @@ class RewardCenter : public engine::Component {
   static constexpr std::size_t kNothingClip = 3;
 
   // 0: nothing won; 1: points; 2: one heart; 3: two hearts; 4: double points.
+  // Drawn by tools/icons/make_reward_icons.py.
   std::array<std::string, 5> icons{"Rewards/nothing", "Rewards/points", "Rewards/heart_1", "Rewards/heart_2",
                                    "Rewards/points_2"};
   engine::Ref<SoundMger> soundManager;
@@ -57,8 +58,8 @@ class RewardCenter : public engine::Component {
   engine::Ref<engine::GameObject> raycastBlocker;
   engine::Ref<engine::GameObject> icon_background;
   engine::Ref<engine::Text> RewardText;
-  // Drawn over the reward's picture until pictures of the rewards ship: a
-  // glyph and a colour per entry of `icons`.
+  // Drawn instead of a picture the content lacks: a glyph and a colour per
+  // entry of `icons`.
   engine::Ref<engine::Text> RewardGlyph;
   // Under the caption: the name of an unlocked item.
   engine::Ref<engine::Text> RewardDetail;

@@ -128,6 +128,7 @@ engine::GameObject* Shop::SpawnButton(int id, std::vector<engine::Ref<engine::Ga
   auto* detail = button ? button->GetComponent<Item_Detail>() : nullptr;
   if (!detail) return nullptr;
   list.emplace_back(button);
+  if (shop) engine::Log::Info("shop offers {} (level {}), {} in stock", item->Name, item->Level, record->QTY);
   button->SetName("item index:" + std::to_string(id) + " " + item->Name);
 
   detail->Item_ID = id;

@@ -4,6 +4,8 @@
 // the settings file beforehand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -16,6 +18,7 @@
 #include "support/RunCommand.h"
 #include "support/TempFolder.h"
 #include "support/TextFiles.h"
+#include "team/RoleColors.h"
 
 namespace {
 
@@ -106,5 +109,89 @@ TEST_P(TwoPlayersFromTheMenu, StartAMatchInTheChosenLayout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TwoPlayersFromTheMenu, ::testing::Values(0, 1, 2));
+
+}  // namespace
+
+namespace {
+
+// Where the overlay draws in portrait 720x1280: the caption's line and the
+// unlocked item's picture on its backing.
+constexpr int kCaptionTop = 720, kCaptionBottom = 800;
+constexpr int kIconLeft = 230, kIconRight = 490, kIconTop = 430, kIconBottom = 690;
+// While the first of the stage's items shows: a second after the match's
+// reward hand-over, which seed 4's watched match reaches at 117.2 s.
+constexpr double kOverlaySeconds = 118.7;
+
+bool Near(const glm::u8vec4& p, const glm::ivec3& c, int by) {
+  return std::abs(p.r - c.r) <= by && std::abs(p.g - c.g) <= by && std::abs(p.b - c.b) <= by;
+}
+
+int CountIn(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// A won stage as a player sees it: the "Unlock" overlay over the match with
+// the new level's items one at a time, then those items in the shop and the
+// next stage open on the challenge list.
+TEST(ChallengeE2E, AStageWinShowsTheUnlockedItemsThenOffersThem) {
+  const testkit::TempFolder dir("quenza-e2e-unlock");
+  ASSERT_TRUE(dir.made());
+  const std::filesystem::path data = dir.path();
+  WriteShortMatchSettings(data);
+
+  const std::filesystem::path shot = data / "unlock-overlay.png";
+  const Window won = Play(data, "challenge_stage1.script",
+                          "--screenshot " + shot.string() + " --after " + std::to_string(kOverlaySeconds));
+  ASSERT_EQ(won.status, 0) << won.output;
+  ASSERT_NE(won.log.find("match over: side 1 won, the user's win"), std::string::npos) << won.log;
+  const std::size_t unlocked = won.log.find("Rewarded: UnlockItemList: ");
+  ASSERT_NE(unlocked, std::string::npos) << won.log;
+  const int items = std::stoi(won.log.substr(unlocked + 26));
+  ASSERT_GT(items, 0) << "stage 1's win unlocked nothing";
+  EXPECT_EQ(won.log.find("rewarding ended"), std::string::npos) << "the picture came after the overlay";
+  // Kept for docs/screens (scripts/unlock-overlay.sh).
+  const std::filesystem::path keep = std::filesystem::temp_directory_path() / "quenza-e2e";
+  std::filesystem::create_directories(keep);
+  std::filesystem::copy_file(shot, keep / "unlock-overlay.png",
+                             std::filesystem::copy_options::overwrite_existing);
+
+  // As the player sees it: the caption, white, about six bold letters wide
+  // round the middle, and the item's picture on the backing of its level.
+  const auto picture = e2e::LoadPng(shot);
+  ASSERT_TRUE(picture);
+  int left = picture->width, right = -1, white = 0;
+  for (int y = kCaptionTop; y < kCaptionBottom; ++y)
+    for (int x = 0; x < picture->width; ++x)
+      if (Near(picture->At(x, y), {255, 255, 255}, 20))
+        ++white, left = std::min(left, x), right = std::max(right, x);
+  EXPECT_GT(white, 1500) << "no caption";
+  EXPECT_NEAR((left + right) / 2, picture->width / 2, 20);
+  EXPECT_GT(right - left, 180) << "a caption shorter than \"Unlock\"";
+  EXPECT_LT(right - left, 300) << "a caption longer than \"Unlock\"";
+  const glm::ivec3 level = glm::ivec3(glm::round(glm::vec3(game::ItemColor(2)) * 255.0f));
+  int backing = 0, rim = 0, marks = 0;
+  for (int y = kIconTop; y < kIconBottom; ++y)
+    for (int x = kIconLeft; x < kIconRight; ++x) {
+      const glm::u8vec4 p = picture->At(x, y);
+      backing += Near(p, level, 12);
+      rim += Near(p, {18, 22, 34}, 12);
+      marks += Near(p, {255, 255, 255}, 20);
+    }
+  const int area = (kIconRight - kIconLeft) * (kIconBottom - kIconTop);
+  EXPECT_GT(backing, area / 2) << "no level 2 backing";
+  EXPECT_GT(rim, area / 40) << "no item picture on the backing";
+  EXPECT_GT(marks, area / 200) << "no item picture on the backing";
+
+  // The next start: the shop offers the new level's items (and no higher),
+  // and the challenge list has stage 2 open.
+  const Window after = Play(data, "unlock_shop_list.script", "--seconds 15");
+  ASSERT_EQ(after.status, 0) << after.output;
+  EXPECT_EQ(CountIn(after.log, "(level 2), "), items) << after.log;
+  EXPECT_EQ(CountIn(after.log, "(level 3), "), 0) << after.log;
+  EXPECT_NE(after.log.find("stages, the latest open stage 2\n"), std::string::npos) << after.log;
+  EXPECT_EQ(after.log.find("[error]"), std::string::npos) << after.log;
+}
 
 }  // namespace

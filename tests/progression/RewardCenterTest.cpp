@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,33 @@ TEST(RewardCenter, TheBalanceCountsUpToWhatWasPaidWhileThePointsShow) {
   EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
   EXPECT_GT(std::count_if(shown.begin(), shown.end(), [&](int p) { return p > after - 500 && p < after; }),
             5);
+}
+
+}  // namespace
+
+namespace {
+
+// The overlay shows a prize's committed picture with no glyph over it, and
+// keeps the plain disc and glyph for a picture the content lacks.
+TEST(RewardCenter, APrizeShowsItsPictureAndAMissingOneItsGlyph) {
+  SaveEnvironment env;
+  const std::filesystem::path shipped = std::filesystem::path(QUENZA_SOURCE_DIR) / "content" / "Rewards";
+  const std::filesystem::path content = std::filesystem::path(env.content()) / "Rewards";
+  std::filesystem::create_directories(content);
+  ASSERT_TRUE(std::filesystem::copy_file(shipped / "points.png", content / "points.png"));
+  RewardRun run;
+  for (const bool present : {true, false}) {
+    SCOPED_TRACE(present ? "with the picture" : "without it");
+    if (!present) std::filesystem::remove(content / "points.png");
+    run.center->RewardGamePoints(10);
+    testkit::RunSeconds(run.session.world, RewardCenter::kLeadSeconds + 0.2f);
+    ASSERT_EQ(run.center->shownCaption(), "10");
+    const engine::Image* image = run.center->rewardImage.Get();
+    ASSERT_TRUE(image && image->gameObject()->activeInHierarchy());
+    EXPECT_EQ(image->sprite(), present ? run.center->icons[1] : std::string());
+    EXPECT_EQ(run.center->RewardGlyph->text(), present ? std::string() : RewardCenter::kIconGlyphs[1]);
+    run.Shown();
+  }
 }
 
 }  // namespace
