@@ -1,5 +1,6 @@
 #include "scenes/MainMenuScene.h"
 
+#include <cmath>
 #include <string>
 
 #include "ads/RewardedAds.h"
@@ -9,6 +10,7 @@
 #include "competitions/QuickPlay_Manager.h"
 #include "competitions/Tournament_Manager.h"
 #include "competitions/Versus_page_Manager.h"
+#include "control/ScoreboardShiftPos.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -239,13 +241,21 @@ void BuildMainMenuScene(engine::Scene&) {
   auto* scene = sceneRoot->AddComponent<MainMenuScene>();
   MainMenuHandles& h = scene->handles;
 
-  // The user's team stands before the menu camera.
+  // The user's team stands before the menu camera. Aimed below her, so she
+  // stands in the free band between the top bar and the buttons; far back on
+  // that line, so the pinch's narrowest view (12 degrees) frames her as a
+  // 60-degree view 63 units off would; wider, she shows smaller in the band.
   GameObject* cameraObject = root("Main Camera");
   cameraObject->SetTag(engine::Camera::kMainCameraTag);
-  cameraObject->transform().SetPosition({0.0f, 10.0f, SpawnPlayer::kMenuZ - 63.0f});
-  // Aimed below her, so she stands in the free band between the top bar and the buttons.
-  cameraObject->transform().LookAt({0.0f, -12.0f, SpawnPlayer::kMenuZ});
-  cameraObject->AddComponent<engine::Camera>();
+  const glm::vec3 aim{0.0f, -12.0f, SpawnPlayer::kMenuZ};
+  const float back = std::tan(glm::radians(30.0f)) / std::tan(glm::radians(CamZoom::kMinFov / 2.0f));
+  cameraObject->transform().SetPosition(aim + back * glm::vec3(0.0f, 22.0f, -63.0f));
+  cameraObject->transform().LookAt(aim);
+  auto* zoom = cameraObject->AddComponent<CamZoom>();
+  zoom->camera = cameraObject->AddComponent<engine::Camera>();
+  // Her middle, about 9 units up from where she stands.
+  zoom->steady = glm::vec3(0.0f, 12.0f, SpawnPlayer::kMenuZ);
+  zoom->Zoom_beginning();
   root("TextureSystem")->AddComponent<TextureSystem>();
   GameObject* spawnObject = root("SpawnPlayer");
   auto* spawner = spawnObject->AddComponent<SpawnPlayer>();
@@ -288,6 +298,17 @@ void BuildMainMenuScene(engine::Scene&) {
   BuildRewardGamePanel(&container->transform(), *menu, h);
   BuildLoadingPage(canvas, h);
   menu->SwitchOn_Panel(mainPanel);
+  // A sideways finger on the main menu (not on a button) turns the player shown.
+  GameObject* turnObject = root("MenuPlayerTurn");
+  turnObject->AddComponent<TouchRotation>()->target =
+      [shown = engine::Ref<MainMenu>(menu)]() -> engine::Transform* {
+    const MainMenu* m = shown.Get();
+    if (!SpawnPlayer::Instance || !m || !m->MainMenuCanvas || !m->MainMenuCanvas->activeInHierarchy())
+      return nullptr;
+    for (auto& body : SpawnPlayer::Instance->P1)
+      if (GameObject* b = body.Get(); b && b->activeSelf()) return &b->transform();
+    return nullptr;
+  };
 
   for (GameObject* o : roots) o->SetActive(true);
 }

@@ -37,6 +37,7 @@ PauseMenuUI BuildPauseMenu(engine::Transform* canvas, const std::vector<engine::
     ui.toggle->shades.emplace_back(shade);
   }
   ui.toggle->menu = menu;
+  root->AddComponent<GameManager_TogglePause>()->pauseMenu = ui.toggle;
   ui.menu = menu;
   OnClick(ui.pauseButton, ui.toggle, &GameManager_ToggleMenu::ToggleMenu);
   OnClick(ui.resumeButton, ui.toggle, &GameManager_ToggleMenu::ToggleMenu);

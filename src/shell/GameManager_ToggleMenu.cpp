@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "services/SceneNames.h"
 #include "services/TimeScaleManager.h"
 #include "shell/SceneMager.h"
@@ -83,7 +84,17 @@ GameManager_TogglePause::~GameManager_TogglePause() {
   if (isPaused) TimeScaleManager::ReleaseTime(TimeScaleManager::kPauseHold);
 }
 
+void GameManager_TogglePause::Update() {
+  if (engine::Input::GetKeyDown(engine::Key::Escape)) togglePause();
+}
+
 void GameManager_TogglePause::togglePause() {
+  if (GameManager_ToggleMenu* toggle = pauseMenu.Get()) {
+    engine::Log::Info("pause key");
+    toggle->ToggleMenu();
+    isPaused = toggle->menu && toggle->menu->activeSelf();
+    return;
+  }
   if (isPaused)
     TimeScaleManager::ReleaseTime(TimeScaleManager::kPauseHold);
   else

@@ -33,11 +33,15 @@ class GameManager_ToggleMenu : public engine::Component {
   static bool ReturnToMenu();
 };
 
-// A bare pause switch for a pause control.
+// The pause switch of the keyboard's Escape and a phone's back key in a
+// match: with a pause menu it opens and closes that menu (so its panel shows
+// and no touch reaches the game under it); without, it holds the clock bare.
 class GameManager_TogglePause : public engine::Component {
  public:
   bool isPaused = false;
+  engine::Ref<GameManager_ToggleMenu> pauseMenu;
   ~GameManager_TogglePause() override;
+  void Update() override;
   void togglePause();
 };
 
