@@ -109,5 +109,22 @@ TEST_F(BoardDrag, APartnerLightsUpWhileHerCardIsDragged) {
   EXPECT_EQ(ZoneOfCard(2), 7);
 }
 
+TEST_F(BoardDrag, EveryLiberoLightsUpWhileALiberoIsDragged) {
+  for (int id : {12, 13}) {
+    data->PlayerData[static_cast<std::size_t>(id)]->Role = RolePos::L;
+    board->RecordLibero(true, id);  // the second and a third libero
+  }
+  data->gameData->GameSet_Started = true;
+  // The first libero held over the court, from the first bench place.
+  Script("0.0 drag 98 695 420 560 1.0\n");
+  Frames(30);
+  EXPECT_TRUE(Lit(6));
+  EXPECT_TRUE(Lit(12));
+  EXPECT_TRUE(Lit(13)) << "the third libero is one of them";
+  EXPECT_FALSE(Lit(0));
+  Frames(40);
+  EXPECT_FALSE(Lit(13));
+}
+
 }  // namespace
 }  // namespace game
