@@ -527,21 +527,47 @@ void GlRenderer::DrawMeshes(std::vector<DrawItem>& items, bool transparent, cons
   glBindVertexArray(0);
 }
 
-bool GlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {
-  size = window_.drawableSize();
-  if (size.x <= 0 || size.y <= 0) return false;
+namespace {
+// The bound framebuffer's pixels, top row first. `flip`: its rows start at
+// the bottom, as the window's do; a picture is drawn top row first already,
+// the way every texture is stored.
+bool ReadBound(glm::ivec2 size, bool flip, std::vector<std::uint8_t>& rgba) {
   const std::size_t row = static_cast<std::size_t>(size.x) * 4u;
   std::vector<std::uint8_t> raw(row * static_cast<std::size_t>(size.y));
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
   if (glGetError() != GL_NO_ERROR) return false;
+  if (!flip) {
+    rgba = std::move(raw);
+    return true;
+  }
   rgba.resize(raw.size());
-  // GL's rows start at the bottom; pictures start at the top.
   for (int y = 0; y < size.y; ++y)
     std::copy_n(raw.data() + static_cast<std::size_t>(size.y - 1 - y) * row, row,
                 rgba.data() + static_cast<std::size_t>(y) * row);
   return true;
+}
+}  // namespace
+
+bool GlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {
+  size = window_.drawableSize();
+  if (size.x <= 0 || size.y <= 0) return false;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return ReadBound(size, true, rgba);
+}
+
+bool GlRenderer::ReadTarget(const TexturePtr& target, std::vector<std::uint8_t>& rgba, glm::ivec2& size) {
+  if (!target || !target->isRenderTarget()) return false;
+  // Only a picture a camera has drawn into has a framebuffer to read.
+  const auto found = textures_.find(target.get());
+  if (found == textures_.end() || found->second.source.lock() != target || !found->second.framebuffer)
+    return false;
+  const GpuTexture& gpu = found->second;
+  size = {gpu.width, gpu.height};
+  glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
+  const bool read = ReadBound(size, false, rgba);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return read;
 }
 
 }  // namespace gl

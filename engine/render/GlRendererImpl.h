@@ -145,6 +145,7 @@ class GlRenderer final : public RenderSystem {
 
   void OnRender() override;
   bool ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) override;
+  bool ReadTarget(const TexturePtr& target, std::vector<std::uint8_t>& rgba, glm::ivec2& size) override;
 
  private:
   struct Sun {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/render/UiDrawList.h"
 
 namespace engine {
@@ -75,6 +76,9 @@ class RenderSystem : public EngineSystem {
   // The frame just drawn (before it is shown), RGBA8 with the top row
   // first. False when it cannot be read.
   virtual bool ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) = 0;
+  // What a camera last drew into `target` (a Texture::RenderTarget), in the
+  // same form. False when it was never drawn or cannot be read.
+  virtual bool ReadTarget(const TexturePtr& target, std::vector<std::uint8_t>& rgba, glm::ivec2& size) = 0;
 
  protected:
   RenderStats stats_;

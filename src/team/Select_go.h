@@ -88,12 +88,14 @@ class Select_go : public engine::Component {
 
   std::vector<engine::Ref<ActionBase>>& Moves(bool p1) { return p1 ? P1Move : P2Move; }
   int& GoNum(bool p1) { return p1 ? P1_goNum : P2_goNum; }
+  // Takes the spawner's lists over (if it has none yet), enables every
+  // player and records each side's liberos on the board.
+  void TakeOverTeams();
 
  private:
   bool SideIsHuman(bool p1) const;
   // The shown name of a player, for the log lines.
   static const std::string& PlayerName(const ActionBase* player);
-  void TakeOverTeams();
 
   std::vector<engine::Subscription> subs_;
   bool teamsReady_ = false;

@@ -61,12 +61,7 @@ void Select_go::TakeOverTeams() {
       ActionBase* p = ref.Get();
       if (!p) continue;
       p->SetEnabled(true);
-      if (board && p->role == RolePos::L) {
-        if (board->LiberoFirst(p1) == -1)
-          board->LiberoFirst(p1) = p->ID;
-        else if (board->LiberoSecond(p1) == -1)
-          board->LiberoSecond(p1) = p->ID;
-      }
+      if (board && p->role == RolePos::L) board->RecordLibero(p1, p->ID);
     }
   }
 }

@@ -22,10 +22,12 @@ class SubsBoard : public engine::Component {
  public:
   int P1_1st_Libero_ID = -1;
   int P1_2nd_Libero_ID = -1;
+  std::vector<int> P1_More_Libero_IDs;  // a squad's liberos after the second, in spawn order
   int P1_Replacement = -1;
   std::vector<Substitution> P1_SUBS_Lists;
   int P2_1st_Libero_ID = -1;
   int P2_2nd_Libero_ID = -1;
+  std::vector<int> P2_More_Libero_IDs;
   int P2_Replacement = -1;
   std::vector<Substitution> P2_SUBS_Lists;
   engine::Ref<engine::GameObject> ClickToStart;
@@ -45,6 +47,10 @@ class SubsBoard : public engine::Component {
   int& LiberoFirst(bool p1) { return p1 ? P1_1st_Libero_ID : P2_1st_Libero_ID; }
   int& LiberoSecond(bool p1) { return p1 ? P1_2nd_Libero_ID : P2_2nd_Libero_ID; }
   int Replacement(bool p1) const { return p1 ? P1_Replacement : P2_Replacement; }
+  // Records player ID as side p1's next libero: first, second, then any further one.
+  void RecordLibero(bool p1, int ID);
+  // Every libero recorded for side p1, in spawn order.
+  std::vector<int> Liberos(bool p1) const;
   // Every player of role L, however many a squad holds.
   bool IsLibero(int ID) const;
 

@@ -44,8 +44,7 @@ void BoardCard::OnBeginDrag(engine::PointerEventData& e) {
       }
     };
     if (IsLibero() || ID() == board->Replacement(side)) {
-      remember(board->LiberoFirst(side));
-      remember(board->LiberoSecond(side));
+      for (int libero : board->Liberos(side)) remember(libero);
       remember(board->Replacement(side));
     } else {
       remember(board->Find_Regular_Subs_inSubsList(ID()));

@@ -11,6 +11,19 @@
 
 namespace game {
 
+Screenshot_Handler* Screenshot_Handler::Build(const char* name) {
+  engine::GameObject* eye = engine::GameObject::Create(name);
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->SetFieldOfView(34.0f);
+  camera->SetBackgroundColor({0.16f, 0.22f, 0.34f, 1.0f});
+  camera->SetEnabled(false);  // it draws only into a portrait
+  auto* portraits = eye->AddComponent<Screenshot_Handler>();
+  portraits->myCam = camera;
+  portraits->Snapshot_Width = 130;
+  portraits->Snapshot_Height = 150;
+  return portraits;
+}
+
 void Screenshot_Handler::Awake() {
   instance_.KeepFirst();
   myCam = gameObject()->GetComponent<engine::Camera>();

@@ -35,6 +35,9 @@ class Screenshot_Handler : public engine::Component {
   // so each picture holds one player alone.
   static constexpr glm::vec3 kStudio{0.0f, 0.0f, 4000.0f};
 
+  // A portrait camera of its own, off every scene's view until it takes one.
+  static Screenshot_Handler* Build(const char* name);
+
   void Awake() override;
   // Once the own team stands in the menu, takes the squad's portraits.
   void Start() override;

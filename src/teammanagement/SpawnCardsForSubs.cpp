@@ -183,13 +183,17 @@ bool SpawnCardsForSubs::IsCards_Can_Replace(bool p1, int In, int Out) {
   return rp == -1;
 }
 
-// "who can only be replaced by first or second", leaving out a player the
-// side does not have (a team with one libero has no second).
-std::string SpawnCardsForSubs::Replaced_By(int who, int first, int second) const {
+// "who can only be replaced by A, B or C", leaving out a player the side
+// does not have (a team with one libero has no second).
+std::string SpawnCardsForSubs::Replaced_By(int who, const std::vector<int>& by) const {
+  std::vector<int> named;
+  for (int id : by)
+    if (id != -1) named.push_back(id);
   std::string text = Name(who) + " can only be replaced by ";
-  if (first != -1) text += Name(first);
-  if (first != -1 && second != -1) text += " or ";
-  if (second != -1) text += Name(second);
+  for (std::size_t k = 0; k < named.size(); ++k) {
+    if (k > 0) text += k + 1 == named.size() ? " or " : ", ";
+    text += Name(named[k]);
+  }
   return text;
 }
 
@@ -230,9 +234,19 @@ DropVerdict SpawnCardsForSubs::OnDrop(const DropRequest& drop) {
     } else if (dLibero || eLibero) {
       const int In = targetOnCourt ? D : E;
       const int Out = In == D ? E : D;
-      const int L1 = LiberoFirst(side);
-      const int L2 = LiberoSecond(side);
-      if (!IsCards_Can_Replace(side, In, Out)) return refuse(Replaced_By(Out, Out == L1 ? L2 : L1, rp));
+      if (!IsCards_Can_Replace(side, In, Out)) {
+        // A libero going off: any other libero or the one she replaced; a
+        // regular player: the first libero or the replaced one.
+        std::vector<int> by;
+        if (IsLibero(Out)) {
+          for (int id : Liberos(side))
+            if (id != Out) by.push_back(id);
+        } else {
+          by.push_back(LiberoFirst(side));
+        }
+        by.push_back(rp);
+        return refuse(Replaced_By(Out, by));
+      }
       if (IsLibero(Out)) {
         HideIndicator(D);
         HideIndicator(E);
@@ -240,7 +254,7 @@ DropVerdict SpawnCardsForSubs::OnDrop(const DropRequest& drop) {
         Update_Subs_ID(D, E);
       }
     } else {
-      if (D == rp || E == rp) return refuse(Replaced_By(rp, LiberoFirst(side), LiberoSecond(side)));
+      if (D == rp || E == rp) return refuse(Replaced_By(rp, Liberos(side)));
       for (int who : {D, E})
         if (!CanSub(side, who)) return refuse(Name(who) + " leave and enter only once per set");
       const auto fixed = [&](int a, int b) -> std::string {

@@ -120,7 +120,7 @@ class SpawnCardsForSubs : public SubsBoard {
   void WriteLineUp(bool p1, int place, int ID);
   engine::GameObject* CardOf(int ID) const;
   engine::Transform* ZoneTransform(int place) const;
-  std::string Replaced_By(int who, int first, int second) const;
+  std::string Replaced_By(int who, const std::vector<int>& by) const;
 
   std::vector<int> members_;   // the side's players, in member order
   std::vector<int> places_;    // the player on each place

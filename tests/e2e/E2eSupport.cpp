@@ -4,6 +4,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
+#include <set>
 #include <sstream>
 
 #include "engine/render/Assets.h"
@@ -66,6 +68,20 @@ glm::u8vec4 Picture::At(int x, int y) const {
   const std::size_t i =
       (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
   return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+}
+
+PhotoLook LookAtPhoto(const Picture& picture, const glm::ivec4& rect) {
+  std::set<int> shades;
+  PhotoLook look;
+  for (int y = rect.y; y < rect.w; ++y)
+    for (int x = rect.x; x < rect.z; ++x) {
+      const glm::u8vec4 p = picture.At(x, y);
+      shades.insert((p.r / 32) * 64 + (p.g / 32) * 8 + p.b / 32);
+      look.backdrop += std::abs(p.r - 41) < 12 && std::abs(p.g - 56) < 12 && std::abs(p.b - 87) < 12;
+      ++look.pixels;
+    }
+  look.shades = static_cast<int>(shades.size());
+  return look;
 }
 
 std::optional<Picture> LoadPng(const std::filesystem::path& file) {

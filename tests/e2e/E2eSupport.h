@@ -42,6 +42,16 @@ int RunGame(const std::vector<std::string>& args, const std::string& errFile);
 // The lines of `log` in order, each found after the one before.
 ::testing::AssertionResult InOrder(const std::string& log, const std::vector<std::string>& lines);
 
+// What a rectangle (x0, y0, x1, y1, ends excluded) of a card's photo holds:
+// how many colour shades, and how many of its pixels are the portrait
+// camera's backdrop.
+struct PhotoLook {
+  int shades = 0, backdrop = 0, pixels = 0;
+  // A photo is there (its backdrop shows) and so is she.
+  bool ShowsAPlayer() const { return shades >= 4 && backdrop > pixels / 5 && pixels - backdrop > pixels / 5; }
+};
+PhotoLook LookAtPhoto(const Picture& picture, const glm::ivec4& rect);
+
 // How many times `what` occurs in `text` (lines of a log).
 int Count(const std::string& text, const std::string& what);
 

@@ -63,19 +63,9 @@ TEST(TeamManagementE2E, CardsShowThePlayersPortraits) {
   // The photo of the first squad card and of the first reserve's, in the
   // portrait 720x1280 layout: the lower half of each (face and shoulders).
   for (const glm::ivec4& photo : {glm::ivec4(64, 222, 120, 250), glm::ivec4(64, 838, 120, 864)}) {
-    std::set<int> shades;
-    int backdrop = 0, pixels = 0;
-    for (int y = photo.y; y < photo.w; ++y)
-      for (int x = photo.x; x < photo.z; ++x) {
-        const glm::u8vec4 p = picture->At(x, y);
-        shades.insert((p.r / 32) * 64 + (p.g / 32) * 8 + p.b / 32);
-        backdrop += std::abs(p.r - 41) < 12 && std::abs(p.g - 56) < 12 && std::abs(p.b - 87) < 12;
-        ++pixels;
-      }
-    // The portrait's backdrop shows (a photo is there), and so does she.
-    EXPECT_GE(shades.size(), 4u) << "at " << photo.x << "," << photo.y;
-    EXPECT_GT(backdrop, pixels / 5) << "at " << photo.x << "," << photo.y;
-    EXPECT_GT(pixels - backdrop, pixels / 5) << "at " << photo.x << "," << photo.y;
+    const e2e::PhotoLook look = e2e::LookAtPhoto(*picture, photo);
+    EXPECT_TRUE(look.ShowsAPlayer()) << "at " << photo.x << "," << photo.y << ": " << look.shades
+                                     << " shades, " << look.backdrop << " of " << look.pixels << " backdrop";
   }
 }
 

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "data/DataList.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiEventTestUtil.h"
 #include "scenes/stage1/SceneParts.h"
 #include "teammanagement/BoardCard.h"
 #include "teammanagement/DropZone.h"
+#include "teammanagement/Screenshot_Handler.h"
 #include "teammanagement/SpawnCardsForSubs.h"
 
 namespace game {
@@ -107,6 +110,43 @@ TEST_F(BoardDrag, APartnerLightsUpWhileHerCardIsDragged) {
   Frames(40);
   EXPECT_FALSE(Lit(7)) << "off again once the finger lets go";
   EXPECT_EQ(ZoneOfCard(2), 7);
+}
+
+TEST_F(BoardDrag, ACardShowsItsPlayersPortraitOnceTaken) {
+  const auto photoOf = [&](int ID) -> const engine::Image* {
+    for (const auto& card : board->P1_cards) {
+      const BoardCard* c = card ? card->GetComponent<BoardCard>() : nullptr;
+      const engine::Transform* photo = c && c->ID() == ID ? card->transform().Find("photo") : nullptr;
+      if (photo && photo->gameObject()->activeSelf())
+        return photo->gameObject()->GetComponent<engine::Image>();
+    }
+    return nullptr;
+  };
+  ASSERT_NE(Screenshot_Handler::instance, nullptr) << "the board brings its own portrait camera";
+  EXPECT_EQ(photoOf(3), nullptr) << "no portrait yet: no photo";
+  const engine::TexturePtr portrait = engine::Texture::RenderTarget(130, 150);
+  Screenshot_Handler::instance->KeepPortrait(3, portrait);
+  Frames(2);
+  ASSERT_NE(photoOf(3), nullptr);
+  EXPECT_EQ(photoOf(3)->texture(), portrait);
+  EXPECT_EQ(photoOf(4), nullptr);
+}
+
+TEST_F(BoardDrag, EveryLiberoLightsUpWhileALiberoIsDragged) {
+  for (int id : {12, 13}) {
+    data->PlayerData[static_cast<std::size_t>(id)]->Role = RolePos::L;
+    board->RecordLibero(true, id);  // the second and a third libero
+  }
+  data->gameData->GameSet_Started = true;
+  // The first libero held over the court, from the first bench place.
+  Script("0.0 drag 98 695 420 560 1.0\n");
+  Frames(30);
+  EXPECT_TRUE(Lit(6));
+  EXPECT_TRUE(Lit(12));
+  EXPECT_TRUE(Lit(13)) << "the third libero is one of them";
+  EXPECT_FALSE(Lit(0));
+  Frames(40);
+  EXPECT_FALSE(Lit(13));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "match/GameTags.h"
 #include "team/ActionBase.h"
 #include "team/Select_go.h"
+#include "team/SpawnPlayer.h"
 #include "team/rotation_position.h"
 #include "teammanagement/SpawnCardsForSubs.h"
 
@@ -242,6 +243,45 @@ TEST_F(LiberoRule, WithNoAllowedBenchPlayerTheLiberoStays) {
   select->P1Move[4]->role = RolePos::M;
   select->AUTOSUB_Libero_Rule(true);
   EXPECT_EQ(select->P1Move[6]->posNo, 4);
+}
+
+// The own squad can hold three liberos (a star among them): all three are
+// recorded, and the third is a libero in play like the others.
+TEST_F(SelectGoTest, AThirdLiberoIsRecordedAndKeptToTheBackRow) {
+  // Six on court: 0 S, 1 H, 2 M, 3 H, 4 M, 5 R; bench: 6, 7, 8 liberos, 9 M.
+  const RolePos roles[10] = {RolePos::S, RolePos::H, RolePos::M, RolePos::H, RolePos::M,
+                             RolePos::R, RolePos::L, RolePos::L, RolePos::L, RolePos::M};
+  for (int i = 0; i < 10; ++i) AddPlayer(true, i, roles[i], i, {0, 3, -50});
+  data->gameData->P1_LineUps = std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  auto* spawner = GameObject::Create("Spawner")->AddComponent<SpawnPlayer>();
+  spawner->Moves(true).assign(select->P1Move.begin(), select->P1Move.end());
+  select->P1Move.clear();
+  select->TakeOverTeams();
+  select->TakeOverTeams();  // a second take-over records nobody twice
+  EXPECT_EQ(board->Liberos(true), (std::vector<int>{6, 7, 8}));
+  EXPECT_EQ(board->P1_1st_Libero_ID, 6);
+  EXPECT_EQ(board->P1_2nd_Libero_ID, 7);
+  EXPECT_TRUE(board->Liberos(false).empty());
+
+  // The third libero stands in at the back for the middle; the side receives
+  // and has its libero on court, so nobody else comes on.
+  for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9})
+    select->P1Move[static_cast<std::size_t>(id)]->SetEnabled(id < 6);
+  select->P1Move[8]->posNo = 1;
+  select->P1Move[1]->posNo = 8;
+  board->P1_Replacement = 1;
+  ball->P1Turn = false;
+  select->AUTOSUB_Libero_Rule(true);
+  EXPECT_EQ(select->P1Move[8]->posNo, 1);
+  EXPECT_EQ(select->P1Move[6]->posNo, 6);
+  // Rotated into the front row she makes way for the player she replaced.
+  select->P1Move[8]->posNo = 3;
+  select->P1Move[3]->posNo = 1;
+  select->AUTOSUB_Libero_Rule(true);
+  EXPECT_EQ(select->P1Move[1]->posNo, 3);
+  EXPECT_GE(select->P1Move[8]->posNo, 6);
+  EXPECT_EQ(board->P1_Replacement, -1);
+  EXPECT_EQ(board->P1_SUBS_Lists.size(), 0u) << "a libero exchange is no substitution";
 }
 
 TEST_F(SelectGoTest, LifeRecoversMoreOnTheBench) {

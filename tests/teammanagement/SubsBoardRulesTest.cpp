@@ -453,6 +453,52 @@ TEST_F(SubsBoardTest, AThirdLiberoIsJudgedAsALibero) {
   EXPECT_EQ(data->gameData->P1_subsTime, 6);
 }
 
+// With Nia as the third recorded libero, the messages name every libero.
+struct ThirdLiberoCase {
+  const char* name;
+  std::vector<int> lineUp;
+  int rp;
+  int origin;
+  int target;
+  std::string message;
+};
+
+void PrintTo(const ThirdLiberoCase& c, std::ostream* os) { *os << c.name; }
+
+class ThirdLiberoTable : public SubsBoardTest, public ::testing::WithParamInterface<ThirdLiberoCase> {};
+
+constexpr int kNia = 12;
+// Nia on court in place 1 for Bea, who waits in Nia's bench place.
+const std::vector<int> kNiaOnForBea = {0, kNia, 2, 3, 4, 5, kLia, kLou, 8, 9, 10, 11, 1, 13};
+
+TEST_P(ThirdLiberoTable, NamesEveryLibero) {
+  const ThirdLiberoCase& c = GetParam();
+  data->PlayerData[kNia]->Role = RolePos::L;
+  board->RecordLibero(true, kNia);
+  data->gameData->GameSet_Started = true;
+  data->gameData->P1_subsTime = 6;
+  board->Lay_Out(board->Members(), c.lineUp);
+  board->P1_Replacement = c.rp;
+  const DropVerdict verdict = board->Drop(c.origin, c.target);
+  EXPECT_FALSE(verdict.accepted);
+  EXPECT_EQ(verdict.message, c.message);
+  EXPECT_EQ(board->P1_Replacement, c.rp);
+}
+
+INSTANTIATE_TEST_SUITE_P(SubsBoard, ThirdLiberoTable,
+                         ::testing::Values(
+                             // Nia going off for another than Bea: the other liberos or Bea.
+                             ThirdLiberoCase{"ThirdLiberoOffForAnother", kNiaOnForBea, 1, 8, 1,
+                                             "Nia can only be replaced by Lia, Lou or Bea"},
+                             ThirdLiberoCase{"FirstLiberoOffForAnother", kLiaOnForBea, 1, 8, 1,
+                                             "Lia can only be replaced by Lou, Nia or Bea"},
+                             // Bea, replaced by Nia, waits for a libero.
+                             ThirdLiberoCase{"ReplacedPlayerWaitsForAnyLibero", kNiaOnForBea, 1, 12, 2,
+                                             "Bea can only be replaced by Lia, Lou or Nia"}),
+                         [](const ::testing::TestParamInfo<ThirdLiberoCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
 }  // namespace
 }  // namespace game
 

@@ -6,7 +6,6 @@
 
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -109,23 +108,11 @@ void BuildRest(GameObject* rest, SpawnCardsForRoster& roster, MainMenu& menu, Ro
   OnClick(h.confirm, &roster, &SpawnCardsForRoster::Confirm_On_Click);
 }
 
-// The camera that takes the cards' portraits, off to the side of the menu.
-void BuildPortraitCamera() {
-  GameObject* eye = GameObject::Create("PortraitCamera");
-  auto* camera = eye->AddComponent<engine::Camera>();
-  camera->SetFieldOfView(34.0f);
-  camera->SetBackgroundColor({0.16f, 0.22f, 0.34f, 1.0f});
-  auto* portraits = eye->AddComponent<Screenshot_Handler>();
-  portraits->myCam = camera;
-  portraits->Snapshot_Width = 130;
-  portraits->Snapshot_Height = 150;
-}
-
 }  // namespace
 
 GameObject* BuildRosterPanel(engine::Transform* parent, MainMenu& menu, MainMenuHandles& m) {
   RosterHandles& h = m.rosterScreen;
-  BuildPortraitCamera();
+  Screenshot_Handler::Build("PortraitCamera");  // the cards' portraits, off to the side of the menu
   GameObject* panel =
       CreatePanel(parent, "RosterCanvas",
                   Place::Span(anchor::kBottomLeft, anchor::kTopRight, {0.0f, -56.0f}, {-24.0f, -136.0f}));

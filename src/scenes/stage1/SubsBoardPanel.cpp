@@ -2,6 +2,7 @@
 // the court (net at the top, front row under it), the bench below (beside
 // it in landscape), the substitutions left, and a card per player to drag.
 #include <string>
+#include <vector>
 
 #include "control/InputTouchManager.h"
 #include "data/DataList.h"
@@ -17,6 +18,7 @@
 #include "teammanagement/BoardCard.h"
 #include "teammanagement/Draggable.h"
 #include "teammanagement/DropZone.h"
+#include "teammanagement/Screenshot_Handler.h"
 #include "teammanagement/SpawnCardsForSubs.h"
 
 namespace game::stage1 {
@@ -63,22 +65,30 @@ engine::GameObject* MakeCard(SpawnCardsForSubs& board, engine::GameObject* top, 
                       {.color = engine::ui_style::kAccent, .radius = 18.0f, .touches = false});
   light->SetActive(false);
   ui::CreatePanel(t, "Face", Place::Fill(), {.color = hud::kSolidPanel, .radius = 14.0f, .touches = false});
-  ui::CreateLabel(t, "Number", Place::FromTopLeft(10.0f, 4.0f, 70.0f, 44.0f), std::to_string(number),
-                  Bold(36, engine::TextAnchor::MiddleLeft));
-  ui::TextStyle roleStyle = Bold(32, engine::TextAnchor::MiddleRight);
+  // Her portrait in the top corner once the camera has taken it; number and
+  // role beside it, the name across the card under them.
+  GameObject* photo = ui::CreateImage(t, "photo", Place::FromTopLeft(6.0f, 6.0f, 44.0f, 52.0f),
+                                      {.color = glm::vec4(1.0f), .radius = 8.0f, .touches = false})
+                          ->gameObject();
+  photo->SetActive(false);
+  ui::CreateLabel(t, "Number", Place::FromTopLeft(56.0f, 4.0f, 50.0f, 44.0f), std::to_string(number),
+                  Bold(32, engine::TextAnchor::MiddleLeft));
+  ui::TextStyle roleStyle = Bold(28, engine::TextAnchor::MiddleRight);
   roleStyle.color = RoleColor(role);
-  ui::CreateLabel(t, "Role", Place::FromTopLeft(108.0f, 4.0f, 50.0f, 44.0f), std::string(RoleLabel(role)),
+  ui::CreateLabel(t, "Role", Place::FromTopLeft(106.0f, 4.0f, 54.0f, 44.0f), std::string(RoleLabel(role)),
                   roleStyle);
   ui::TextStyle nameStyle = Line(28);
-  ui::CreateLabel(t, "Name", Place::FromTopLeft(4.0f, 50.0f, kCard.x - 8.0f, 40.0f), board.Name(ID),
+  ui::CreateLabel(t, "Name", Place::FromTopLeft(4.0f, 62.0f, kCard.x - 8.0f, 36.0f), board.Name(ID),
                   nameStyle);
   engine::Slider* strength = ui::CreateLevelBar(
-      t, "Strength_Slider", Place::FromTopLeft(12.0f, 100.0f, kCard.x - 24.0f, 14.0f), 0, 100);
+      t, "Strength_Slider", Place::FromTopLeft(12.0f, 104.0f, kCard.x - 24.0f, 12.0f), 0, 100);
   strength->SetValueWithoutNotify(100.0f);
-  // The partner's number, in a badge on the card's top edge.
-  GameObject* badge = ui::CreatePanel(
-      t, "Subs_Badge", Place::Pinned(ui::anchor::kTop, ui::anchor::kCentre, {0.0f, 0.0f}, {56.0f, 44.0f}),
-      {.color = hud::kServeLight, .radius = 14.0f, .touches = false});
+  // The partner's number, in a badge on the card's top corner (over the
+  // photo's top, clear of her own number).
+  GameObject* badge =
+      ui::CreatePanel(t, "Subs_Badge",
+                      Place::Pinned(ui::anchor::kTopLeft, ui::anchor::kCentre, {28.0f, 0.0f}, {56.0f, 44.0f}),
+                      {.color = hud::kServeLight, .radius = 14.0f, .touches = false});
   ui::TextStyle badgeStyle = Bold(28);
   badgeStyle.color = glm::vec4(0.05f, 0.05f, 0.1f, 1.0f);
   engine::Text* subsNo = ui::CreateLabel(&badge->transform(), "Subs_No", Place::Fill(), "", badgeStyle);
@@ -96,6 +106,42 @@ engine::GameObject* MakeCard(SpawnCardsForSubs& board, engine::GameObject* top, 
   drag->cardZone = place->gameObject();
   return card;
 }
+
+// Gives the shown side's cards their portraits: asks the portrait camera
+// for those it has not taken yet (their own bodies in the kit of this
+// match), and shows each one as soon as it is kept.
+class BoardPhotoRefresh : public engine::Component {
+ public:
+  SpawnCardsForSubs* board = nullptr;
+
+  void Update() override {
+    if (!board || !board->IsOpen()) return;
+    const bool side = board->SideP1();
+    std::vector<int> missing;
+    for (const auto& card : side ? board->P1_cards : board->P2_cards) {
+      engine::Transform* photo = card ? card->transform().Find("photo") : nullptr;
+      const BoardCard* who = card ? card->GetComponent<BoardCard>() : nullptr;
+      if (!photo || !who || photo->gameObject()->activeSelf()) continue;
+      if (engine::TexturePtr portrait = Screenshot_Handler::PortraitOf(who->ID())) {
+        photo->gameObject()->GetComponent<engine::Image>()->SetTexture(std::move(portrait));
+        photo->gameObject()->SetActive(true);
+      } else {
+        missing.push_back(who->ID());
+      }
+    }
+    Screenshot_Handler* camera = Screenshot_Handler::instance;
+    const DataList* data = DataList::Instance;
+    if (missing.empty() || !camera || camera->taking() || asked_ == (side ? 1 : 2) || !data ||
+        !data->gameData)
+      return;
+    asked_ = side ? 1 : 2;
+    const int team = side ? data->gameData->P1_Team : data->gameData->P2_Team;
+    camera->StartCoroutine(camera->Take_Portraits(std::move(missing), team, side));
+  }
+
+ private:
+  int asked_ = 0;  // the side whose portraits were asked for: 1, 2, or none yet
+};
 
 }  // namespace
 
@@ -165,6 +211,8 @@ engine::GameObject* BuildSubsBoardPanel(SpawnCardsForSubs& board, engine::Transf
     return MakeCard(board, top, ID, number, place);
   };
   board.panel = panel;
+  Screenshot_Handler::Build("BoardPortraitCamera");
+  panel->AddComponent<BoardPhotoRefresh>()->board = &board;
   board.StartText = title;
   board.substime = substime;
 

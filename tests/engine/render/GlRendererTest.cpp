@@ -96,6 +96,28 @@ TEST_F(GlRendererTest, ColouredCubeAndTexturedQuadLandWhereTheCameraSeesThem) {
   ExpectColor(At({0, 3.5f, 0}), {0, 0, 255}, "background between and above");
 }
 
+TEST_F(GlRendererTest, APictureACameraDrewIntoReadsBackTopRowFirst) {
+  // A 16x8 picture of a red cube over the upper half, green below it.
+  const testkit::PictureCamera eye = testkit::MakePictureCamera({100, 0, 0}, {16, 8});
+  eye.camera->SetBackgroundColor({0, 1, 0, 1});
+  AddMesh("cube", {100, 3, 10}, glm::vec3(30.0f, 6.0f, 1.0f), Unlit({1, 0, 0, 1}));
+  std::vector<std::uint8_t> rgba;
+  glm::ivec2 size{};
+  EXPECT_FALSE(renderer_->ReadTarget(eye.picture, rgba, size)) << "not drawn yet";
+  Draw();
+  ASSERT_TRUE(renderer_->ReadTarget(eye.picture, rgba, size));
+  ASSERT_EQ(size, glm::ivec2(16, 8));
+  ASSERT_EQ(rgba.size(), 16u * 8u * 4u);
+  const auto at = [&](int x, int y) {
+    const std::size_t i = (static_cast<std::size_t>(y) * 16u + static_cast<std::size_t>(x)) * 4u;
+    return glm::ivec4(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]);
+  };
+  ExpectColor(at(8, 0), {255, 0, 0}, "top row: the cube");
+  ExpectColor(at(8, 7), {0, 255, 0}, "bottom row: the background");
+  EXPECT_FALSE(renderer_->ReadTarget(engine::Texture::RenderTarget(4, 4), rgba, size)) << "another picture";
+  EXPECT_FALSE(renderer_->ReadTarget(nullptr, rgba, size));
+}
+
 TEST_F(GlRendererTest, TwoCubesSharingAMaterialAreOneInstancedDraw) {
   auto shared = Unlit({1, 0, 0, 1});
   AddMesh("cube", {-2, 0, 0}, glm::vec3(1.0f), shared);
