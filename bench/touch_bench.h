@@ -69,6 +69,10 @@ class BenchMatch : public engine::Component {
   Settings settings;
   game::AutoTouchPlayer* player = nullptr;
   int blocksHeld = 0;
+  // Of the rallies in which a control's showing went unnoticed, how many
+  // side 1 lost, by control.
+  int missedRallies[game::AutoTouchPlayer::kControls] = {};
+  int missedRalliesLost[game::AutoTouchPlayer::kControls] = {};
   bool done = false;
   std::string error;
 
@@ -112,6 +116,7 @@ class BenchMatch : public engine::Component {
       engine::Application::Quit(1);
       return;
     }
+    if (stage->score && player) CountRally(*stage->score, player->did);
     if (stage->finished) {
       done = true;
       engine::Application::Quit(0);
@@ -119,6 +124,10 @@ class BenchMatch : public engine::Component {
     }
     if (engine::Time::time > 4.0 * 3600.0) {
       error = "the match did not end";
+      if (stage->score) error += " (at " + std::to_string(points_[0]) + ":" + std::to_string(points_[1]) + ")";
+      if (stage->ball)
+        error += ", the ball's states " + std::to_string(static_cast<int>(stage->ball->P1State)) + " and " +
+                 std::to_string(static_cast<int>(stage->ball->P2State));
       done = true;
       engine::Application::Quit(1);
     }
@@ -127,6 +136,24 @@ class BenchMatch : public engine::Component {
   void OnDestroy() override { blockSub_.Reset(); }
 
  private:
+  // A rally ends when either side's points move.
+  void CountRally(const game::GameScoreManager& score, const game::AutoTouchPlayer::Taps& did) {
+    int now[2] = {0, 0};
+    for (int v : score.P1_scores) now[0] += v;
+    for (int v : score.P2_scores) now[1] += v;
+    if (now[0] == points_[0] && now[1] == points_[1]) return;
+    const bool lost = now[1] > points_[1];
+    for (int k = 0; k < game::AutoTouchPlayer::kControls; ++k) {
+      if (did.missed[k] == missedBefore_[k]) continue;
+      ++missedRallies[k];
+      missedRalliesLost[k] += lost;
+      missedBefore_[k] = did.missed[k];
+    }
+    points_[0] = now[0], points_[1] = now[1];
+  }
+
+  int points_[2] = {0, 0};
+  int missedBefore_[game::AutoTouchPlayer::kControls] = {};
   bool loaded_ = false;
   bool started_ = false;
   engine::Subscription blockSub_;
@@ -134,6 +161,8 @@ class BenchMatch : public engine::Component {
 
 struct Did : game::AutoTouchPlayer::Taps {
   int blocksHeld = 0;
+  int missedRallies[game::AutoTouchPlayer::kControls] = {};
+  int missedRalliesLost[game::AutoTouchPlayer::kControls] = {};
 };
 
 struct MatchOutcome {
@@ -209,6 +238,10 @@ MatchOutcome PlayOne(const Settings& settings, std::uint64_t seed) {
         out.faults = stats.FAULTS_P1;
         static_cast<game::AutoTouchPlayer::Taps&>(out.did) = player->did;
         out.did.blocksHeld = match->blocksHeld;
+        for (int k = 0; k < game::AutoTouchPlayer::kControls; ++k) {
+          out.did.missedRallies[k] = match->missedRallies[k];
+          out.did.missedRalliesLost[k] = match->missedRalliesLost[k];
+        }
         out.ok = true;
       }
     }
@@ -256,7 +289,11 @@ bool PlayTable(const Settings& base, int seeds, std::initializer_list<int> diffi
       d.setTaps += m.did.setTaps, d.setterTaps += m.did.setterTaps, d.blockTaps += m.did.blockTaps;
       d.spikePanelTaps += m.did.spikePanelTaps, d.powerSum += m.did.powerSum,
           d.blocksHeld += m.did.blocksHeld;
-      for (int k = 0; k < game::AutoTouchPlayer::kControls; ++k) d.missed[k] += m.did.missed[k];
+      for (int k = 0; k < game::AutoTouchPlayer::kControls; ++k) {
+        d.missed[k] += m.did.missed[k];
+        d.missedRallies[k] += m.did.missedRallies[k];
+        d.missedRalliesLost[k] += m.did.missedRalliesLost[k];
+      }
     }
     const int rallies = all.points[0] + all.points[1];
     const Did& d = all.did;
@@ -274,10 +311,11 @@ bool PlayTable(const Settings& base, int seeds, std::initializer_list<int> diffi
     std::printf("  taps: power ring %d, setter options %d, sets %d, free balls %d, ring attacks %d\n",
                 d.powerTaps, d.setterTaps, d.setTaps, d.freeBallTaps, d.attackTaps);
     if (base.person) {
-      std::printf("  missed:");
+      // A missed serve prompt is only seen late (it waits for its tap).
+      std::printf("  missed showings, the rallies they fell in and how many of those were lost:\n");
       for (int k = 0; k < game::AutoTouchPlayer::kControls; ++k)
-        std::printf("%s %s %d", k ? "," : "", game::AutoTouchPlayer::kControlNames[k], d.missed[k]);
-      std::printf("\n");
+        std::printf("    %-15s %4d in %4d rallies, %4d lost\n", game::AutoTouchPlayer::kControlNames[k],
+                    d.missed[k], d.missedRallies[k], d.missedRalliesLost[k]);
     }
   }
   return failed == 0;
