@@ -124,7 +124,8 @@ class BenchMatch : public engine::Component {
     }
     if (engine::Time::time > 4.0 * 3600.0) {
       error = "the match did not end";
-      if (stage->score) error += " (at " + std::to_string(points_[0]) + ":" + std::to_string(points_[1]) + ")";
+      if (stage->score)
+        error += " (at " + std::to_string(points_[0]) + ":" + std::to_string(points_[1]) + ")";
       if (stage->ball)
         error += ", the ball's states " + std::to_string(static_cast<int>(stage->ball->P1State)) + " and " +
                  std::to_string(static_cast<int>(stage->ball->P2State));
