@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "control/AutoTouchPlayer.h"
+#include "control/InputTouchManager.h"
 #include "data/DataList.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -129,6 +130,18 @@ class BenchMatch : public engine::Component {
       if (stage->ball)
         error += ", the ball's states " + std::to_string(static_cast<int>(stage->ball->P1State)) + " and " +
                  std::to_string(static_cast<int>(stage->ball->P2State));
+      if (game::InputTouchManager* input = stage->input.Get()) {
+        const engine::GameObject* shown[] = {input->clickTServe.Get(), input->powerRing.Get(),
+                                             input->spikePanel.Get(), input->SetterRing.Get(),
+                                             input->lightRing.Get()};
+        for (int k = 0; k < 5; ++k)
+          if (shown[k] && shown[k]->activeInHierarchy())
+            error += std::string(", showing the ") + game::AutoTouchPlayer::kControlNames[k];
+        char scale[64];
+        std::snprintf(scale, sizeof scale, ", time scale %.2f, ball at %.2f of its flight",
+                      engine::Time::timeScale, stage->ball ? stage->ball->progress : -1.0f);
+        error += scale;
+      }
       done = true;
       engine::Application::Quit(1);
     }
