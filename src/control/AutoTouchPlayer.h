@@ -25,7 +25,7 @@ namespace game {
 class Stage1Handles;
 
 // A person's hand rather than a perfect one: each control's showing is seen
-// after its own reaction time, one showing in `missRate` goes unnoticed, and
+// after its own reaction time, a share `missRate` of showings goes unnoticed, and
 // a finger lands up to `aimError` pixels from where it aims (uniform in the
 // disc). Its draws come from its own stream, never the game's, so the match
 // the game plays out is the same with or without it.
@@ -43,6 +43,10 @@ struct PersonHand {
 
 class AutoTouchPlayer : public engine::Component {
  public:
+  // The controls it watches, in the order its counts keep.
+  static constexpr int kControls = 6;
+  static constexpr const char* kControlNames[kControls] = {"serve prompt",   "power ring",  "spike panel",
+                                                           "setter options", "target ring", "block ring"};
   struct Settings {
     double reaction = 0.25;  // real seconds from a control showing to the tap
     int setterOption = 0;    // 0 front-row set to the far wing, 1 quick spike, 2 back-row set
@@ -52,8 +56,8 @@ class AutoTouchPlayer : public engine::Component {
   struct Taps {
     int serves = 0, computerServes = 0, powerTaps = 0, receptionTaps = 0, attackTaps = 0, freeBallTaps = 0,
         setTaps = 0, setterTaps = 0, blockTaps = 0, spikePanelTaps = 0;
-    int missed[6] = {};     // showings a person's hand let pass, by control
-    double powerSum = 0.0;  // the gauge's value at each power tap
+    int missed[kControls] = {};  // showings a person's hand let pass, by control
+    double powerSum = 0.0;       // the gauge's value at each power tap
   };
 
   engine::UiSystem* ui = nullptr;  // where the buttons lie on screen
@@ -82,18 +86,13 @@ class AutoTouchPlayer : public engine::Component {
   float FarWing(float x);
 
   double nextTapAt_ = 0.0;
-  double shownSince_[6] = {-1, -1, -1, -1, -1, -1};
-  double reactionFor_[6] = {};
-  bool missedNow_[6] = {};
+  double shownSince_[kControls] = {-1, -1, -1, -1, -1, -1};
+  double reactionFor_[kControls] = {};
+  bool missedNow_[kControls] = {};
   bool lookedForAssist_ = false;
   engine::GameObject* blockAssist_ = nullptr;
   glm::vec3 blockedFlight_{0.0f};
   std::vector<std::unique_ptr<engine::ScriptedInput>> scripts_;
-
- public:
-  static constexpr int kControls = 6;
-  static constexpr const char* kControlNames[kControls] = {"serve prompt",   "power ring",  "spike panel",
-                                                           "setter options", "target ring", "block ring"};
 };
 
 }  // namespace game
