@@ -31,9 +31,6 @@ using engine::GameObject;
 constexpr float kAimWing = 36.0f;
 constexpr float kAimDepth = 78.0f;
 
-constexpr const char* kControlNames[] = {"serve prompt",   "power ring",  "spike panel",
-                                         "setter options", "target ring", "block ring"};
-
 bool Up(const engine::Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
 
 glm::vec2 ScreenSize() {
@@ -67,6 +64,21 @@ glm::vec3 OnPlane(const GameObject& target, glm::vec2 want, float reach) {
 
 }  // namespace
 
+double PersonHand::Reaction() {
+  std::uniform_real_distribution<double> d(reaction - reactionSpread, reaction + reactionSpread);
+  return std::max(0.0, d(rng));
+}
+
+bool PersonHand::Misses() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng) < missRate; }
+
+glm::vec2 PersonHand::AimOffset() {
+  std::uniform_real_distribution<float> u(0.0f, 1.0f);
+  // The square root spreads the landings evenly over the disc's area.
+  const float r = aimError * std::sqrt(u(rng));
+  const float a = 6.2831853f * u(rng);
+  return {r * std::cos(a), r * std::sin(a)};
+}
+
 void AutoTouchPlayer::Update() {
   Stage1Handles* stage = Stage1Handles::Instance;
   if (!stage || !stage->select || !stage->select->teamsReady()) return;
@@ -88,9 +100,14 @@ void AutoTouchPlayer::Update() {
   Look(*stage, now);
 }
 
-void AutoTouchPlayer::Tap(const std::string& where) {
+void AutoTouchPlayer::Tap(const std::string& where, glm::vec2 courtShift) {
   auto script = std::make_unique<engine::ScriptedInput>();
-  script->SetCourtProjection(engine::ProjectThroughMainCamera);
+  if (courtShift == glm::vec2(0.0f))
+    script->SetCourtProjection(engine::ProjectThroughMainCamera);
+  else
+    script->SetCourtProjection([courtShift](const glm::vec3& world, glm::vec2 screen) {
+      return engine::ProjectThroughMainCamera(world, screen) + courtShift;
+    });
   std::string err;
   const double now = engine::Time::unscaledTime;
   if (record)
@@ -109,14 +126,15 @@ void AutoTouchPlayer::Tap(const std::string& where) {
 void AutoTouchPlayer::TapCourt(const glm::vec3& p) {
   char buf[96];
   std::snprintf(buf, sizeof buf, "@%.3f,%.3f,%.3f", p.x, p.y, p.z);
-  Tap(buf);
+  Tap(buf, hand ? hand->AimOffset() : glm::vec2(0.0f));
 }
 
 bool AutoTouchPlayer::TapWidget(GameObject* widget) {
   if (!ui) return false;
   const engine::UiNode* node = ui->PlaceOf(widget, ScreenSize());
   if (!node) return false;
-  const glm::vec2 c = 0.5f * (node->min + node->max);
+  glm::vec2 c = 0.5f * (node->min + node->max);
+  if (hand) c += hand->AimOffset();
   Tap(std::to_string(c.x) + " " + std::to_string(c.y));
   return true;
 }
@@ -130,13 +148,25 @@ bool AutoTouchPlayer::Seen(int key, bool shown, double now) {
   }
   if (since < 0.0) {
     since = now;
+    reactionFor_[key] = settings.reaction;
+    missedNow_[key] = false;
+    if (hand) {
+      reactionFor_[key] = hand->Reaction();
+      missedNow_[key] = hand->Misses();
+      if (missedNow_[key]) ++did.missed[key];
+      // The serve prompt waits for its tap: missed, it is only seen later.
+      if (missedNow_[key] && key == 0) {
+        missedNow_[key] = false;
+        reactionFor_[key] += hand->Reaction();
+      }
+    }
     if (record)
       std::fprintf(record, "# %.4f %s shown (game time %.3f)\n", now, kControlNames[key], engine::Time::time);
     if (logShowings)
       engine::Log::Info("autoplay: {} shown at {:.3f} s of the touch clock (game time {:.3f})",
                         kControlNames[key], now, engine::Time::time);
   }
-  return now - since >= settings.reaction;
+  return !missedNow_[key] && now - since >= reactionFor_[key];
 }
 
 // The wing away from `x`, where the defence is not.
