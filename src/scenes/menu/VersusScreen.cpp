@@ -75,19 +75,31 @@ void SideColumn(GameObject* page, Versus_page_Manager& vs, bool p1, MainMenuHand
   }
 }
 
-// A row of the three assist switches of one side, with their prices.
-Toggle_DefendAssistant* AssistRow(GameObject* page, const char* name, const char* side, float y, bool p1,
-                                  std::array<engine::Toggle*, 3>& out) {
+// A row of the three assist switches of one side, with their prices. On
+// its left the side's name, which in a two-player game is the player's
+// button for who steers the side.
+Toggle_DefendAssistant* AssistRow(GameObject* page, Controller_Slider& controller, const char* name,
+                                  const char* side, float y, bool p1, std::array<engine::Toggle*, 3>& out) {
   GameObject* row = CreateBox(&page->transform(), name, Place::Centre({0.0f, y}, {690.0f, 96.0f}));
-  TextStyle label = TextStyle::Fitted(30);
-  label.align = engine::TextAnchor::MiddleLeft;
-  CreateLabel(&row->transform(), "Label", Place::Centre({-313.0f, 0.0f}, {64.0f, 96.0f}), side, label);
+  const Place sidePlace = Place::Centre({-270.0f, 0.0f}, {150.0f, 96.0f});
+  if (p1) {
+    TextStyle label = TextStyle::Fitted(30);
+    label.align = engine::TextAnchor::MiddleLeft;
+    controller.Play1_label = CreateLabel(&row->transform(), "Label", sidePlace, side, label)->gameObject();
+  }
+  engine::Button* steer =
+      CreateButton(&row->transform(), p1 ? "Play2_P1_slider" : "Play2_P2_slider", sidePlace,
+                   std::string(side) + "\nPLAYER", ButtonStyle::Fitted(Tone::Secondary));
+  (p1 ? controller.Play2_P1_slider : controller.Play2_P2_slider) = steer->gameObject();
+  controller.Play2_captions[p1 ? 0 : 1] = ButtonCaption(steer);
+  OnClick(steer, &controller, p1 ? &Controller_Slider::Switch_P1 : &Controller_Slider::Switch_P2);
+  if (p1) steer->gameObject()->SetActive(false);
   auto* assists = row->AddComponent<Toggle_DefendAssistant>();
   assists->p1 = p1;
   const char* captions[] = {"Defence\n50 pts", "Block\n50 pts", "Spike aim\n100 pts"};
   const char* names[] = {"toggle_DefendAssist", "toggle_BlockAssist", "toggle_SpikePanel"};
-  const float widths[] = {190.0f, 190.0f, 226.0f};
-  float left = -276.0f;
+  const float widths[] = {160.0f, 160.0f, 190.0f};
+  float left = -185.0f;
   for (int i = 0; i < 3; ++i) {
     const float w = widths[i];
     out[static_cast<std::size_t>(i)] = CreateToggle(
@@ -101,11 +113,10 @@ Toggle_DefendAssistant* AssistRow(GameObject* page, const char* name, const char
 }
 
 // YOU PLAY  [side 1] [WATCH] [side 2]
-void ControllerRow(GameObject* page, float y, MainMenuHandles& h) {
+void ControllerRow(GameObject* page, Controller_Slider& controller, float y, MainMenuHandles& h) {
   GameObject* row = CreateBox(&page->transform(), "Controller", Place::Centre({0.0f, y}, {690.0f, 96.0f}));
-  auto* controller = page->AddComponent<Controller_Slider>();
   auto* names = page->AddComponent<ControllerPanelSetting>();
-  controller->Play1_slider = row;
+  controller.Play1_slider = row;
   TextStyle label = TextStyle::Fitted(28);
   label.align = engine::TextAnchor::MiddleLeft;
   CreateLabel(&row->transform(), "Label", Place::Centre({-285.0f, 0.0f}, {120.0f, 96.0f}), "YOU\nPLAY",
@@ -114,13 +125,12 @@ void ControllerRow(GameObject* page, float y, MainMenuHandles& h) {
       CreateToggleRow(&row->transform(), {"Side1", "Watch", "Side2"}, {.firstX = -120.0f, .width = 180.0f},
                       ButtonStyle::Fitted(Tone::Secondary));
   for (std::size_t i = 0; i < places.size(); ++i) {
-    controller->Play1_places[i] = places[i];
+    controller.Play1_places[i] = places[i];
     h.vsControl[i] = places[i];
   }
   ButtonCaption(places[1]->GetComponent<engine::Button>())->SetText("WATCH");
   names->P1_name = ButtonCaption(places[0]->GetComponent<engine::Button>());
   names->P2_name = ButtonCaption(places[2]->GetComponent<engine::Button>());
-  h.controller = controller;
 }
 
 }  // namespace
@@ -148,10 +158,15 @@ GameObject* BuildVersusPage(engine::Transform* parent, MainMenuHandles& h) {
               TextStyle::Fitted(40));
   SideColumn(page, *vs, false, h);
 
-  vs->P1Assists = AssistRow(page, "P1AssistBox", "P1", -48.0f, true, h.vsAssists);
-  ControllerRow(page, -150.0f, h);
+  auto* controller = page->AddComponent<Controller_Slider>();
+  vs->Controller = controller;
+  h.controller = controller;
+  vs->P1Assists = AssistRow(page, *controller, "P1AssistBox", "P1", -48.0f, true, h.vsAssists);
+  ControllerRow(page, *controller, -150.0f, h);
   // Two players: the second player's switches where the selector was.
-  vs->P2Assists = AssistRow(page, "P2AssistBox", "P2", -150.0f, false, h.vsP2Assists);
+  vs->P2Assists = AssistRow(page, *controller, "P2AssistBox", "P2", -150.0f, false, h.vsP2Assists);
+  h.vsSteer = {controller->Play2_P1_slider->GetComponent<engine::Button>(),
+               controller->Play2_P2_slider->GetComponent<engine::Button>()};
   vs->P2AssistBox = vs->P2Assists->gameObject();
   vs->P2Assists->gameObject()->SetActive(false);
   h.assists = {vs->P1Assists.Get(), vs->P2Assists.Get()};
