@@ -46,7 +46,6 @@ void Controller_Slider::OnEnable() {
     Shown(Play1_slider, false);
     Shown(Play2_P1_slider, true);
     Shown(Play2_P2_slider, true);
-    Shown(Play1_label, false);
     Play2_P1_value = 0;
     Play2_P2_value = 1;
     PLay2_Game_control_P1(0);
@@ -55,7 +54,6 @@ void Controller_Slider::OnEnable() {
   }
   Shown(Play2_P1_slider, false);
   Shown(Play2_P2_slider, false);
-  Shown(Play1_label, true);
   Shown(Play1_slider, true);
   Control_Value(StartValue());
 }
@@ -108,7 +106,7 @@ void Controller_Slider::ShowPlay2() {
   const bool person[] = {Play2_P1_value == 0, Play2_P2_value == 1};
   for (std::size_t i = 0; i < 2; ++i)
     if (engine::Text* t = Play2_captions[i].Get())
-      t->SetText(std::string(i == 0 ? "P1" : "P2") + (person[i] ? "\nPLAYER" : "\nCOMPUTER"));
+      t->SetText(std::string(i == 0 ? "P1: " : "P2: ") + (person[i] ? "PLAYER" : "COMPUTER"));
 }
 
 void ControllerPanelSetting::OnEnable() {

@@ -27,10 +27,9 @@ class Controller_Slider : public engine::Component {
   engine::Ref<engine::GameObject> Play1_slider;
   std::array<engine::Ref<engine::Toggle>, 3> Play1_places;
   // The two-player selectors (optional): one button a player, its caption
-  // saying who steers, and the one-player row's side name they replace.
+  // saying who steers.
   engine::Ref<engine::GameObject> Play2_P1_slider, Play2_P2_slider;
   std::array<engine::Ref<engine::Text>, 2> Play2_captions;
-  engine::Ref<engine::GameObject> Play1_label;
   int Play2_P1_value = 0, Play2_P2_value = 1;
   static constexpr const char* kOnePlayerAtLeast = "One side needs a player";
   // After every change of who steers.

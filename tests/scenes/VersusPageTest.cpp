@@ -285,8 +285,8 @@ TEST_F(VersusPage, EachOfTwoPlayersHandsTheirSideToTheComputerButNeverBoth) {
   EXPECT_FALSE(m.vsControl[0]->isActiveAndEnabled());
   EXPECT_TRUE(m.vsSteer[0]->isActiveAndEnabled());
   EXPECT_TRUE(m.vsSteer[1]->isActiveAndEnabled());
-  EXPECT_EQ(Caption(m.vsSteer[0]), "P1\nPLAYER");
-  EXPECT_EQ(Caption(m.vsSteer[1]), "P2\nPLAYER");
+  EXPECT_EQ(Caption(m.vsSteer[0]), "P1: PLAYER");
+  EXPECT_EQ(Caption(m.vsSteer[1]), "P2: PLAYER");
   Tap(m.vsP2Assists[2]);
   ASSERT_TRUE(run.settings().P2_SpikePanel_Mode);
 
@@ -294,7 +294,7 @@ TEST_F(VersusPage, EachOfTwoPlayersHandsTheirSideToTheComputerButNeverBoth) {
   Press(m.vsSteer[1]);
   EXPECT_TRUE(run.settings().P1Control);
   EXPECT_FALSE(run.settings().P2Control);
-  EXPECT_EQ(Caption(m.vsSteer[1]), "P2\nCOMPUTER");
+  EXPECT_EQ(Caption(m.vsSteer[1]), "P2: COMPUTER");
   EXPECT_FALSE(run.settings().P2_SpikePanel_Mode);
   EXPECT_FALSE(m.vsP2Assists[2]->interactable);
   m.vsP2Assists[2]->SetIsOn(true);
@@ -304,7 +304,7 @@ TEST_F(VersusPage, EachOfTwoPlayersHandsTheirSideToTheComputerButNeverBoth) {
   // The last person keeps their side.
   Press(m.vsSteer[0]);
   EXPECT_TRUE(run.settings().P1Control);
-  EXPECT_EQ(Caption(m.vsSteer[0]), "P1\nPLAYER");
+  EXPECT_EQ(Caption(m.vsSteer[0]), "P1: PLAYER");
   EXPECT_EQ(run.InfoText(), Controller_Slider::kOnePlayerAtLeast);
 
   // Side 2 back to a person, then side 1 to the computer.
@@ -317,7 +317,7 @@ TEST_F(VersusPage, EachOfTwoPlayersHandsTheirSideToTheComputerButNeverBoth) {
   EXPECT_FALSE(run.settings().P1Control);
   EXPECT_TRUE(run.settings().P2Control);
   EXPECT_FALSE(run.settings().P1_SpikePanel_Mode);
-  EXPECT_EQ(Caption(m.vsSteer[0]), "P1\nCOMPUTER");
+  EXPECT_EQ(Caption(m.vsSteer[0]), "P1: COMPUTER");
 
   Press(m.vsPlay);
   ASSERT_TRUE(run.RunUntil([&] { return MatchLoaded(run); }));

@@ -16,6 +16,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/MenuPanels.h"
+#include "scenes/menu/OrientedPlaces.h"
 
 namespace game {
 namespace {
@@ -75,31 +76,19 @@ void SideColumn(GameObject* page, Versus_page_Manager& vs, bool p1, MainMenuHand
   }
 }
 
-// A row of the three assist switches of one side, with their prices. On
-// its left the side's name, which in a two-player game is the player's
-// button for who steers the side.
-Toggle_DefendAssistant* AssistRow(GameObject* page, Controller_Slider& controller, const char* name,
-                                  const char* side, float y, bool p1, std::array<engine::Toggle*, 3>& out) {
+// A row of the three assist switches of one side, with their prices.
+Toggle_DefendAssistant* AssistRow(GameObject* page, const char* name, const char* side, float y, bool p1,
+                                  std::array<engine::Toggle*, 3>& out) {
   GameObject* row = CreateBox(&page->transform(), name, Place::Centre({0.0f, y}, {690.0f, 96.0f}));
-  const Place sidePlace = Place::Centre({-270.0f, 0.0f}, {150.0f, 96.0f});
-  if (p1) {
-    TextStyle label = TextStyle::Fitted(30);
-    label.align = engine::TextAnchor::MiddleLeft;
-    controller.Play1_label = CreateLabel(&row->transform(), "Label", sidePlace, side, label)->gameObject();
-  }
-  engine::Button* steer =
-      CreateButton(&row->transform(), p1 ? "Play2_P1_slider" : "Play2_P2_slider", sidePlace,
-                   std::string(side) + "\nPLAYER", ButtonStyle::Fitted(Tone::Secondary));
-  (p1 ? controller.Play2_P1_slider : controller.Play2_P2_slider) = steer->gameObject();
-  controller.Play2_captions[p1 ? 0 : 1] = ButtonCaption(steer);
-  OnClick(steer, &controller, p1 ? &Controller_Slider::Switch_P1 : &Controller_Slider::Switch_P2);
-  if (p1) steer->gameObject()->SetActive(false);
+  TextStyle label = TextStyle::Fitted(30);
+  label.align = engine::TextAnchor::MiddleLeft;
+  CreateLabel(&row->transform(), "Label", Place::Centre({-313.0f, 0.0f}, {64.0f, 96.0f}), side, label);
   auto* assists = row->AddComponent<Toggle_DefendAssistant>();
   assists->p1 = p1;
   const char* captions[] = {"Defence\n50 pts", "Block\n50 pts", "Spike aim\n100 pts"};
   const char* names[] = {"toggle_DefendAssist", "toggle_BlockAssist", "toggle_SpikePanel"};
-  const float widths[] = {160.0f, 160.0f, 190.0f};
-  float left = -185.0f;
+  const float widths[] = {190.0f, 190.0f, 226.0f};
+  float left = -276.0f;
   for (int i = 0; i < 3; ++i) {
     const float w = widths[i];
     out[static_cast<std::size_t>(i)] = CreateToggle(
@@ -110,6 +99,26 @@ Toggle_DefendAssistant* AssistRow(GameObject* page, Controller_Slider& controlle
   assists->toggle_BlockAssist = out[1];
   assists->toggle_SpikePanel = out[2];
   return assists;
+}
+
+// Two players: above the teams in portrait, beside them in landscape, each
+// player's button for who steers their side.
+void SteerButtons(GameObject* page, Controller_Slider& controller, MainMenuHandles& h) {
+  auto* places = page->AddComponent<OrientedPlaces>();
+  for (const bool p1 : {true, false}) {
+    const float side = p1 ? -1.0f : 1.0f;
+    engine::Button* steer =
+        CreateButton(&page->transform(), p1 ? "Play2_P1_slider" : "Play2_P2_slider",
+                     Place::Centre({side * kSideX, 362.0f}, {330.0f, 96.0f}),
+                     p1 ? "P1: PLAYER" : "P2: PLAYER", ButtonStyle::Fitted(Tone::Secondary));
+    places->Add(steer->gameObject(), Place::Centre({side * kSideX, 362.0f}, {330.0f, 96.0f}),
+                Place::Centre({side * 492.0f, 136.0f}, {264.0f, 96.0f}));
+    (p1 ? controller.Play2_P1_slider : controller.Play2_P2_slider) = steer->gameObject();
+    controller.Play2_captions[p1 ? 0 : 1] = ButtonCaption(steer);
+    OnClick(steer, &controller, p1 ? &Controller_Slider::Switch_P1 : &Controller_Slider::Switch_P2);
+    h.vsSteer[p1 ? 0 : 1] = steer;
+    steer->gameObject()->SetActive(false);
+  }
 }
 
 // YOU PLAY  [side 1] [WATCH] [side 2]
@@ -161,12 +170,11 @@ GameObject* BuildVersusPage(engine::Transform* parent, MainMenuHandles& h) {
   auto* controller = page->AddComponent<Controller_Slider>();
   vs->Controller = controller;
   h.controller = controller;
-  vs->P1Assists = AssistRow(page, *controller, "P1AssistBox", "P1", -48.0f, true, h.vsAssists);
+  vs->P1Assists = AssistRow(page, "P1AssistBox", "P1", -48.0f, true, h.vsAssists);
   ControllerRow(page, *controller, -150.0f, h);
   // Two players: the second player's switches where the selector was.
-  vs->P2Assists = AssistRow(page, *controller, "P2AssistBox", "P2", -150.0f, false, h.vsP2Assists);
-  h.vsSteer = {controller->Play2_P1_slider->GetComponent<engine::Button>(),
-               controller->Play2_P2_slider->GetComponent<engine::Button>()};
+  vs->P2Assists = AssistRow(page, "P2AssistBox", "P2", -150.0f, false, h.vsP2Assists);
+  SteerButtons(page, *controller, h);
   vs->P2AssistBox = vs->P2Assists->gameObject();
   vs->P2Assists->gameObject()->SetActive(false);
   h.assists = {vs->P1Assists.Get(), vs->P2Assists.Get()};
