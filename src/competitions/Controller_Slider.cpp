@@ -1,5 +1,7 @@
 #include "competitions/Controller_Slider.h"
 
+#include <string>
+
 #include "competitions/TeamInfoManager.h"
 #include "data/DataList.h"
 #include "engine/core/GameObject.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "match/Flags.h"
+#include "services/InfoPanelController.h"
 
 namespace game {
 namespace {
@@ -22,6 +25,9 @@ int Controller_Slider::StartValue() {
   if (!gd) return 0;
   if (gd->gameMode == GameMode::Cup && gd->P2_Tour_Team != -1) return 2;
   if (gd->gameMode == GameMode::League) return gd->P2Control ? 2 : 0;
+  // A friendly match starts from the sides the settings give the user, which
+  // are the last ones chosen here.
+  if (gd->gameMode == GameMode::Friendy) return gd->P1Control ? 0 : gd->P2Control ? 2 : 1;
   return 0;
 }
 
@@ -40,6 +46,8 @@ void Controller_Slider::OnEnable() {
     Shown(Play1_slider, false);
     Shown(Play2_P1_slider, true);
     Shown(Play2_P2_slider, true);
+    Play2_P1_value = 0;
+    Play2_P2_value = 1;
     PLay2_Game_control_P1(0);
     PLay2_Game_control_P2(1);
     return;
@@ -57,6 +65,7 @@ void Controller_Slider::Control_Value(int value) {
     gd->P2Control = value != 0 && value != 1;
   }
   ShowPlace(value == 0 || value == 1 ? value : 2);
+  Changed.Raise();
 }
 
 void Controller_Slider::ShowPlace(int value) {
@@ -65,11 +74,39 @@ void Controller_Slider::ShowPlace(int value) {
 }
 
 void Controller_Slider::PLay2_Game_control_P1(int value) {
-  if (GameData* gd = CurrentSettings()) gd->P1Control = value == 0;
+  GameData* gd = CurrentSettings();
+  if (!gd) return;
+  if (value != 0 && !gd->P2Control) {
+    if (InfoPanelController::Ins) InfoPanelController::Ins->InfoPanelOn(kOnePlayerAtLeast, 3.0f);
+  } else {
+    gd->P1Control = value == 0;
+  }
+  Play2_P1_value = gd->P1Control ? 0 : 1;
+  ShowPlay2();
+  Changed.Raise();
 }
 
 void Controller_Slider::PLay2_Game_control_P2(int value) {
-  if (GameData* gd = CurrentSettings()) gd->P2Control = value == 1;
+  GameData* gd = CurrentSettings();
+  if (!gd) return;
+  if (value != 1 && !gd->P1Control) {
+    if (InfoPanelController::Ins) InfoPanelController::Ins->InfoPanelOn(kOnePlayerAtLeast, 3.0f);
+  } else {
+    gd->P2Control = value == 1;
+  }
+  Play2_P2_value = gd->P2Control ? 1 : 0;
+  ShowPlay2();
+  Changed.Raise();
+}
+
+void Controller_Slider::Switch_P1() { PLay2_Game_control_P1(Play2_P1_value == 0 ? 1 : 0); }
+void Controller_Slider::Switch_P2() { PLay2_Game_control_P2(Play2_P2_value == 1 ? 0 : 1); }
+
+void Controller_Slider::ShowPlay2() {
+  const bool person[] = {Play2_P1_value == 0, Play2_P2_value == 1};
+  for (std::size_t i = 0; i < 2; ++i)
+    if (engine::Text* t = Play2_captions[i].Get())
+      t->SetText(std::string(i == 0 ? "P1: " : "P2: ") + (person[i] ? "PLAYER" : "COMPUTER"));
 }
 
 void ControllerPanelSetting::OnEnable() {

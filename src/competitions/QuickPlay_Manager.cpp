@@ -58,7 +58,14 @@ void QuickPlay_Manager::UpdateTeamInfo(bool P1, int TeamIndex) {
 }
 
 void QuickPlay_Manager::PlayMatch_OnClick() {
-  if (GameData* gd = CurrentSettings()) SetUpFriendlyMatch(*gd, P1_TeamIndex, P2_TeamIndex, true, false);
+  if (GameData* gd = CurrentSettings()) {
+    // One player: who steers which side is what the settings say (side 1 by
+    // default), the page's selector starts there and keeps them in step.
+    const bool p1 = gd->P1Control, p2 = gd->P2Control;
+    SetUpFriendlyMatch(*gd, P1_TeamIndex, P2_TeamIndex, true, false);
+    gd->P1Control = p1;
+    gd->P2Control = p2 && !p1;
+  }
   if (Versus_page_Manager* page = Versus_Page.Get())
     page->VS_page_On(P1_TeamIndex, P2_TeamIndex, kFriendlyHeading, GameMode::Friendy);
 }

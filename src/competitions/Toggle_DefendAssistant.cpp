@@ -19,6 +19,8 @@ SideSettings Side(GameData& gd, bool p1) {
   return {gd.P2_Defend_Assist_Mode, gd.P2_Block_Assist_Mode, gd.P2_SpikePanel_Mode};
 }
 
+bool SteeredByPerson(const GameData& gd, bool p1) { return p1 ? gd.P1Control : gd.P2Control; }
+
 void ShowOn(const engine::Ref<engine::Toggle>& toggle, bool on) {
   if (engine::Toggle* t = toggle.Get()) t->SetIsOnWithoutNotify(on);
 }
@@ -61,6 +63,7 @@ void Toggle_DefendAssistant::Refresh() {
   for (auto* toggle : {&toggle_DefendAssist, &toggle_BlockAssist})
     if (engine::Toggle* t = toggle->Get()) t->interactable = !gd->Is2playGame;
   if (gd->Is2playGame) {
+    if (engine::Toggle* t = toggle_SpikePanel.Get()) t->interactable = SteeredByPerson(*gd, p1);
     SwitchOff_AllAssist();
     return;
   }
@@ -93,6 +96,14 @@ void Toggle_DefendAssistant::SwitchOff_AllAssist() {
   }
   Show();
   Changed.Raise();
+}
+
+void Toggle_DefendAssistant::FollowControl() {
+  GameData* gd = CurrentSettings();
+  if (!gd || !gd->Is2playGame) return;
+  const bool person = SteeredByPerson(*gd, p1);
+  if (engine::Toggle* t = toggle_SpikePanel.Get()) t->interactable = person;
+  if (!person) SwitchOff_AllAssist();
 }
 
 int Toggle_DefendAssistant::OppSpent() const {
@@ -128,7 +139,7 @@ void Toggle_DefendAssistant::SwitchOn(Item item) {
   SideSettings s = Side(*gd, p1);
   bool& setting = item == Item::Defend ? s.defend : item == Item::Block ? s.block : s.spike;
   // No computer side attacks in a two-player game: the assists stay off.
-  if (gd->Is2playGame && item != Item::SpikePanel) {
+  if (gd->Is2playGame && (item != Item::SpikePanel || !SteeredByPerson(*gd, p1))) {
     Show();
     return;
   }

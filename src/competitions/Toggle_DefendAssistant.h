@@ -38,6 +38,9 @@ class Toggle_DefendAssistant : public engine::Component {
   void Toggle_BlockAssist(bool on);
   void Toggle_SpikePanel(bool on);
   void SwitchOff_AllAssist();
+  // In a two-player game a side handed to the computer aims nothing: its
+  // switches go off and stay off until a person takes the side back.
+  void FollowControl();
   // In a two-player game, what the other player's switches cost.
   int OppSpent() const;
 

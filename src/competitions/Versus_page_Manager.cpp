@@ -1,5 +1,6 @@
 #include "competitions/Versus_page_Manager.h"
 
+#include "competitions/Controller_Slider.h"
 #include "competitions/TeamInfoManager.h"
 #include "competitions/TeamRate.h"
 #include "competitions/Toggle_DefendAssistant.h"
@@ -95,6 +96,18 @@ void Versus_page_Manager::Bind() {
 }
 
 void Versus_page_Manager::Refresh() {
+  // Wired once the page is whole, since the page is built around this manager.
+  if (!controllerBound_) {
+    if (Controller_Slider* controller = Controller.Get()) {
+      controllerBound_ = true;
+      engine::Ref<Versus_page_Manager> self(this);
+      subs_.push_back(controller->Changed.Subscribe([self] {
+        if (!self) return;
+        for (Toggle_DefendAssistant* assists : {self->P1Assists.Get(), self->P2Assists.Get()})
+          if (assists) assists->FollowControl();
+      }));
+    }
+  }
   GameData* gd = CurrentSettings();
   const bool twoPlayers = gd && gd->Is2playGame;
   if (engine::GameObject* box = P2AssistBox.Get()) box->SetActive(twoPlayers);

@@ -26,6 +26,7 @@ class Toggle;
 
 namespace game {
 
+class Controller_Slider;
 class SpawnPlayer;
 class Toggle_DefendAssistant;
 struct GameData;
@@ -49,7 +50,8 @@ class Versus_page_Manager : public engine::Component {
   int teamB = 2;              // side 2
   engine::Ref<engine::GameObject> P2AssistBox;
   engine::Ref<Toggle_DefendAssistant> P1Assists, P2Assists;
-  engine::Ref<engine::Text> LevelText;  // the level of play the match will have
+  engine::Ref<Controller_Slider> Controller;  // who steers: the assists follow it
+  engine::Ref<engine::Text> LevelText;        // the level of play the match will have
   engine::Ref<SpawnPlayer> menuSpawner;
 
   void Awake() override;
@@ -79,6 +81,7 @@ class Versus_page_Manager : public engine::Component {
   void Refresh();
   void Bind();
   bool bound_ = false;
+  bool controllerBound_ = false;
   std::vector<engine::Subscription> subs_;
 };
 

@@ -85,6 +85,7 @@ struct MainMenuHandles {
   engine::Button *vsPlay = nullptr, *vsBack = nullptr;
   std::array<engine::Toggle*, 4> vsKits{};
   std::array<engine::Toggle*, 3> vsAssists{}, vsP2Assists{}, vsControl{};
+  std::array<engine::Button*, 2> vsSteer{};  // two players: who steers each side
   // Challenge list.
   engine::Button* challengeBack = nullptr;
   // Settings.

@@ -194,4 +194,27 @@ TEST(ChallengeE2E, AStageWinShowsTheUnlockedItemsThenOffersThem) {
   EXPECT_EQ(after.log.find("[error]"), std::string::npos) << after.log;
 }
 
+// Two players from the menu, one of whom hands their side to the computer
+// on the versus page: the computer serves and plays side 1 against the
+// person left on side 2 (who never touches here) to a result, and PLAY kept
+// that choice.
+TEST(TwoPlayersFromTheMenu, ASideHandedToTheComputerIsPlayedByItToTheEnd) {
+  const testkit::TempFolder dir("quenza-e2e-two-players-cpu");
+  ASSERT_TRUE(dir.made());
+  const std::filesystem::path data = dir.path();
+  WriteShortMatchSettings(data);
+  const Window run = Play(data, "two_player_computer.script", "--seconds 120");
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const std::string& line :
+       {std::string("button clicked: Play2_P1_slider"), std::string("PLAY BUTTON PRESSED"),
+        std::string("scene loaded: Stage 1"), std::string("match over: side ")})
+    EXPECT_NE(run.log.find(line), std::string::npos) << line << "\n" << run.log;
+  const nlohmann::json settings = nlohmann::json::parse(game::SettingsFileFormat::Unwrap(
+      testkit::ReadText((data / "SaveData/GameData/Gamedata_1.quenza").string())));
+  EXPECT_TRUE(settings.value("Is2playGame", false));
+  EXPECT_FALSE(settings.value("P1Control", true));
+  EXPECT_TRUE(settings.value("P2Control", false));
+  EXPECT_NE(run.log.find("match over: side 1 won"), std::string::npos) << run.log;
+}
+
 }  // namespace

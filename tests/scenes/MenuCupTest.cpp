@@ -3,10 +3,17 @@
 // the menu opening straight on the bracket with the same pending match.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "MenuTestKit.h"
 #include "competitions/Tour_team_button_manager.h"
 #include "competitions/Tournament_Manager.h"
 #include "competitions/Versus_page_Manager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "scenes/menu/CupBracketLayout.h"
 #include "shell/MainMenu.h"
 
 namespace {
@@ -60,6 +67,62 @@ TEST_F(MenuCup, ANewCupIsDrawnAndTheUsersMatchComesBackAfterARestart) {
   EXPECT_TRUE(Showing(m.vsPlay));
   EXPECT_EQ(m.tour->Versus_Page->teamA, teamA);
   EXPECT_EQ(m.tour->Versus_Page->teamB, teamB);
+}
+
+}  // namespace
+
+namespace {
+
+// Every team of the bracket, the drawn sixteen above all, is a full finger
+// tall and no two of a column overlap, in portrait and in landscape.
+struct Orientation {
+  const char* name;
+  bool portrait;
+};
+class CupTouchTargets : public ::testing::TestWithParam<Orientation> {};
+
+TEST_P(CupTouchTargets, EveryTeamIsAFingerTallAndApartFromItsNeighbours) {
+  using Layout = game::CupBracketLayout;
+  const bool portrait = GetParam().portrait;
+  for (const int teams : {16, 8, 4, 2}) {
+    std::vector<Layout::Spot> spots;
+    for (int i = 0; i < teams; ++i)
+      spots.push_back(portrait ? Layout::PortraitSpot(teams, i) : Layout::LandscapeSpot(teams, i, 384.0f));
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+      EXPECT_GE(spots[i].height, 96.0f) << teams << " #" << i;
+      EXPECT_GE(spots[i].y - spots[i].height * 0.5f, 0.0f) << teams << " #" << i << " starts above the strip";
+      for (std::size_t j = i + 1; j < spots.size(); ++j) {
+        if (spots[i].x != spots[j].x) continue;
+        EXPECT_GE(std::abs(spots[i].y - spots[j].y), 0.5f * (spots[i].height + spots[j].height))
+            << teams << " #" << i << " and #" << j;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CupTouchTargets,
+                         ::testing::Values(Orientation{"portrait", true}, Orientation{"landscape", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(MenuCup, TheDrawnSixteenScrollUpAndDownInAStripTallerThanTheView) {
+  GameRun run(dir.path());
+  ASSERT_TRUE(run.ReachMenu());
+  game::MainMenuHandles& m = run.menu();
+  Press(m.play);
+  Press(m.cup);
+  run.Frames(1);
+  Press(m.cupNewGame);
+  run.Frames(2);
+  game::Tournament_Manager& cup = *m.tour;
+  ASSERT_EQ(cup.F16_teams.size(), 16u);
+  for (const game::TourIcon& icon : cup.F16_teams)
+    EXPECT_GE(icon.root->GetComponent<engine::RectTransform>()->sizeDelta.y, 96.0f);
+  ASSERT_NE(cup.scrollView.Get(), nullptr);
+  EXPECT_TRUE(cup.scrollView->vertical);
+  const engine::RectTransform* strip = cup.contentPos.Get();
+  ASSERT_NE(strip, nullptr);
+  const game::CupBracketLayout::Spot last = game::CupBracketLayout::PortraitSpot(16, 15);
+  EXPECT_GE(strip->sizeDelta.y, last.y + last.height * 0.5f) << "the last drawn team lies inside the strip";
 }
 
 }  // namespace

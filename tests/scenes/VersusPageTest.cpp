@@ -6,6 +6,7 @@
 #include <string>
 
 #include "competitions/Challenge_Button.h"
+#include "competitions/Controller_Slider.h"
 #include "competitions/QuickPlay_Manager.h"
 #include "competitions/TeamRate.h"
 #include "competitions/Toggle_DefendAssistant.h"
@@ -269,6 +270,124 @@ TEST_F(VersusPage, KitsAndWhoSteersAreChosenOnThePage) {
   EXPECT_TRUE(run.settings().P2Control);
   EXPECT_FALSE(run.settings().P1Control);
 }
+
+TEST_F(VersusPage, EachOfTwoPlayersHandsTheirSideToTheComputerButNeverBoth) {
+  GameRun run(dir.path());
+  ASSERT_TRUE(run.ReachMenu());
+  SaveManager::Ins->State().Point = 300;
+  OpenFriendly(run);
+  Press(run.menu().twoPlayModes[0]);
+  ASSERT_TRUE(PageShown(run));
+  MainMenuHandles& m = run.menu();
+  ASSERT_NE(m.vsSteer[0], nullptr);
+  ASSERT_NE(m.vsSteer[1], nullptr);
+  // The two buttons take the one-player selector's place; both start on a person.
+  EXPECT_FALSE(m.vsControl[0]->isActiveAndEnabled());
+  EXPECT_TRUE(m.vsSteer[0]->isActiveAndEnabled());
+  EXPECT_TRUE(m.vsSteer[1]->isActiveAndEnabled());
+  EXPECT_EQ(Caption(m.vsSteer[0]), "P1: PLAYER");
+  EXPECT_EQ(Caption(m.vsSteer[1]), "P2: PLAYER");
+  Tap(m.vsP2Assists[2]);
+  ASSERT_TRUE(run.settings().P2_SpikePanel_Mode);
+
+  // Side 2 to the computer: its spike aim goes off and cannot come back.
+  Press(m.vsSteer[1]);
+  EXPECT_TRUE(run.settings().P1Control);
+  EXPECT_FALSE(run.settings().P2Control);
+  EXPECT_EQ(Caption(m.vsSteer[1]), "P2: COMPUTER");
+  EXPECT_FALSE(run.settings().P2_SpikePanel_Mode);
+  EXPECT_FALSE(m.vsP2Assists[2]->interactable);
+  m.vsP2Assists[2]->SetIsOn(true);
+  EXPECT_FALSE(run.settings().P2_SpikePanel_Mode);
+  EXPECT_EQ(Caption(m.vsPlay), "PLAY");
+
+  // The last person keeps their side.
+  Press(m.vsSteer[0]);
+  EXPECT_TRUE(run.settings().P1Control);
+  EXPECT_EQ(Caption(m.vsSteer[0]), "P1: PLAYER");
+  EXPECT_EQ(run.InfoText(), Controller_Slider::kOnePlayerAtLeast);
+
+  // Side 2 back to a person, then side 1 to the computer.
+  Press(m.vsSteer[1]);
+  EXPECT_TRUE(run.settings().P2Control);
+  EXPECT_TRUE(m.vsP2Assists[2]->interactable);
+  Tap(m.vsAssists[2]);
+  ASSERT_TRUE(run.settings().P1_SpikePanel_Mode);
+  Press(m.vsSteer[0]);
+  EXPECT_FALSE(run.settings().P1Control);
+  EXPECT_TRUE(run.settings().P2Control);
+  EXPECT_FALSE(run.settings().P1_SpikePanel_Mode);
+  EXPECT_EQ(Caption(m.vsSteer[0]), "P1: COMPUTER");
+
+  Press(m.vsPlay);
+  ASSERT_TRUE(run.RunUntil([&] { return MatchLoaded(run); }));
+  EXPECT_TRUE(run.settings().Is2playGame);
+  EXPECT_FALSE(run.settings().P1Control);
+  EXPECT_TRUE(run.settings().P2Control);
+  EXPECT_EQ(SaveManager::Ins->State().Point, 300) << "a computer side pays for nothing";
+}
+
+// The one-player selector of a friendly match starts where the settings'
+// SIDE 1 / SIDE 2 toggles stand, and what it is left on is what they show.
+struct StartSides {
+  bool p1, p2;
+  std::size_t place;
+};
+class FriendlyStart : public VersusPage, public ::testing::WithParamInterface<StartSides> {};
+
+TEST_P(FriendlyStart, TheSelectorStartsFromTheSettingsAndTheSettingsFollowIt) {
+  const StartSides sides = GetParam();
+  GameRun run(dir.path());
+  ASSERT_TRUE(run.ReachMenu());
+  MainMenuHandles& m = run.menu();
+  Press(m.setting);
+  run.Frames(1);
+  Press(m.settingsMore);
+  Press(m.p1Control[sides.p1 ? 0 : 1]->GetComponent<engine::Button>());
+  Press(m.p2Control[sides.p2 ? 0 : 1]->GetComponent<engine::Button>());
+  Press(m.save);
+  run.Frames(1);
+  OpenVersus(run);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(m.vsControl[i]->isOn(), i == sides.place) << i;
+  EXPECT_EQ(run.settings().P1Control, sides.place == 0);
+  EXPECT_EQ(run.settings().P2Control, sides.place == 2);
+  EXPECT_FALSE(run.settings().Is2playGame);
+
+  // A new choice, then BACK: the settings show it and the page opens on it again.
+  const std::size_t next = (sides.place + 1) % 3;
+  Press(m.vsControl[next]->GetComponent<engine::Button>());
+  Press(m.vsBack);
+  run.Frames(1);
+  Press(m.friendlyPlay);
+  ASSERT_TRUE(PageShown(run));
+  EXPECT_TRUE(m.vsControl[next]->isOn());
+  Press(m.vsBack);
+  Press(m.friendlyBack);
+  run.Frames(1);
+  Press(m.back);
+  run.Frames(1);
+  Press(m.setting);
+  run.Frames(1);
+  Press(m.settingsMore);
+  EXPECT_EQ(m.p1Control[0]->isOn(), next == 0);
+  EXPECT_EQ(m.p2Control[0]->isOn(), next == 2);
+  Press(m.save);
+  run.Frames(1);
+
+  // A challenge is the user's team's, whatever the friendly choice.
+  Press(m.play);
+  Press(m.challenge);
+  run.Frames(2);
+  Press(m.challengeList->stagebuttons[0].button);
+  ASSERT_TRUE(PageShown(run));
+  EXPECT_TRUE(m.vsControl[0]->isOn());
+  EXPECT_TRUE(run.settings().P1Control);
+  EXPECT_FALSE(run.settings().P2Control);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, FriendlyStart,
+                         ::testing::Values(StartSides{true, false, 0}, StartSides{false, true, 2},
+                                           StartSides{false, false, 1}, StartSides{true, true, 0}));
 
 class LevelOfPlay : public VersusPage, public ::testing::WithParamInterface<std::pair<int, float>> {};
 

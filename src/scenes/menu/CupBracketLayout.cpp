@@ -16,8 +16,11 @@ constexpr float kLandscapeTop = 118.0f;
 constexpr float kBracketBottom = 118.0f;
 constexpr float kCupTopBar = 100.0f;
 constexpr float kStripWidth = 2205.0f;
-constexpr float kBracketRowStep = 51.0f;
-constexpr float kLandscapeRowStep = 44.0f;
+// Every team a full finger tall, so the drawn sixteen take more than a
+// screen's height: the bracket scrolls up and down as well.
+constexpr float kIconHeight = 96.0f;
+constexpr float kBracketRowStep = kIconHeight + 8.0f;
+constexpr float kFirstRowY = kIconHeight * 0.5f + 4.0f;
 
 // The canvas's size in reference pixels: the shorter side is 720.
 glm::vec2 CupCanvasSize() {
@@ -52,20 +55,21 @@ CupBracketLayout::Spot CupBracketLayout::PortraitSpot(int teams, int index) {
   // One column a round: the round of 16 and the quarter-finals share the
   // first page, the semi-finals the second, the final the third.
   const float x = teams == 16 ? 130.0f : teams == 8 ? 420.0f : teams == 4 ? 1100.0f : 1845.0f;
-  return {x, BracketRowY(teams, index, 40.0f, kBracketRowStep), 220.0f, 46.0f};
+  return {x, BracketRowY(teams, index, kFirstRowY, kBracketRowStep), 220.0f, kIconHeight};
 }
 
 CupBracketLayout::Spot CupBracketLayout::LandscapeSpot(int teams, int index, float height) {
-  if (teams == 2) return {640.0f, height * 0.5f + (index == 0 ? -34.0f : 34.0f), 160.0f, 42.0f};
+  if (teams == 2)
+    return {640.0f, height * 0.5f + (index == 0 ? -0.5f : 0.5f) * kBracketRowStep, 160.0f, kIconHeight};
   // The first half of each round on the left, the second mirrored on the right.
   const int half = teams / 2;
   const bool right = index >= half;
   const int local = right ? index - half : index;
   const float fromEdge = teams == 16 ? 95.0f : teams == 8 ? 275.0f : 455.0f;
-  // The eight rows of a half's round of 16, centred in the height.
-  const float first = 0.5f * (height - kLandscapeRowStep * 7.0f - kBracketPairGap * 3.0f);
-  const float y = BracketRowY(teams, local, first, kLandscapeRowStep);
-  return {right ? 1280.0f - fromEdge : fromEdge, y, 160.0f, 42.0f};
+  // The eight rows of a half's round of 16, centred in the height when they fit.
+  const float first = std::max(kFirstRowY, 0.5f * (height - kBracketRowStep * 7.0f - kBracketPairGap * 3.0f));
+  const float y = BracketRowY(teams, local, first, kBracketRowStep);
+  return {right ? 1280.0f - fromEdge : fromEdge, y, 160.0f, kIconHeight};
 }
 
 void CupBracketLayout::Update() {
@@ -93,10 +97,14 @@ void CupBracketLayout::Apply() {
     page->sizeDelta = view->sizeDelta;
     page->anchoredPosition = view->anchoredPosition;
   }
-  const float height = CupCanvasSize().y - kCupTopBar - top - kBracketBottom;
+  const float shown = CupCanvasSize().y - kCupTopBar - top - kBracketBottom;
+  // As tall as the drawn sixteen's column, or the view when that is taller.
+  const int lastRows = portrait_ ? 15 : 7;
+  const float column = BracketRowY(16, lastRows, kFirstRowY, kBracketRowStep) + kFirstRowY;
+  const float height = std::max(shown, column);
   strip->anchorMin = strip->anchorMax = strip->pivot = {0.0f, 1.0f};
   strip->sizeDelta = {portrait_ ? kStripWidth : CupCanvasSize().x, height};
-  // Landscape shows every round at once: nothing to scroll.
+  // Landscape shows every round side by side: it scrolls only up and down.
   if (!portrait_) strip->anchoredPosition = {0.0f, 0.0f};
   const int teams[4] = {16, 8, 4, 2};
   for (int r = 0; r < 4; ++r) {

@@ -100,7 +100,7 @@ GameObject* BuildCupScreen(engine::Transform* parent, MainMenu& menu, MainMenuHa
   cup->contentPos = layout->content;
   // The player may also swipe between the rounds; PLAY and LOAD scroll to the round in play.
   auto* swipe = viewport->AddComponent<engine::ScrollRect>();
-  swipe->vertical = false;
+  swipe->vertical = true;  // the drawn sixteen are taller than the view
   swipe->SetContent(layout->content.Get());
   cup->scrollView = swipe;
 

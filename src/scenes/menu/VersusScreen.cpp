@@ -16,6 +16,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/MenuPanels.h"
+#include "scenes/menu/OrientedPlaces.h"
 
 namespace game {
 namespace {
@@ -100,12 +101,31 @@ Toggle_DefendAssistant* AssistRow(GameObject* page, const char* name, const char
   return assists;
 }
 
+// Two players: above the teams in portrait, beside them in landscape, each
+// player's button for who steers their side.
+void SteerButtons(GameObject* page, Controller_Slider& controller, MainMenuHandles& h) {
+  auto* places = page->AddComponent<OrientedPlaces>();
+  for (const bool p1 : {true, false}) {
+    const float side = p1 ? -1.0f : 1.0f;
+    engine::Button* steer =
+        CreateButton(&page->transform(), p1 ? "Play2_P1_slider" : "Play2_P2_slider",
+                     Place::Centre({side * kSideX, 362.0f}, {330.0f, 96.0f}),
+                     p1 ? "P1: PLAYER" : "P2: PLAYER", ButtonStyle::Fitted(Tone::Secondary));
+    places->Add(steer->gameObject(), Place::Centre({side * kSideX, 362.0f}, {330.0f, 96.0f}),
+                Place::Centre({side * 492.0f, 136.0f}, {264.0f, 96.0f}));
+    (p1 ? controller.Play2_P1_slider : controller.Play2_P2_slider) = steer->gameObject();
+    controller.Play2_captions[p1 ? 0 : 1] = ButtonCaption(steer);
+    OnClick(steer, &controller, p1 ? &Controller_Slider::Switch_P1 : &Controller_Slider::Switch_P2);
+    h.vsSteer[p1 ? 0 : 1] = steer;
+    steer->gameObject()->SetActive(false);
+  }
+}
+
 // YOU PLAY  [side 1] [WATCH] [side 2]
-void ControllerRow(GameObject* page, float y, MainMenuHandles& h) {
+void ControllerRow(GameObject* page, Controller_Slider& controller, float y, MainMenuHandles& h) {
   GameObject* row = CreateBox(&page->transform(), "Controller", Place::Centre({0.0f, y}, {690.0f, 96.0f}));
-  auto* controller = page->AddComponent<Controller_Slider>();
   auto* names = page->AddComponent<ControllerPanelSetting>();
-  controller->Play1_slider = row;
+  controller.Play1_slider = row;
   TextStyle label = TextStyle::Fitted(28);
   label.align = engine::TextAnchor::MiddleLeft;
   CreateLabel(&row->transform(), "Label", Place::Centre({-285.0f, 0.0f}, {120.0f, 96.0f}), "YOU\nPLAY",
@@ -114,13 +134,12 @@ void ControllerRow(GameObject* page, float y, MainMenuHandles& h) {
       CreateToggleRow(&row->transform(), {"Side1", "Watch", "Side2"}, {.firstX = -120.0f, .width = 180.0f},
                       ButtonStyle::Fitted(Tone::Secondary));
   for (std::size_t i = 0; i < places.size(); ++i) {
-    controller->Play1_places[i] = places[i];
+    controller.Play1_places[i] = places[i];
     h.vsControl[i] = places[i];
   }
   ButtonCaption(places[1]->GetComponent<engine::Button>())->SetText("WATCH");
   names->P1_name = ButtonCaption(places[0]->GetComponent<engine::Button>());
   names->P2_name = ButtonCaption(places[2]->GetComponent<engine::Button>());
-  h.controller = controller;
 }
 
 }  // namespace
@@ -148,10 +167,14 @@ GameObject* BuildVersusPage(engine::Transform* parent, MainMenuHandles& h) {
               TextStyle::Fitted(40));
   SideColumn(page, *vs, false, h);
 
+  auto* controller = page->AddComponent<Controller_Slider>();
+  vs->Controller = controller;
+  h.controller = controller;
   vs->P1Assists = AssistRow(page, "P1AssistBox", "P1", -48.0f, true, h.vsAssists);
-  ControllerRow(page, -150.0f, h);
+  ControllerRow(page, *controller, -150.0f, h);
   // Two players: the second player's switches where the selector was.
   vs->P2Assists = AssistRow(page, "P2AssistBox", "P2", -150.0f, false, h.vsP2Assists);
+  SteerButtons(page, *controller, h);
   vs->P2AssistBox = vs->P2Assists->gameObject();
   vs->P2Assists->gameObject()->SetActive(false);
   h.assists = {vs->P1Assists.Get(), vs->P2Assists.Get()};
