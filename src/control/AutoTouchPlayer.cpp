@@ -79,6 +79,9 @@ glm::vec2 PersonHand::AimOffset() {
   return {r * std::cos(a), r * std::sin(a)};
 }
 
+AutoTouchPlayer::AutoTouchPlayer() = default;
+AutoTouchPlayer::~AutoTouchPlayer() = default;
+
 void AutoTouchPlayer::Update() {
   Stage1Handles* stage = Stage1Handles::Instance;
   if (!stage || !stage->select || !stage->select->teamsReady()) return;

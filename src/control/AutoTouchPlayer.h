@@ -43,6 +43,9 @@ struct PersonHand {
 
 class AutoTouchPlayer : public engine::Component {
  public:
+  AutoTouchPlayer();
+  // Out of line: it owns scripted inputs this header only names.
+  ~AutoTouchPlayer() override;
   // The controls it watches, in the order its counts keep.
   static constexpr int kControls = 6;
   static constexpr const char* kControlNames[kControls] = {"serve prompt",   "power ring",  "spike panel",
