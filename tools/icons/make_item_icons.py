@@ -193,16 +193,23 @@ def main():
         if design not in cache:
             cache[design] = masks(design)
         wanted[name[1] + ".png"] = compose(*cache[design], item_color(item["Level"]))
-    if args.check:
-        stale = [n for n, data in wanted.items() if not (OUT / n).is_file() or (OUT / n).read_bytes() != data]
-        extra = [p.name for p in OUT.glob("*.png") if p.name not in wanted] if OUT.is_dir() else []
+    write_or_check(OUT, wanted, args.check, "item icons", Path(__file__).name)
+
+
+def write_or_check(out, wanted, check, what, script):
+    """Writes the PNGs `wanted` (file name -> bytes) into `out`, or with
+    `check` only says, and exits 1, when a file there is missing, differs or
+    is not wanted."""
+    if check:
+        stale = [n for n, data in wanted.items() if not (out / n).is_file() or (out / n).read_bytes() != data]
+        extra = [p.name for p in out.glob("*.png") if p.name not in wanted] if out.is_dir() else []
         if stale or extra:
-            sys.exit(f"item icons out of date: {sorted(stale + extra)[:8]}; run {Path(__file__).name}")
+            sys.exit(f"{what} out of date: {sorted(stale + extra)[:8]}; run {script}")
         return
-    OUT.mkdir(parents=True, exist_ok=True)
+    out.mkdir(parents=True, exist_ok=True)
     for n, data in wanted.items():
-        (OUT / n).write_bytes(data)
-    print(f"wrote {len(wanted)} icons to {OUT.relative_to(ROOT)}")
+        (out / n).write_bytes(data)
+    print(f"wrote {len(wanted)} {what} to {out.relative_to(ROOT)}")
 
 
 if __name__ == "__main__":

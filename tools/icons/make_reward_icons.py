@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from make_item_icons import ROOT, capsule, circle, compose, coverage, OUTLINE, polygon, star, union  # noqa: E402
+from make_item_icons import ROOT, capsule, circle, compose, coverage, OUTLINE, polygon, star, union, write_or_check  # noqa: E402
 
 OUT = ROOT / "content" / "Rewards"
 
@@ -74,16 +74,7 @@ def main():
     parser.add_argument("--check", action="store_true", help="only compare with content/Rewards")
     args = parser.parse_args()
     wanted = {name + ".png": draw(*design) for name, design in DESIGNS.items()}
-    if args.check:
-        stale = [n for n, data in wanted.items() if not (OUT / n).is_file() or (OUT / n).read_bytes() != data]
-        extra = [p.name for p in OUT.glob("*.png") if p.name not in wanted] if OUT.is_dir() else []
-        if stale or extra:
-            sys.exit(f"reward pictures out of date: {sorted(stale + extra)}; run {Path(__file__).name}")
-        return
-    OUT.mkdir(parents=True, exist_ok=True)
-    for n, data in wanted.items():
-        (OUT / n).write_bytes(data)
-    print(f"wrote {len(wanted)} pictures to {OUT.relative_to(ROOT)}")
+    write_or_check(OUT, wanted, args.check, "reward pictures", Path(__file__).name)
 
 
 if __name__ == "__main__":
