@@ -11,6 +11,10 @@ void SetUpFriendlyMatch(GameData& gd, int teamA, int teamB, bool p1Human, bool p
   gd.P2Control = p2Human;
   gd.Is2playGame = p1Human && p2Human;
   gd.gameMode = GameMode::Friendy;
+  StartFromTheFirstSet(gd);
+}
+
+void StartFromTheFirstSet(GameData& gd) {
   gd.GameSet = 1;
   gd.GameSet_Started = false;
   gd.LineUps_Reset = true;

@@ -9,4 +9,7 @@ struct GameData;
 
 void SetUpFriendlyMatch(GameData& gd, int teamA, int teamB, bool p1Human, bool p2Human);
 
+// A new match of any mode: from its first set, with fresh line-ups.
+void StartFromTheFirstSet(GameData& gd);
+
 }  // namespace game

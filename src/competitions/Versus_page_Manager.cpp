@@ -1,6 +1,7 @@
 #include "competitions/Versus_page_Manager.h"
 
 #include "competitions/Controller_Slider.h"
+#include "competitions/FriendlyMatchSetup.h"
 #include "competitions/TeamInfoManager.h"
 #include "competitions/TeamRate.h"
 #include "competitions/Toggle_DefendAssistant.h"
@@ -232,10 +233,7 @@ engine::Coroutine Versus_page_Manager::PlayNow() {
   if (GameData* gd = CurrentSettings()) {
     gd->P1_Team = teamA;
     gd->P2_Team = teamB;
-    // A new match from its first set, with fresh line-ups.
-    gd->GameSet = 1;
-    gd->GameSet_Started = false;
-    gd->LineUps_Reset = true;
+    StartFromTheFirstSet(*gd);
   }
   // The match builds both of its teams itself; the ones standing in the menu go.
   if (SpawnPlayer* spawner = menuSpawner.Get())
